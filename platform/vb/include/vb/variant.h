@@ -11,7 +11,7 @@
 namespace vb {
 
 // The original's VarType numbers.
-enum class VarType : uint8_t {
+enum class VarType : uint16_t {
     Empty = 0,
     Null = 1,
     Integer = 2,   // 16-bit
@@ -22,6 +22,7 @@ enum class VarType : uint8_t {
     String = 8,
     Boolean = 11,
     Byte = 17,
+    ByteArray = 8209,  // vbArray | vbByte: images and binary columns
 };
 
 struct NullTag {};
@@ -43,6 +44,7 @@ public:
     Variant(std::string_view s);
     static Variant Currency(double value);          // rounded to four decimals
     static Variant CurrencyRaw(int64_t tenThousandths);
+    static Variant Bytes(std::string bytes);        // a byte array (binary column, image)
 
     Variant(const Variant&);
     Variant(Variant&&) noexcept;
@@ -65,7 +67,8 @@ public:
     Date ToDate() const;           // CDate
     int64_t CurrencyValue() const; // CCur, in ten-thousandths
 
-    // Raw access for the type held (undefined when the type differs).
+    // Raw access for the type held (undefined when the type differs): the text
+    // of a String, the bytes of a ByteArray.
     const std::string& StringRef() const noexcept { return s_; }
 
     std::string TypeName() const;  // TypeName(): "Empty", "Null", "Long", "String" ...
