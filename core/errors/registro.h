@@ -1,0 +1,44 @@
+#pragma once
+// The text files that record what could not be shown: the run log of an
+// import run, the error log "Dorvan.LOG", the message files ".MEN" of
+// automatic processes and the handheld log. Each call opens, appends and
+// closes; the files are Windows-1252 on disk.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Rutinas {
+
+// Appends "DD/MM/YYYY,HH:MM:SS MSG:<texto> MOD:<procedimiento>" to the run log
+// (Archivo_Log_Corrida, "x.log" when empty). An empty `texto` becomes the
+// current error's description (written back). On the generic provider error
+// reconnects ConDat and ConRep; on 9001–9003, or a failed reconnection, writes
+// the closing record and ends the program. A failure to append is thrown.
+void Registra_Log(int32_t numero, std::string& texto);
+void Registra_Log(int32_t numero, std::string_view texto);
+
+// Appends "DD/MM/YYYY,HH:MM:SS,<texto>" to the run log ("x.log" when no name
+// was set yet). A failure to append is thrown.
+void Registra_LogCorrida(std::string_view texto, std::string_view no_usado = {});
+
+// Appends an error-log record to "Dorvan.LOG", stamped with the server's clock
+// (the workstation's with the Local form). Failures are ignored.
+void Registra_Log_Error(int32_t numero, std::string_view descripcion);
+void Registra_Log_ErrorLocal(int32_t numero, std::string_view descripcion);
+
+// Prefixes `texto` with "[NN]: " (Contador_Mensajes) and writes one record
+// per configured contact to <RUTAERRO or program folder>/MMDDHHMM.MEN.
+// Failures are ignored.
+void Registra_Mensaje(std::string& texto);
+
+// Appends a handheld-log entry to <program>/<nombre>YYYYMMDD.LOG; a blank name
+// becomes "ProcesoSmartPhoneImport" (written back). Failures are ignored.
+void Registra_LogDiario(std::string_view texto, std::string& nombre);
+void Registra_LogDiario(std::string_view texto);
+
+// Numbers other parts raise to end an import run that cannot go on.
+inline constexpr int32_t Error_Fin_Corrida_1 = 9001;
+inline constexpr int32_t Error_Fin_Corrida_2 = 9002;
+inline constexpr int32_t Error_Fin_Corrida_3 = 9003;
+
+}  // namespace Rutinas
