@@ -44,6 +44,8 @@ bool SelectRep_Existe_Parametros(std::string_view sql, std::string_view declarac
 // The value as text (Null → ""), every apostrophe doubled: an SQL literal's body.
 std::string Duplica_Comillas(const vb::Variant& valor);
 std::string Duplica_Comillas(std::string_view valor);
+std::string Duplica_Comillas(const std::string& valor);
+std::string Duplica_Comillas(const char* valor);
 
 // Doubles the apostrophes standing inside the string literals of the WHERE
 // part of a record source. Errors go to the handler under "Evaluar_Comillas".

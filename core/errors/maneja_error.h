@@ -67,6 +67,24 @@ private:
     void (*call_)(void*) = nullptr;
 };
 
+// A non-owning reference to a callable taking the error number and answering
+// true when the routine deals with that error itself (no handler, leave).
+class Filtro {
+public:
+    Filtro() noexcept = default;
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Filtro> && std::is_invocable_r_v<bool, F&, int32_t>)
+    Filtro(F&& f) noexcept
+        : obj_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* o, int32_t n) -> bool { return (*static_cast<std::remove_reference_t<F>*>(o))(n); }) {}
+    bool operator()(int32_t numero) const { return call_(obj_, numero); }
+    explicit operator bool() const noexcept { return call_ != nullptr; }
+
+private:
+    void* obj_ = nullptr;
+    bool (*call_)(void*, int32_t) = nullptr;
+};
+
 // Consecutive retries of one statement before Protege leaves on its own, even
 // when the answer is still "retry" (a scripted or absent user cannot loop it).
 inline constexpr int Reintentos_Maximos = 20;
@@ -75,10 +93,13 @@ inline constexpr int Reintentos_Maximos = 20;
 inline constexpr int Reintentos_3260_Desatendido = 5;
 
 // Runs `paso` with `procedimiento` recorded in Sesion::Procedimiento_Actual.
-// On any error (vb::Error or std::exception) runs `al_fallar` when given, then
-// the shared handler: leave → false; retry → `paso` runs again, at most
-// Reintentos_Maximos times. True when `paso` completed.
-bool Protege(std::string_view procedimiento, Paso paso, Paso al_fallar = {});
+// On any error (vb::Error or std::exception) the error becomes Err(), then
+// `al_fallar` runs when given (its own errors are ignored), then `filtro` when
+// given (true: the routine has dealt with the error, leave without the
+// handler), then the shared handler: leave → false; retry → `paso` runs again,
+// at most Reintentos_Maximos times in a row. True when `paso` completed.
+// An error of the handler itself (the run log cannot be written) is thrown.
+bool Protege(std::string_view procedimiento, Paso paso, Paso al_fallar = {}, Filtro filtro = {});
 
 // Runs `paso`; any error is cleared and answers false, with no message, no log
 // and no handler (routines that "never report").
@@ -97,7 +118,13 @@ void Mensaje_ErrorADO(int32_t numero, std::string& texto);
 // Saves a screen image under <program>/TEMP when Salva_Imagen is set; never fails.
 void Guarda_Pantalla();
 
-// Ends the program at once (closing record already written). Tests replace it.
+// The report runner registers where the report file name of the shared report
+// control is read, for the texts of the report-engine errors (20504 …).
+void Establece_Fuente_Reporte(std::string (*fn)());
+
+// Ends the program at once, without unloading windows (the run log's closing
+// record is already on disk). A test may install a replacement that throws;
+// should a replacement return, the program still ends.
 using FinPrograma = void (*)(int codigo);
 void Establece_Fin_Programa(FinPrograma fn);  // nullptr restores the real exit
 [[noreturn]] void Termina_Programa(int codigo);

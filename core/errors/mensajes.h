@@ -16,6 +16,8 @@ namespace Rutinas {
 // receives the text as a new item in automatic processes. Never fails.
 void Muestra_Mensaje(const vb::Variant& mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
 void Muestra_Mensaje(std::string_view mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
+void Muestra_Mensaje(const std::string& mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
+void Muestra_Mensaje(const char* mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
 
 // Yes/No question: true (−1) Yes, false (0) No. With `omitir` answers
 // `respuesta_omitida` at once; unattended runs answer Yes without asking.

@@ -36,6 +36,19 @@ void Registra_Mensaje(std::string& texto);
 void Registra_LogDiario(std::string_view texto, std::string& nombre);
 void Registra_LogDiario(std::string_view texto);
 
+// What the message files need of the general configuration: the folder of
+// the message files (RUTAERRO) and the contacts they are meant for.
+struct Contactos_Mensaje {
+    std::string Ruta_Errores;
+    std::string Telefono[4], Compania[4], Nombre[4];  // TELECONn, COMPTELn, NOMBCONn
+    std::string Nombre_Mail[2], Mail[2];              // NOCOMAIn, MAILCONn
+};
+// The configuration layer registers its reader of the general configuration
+// (TConCon::Config_Gen_Busca); answers false when it could not read. Until one
+// is registered, message files go to the program folder with no contact lines.
+using LectorContactos = bool (*)(Contactos_Mensaje& contactos);
+void Establece_Lector_Contactos(LectorContactos lector);
+
 // Numbers other parts raise to end an import run that cannot go on.
 inline constexpr int32_t Error_Fin_Corrida_1 = 9001;
 inline constexpr int32_t Error_Fin_Corrida_2 = 9002;

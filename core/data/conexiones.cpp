@@ -1,0 +1,222 @@
+#include "core/data/conexiones.h"
+
+#include <cmath>
+
+#include "ado/ado.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
+#include "vb/error.h"
+#include "vb/strings.h"
+
+namespace Rutinas {
+
+namespace {
+
+std::string CadenaBase(std::string_view login, std::string_view clave, std::string_view base,
+                       std::string_view servidor) {
+    return "Provider=SQLOLEDB.1;Persist Security Info=False; User ID=" + std::string(login) +
+           "; PassWord = " + std::string(clave) + ";Initial Catalog= " + std::string(base) +
+           ";Data Source=" + std::string(servidor) + ";Connect Timeout=60 ";
+}
+
+void CierraCallado(ado::Connection& con) {
+    try {
+        if (con.State() != ado::adStateClosed) con.Close();
+    } catch (...) {
+    }
+}
+
+// Registered data sources live in the program's settings: one line per source,
+// "name=server", in <program>/dsn.ini.
+std::string ArchivoDSN() { return Sesion::Carpeta_Programa() + "/dsn.ini"; }
+
+}  // namespace
+
+void Sentencias_Sesion(ado::Connection& con) {
+    con.Execute("SET DATEFORMAT mdy ");
+    con.Execute("SET CONCAT_NULL_YIELDS_NULL OFF ");
+    con.Execute("SET DATEFIRST 7");
+    con.Errors().Clear();
+}
+
+bool Conecta_Base(ado::Connection& con, std::string_view base, std::string_view servidor, bool callado,
+                  std::string_view login, std::string_view clave, int* tiempo_comando) {
+    std::string usuario = Sesion::Login_Base_Datos;
+    std::string contrasena = Sesion::Clave_Base_Datos;
+    if (!login.empty()) {
+        usuario.assign(login);
+        contrasena.assign(clave);
+    }
+    if (con.IsNothing())
+        con = ado::Connection::New();
+    else
+        CierraCallado(con);
+    int tiempo = tiempo_comando && *tiempo_comando != 0 ? *tiempo_comando : Tiempo_Comando_Conexion;
+    if (tiempo_comando) *tiempo_comando = tiempo;
+
+    // Each pass repeats only what failed: the open, or the session statements.
+    auto abre = [&] {
+        if (con.State() == ado::adStateClosed) {
+            con.CursorLocation(ado::adUseClient);
+            con.ConnectionString(CadenaBase(usuario, contrasena, base, servidor));
+            con.CommandTimeout(tiempo);
+            con.Open();
+        }
+        Sentencias_Sesion(con);
+    };
+    auto propio = [&](int32_t n) {
+        if (callado) {
+            Err().Clear();
+            return true;
+        }
+        if (n == vb::err::AdoGeneric) {
+            Err().Clear();
+            Muestra_Mensaje("No se pudo conectar la base de datos: [" + std::string(base) + "]");
+            return true;
+        }
+        if (n == vb::err::AdoLoginFailed) {
+            Err().Clear();
+            Muestra_Mensaje("No se pudo conectar al servidor con el usuario [" + usuario + "]");
+            return true;
+        }
+        return false;
+    };
+    return Protege("Conecta_Base", abre, {}, propio);
+}
+
+bool Conecta_Cadena(ado::Connection& con, std::string_view, std::string_view, std::string_view cadena,
+                    bool callado) {
+    if (con.IsNothing())
+        con = ado::Connection::New();
+    else
+        CierraCallado(con);
+    auto abre = [&] {
+        if (con.State() == ado::adStateClosed) {
+            con.CursorLocation(ado::adUseClient);
+            con.ConnectionString(cadena);
+            con.CommandTimeout(Tiempo_Comando_Conexion);
+            con.Open();
+        }
+        Sentencias_Sesion(con);
+    };
+    auto propio = [&](int32_t n) {
+        if (callado || n == vb::err::AdoGeneric || n == vb::err::AdoLoginFailed) {
+            Err().Clear();
+            return true;
+        }
+        return false;
+    };
+    return Protege("Conecta_Cadena", abre, {}, propio);
+}
+
+bool Conecta_Clave(ado::Connection& con, std::string& cadena, std::string_view clave) {
+    cadena = vb::Replace(cadena, "@password", clave);
+    return Sin_Reporte([&] {
+        if (con.IsNothing()) con = ado::Connection::New();
+        if (con.State() != ado::adStateClosed) con.Close();
+        con.CursorLocation(ado::adUseClient);
+        con.Open(cadena);
+    });
+}
+
+bool Conecta_Firebird(ado::Connection& con, std::string_view base, std::string_view usuario,
+                      std::string_view clave) {
+    std::string plantilla = "DRIVER=Firebird/InterBase(r) driver;UID=@usuario;PWD=@password;DBNAME=@database";
+    plantilla = vb::Replace(plantilla, "@usuario", usuario);
+    plantilla = vb::Replace(plantilla, "@password", clave);
+    plantilla = vb::Replace(plantilla, "@database", base);
+    // The engine stands in for the Firebird server: the template keeps its
+    // form, and the server is the session's main server.
+    std::string cadena = plantilla + ";Data Source=" + Sesion::Servidor_Principal;
+    return Conecta_Clave(con, cadena, clave);
+}
+
+void Registra_DSN(std::string_view nombre, std::string_view servidor) {
+    Sin_Reporte([&] {
+        std::vector<std::string> lineas;
+        std::string ruta = ArchivoDSN();
+        if (std::FILE* f = std::fopen(ruta.c_str(), "rb")) {
+            std::string todo;
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) todo.append(buf, n);
+            std::fclose(f);
+            for (auto& l : vb::Split(todo, "\n")) {
+                std::string t = vb::Trim(vb::Replace(l, "\r", ""));
+                if (t.empty()) continue;
+                auto igual = t.find('=');
+                if (igual != std::string::npos && vb::FoldCase(vb::Trim(t.substr(0, igual))) == vb::FoldCase(nombre))
+                    continue;
+                lineas.push_back(t);
+            }
+        }
+        lineas.push_back(std::string(nombre) + "=" + std::string(servidor));
+        std::string salida;
+        for (auto& l : lineas) salida += l + "\r\n";
+        std::FILE* f = std::fopen(ruta.c_str(), "wb");
+        if (!f) vb::Raise(vb::err::PathFileAccess);
+        std::fwrite(salida.data(), 1, salida.size(), f);
+        std::fclose(f);
+    });
+}
+
+std::string Servidor_DSN(std::string_view nombre) {
+    std::string servidor;
+    Sin_Reporte([&] {
+        std::FILE* f = std::fopen(ArchivoDSN().c_str(), "rb");
+        if (!f) return;
+        std::string todo;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) todo.append(buf, n);
+        std::fclose(f);
+        for (auto& l : vb::Split(todo, "\n")) {
+            std::string t = vb::Trim(vb::Replace(l, "\r", ""));
+            auto igual = t.find('=');
+            if (igual != std::string::npos && vb::FoldCase(vb::Trim(t.substr(0, igual))) == vb::FoldCase(nombre))
+                servidor = vb::Trim(t.substr(igual + 1));
+        }
+    });
+    return servidor;
+}
+
+}  // namespace Rutinas
+
+namespace LVelm {
+
+bool Valida_Login_Servidor(std::string_view login, std::string_view clave) {
+    ado::Connection prueba = ado::Connection::New();
+    bool ok = Rutinas::Sin_Reporte([&] {
+        prueba.CursorLocation(ado::adUseClient);
+        prueba.ConnectionString("Provider=SQLOLEDB.1;Persist Security Info=False; User ID=" + std::string(login) +
+                                "; PassWord = " + std::string(clave) +
+                                ";Initial Catalog= " + Sesion::Base_Datos_Principal +
+                                ";Data Source=" + Sesion::Servidor_Principal + ";Connect Timeout=60");
+        prueba.CommandTimeout(Rutinas::Tiempo_Comando_Conexion);
+        prueba.Open();
+        Rutinas::Sentencias_Sesion(prueba);
+    });
+    Rutinas::Sin_Reporte([&] {
+        if (prueba.State() != ado::adStateClosed) prueba.Close();
+    });
+    return ok;
+}
+
+vb::Date Fecha_Servidor() {
+    auto segundos = [](vb::Date d) { return vb::Date(std::floor(d.serial * 86400.0 + 1e-6) / 86400.0); };
+    vb::Date resultado = segundos(vb::Now());
+    Rutinas::Sin_Reporte([&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT [dbo].[ObtenerFecha]() AS FECSER");
+        if (rs.RecordCount() > 0) {
+            vb::Variant v = rs("FECSER").Value();
+            if (!v.IsNull()) resultado = segundos(v.ToDate());
+        }
+        rs.Close();
+    });
+    return resultado;
+}
+
+}  // namespace LVelm
