@@ -383,7 +383,8 @@ std::string Dir(std::string_view pattern, int attributes) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_dir.names = std::move(names);
     g_dir.next = 0;
-    g_dir.active = true;
+    // Once Dir has answered "", a Dir() without a pattern is an invalid call.
+    g_dir.active = !g_dir.names.empty();
     if (g_dir.names.empty()) return {};
     return g_dir.names[g_dir.next++];
 }
@@ -392,7 +393,7 @@ std::string Dir() {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_dir.active) Raise(err::InvalidCall);
     if (g_dir.next >= g_dir.names.size()) {
-        g_dir.active = false;  // a further Dir() without a pattern raises 5, as the original's did
+        g_dir.active = false;
         return {};
     }
     return g_dir.names[g_dir.next++];
