@@ -1,0 +1,4 @@
+#include "accounts/tconcxc.h"
+
+TConCxc::TConCxc() = default;
+TConCxc::~TConCxc() = default;

@@ -1,0 +1,16 @@
+#pragma once
+// The installation's key for passwords kept in settings tables. It lives
+// outside the database and outside the program: the environment variable
+// DORVAN_CLAVE_AJUSTES, else the first line of the file "ajustes.clave" in
+// the program folder. Without a key a protected password can be neither
+// stored nor read (a clear error, never a clear-text fallback).
+#include <string>
+#include <string_view>
+
+namespace config {
+
+// Replaces the key for this process (tests, installers); an empty text
+// returns to the environment variable and the file.
+void Establece_Clave_Ajustes(std::string_view clave);
+
+}  // namespace config

@@ -1,0 +1,4 @@
+#include "config/tconcon.h"
+
+TConCon::TConCon() = default;
+TConCon::~TConCon() = default;

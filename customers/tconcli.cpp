@@ -1,0 +1,4 @@
+#include "customers/tconcli.h"
+
+TConCli::TConCli() = default;
+TConCli::~TConCli() = default;
