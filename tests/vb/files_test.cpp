@@ -246,6 +246,8 @@ TEST_F(FilesTest, DirListsMatchesOneByOne) {
         {P("readme"), vb::vbNormal, V{"README"}},
         {P("*.txt"), vb::vbDirectory, V{"A.TXT", "b.txt", "sub.txt"}},
         {P("*.txt"), vb::vbHidden, V{".oculto.txt", "A.TXT", "b.txt"}},
+        {P("sub.txt/"), vb::vbDirectory, V{".", ".."}},  // an empty folder still answers
+        {P("sub.txt/"), vb::vbNormal, V{}},
         {P("*.xyz"), vb::vbNormal, V{}},
         {dir_ + "/nada/*.txt", vb::vbNormal, V{}},
     };
@@ -271,10 +273,14 @@ TEST_F(FilesTest, CopyRenameKillAndFolders) {
 
     WriteRaw("x1.tmp", "1");
     WriteRaw("x2.tmp", "2");
-    vb::Kill(P("x?.tmp"));
+    WriteRaw(".x3.tmp", "3");
+    vb::Kill(P("*.tmp"));
     EXPECT_FALSE(vb::FileExists(P("x1.tmp")));
     EXPECT_FALSE(vb::FileExists(P("x2.tmp")));
+    EXPECT_TRUE(vb::FileExists(P(".x3.tmp")));  // wildcards leave hidden files alone
     EXPECT_TRUE(vb::FileExists(P("a.txt")));
+    vb::Kill(P(".x3.tmp"));
+    EXPECT_FALSE(vb::FileExists(P(".x3.tmp")));
 
     vb::Kill(P("PROCESADOS/b.txt"));
     vb::RmDir(P("PROCESADOS"));

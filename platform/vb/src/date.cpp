@@ -103,10 +103,6 @@ Date FromLinear(int64_t secs) {
     return Join(day, static_cast<int>(secs - day * 86400));
 }
 
-void CheckRange(Date d) {
-    if (!(d.serial >= kMinSerial && d.serial <= kMaxSerial + 1)) Raise(err::Overflow);
-}
-
 }  // namespace detail
 
 using namespace detail;

@@ -19,6 +19,5 @@ Moment Split(Date d);                       // rounded to the second; non-finite
 Date Join(int64_t day, int secondsOfDay);
 int64_t Linear(Date d);                     // seconds on a straight time line
 Date FromLinear(int64_t seconds);
-void CheckRange(Date d);                    // outside 01/01/100..31/12/9999 raises 6
 
 }  // namespace vb::detail

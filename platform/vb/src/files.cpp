@@ -170,8 +170,11 @@ std::vector<std::string> Matching(std::string_view pattern, int attributes) {
     std::u32string wmask = Wide(mask);
     while (dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
-        if (name[0] == '.' && !(attributes & vbHidden)) continue;
+        // "." and ".." come with folders, as they did on the original's file
+        // system: Dir(folder & "/", vbDirectory) answers "." for an empty folder.
+        bool self = name == "." || name == "..";
+        if (self && !(attributes & vbDirectory)) continue;
+        if (!self && name[0] == '.' && !(attributes & vbHidden)) continue;
         std::string full = folder + "/" + name;
         bool dir = IsDir(full);
         if (dir && !(attributes & vbDirectory)) continue;
@@ -401,7 +404,10 @@ std::string Dir() {
 
 void Kill(std::string_view pattern) {
     std::string pat = PathOf(pattern);
-    std::vector<std::string> names = Matching(pat, vbNormal | vbHidden);
+    // Wildcards leave hidden files alone; a hidden file named in full goes.
+    bool wild = pat.find_first_of("*?", pat.find_last_of('/') == std::string::npos ? 0 : pat.find_last_of('/')) !=
+                std::string::npos;
+    std::vector<std::string> names = Matching(pat, wild ? vbNormal : vbNormal | vbHidden);
     if (names.empty()) Raise(IsDir(FolderOf(pat)) ? err::FileNotFound : err::PathNotFound);
     std::string folder = FolderOf(pat);
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -447,7 +453,10 @@ void Name(std::string_view oldText, std::string_view newText) {
     if (::stat(from.c_str(), &st) != 0) RaiseErrno(errno, from, true);
     if (::stat(to.c_str(), &st) == 0) Raise(err::FileAlreadyExists);
     if (!IsDir(Parent(to))) Raise(err::PathNotFound);
-    if (::rename(from.c_str(), to.c_str()) != 0) RaiseErrno(errno, to, false);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        if (errno == EXDEV) Raise(74, "Can't rename with different drive");
+        RaiseErrno(errno, to, false);
+    }
 }
 
 void MkDir(std::string_view pathText) {

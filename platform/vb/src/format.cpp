@@ -261,6 +261,7 @@ bool RoundsToZero(double v, std::string_view section) {
 }
 
 std::string FormatNumber(double v, std::string_view pattern) {
+    if (!std::isfinite(v)) Raise(err::Overflow);
     std::vector<std::string> s = Sections(pattern);
     if (s.size() > 4) Unknown(pattern);
     if (v == 0 && s.size() >= 3 && !s[2].empty()) return FormatNumberSection(0, s[2], pattern);
