@@ -67,6 +67,8 @@ TEST(ConversionTest, OtherConversions) {
     EXPECT_DOUBLE_EQ(vb::CDbl(Variant("&H1F")), 31);
     EXPECT_DOUBLE_EQ(vb::CDbl(Variant(vb::DateSerial(1900, 1, 1))), 2);
     EXPECT_EQ(ErrorOf([] { vb::CDbl(Variant("12abc")); }), 13);
+    EXPECT_EQ(ErrorOf([] { vb::CDbl(Variant("1e400")); }), 6);
+    EXPECT_EQ(ErrorOf([] { vb::CDate(Variant("99999999")); }), 6);
     EXPECT_EQ(vb::CCur(Variant(1.23456)).CurrencyValue(), 12346);
     EXPECT_EQ(vb::CDate(Variant("31/01/2024")), vb::DateSerial(2024, 1, 31));
     EXPECT_EQ(vb::CDate(Variant(45322.0)), vb::DateSerial(2024, 1, 31));

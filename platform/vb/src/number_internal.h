@@ -9,7 +9,7 @@ namespace vb::detail {
 
 // A text as the conversion functions read it: blanks around, a sign, thousands
 // commas in the whole part, a decimal point, an exponent, &H/&O, a leading "$".
-// nullopt when the text is not a number.
+// nullopt when the text is not a number; infinite when it is too large.
 std::optional<double> ParseNumber(std::string_view text);
 
 double RoundHalfEven(double value);

@@ -139,7 +139,10 @@ double Variant::ToDouble() const {
         case VarType::Date: return d_;
         case VarType::Currency: return static_cast<double>(c_) / 10000.0;
         case VarType::String: {
-            if (auto n = ParseNumber(s_)) return *n;
+            if (auto n = ParseNumber(s_)) {
+                if (!std::isfinite(*n)) Raise(err::Overflow);
+                return *n;
+            }
             Raise(err::TypeMismatch);
         }
         case VarType::ByteArray: Raise(err::TypeMismatch);
@@ -191,7 +194,10 @@ Date Variant::ToDate() const {
         case VarType::Null: Raise(err::InvalidUseOfNull);
         case VarType::String: {
             if (auto d = ParseDate(s_)) return *d;
-            if (auto n = ParseNumber(s_)) return Date(*n);
+            if (auto n = ParseNumber(s_)) {
+                if (!(*n >= -657434.0 && *n < 2958466.0)) Raise(err::Overflow);
+                return Date(*n);
+            }
             Raise(err::TypeMismatch);
         }
         case VarType::ByteArray: Raise(err::TypeMismatch);
@@ -536,8 +542,8 @@ std::optional<double> ParseNumber(std::string_view t) {
         i = k;
     }
     if (i != n) return std::nullopt;
+    // A number too large for a Double comes back infinite; the conversions raise 6 for it.
     double v = std::strtod(digits.c_str(), nullptr);
-    if (!std::isfinite(v)) return std::nullopt;
     return neg ? -v : v;
 }
 

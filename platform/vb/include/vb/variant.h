@@ -97,9 +97,10 @@ Variant IntDiv(const Variant& a, const Variant& b);     // the \ operator
 Variant Mod(const Variant& a, const Variant& b);
 Variant Concat(const Variant& a, const Variant& b);     // the & operator: Null joins as ""
 
-// Comparison: Null on either side gives Null (Compare answers nullopt-like -2);
-// numbers compare as numbers, texts as binary text, a number with a numeric text as numbers.
-// Returns -1, 0, 1, or 2 when either side is Null.
+// Comparison: Null on either side gives Null; numbers compare as numbers, texts
+// as binary text, a number with a numeric text as numbers (with any other text
+// the number sorts first), Empty as 0 or "".
+// Compare returns -1, 0, 1, or 2 when either side is Null.
 int Compare(const Variant& a, const Variant& b);
 Variant Eq(const Variant& a, const Variant& b);  // Boolean, or Null
 Variant Lt(const Variant& a, const Variant& b);
