@@ -149,6 +149,15 @@ TEST_F(FilesTest, FileNumbers) {
     vb::Close();
     EXPECT_EQ(vb::FreeFile(), 1);
     EXPECT_EQ(ErrorOf([] { vb::Print(3, "x"); }), 52);
+
+    // Reading modes share a file under two numbers; a writing mode may not.
+    WriteRaw("c.txt", "linea\r\n");
+    vb::Open(P("c.txt"), OpenMode::Input, 1);
+    vb::Open(P("c.txt"), OpenMode::Binary, 2);
+    EXPECT_EQ(vb::Get(2, 1, 5), "linea");
+    EXPECT_EQ(vb::LineInput(1), "linea");
+    EXPECT_EQ(ErrorOf([&] { vb::Open(P("c.txt"), OpenMode::Output, 4); }), 55);
+    EXPECT_EQ(ReadRaw("c.txt"), "linea\r\n");
 }
 
 TEST_F(FilesTest, ErrorsCarryTheOriginalNumbers) {

@@ -209,9 +209,10 @@ void Open(std::string_view pathText, OpenMode mode, int fileNumber) {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (fileNumber < 1 || fileNumber > 511) Raise(err::BadFileNameOrNumber);
     if (g_files.count(fileNumber)) Raise(err::FileAlreadyOpen);
-    // The same file may be open twice only for reading.
+    // Input and Binary may share a file under two numbers; Output and Append may not.
     if (const OpenFile* other = OpenAs(path)) {
-        if (mode != OpenMode::Input || other->mode != OpenMode::Input) Raise(err::FileAlreadyOpen);
+        auto sequentialWrite = [](OpenMode m) { return m == OpenMode::Output || m == OpenMode::Append; };
+        if (sequentialWrite(mode) || sequentialWrite(other->mode)) Raise(err::FileAlreadyOpen);
     }
     if (IsDir(path)) Raise(err::PathFileAccess);
     const char* how = "rb";
