@@ -6,7 +6,9 @@
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
+#include "core/data/tdatcon.h"
 #include "core/errors/mensajes.h"
+#include "forms/data.h"
 #include "vb/error.h"
 #include "vb/strings.h"
 
@@ -180,6 +182,13 @@ std::string Servidor_DSN(std::string_view nombre) {
         }
     });
     return servidor;
+}
+
+void Reconecta_Datos(forms::DataControl& control) {
+    ado::Recordset rs = control.Recordset();
+    rs.ActiveConnection(TDatCon::ConDat());
+    rs.Requery();
+    rs.ActiveConnection(ado::Connection());
 }
 
 }  // namespace Rutinas

@@ -7,6 +7,7 @@
 #include "vb/date.h"
 
 namespace ado { class Connection; }
+namespace forms { class DataControl; }
 
 namespace Rutinas {
 
@@ -46,6 +47,10 @@ bool Conecta_Firebird(ado::Connection& con, std::string_view base, std::string_v
 void Registra_DSN(std::string_view nombre, std::string_view servidor);
 // The server a registered data source names; "" when none.
 std::string Servidor_DSN(std::string_view nombre);
+
+// Refreshes a data control's disconnected recordset: attached to ConDat,
+// requeried, detached again. Errors are thrown.
+void Reconecta_Datos(forms::DataControl& control);
 
 }  // namespace Rutinas
 

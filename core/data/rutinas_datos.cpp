@@ -8,6 +8,7 @@
 #include "core/errors/archivo_texto.h"
 #include "core/errors/caja.h"
 #include "core/errors/maneja_error.h"
+#include "forms/data.h"
 #include "vb/convert.h"
 #include "vb/error.h"
 #include "vb/strings.h"
@@ -78,6 +79,32 @@ void Acceso_DatosRep(ado::Recordset& rs, std::string& sql) {
 void Acceso_DatosRep(ado::Recordset& rs, std::string_view sql) {
     std::string s(sql);
     Acceso_DatosRep(rs, s);
+}
+
+void Acceso_Tabla(forms::DataControl& control, ado::Connection* con) {
+    if (control.RecordSource.empty()) control.RecordSource = "CO_CFG";
+    Evaluar_Comillas(control.RecordSource);
+    const ado::Connection& c = Conexion(con);
+    ado::Recordset rs = ado::Recordset::New();
+    try {
+        rs.Open(control.RecordSource, c, ado::adOpenDynamic, ado::adLockOptimistic);
+    } catch (const vb::Error& e) {
+        if (e.Number() != vb::err::AdoGeneric) throw;
+        detalle::Procesa_Eventos();
+        rs = ado::Recordset::New();
+        rs.Open(control.RecordSource, c, ado::adOpenDynamic, ado::adLockOptimistic);
+    }
+    control.Recordset(rs);
+}
+
+void Acceso_TablaRep(forms::DataControl& control) {
+    Protege("Acceso_TablaRep", [&] {
+        if (control.RecordSource.empty()) control.RecordSource = "TPRVECO";
+        TDatCon::ConRep().Errors().Clear();
+        ado::Recordset rs = ado::Recordset::New();
+        rs.Open(control.RecordSource, TDatCon::ConRep(), ado::adOpenDynamic, ado::adLockOptimistic);
+        control.Recordset(rs);
+    });
 }
 
 std::string Lote_Parametros(std::string_view sql, std::string_view declaraciones, std::string_view valores,
@@ -228,21 +255,44 @@ std::string Parametros_Contexto_Busca(std::string_view clave) {
     return resultado;
 }
 
+namespace {
+
+// A local database file is an engine database of the local server, named as
+// the file without its folder and extension.
+ado::Connection Abre_Local(std::string_view archivo) {
+    std::string ruta(archivo.empty() ? std::string_view(Archivo_Base_Local) : archivo);
+    for (char& c : ruta)
+        if (c == '\\') c = '/';
+    std::string base = std::filesystem::path(ruta).stem().string();
+    ado::Connection con = ado::Connection::New();
+    con.CursorLocation(ado::adUseClient);
+    con.Open("Provider=SQLOLEDB.1;User ID=Admin;Password=" + Clave_Base_Local + ";Initial Catalog=" + base +
+             ";Data Source=" + Servidor_Base_Local);
+    return con;
+}
+
+void Abre_Local_Fuente(ado::Recordset& rs, const ado::Connection& con, std::string_view fuente, bool modo_tabla) {
+    rs = ado::Recordset::New();
+    if (modo_tabla)
+        rs.Open(fuente, con, ado::adOpenKeyset, ado::adLockPessimistic, ado::adCmdTable);
+    else
+        rs.Open(fuente, con, ado::adOpenDynamic, ado::adLockOptimistic);
+}
+
+}  // namespace
+
 bool Acceso_MDB(ado::Recordset& rs, std::string_view fuente, bool modo_tabla, std::string_view archivo) {
-    return Protege("Acceso_MDB", [&] {
-        std::string ruta(archivo.empty() ? std::string_view(Archivo_Base_Local) : archivo);
-        for (char& c : ruta)
-            if (c == '\\') c = '/';
-        std::string base = std::filesystem::path(ruta).stem().string();
-        ado::Connection con = ado::Connection::New();
-        con.CursorLocation(ado::adUseClient);
-        con.Open("Provider=SQLOLEDB.1;User ID=Admin;Password=" + Clave_Base_Local + ";Initial Catalog=" + base +
-                 ";Data Source=" + Servidor_Base_Local);
-        rs = ado::Recordset::New();
-        if (modo_tabla)
-            rs.Open(fuente, con, ado::adOpenKeyset, ado::adLockPessimistic, ado::adCmdTable);
-        else
-            rs.Open(fuente, con, ado::adOpenDynamic, ado::adLockOptimistic);
+    return Protege("Acceso_MDB", [&] { Abre_Local_Fuente(rs, Abre_Local(archivo), fuente, modo_tabla); });
+}
+
+void Acceso_Tabla_MDB(forms::DataControl& control, std::string& archivo) {
+    Protege("Acceso_Tabla_MDB", [&] {
+        if (control.RecordSource.empty()) control.RecordSource = "CO_CFG";
+        ado::Connection con = Abre_Local(archivo);
+        Evaluar_Comillas(control.RecordSource);
+        ado::Recordset rs;
+        Abre_Local_Fuente(rs, con, control.RecordSource, control.CommandType == ado::adCmdTable);
+        control.Recordset(rs);
     });
 }
 

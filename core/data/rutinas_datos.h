@@ -8,6 +8,7 @@
 
 namespace vb { class Variant; }
 namespace ado { class Connection; class Recordset; }
+namespace forms { class DataControl; }
 
 namespace Rutinas {
 
@@ -41,6 +42,15 @@ bool Select_Existe_Parametros(std::string_view sql, std::string_view declaracion
                              ado::Connection* con = nullptr);
 bool SelectRep_Existe_Parametros(std::string_view sql, std::string_view declaraciones, std::string_view valores);
 
+// Binds a data control: an empty RecordSource becomes "CO_CFG", its
+// apostrophes are repaired (Evaluar_Comillas), a new recordset is opened on
+// `con` or ConDat and set as the control's. One more try after the generic
+// provider error; other errors are thrown.
+void Acceso_Tabla(forms::DataControl& control, ado::Connection* con = nullptr);
+// The same on ConRep ("TPRVECO" by default, no repair); errors go to the
+// handler under "Acceso_TablaRep".
+void Acceso_TablaRep(forms::DataControl& control);
+
 // The value as text (Null → ""), every apostrophe doubled: an SQL literal's body.
 std::string Duplica_Comillas(const vb::Variant& valor);
 std::string Duplica_Comillas(std::string_view valor);
@@ -69,6 +79,10 @@ std::string Parametros_Contexto_Busca(std::string_view clave);
 // itself. True when opened; errors go to the handler under "Acceso_MDB".
 bool Acceso_MDB(ado::Recordset& rs, std::string_view fuente, bool modo_tabla = false,
                 std::string_view archivo = {});
+// A data control bound to a local database file as Acceso_MDB opens it; the
+// control's CommandType chooses the table (adCmdTable) or the query opening.
+// Errors go to the handler under "Acceso_Tabla_MDB".
+void Acceso_Tabla_MDB(forms::DataControl& control, std::string& archivo);
 // Installation settings of the local database stand-in.
 extern std::string Servidor_Base_Local;   // default "LOCAL"
 extern std::string Clave_Base_Local;      // default ""

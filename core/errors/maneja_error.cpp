@@ -141,11 +141,14 @@ bool Protege(std::string_view procedimiento, Paso paso, Paso al_fallar, Filtro f
 }
 
 bool Sin_Reporte(Paso paso) {
+    // The routine's own failure is forgotten; an error the caller was already
+    // handling stays as it was.
+    ErrorActual antes = g_err;
     try {
         paso();
         return true;
     } catch (...) {
-        g_err.Clear();
+        g_err = std::move(antes);
         return false;
     }
 }

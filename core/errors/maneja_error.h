@@ -101,8 +101,9 @@ inline constexpr int Reintentos_3260_Desatendido = 5;
 // An error of the handler itself (the run log cannot be written) is thrown.
 bool Protege(std::string_view procedimiento, Paso paso, Paso al_fallar = {}, Filtro filtro = {});
 
-// Runs `paso`; any error is cleared and answers false, with no message, no log
-// and no handler (routines that "never report").
+// Runs `paso`; any error answers false, with no message, no log and no
+// handler, and Err() stays as it was before the call (routines that "never
+// report").
 bool Sin_Reporte(Paso paso);
 
 // The handler: turns the number into a Spanish message, logs unexpected

@@ -1,0 +1,240 @@
+// Recordset and SQL helpers: openers, the parameterised batch on the engine,
+// existence tests, apostrophes, work tables and work numbers.
+#include <gtest/gtest.h>
+
+#include "ado/ado.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
+#include "core/errors/control_maquina.h"
+#include "core/errors/maneja_error.h"
+#include "data_entorno.h"
+#include "forms/constants.h"
+#include "forms/dialogs.h"
+#include "vb/convert.h"
+#include "vb/error.h"
+#include "vb/strings.h"
+
+namespace {
+
+class Datos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.Abre_Conexiones();
+        ado::Connection& db = TDatCon::ConDat();
+        db.Execute("CREATE TABLE GE_PAIS (CODIPAIS INT PRIMARY KEY, NOMBPAIS VARCHAR(40))");
+        db.Execute("INSERT INTO GE_PAIS (CODIPAIS, NOMBPAIS) VALUES (1, 'República Dominicana')");
+        db.Execute("INSERT INTO GE_PAIS (CODIPAIS, NOMBPAIS) VALUES (2, 'Côte d''Ivoire')");
+        db.Execute("INSERT INTO GE_PAIS (CODIPAIS, NOMBPAIS) VALUES (3, 'Haití')");
+    }
+    prueba::Entorno env;
+};
+
+TEST_F(Datos, AccesoDatosReplacesTheRecordsetAndDefaultsToConDat) {
+    ado::Recordset rs;
+    Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_PAIS ORDER BY CODIPAIS");
+    ado::Recordset anterior = rs;
+    ado::Connection sin_asignar;  // not set: ConDat
+    Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_PAIS WHERE CODIPAIS = 3", &sin_asignar);
+    EXPECT_FALSE(rs.Is(anterior));
+    EXPECT_EQ(anterior.RecordCount(), 3);  // the old one is left as it was
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs("NOMBPAIS").Value().ToString(), "Haití");
+    EXPECT_EQ(Sesion::Ultimo_Acceso_Datos.size(), 19u);  // "DD/MM/YYYY HH:MM:SS"
+    // Errors other than the generic provider error reach the caller.
+    EXPECT_THROW(Rutinas::Acceso_Datos(rs, "SELECT * FROM NO_EXISTE"), vb::Error);
+}
+
+TEST_F(Datos, AccesoDatosRepInUnifiedMode) {
+    TDatCon::ConRep().Execute("CREATE SCHEMA temprep");
+    TDatCon::ConRep().Execute("CREATE TABLE temprep.TPRESCU (NUMEMAQU INT, VALOR INT)");
+    TDatCon::ConRep().Execute("INSERT INTO temprep.TPRESCU (NUMEMAQU, VALOR) VALUES (7, 70)");
+    Sesion::Modo_Unificado = true;
+    Sesion::Esquema_Temporal = "temprep";
+    std::string sql = "SELECT VALOR FROM dbo.TPRESCU WHERE NUMEMAQU = 7";  // "dbo." after a blank only
+    ado::Recordset rs;
+    Rutinas::Acceso_DatosRep(rs, sql);
+    EXPECT_EQ(sql, "SELECT VALOR FROM temprep.TPRESCU WHERE NUMEMAQU = 7");
+    EXPECT_EQ(rs("VALOR").Value().ToLong(), 70);
+    std::string pegado = "SELECT X.VALOR FROM(dbo.TPRESCU) X";
+    EXPECT_THROW(Rutinas::Acceso_DatosRep(rs, pegado), vb::Error);
+    EXPECT_EQ(pegado, "SELECT X.VALOR FROM(dbo.TPRESCU) X");
+}
+
+TEST_F(Datos, ParameterisedBatchText) {
+    EXPECT_EQ(Rutinas::Lote_Parametros("SELECT * FROM GE_PAIS WHERE NOMBPAIS = @N", "@N VARCHAR(40)",
+                                       "@N='Côte d''Ivoire'", false),
+              " DECLARE @P1 INT; \r\n"
+              " EXEC sp_prepexec @P1 OUTPUT \r\n"
+              ", N'@N VARCHAR(40)'\r\n"
+              ", N'SELECT * FROM GE_PAIS WHERE NOMBPAIS = @N'\r\n"
+              ", @N='Côte d''Ivoire'\r\n");
+    EXPECT_EQ(Rutinas::Lote_Parametros("SELECT 'a'", "", "   ", true),
+              " SET TRAN ISOLATION LEVEL READ UNCOMMITTED \r\n"
+              " DECLARE @P1 INT; \r\n"
+              " EXEC sp_prepexec @P1 OUTPUT \r\n"
+              ", N''\r\n"
+              ", N'SELECT ''a'''\r\n"
+              "\r\n"
+              "\r\n SET TRAN ISOLATION LEVEL READ COMMITTED ");
+}
+
+TEST_F(Datos, ParameterisedBatchRunsOnTheEngine) {
+    struct Caso {
+        const char* sql;
+        const char* decl;
+        const char* valores;
+        bool lectura;
+        int filas;
+        const char* nombre;
+    } casos[] = {
+        {"  SELECT * FROM GE_PAIS WHERE NOMBPAIS = @N  ", " @N VARCHAR(40) ", "@N='Côte d''Ivoire'", false, 1,
+         "Côte d'Ivoire"},
+        {"SELECT * FROM GE_PAIS WHERE CODIPAIS > @C AND NOMBPAIS <> 'x'", "@C INT", "@C=1", true, 2, nullptr},
+        {"SELECT * FROM GE_PAIS", "", "", false, 3, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        std::string sql = c.sql, decl = c.decl, val = c.valores;
+        ado::Recordset rs;
+        ASSERT_TRUE(Rutinas::ACCESO_PARAMETROS(rs, sql, decl, val, nullptr, c.lectura));
+        EXPECT_EQ(sql, vb::Trim(c.sql));
+        EXPECT_EQ(decl, vb::Trim(c.decl));
+        EXPECT_EQ(rs.RecordCount(), c.filas);
+        if (c.nombre) EXPECT_EQ(rs("NOMBPAIS").Value().ToString(), c.nombre);
+    }
+    // The same on the report connection.
+    TDatCon::ConRep().Execute("CREATE TABLE TPRVECO (NUMEMAQU INT, NOMB VARCHAR(20))");
+    TDatCon::ConRep().Execute("INSERT INTO TPRVECO VALUES (5, 'O''Neil')");
+    EXPECT_TRUE(Rutinas::SelectRep_Existe_Parametros("SELECT * FROM TPRVECO WHERE NOMB = @N", "@N VARCHAR(20)",
+                                                     "@N='O''Neil'"));
+    EXPECT_FALSE(Rutinas::SelectRep_Existe_Parametros("SELECT * FROM TPRVECO WHERE NUMEMAQU = @M", "@M INT", "@M=6"));
+}
+
+TEST_F(Datos, ParameterisedBatchFailureGoesToTheHandler) {
+    env.Usuario().answer(forms::vbYes);
+    std::string sql = "SELECT * FROM NO_EXISTE WHERE A = @A", decl = "@A INT", val = "@A=1";
+    ado::Recordset rs;
+    EXPECT_FALSE(Rutinas::ACCESO_PARAMETROS(rs, sql, decl, val));
+    EXPECT_EQ(Sesion::Procedimiento_Actual, "ACCESO_PARAMETROS");
+    EXPECT_EQ(forms::ShownMessages().size(), 1u);
+}
+
+TEST_F(Datos, ExistenceTests) {
+    struct Caso {
+        const char* sql;
+        bool existe;
+    } casos[] = {
+        {"SELECT * FROM GE_PAIS WHERE CODIPAIS = 9", false},
+        {"SELECT * FROM GE_PAIS WHERE CODIPAIS = 1", true},
+        {"SELECT * FROM GE_PAIS", true},  // several rows
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Rutinas::Select_Existe(c.sql), c.existe) << c.sql;
+        EXPECT_EQ(Rutinas::Select_Existe_Parametros(c.sql, "", ""), c.existe) << c.sql;
+    }
+    TDatCon::ConRep().Execute("CREATE TABLE TPRESCU (NUMEMAQU INT)");
+    EXPECT_FALSE(Rutinas::SelectRep_Existe("SELECT * FROM TPRESCU"));
+    // A failing query reports under its name and answers 0.
+    Sesion::Corrida_Importacion = true;
+    EXPECT_FALSE(Rutinas::Select_Existe("SELECT * FROM NO_EXISTE"));
+    EXPECT_EQ(Sesion::Procedimiento_Actual, "Select_Existe");
+}
+
+TEST_F(Datos, ContextParameterWithAnApostrophe) {
+    ado::Connection& db = TDatCon::ConDat();
+    db.Execute("CREATE TABLE AD_CONT (Dato VARCHAR(100), Valor VARCHAR(100))");
+    db.Execute("CREATE VIEW Qadcont AS SELECT Dato, Valor FROM AD_CONT");
+    db.Execute("INSERT INTO AD_CONT VALUES ('RUTA D''ORO', 'C:\\Oro'), ('VACIO', NULL)");
+    for (bool parametros : {false, true}) {
+        SCOPED_TRACE(parametros);
+        Sesion::Usa_Parametros = parametros;
+        EXPECT_EQ(Rutinas::Parametros_Contexto_Busca("  RUTA D'ORO "), "C:\\Oro");
+        EXPECT_EQ(Rutinas::Parametros_Contexto_Busca("VACIO"), "");
+        EXPECT_EQ(Rutinas::Parametros_Contexto_Busca("OTRO"), "");
+    }
+}
+
+TEST_F(Datos, WorkTableCleaning) {
+    ado::Connection& rep = TDatCon::ConRep();
+    rep.Execute("CREATE TABLE TCADETR (CODIUNIC INT, TIPOREGI CHAR(2))");
+    rep.Execute("INSERT INTO TCADETR VALUES (1, 'EF'), (1, 'CK'), (2, 'EF')");
+    std::string condicion = "CODIUNIC = 1";
+    LVelm::Limpia_Tabla_Temporal("TCADETR", condicion);
+    EXPECT_EQ(condicion, " WHERE CODIUNIC = 1");
+    EXPECT_TRUE(Rutinas::SelectRep_Existe("SELECT * FROM TCADETR WHERE CODIUNIC = 2"));
+    EXPECT_FALSE(Rutinas::SelectRep_Existe("SELECT * FROM TCADETR WHERE CODIUNIC = 1"));
+    LVelm::Limpia_Tabla_Temporal("TCADETR");  // no condition: every row
+    EXPECT_FALSE(Rutinas::SelectRep_Existe("SELECT * FROM TCADETR"));
+    // A failure rolls back, goes to the handler once, and leaves no transaction open.
+    Sesion::Corrida_Importacion = true;
+    LVelm::Limpia_Tabla_Temporal("NO_EXISTE");
+    EXPECT_EQ(Sesion::Procedimiento_Actual, "Limpia_Tabla_Temporal");
+    ado::Recordset rs = rep.Execute("SELECT @@TRANCOUNT AS N");
+    EXPECT_EQ(rs("N").Value().ToLong(), 0);
+}
+
+TEST_F(Datos, WorkNumbers) {
+    Sesion::Codigo_Usuario = 12;
+    int32_t a = Rutinas::Control_Maquina();
+    int32_t b = Rutinas::Control_Aleatorio();
+    for (int32_t n : {a, b}) {
+        EXPECT_GT(n, 0);
+        std::string t = std::to_string(n);
+        // The user code in front, unless that would pass the limit.
+        if (t.size() >= 9) continue;
+        EXPECT_EQ(t.substr(0, 2), "12");
+    }
+    // Unreachable server, unattended: the start value.
+    TDatCon::Reinicia();
+    Sesion::Corrida_Importacion = true;
+    EXPECT_EQ(Rutinas::Control_Maquina(), 40501);
+    EXPECT_EQ(Sesion::Procedimiento_Actual, "Control_Maquina");
+}
+
+}  // namespace
+
+// ---- pure text helpers ----
+
+TEST(TextoSql, DuplicaComillas) {
+    struct Caso {
+        vb::Variant valor;
+        const char* espera;
+    } casos[] = {
+        {vb::Variant(vb::Null), ""},
+        {vb::Variant(), ""},
+        {vb::Variant("O'Neil"), "O''Neil"},
+        {vb::Variant("''"), "''''"},
+        {vb::Variant(int32_t{42}), "42"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Rutinas::Duplica_Comillas(c.valor), c.espera);
+}
+
+TEST(TextoSql, EvaluarComillas) {
+    struct Caso {
+        const char* entra;
+        const char* sale;
+    } casos[] = {
+        {"SELECT * FROM GE_CLIE", "SELECT * FROM GE_CLIE"},                                 // no WHERE
+        {"SELECT * FROM GE_CLIE WHERE NOMB = 'O'Brien'", "SELECT * FROM GE_CLIE WHERE NOMB = 'O''Brien'"},
+        {"SELECT * FROM T WHERE A = 'x' AND B = 'y'", "SELECT * FROM T WHERE A = 'x' AND B = 'y'"},
+        {"SELECT * FROM T WHERE (A = 'D'Oro') ORDER BY A", "SELECT * FROM T WHERE (A = 'D''Oro') ORDER BY A"},
+        {"SELECT * FROM T WHERE A = 'x' OR B = 'y' ORDER BY A", "SELECT * FROM T WHERE A = 'x' OR B = 'y' ORDER BY A"},
+        // Already doubled by the caller: doubled again.
+        {"SELECT * FROM T WHERE A = 'O''Neil'", "SELECT * FROM T WHERE A = 'O''''Neil'"},
+    };
+    for (const auto& c : casos) {
+        std::string t = c.entra;
+        Rutinas::Evaluar_Comillas(t);
+        EXPECT_EQ(t, c.sale) << c.entra;
+    }
+}
+
+TEST(TextoSql, CambiaApostrofe) {
+    std::string t = "D'Oro 'x'";
+    EXPECT_EQ(Rutinas::Cambia_Apostrofe(t), "D`Oro `x`");
+    EXPECT_EQ(t, "D`Oro `x`");
+    vb::Variant v("O'Neil");
+    EXPECT_EQ(Rutinas::Cambia_ApostrofeVar(v), "O`Neil");
+    EXPECT_EQ(v.ToString(), "O`Neil");
+}
