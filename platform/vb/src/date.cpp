@@ -201,7 +201,7 @@ int64_t WeekStart(int64_t day, int firstDayOfWeek) {
 Date DateAdd(std::string_view interval, double number, Date d) {
     Interval iv = ParseInterval(interval);
     if (!std::isfinite(number) || std::fabs(number) > 1e10) Raise(err::InvalidCall);
-    auto n = static_cast<int64_t>(std::trunc(number));
+    auto n = static_cast<int64_t>(std::nearbyint(number));  // a fraction rounds to the nearest whole
     Date r;
     switch (iv) {
         case Interval::Year: r = AddMonths(d, n * 12); break;
