@@ -184,8 +184,7 @@ std::string FormatNumberSection(double v, std::string_view section, std::string_
         bool digitAfter = false;
         for (size_t j = k + 1; j < point; ++j)
             if (isDigit(j)) digitAfter = true;
-        if (digitAfter && !intPos.empty() && intPos.front() < k) grouping = true;
-        else if (digitAfter) grouping = true;
+        if (digitAfter) grouping = true;
         else if (!intPos.empty()) ++scaleDown;
     }
     if (percent) v *= 100;
