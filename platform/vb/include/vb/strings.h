@@ -51,9 +51,10 @@ int Asc(std::string_view s);  // first character's Windows-1252 code ('?' code f
 std::string ChrW(int32_t codepoint);
 int32_t AscW(std::string_view s);
 
-// Padding by characters: text cut or filled with blanks to exactly n characters.
-std::string PadRight(std::string_view s, int64_t n);
-std::string PadLeft(std::string_view s, int64_t n);
+// Padding by characters: text cut or filled with blanks to exactly n characters
+// (LSet and RSet). A longer text keeps its first n characters either way.
+std::string PadRight(std::string_view s, int64_t n);  // blanks after
+std::string PadLeft(std::string_view s, int64_t n);   // blanks before
 
 // Windows-1252 at the file boundary.
 std::string ToCp1252(std::string_view utf8);    // unmappable characters become '?'
