@@ -42,6 +42,11 @@ void RemoveOpen(Form& f) {
     }
 }
 
+Busy::Busy() { ++Get().depth; }
+Busy::~Busy() {
+    if (--Get().depth == 0) FlushReleased();
+}
+
 void FlushReleased() {
     auto& s = Get();
     while (!s.releasing.empty()) {
@@ -268,6 +273,7 @@ void Load(Form& f) {
 
 void Form::Show(int16_t modal) {
     auto& s = app::Get();
+    app::Busy busy;
     if (modal && st_->loaded && st_->visible)
         vb::Raise(err::AlreadyShown, "La ventana '" + name_ + "' ya está visible; no se puede mostrar modal", "forms");
     std::shared_ptr<Form> keep = st_->self.lock();  // alive while shown, even if released meanwhile
@@ -349,6 +355,7 @@ bool Unload(Form& f, int16_t unloadMode) {
     st.windowState = d.windowState;
     st.unloading = false;
     app::RemoveOpen(f);
+    if (app::Get().depth == 0) app::FlushReleased();
     return true;
 }
 

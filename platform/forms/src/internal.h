@@ -80,11 +80,19 @@ struct State {
     std::vector<Message> shown;
     MessageSink sink;
     std::shared_ptr<User> user;
+    int depth = 0;  // events being dispatched; windows are released only outside them
 };
 State& Get();
 void AddOpen(Form& f);
 void RemoveOpen(Form& f);
 void FlushReleased();
+// Marks a dispatch in progress; the outermost one releases dropped windows at its end.
+struct Busy {
+    Busy();
+    ~Busy();
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+};
 }  // namespace app
 
 // Focus and keys.

@@ -94,6 +94,7 @@ int16_t AsciiOfKey(int16_t code, int16_t shift) {
 void DispatchKey(int16_t keyCode, int16_t shift, int16_t keyAscii) {
     Form* f = app::Get().active;
     if (!f || !f->IsLoaded()) return;
+    app::Busy busy;
     std::shared_ptr<Form> keep = f->State().self.lock();
     Control* c = f->State().active;
     if (keyCode == vbKeyTab) {
@@ -176,6 +177,7 @@ int64_t NextTimerDue() {
 
 void DoEvents() {
     auto& s = app::Get();
+    app::Busy busy;
     while (!s.posted.empty()) {
         auto work = std::move(s.posted.front());
         s.posted.pop_front();

@@ -118,7 +118,6 @@ inline constexpr int32_t AlreadyShown = 400;        // form already displayed; c
 inline constexpr int32_t NoSuchMember = 438;        // object doesn't support this property or method
 inline constexpr int32_t NoSuchWindow = 32001;      // no window class registered under that name
 inline constexpr int32_t ModalLeftOpen = 32002;     // a modal window nobody closed
-inline constexpr int32_t Unanswered = 32003;        // a scripted user was asked something unscripted
 }  // namespace err
 
 }  // namespace forms
