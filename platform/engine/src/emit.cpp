@@ -1,0 +1,1252 @@
+// The statement tree written out as SQLite SQL. Types are followed through the
+// expressions so that `+` joins or adds as the original server did, date literals
+// are read in the session's DATEFORMAT where they meet a date, and result columns
+// come back typed.
+#include <cctype>
+#include <set>
+
+#include "errors.h"
+#include "session_impl.h"
+
+namespace engine {
+
+using namespace tsql;
+
+namespace {
+
+std::string Quote(std::string_view name) {
+    std::string r = "\"";
+    for (char c : name) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+std::string Literal(std::string_view text) {
+    std::string r = "'";
+    for (char c : text) {
+        if (c == '\'') r += '\'';
+        r += c;
+    }
+    return r + "'";
+}
+
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+SqlType T(const char* name) {
+    SqlType t;
+    t.name = name;
+    return t;
+}
+
+struct Source {
+    std::string alias;  // name the source is known by in the statement
+    const TableMeta* meta = nullptr;
+    std::vector<std::pair<std::string, SqlType>> derived;  // derived table columns
+};
+
+struct Scope {
+    std::vector<Source> sources;
+    const Scope* parent = nullptr;
+};
+
+struct Out {
+    std::string sql;
+    SqlType type;
+    bool column = false;   // a plain column reference (its collation and index apply)
+    bool literal = false;  // a string literal
+    std::string text;      // the literal's text
+};
+
+class Emitter {
+public:
+    Emitter(SessionImpl& s, Emitted& out) : s_(s), e_(out) {}
+
+    // ------------------------------------------------------------ names
+    // A table reference: the SQL and the meta of the table when known.
+    std::string TableName(const std::vector<std::string>& parts, const TableMeta** meta) {
+        auto [schema, name] = s_.ResolveTable(parts);
+        if (meta) *meta = s_.Meta(schema, name);
+        if (schema == "main" || schema.empty()) return Quote(name);
+        if (schema == "temp") return Quote(name);
+        return Quote(schema) + "." + Quote(name);
+    }
+
+    std::string ShortName(const std::vector<std::string>& parts) {
+        return parts.back();
+    }
+
+    // ------------------------------------------------------------ binds
+    std::string BindVar(const std::string& name) {
+        Bind b;
+        b.kind = Bind::Var;
+        b.name = Lower(name);
+        e_.binds.push_back(b);
+        return "?" + std::to_string(e_.binds.size());
+    }
+    std::string BindGlobal(const std::string& name) {
+        Bind b;
+        b.kind = Bind::Global;
+        b.name = name;
+        e_.binds.push_back(b);
+        return "?" + std::to_string(e_.binds.size());
+    }
+    std::string BindParam(int index) {
+        Bind b;
+        b.kind = Bind::CallerParam;
+        b.index = index - 1;
+        e_.binds.push_back(b);
+        return "?" + std::to_string(e_.binds.size());
+    }
+
+    // ------------------------------------------------------------ columns
+    bool ColumnType(const Scope* sc, const std::vector<std::string>& parts, SqlType& type, std::string& qual) {
+        const std::string& col = parts.back();
+        std::string q = parts.size() >= 2 ? parts[parts.size() - 2] : "";
+        for (const Scope* s = sc; s; s = s->parent) {
+            for (auto& src : s->sources) {
+                if (!q.empty() && !IEquals(src.alias, q)) continue;
+                if (src.meta) {
+                    if (auto* c = src.meta->Find(col)) {
+                        type = c->type;
+                        qual = src.alias;
+                        return true;
+                    }
+                } else {
+                    for (auto& [n, t] : src.derived) {
+                        if (IEquals(n, col)) {
+                            type = t;
+                            qual = src.alias;
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    // ------------------------------------------------------------ expressions
+    Out Expr(const tsql::Expr& x, const Scope* sc) {
+        Out o;
+        switch (x.kind) {
+            case EK::Number:
+                o.sql = x.text;
+                o.type = x.text.find_first_of(".eE") != std::string::npos ? T("FLOAT") : T("INT");
+                if (x.text.find_first_of("eE") == std::string::npos && x.text.find('.') == std::string::npos &&
+                    x.text.size() > 9)
+                    o.type = T("BIGINT");
+                return o;
+            case EK::String:
+                o.sql = Literal(x.text);
+                o.type = T(x.unicode ? "NVARCHAR" : "VARCHAR");
+                o.literal = true;
+                o.text = x.text;
+                return o;
+            case EK::Binary:
+                o.sql = "X'" + (x.text.size() % 2 ? "0" + x.text : x.text) + "'";
+                o.type = T("VARBINARY");
+                return o;
+            case EK::Null:
+                o.sql = "NULL";
+                return o;
+            case EK::DatePartName:
+                o.sql = Literal(x.text);
+                return o;
+            case EK::Param:
+                o.sql = BindParam(x.param);
+                return o;
+            case EK::Variable: {
+                const Variable* v = s_.FindVar(x.text);
+                if (!v) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + x.text + "\".", 15);
+                o.sql = BindVar(x.text);
+                o.type = v->type;
+                return o;
+            }
+            case EK::Global:
+                return Global(x.text);
+            case EK::Column: {
+                SqlType t;
+                std::string qual;
+                if (x.parts.size() == 1 && !ColumnType(sc, x.parts, t, qual)) {
+                    // T-SQL reads a few niladic functions without parentheses
+                    std::string u = Upper(x.parts[0]);
+                    if (u == "CURRENT_TIMESTAMP") return Call("GETDATE", {}, sc, x);
+                    if (u == "SYSTEM_USER" || u == "CURRENT_USER" || u == "SESSION_USER" || u == "USER") {
+                        o.sql = BindGlobal("LOGIN");
+                        o.type = T("VARCHAR");
+                        return o;
+                    }
+                } else if (x.parts.size() > 1) {
+                    ColumnType(sc, x.parts, t, qual);
+                }
+                if (x.parts.size() >= 2) o.sql = Quote(x.parts[x.parts.size() - 2]) + "." + Quote(x.parts.back());
+                else if (!qual.empty() && !unqualifiedTo_.empty()) o.sql = Quote(qual) + "." + Quote(x.parts.back());
+                else o.sql = Quote(x.parts.back());
+                o.type = t;
+                o.column = !t.empty();
+                return o;
+            }
+            case EK::Star:
+                o.sql = x.parts.empty() ? "*" : Quote(x.parts.back()) + ".*";
+                return o;
+            case EK::Unary: {
+                Out a = Expr(*x.args[0], sc);
+                if (x.text == "NOT") {
+                    o.sql = "(NOT " + a.sql + ")";
+                    o.type = T("BIT");
+                } else if (x.text == "-") {
+                    o.sql = "(-" + a.sql + ")";
+                    o.type = a.type;
+                } else {
+                    o.sql = "(~" + a.sql + ")";
+                    o.type = a.type;
+                }
+                return o;
+            }
+            case EK::Binary2:
+                return Binary(x, sc);
+            case EK::IsNull: {
+                Out a = Expr(*x.args[0], sc);
+                o.sql = "(" + a.sql + (x.negated ? " IS NOT NULL)" : " IS NULL)");
+                o.type = T("BIT");
+                return o;
+            }
+            case EK::Like: {
+                Out a = Expr(*x.args[0], sc);
+                Out p = Expr(*x.args[1], sc);
+                std::string call = "tsql_like(" + p.sql + ", " + a.sql;
+                if (x.args.size() > 2) call += ", " + Expr(*x.args[2], sc).sql;
+                call += ")";
+                o.sql = x.negated ? "(NOT " + call + ")" : call;
+                o.type = T("BIT");
+                return o;
+            }
+            case EK::Between: {
+                Out a = Expr(*x.args[0], sc);
+                Out lo = Against(Expr(*x.args[1], sc), a);
+                Out hi = Against(Expr(*x.args[2], sc), a);
+                std::string left = a.sql + Collate(a, lo);
+                o.sql = "(" + left + (x.negated ? " NOT BETWEEN " : " BETWEEN ") + lo.sql + " AND " + hi.sql + ")";
+                o.type = T("BIT");
+                return o;
+            }
+            case EK::In: {
+                Out a = Expr(*x.args[0], sc);
+                std::string list;
+                bool textual = a.type.Class() == TypeClass::Text;
+                if (x.sub) {
+                    list = SelectSql(*x.sub, sc, nullptr);
+                } else {
+                    for (size_t i = 1; i < x.args.size(); ++i) {
+                        Out v = Against(Expr(*x.args[i], sc), a);
+                        if (v.type.Class() == TypeClass::Text) textual = true;
+                        if (i > 1) list += ", ";
+                        list += v.sql;
+                    }
+                }
+                std::string left = a.sql;
+                if (textual && !a.column) left += " COLLATE TSQL";
+                o.sql = "(" + left + (x.negated ? " NOT IN (" : " IN (") + list + "))";
+                o.type = T("BIT");
+                return o;
+            }
+            case EK::Exists:
+                o.sql = "(EXISTS (" + SelectSql(*x.sub, sc, nullptr) + "))";
+                o.type = T("BIT");
+                return o;
+            case EK::Subquery: {
+                std::vector<SqlType> types;
+                o.sql = "(" + SelectSql(*x.sub, sc, &types) + ")";
+                if (!types.empty()) o.type = types[0];
+                return o;
+            }
+            case EK::Case: {
+                o.sql = "(CASE";
+                size_t i = 0;
+                Out operand;
+                if (x.caseOperand) {
+                    operand = Expr(*x.args[0], sc);
+                    o.sql += " " + operand.sql;
+                    if (operand.type.Class() == TypeClass::Text && !operand.column) o.sql += " COLLATE TSQL";
+                    i = 1;
+                }
+                size_t end = x.args.size() - (x.caseElse ? 1 : 0);
+                for (; i + 1 < end + 1 && i < end; i += 2) {
+                    Out w = Expr(*x.args[i], sc);
+                    if (x.caseOperand) w = Against(std::move(w), operand);
+                    Out t = Expr(*x.args[i + 1], sc);
+                    if (o.type.empty()) o.type = t.type;
+                    o.sql += " WHEN " + w.sql + " THEN " + t.sql;
+                }
+                if (x.caseElse) {
+                    Out el = Expr(*x.args.back(), sc);
+                    if (o.type.empty()) o.type = el.type;
+                    o.sql += " ELSE " + el.sql;
+                }
+                o.sql += " END)";
+                return o;
+            }
+            case EK::Cast:
+                return Cast(x, sc);
+            case EK::Func:
+                return Call(x.text, x.args, sc, x);
+        }
+        return o;
+    }
+
+    Out Global(const std::string& name) {
+        Out o;
+        static const std::set<std::string> ints = {"@@TRANCOUNT", "@@SPID", "@@ROWCOUNT", "@@ERROR", "@@IDLE",
+                                                   "@@DATEFIRST", "@@IDENTITY", "@@CPU_BUSY", "@@MAX_CONNECTIONS",
+                                                   "@@LANGID", "@@NESTLEVEL", "@@PROCID", "@@TIMETICKS"};
+        static const std::set<std::string> texts = {"@@SERVERNAME", "@@VERSION", "@@LANGUAGE", "@@SERVICENAME"};
+        if (ints.count(name)) {
+            o.type = T(name == "@@IDENTITY" ? "NUMERIC" : "INT");
+            if (name == "@@IDENTITY") o.type.precision = 38;
+        } else if (texts.count(name)) {
+            o.type = T("NVARCHAR");
+        } else {
+            Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + name + "\".", 15);
+        }
+        o.sql = BindGlobal(name);
+        return o;
+    }
+
+    // A string literal that meets a date is read as a date, in the session's DATEFORMAT.
+    Out Against(Out v, const Out& other) {
+        if (other.type.Class() != TypeClass::Date) return v;
+        bool dateOnly = other.type.DateOnly();
+        if (v.literal) {
+            auto iso = ParseDateText(v.text, s_.settings.dateFormat, dateOnly);
+            if (!iso)
+                Fail(ado::CantConvert, 241, "Conversion failed when converting date and/or time from character string.", 16,
+                     "22007");
+            v.sql = Literal(*iso);
+            v.text = *iso;
+            v.type = other.type;
+            return v;
+        }
+        if (v.type.Class() == TypeClass::Text || v.type.empty()) {
+            if (v.type.empty() && v.sql.rfind("?", 0) != 0) return v;
+            v.sql = "tsql_todate(" + v.sql + ", -1, " + (dateOnly ? "1" : "0") + ")";
+            v.type = other.type;
+        }
+        return v;
+    }
+
+    // Text compared outside a column takes the server's collation explicitly.
+    static std::string Collate(const Out& a, const Out& b) {
+        bool text = a.type.Class() == TypeClass::Text || b.type.Class() == TypeClass::Text;
+        if (!text || a.column || b.column) return "";
+        return " COLLATE TSQL";
+    }
+
+    Out Binary(const tsql::Expr& x, const Scope* sc) {
+        Out o;
+        const std::string& op = x.text;
+        if (op == "AND" || op == "OR") {
+            Out a = Expr(*x.args[0], sc), b = Expr(*x.args[1], sc);
+            o.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+            o.type = T("BIT");
+            return o;
+        }
+        Out a = Expr(*x.args[0], sc), b = Expr(*x.args[1], sc);
+        if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+            b = Against(std::move(b), a);
+            a = Against(std::move(a), b);
+            o.sql = "(" + a.sql + Collate(a, b) + " " + (op == "<>" ? "<>" : op) + " " + b.sql + ")";
+            o.type = T("BIT");
+            return o;
+        }
+        TypeClass ca = a.type.Class(), cb = b.type.Class();
+        auto numeric = [](TypeClass c) {
+            return c == TypeClass::Integer || c == TypeClass::Float || c == TypeClass::Money || c == TypeClass::Bit;
+        };
+        if (op == "+") {
+            std::string flag = s_.settings.concatNullYieldsNull ? "1" : "0";
+            if (ca == TypeClass::Text && cb == TypeClass::Text) {
+                o.sql = "tsql_concat(" + a.sql + ", " + b.sql + ", " + flag + ")";
+                o.type = a.type;
+                o.type.size = 0;
+                return o;
+            }
+            if (ca == TypeClass::Date && numeric(cb)) {
+                o.sql = "tsql_dateadd('DAY', " + b.sql + ", " + a.sql + ")";
+                o.type = a.type;
+                return o;
+            }
+            if (numeric(ca) && numeric(cb)) {
+                o.sql = "(" + a.sql + " + " + b.sql + ")";
+                o.type = Wider(a.type, b.type);
+                return o;
+            }
+            if ((numeric(ca) && cb == TypeClass::Text) || (ca == TypeClass::Text && numeric(cb))) {
+                o.sql = "(tsql_number(" + a.sql + ") + tsql_number(" + b.sql + "))";
+                o.type = numeric(ca) ? a.type : b.type;
+                return o;
+            }
+            o.sql = "tsql_add(" + a.sql + ", " + b.sql + ", " + flag + ")";
+            o.type = ca == TypeClass::Text ? a.type : cb == TypeClass::Text ? b.type : SqlType{};
+            return o;
+        }
+        if (op == "-" && ca == TypeClass::Date && numeric(cb)) {
+            o.sql = "tsql_dateadd('DAY', -(" + b.sql + "), " + a.sql + ")";
+            o.type = a.type;
+            return o;
+        }
+        if (op == "/") {
+            o.sql = "tsql_div(" + a.sql + ", " + b.sql + ")";
+            o.type = Wider(a.type, b.type);
+            return o;
+        }
+        o.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+        o.type = op == "%" ? T("INT") : Wider(a.type, b.type);
+        return o;
+    }
+
+    static SqlType Wider(const SqlType& a, const SqlType& b) {
+        auto rank = [](const SqlType& t) {
+            switch (t.Class()) {
+                case TypeClass::Float: return 4;
+                case TypeClass::Money: return 3;
+                case TypeClass::Integer: return t.name == "BIGINT" ? 2 : 1;
+                case TypeClass::Bit: return 0;
+                default: return -1;
+            }
+        };
+        return rank(a) >= rank(b) ? a : b;
+    }
+
+    Out Cast(const tsql::Expr& x, const Scope* sc) {
+        Out v = Expr(*x.args[0], sc);
+        std::string style = x.args.size() > 1 ? Expr(*x.args[1], sc).sql : "-1";
+        Out o;
+        o.type = x.type;
+        switch (x.type.Class()) {
+            case TypeClass::Text:
+                o.sql = "tsql_str(" + v.sql + ", " + style + ", " + std::to_string(x.type.size > 0 ? x.type.size : 0) +
+                        ", " + (v.type.Class() == TypeClass::Date ? "1" : "0") + ")";
+                break;
+            case TypeClass::Integer:
+                o.sql = "tsql_int(" + v.sql + ")";
+                break;
+            case TypeClass::Float:
+                if ((x.type.name == "DECIMAL" || x.type.name == "NUMERIC"))
+                    o.sql = "tsql_round(tsql_number(" + v.sql + "), " + std::to_string(x.type.scale) + ", 0)";
+                else
+                    o.sql = "tsql_number(" + v.sql + ")";
+                break;
+            case TypeClass::Money:
+                o.sql = "tsql_round(tsql_number(" + v.sql + "), 4, 0)";
+                break;
+            case TypeClass::Bit:
+                o.sql = "tsql_bit(" + v.sql + ")";
+                break;
+            case TypeClass::Date:
+                if (v.literal) {
+                    Out d;
+                    d.type = x.type;
+                    o = Against(v, d);
+                    o.literal = false;
+                } else {
+                    o.sql = "tsql_todate(" + v.sql + ", " + style + ", " + (x.type.DateOnly() ? "1" : "0") + ")";
+                }
+                break;
+            case TypeClass::Binary:
+                o.sql = "CAST(" + v.sql + " AS BLOB)";
+                break;
+            default:
+                Unsupported("CAST AS " + x.type.name);
+        }
+        o.type = x.type;
+        return o;
+    }
+
+    Out Call(const std::string& fname, const std::vector<ExprP>& args, const Scope* sc, const tsql::Expr& x) {
+        Out o;
+        std::vector<Out> a;
+        bool countStar = false;
+        for (auto& arg : args) {
+            if (arg->kind == EK::Star && arg->parts.empty()) {
+                countStar = true;
+                continue;
+            }
+            a.push_back(Expr(*arg, sc));
+        }
+        auto need = [&](size_t lo, size_t hi) {
+            if (a.size() < lo || a.size() > hi)
+                Fail(ado::Syntax, 174, "The " + Lower(fname) + " function requires " + std::to_string(lo) +
+                                           " argument(s).", 15);
+        };
+        auto join = [&](const char* fn) {
+            std::string r = std::string(fn) + "(";
+            for (size_t i = 0; i < a.size(); ++i) r += (i ? ", " : "") + a[i].sql;
+            return r + ")";
+        };
+        auto dateArg = [&](Out v) {
+            // a literal handed to a date function is a date in the session's format
+            if (v.literal) {
+                Out d;
+                d.type = T("DATETIME");
+                return Against(std::move(v), d);
+            }
+            return v;
+        };
+        // server functions called with their owner: [dbo].[ObtenerFecha]()
+        if (x.parts.size() > 1) {
+            if (fname == "OBTENERFECHA") {
+                need(0, 0);
+                o.sql = "tsql_getdate()";
+                o.type = T("DATETIME");
+                return o;
+            }
+            std::string full;
+            for (size_t i = 0; i < x.parts.size(); ++i) full += (i ? "." : "") + x.parts[i];
+            Fail(ado::Syntax, 4121, "Cannot find either column \"" + x.parts[0] +
+                                        "\" or the user-defined function or aggregate \"" + full +
+                                        "\", or the name is ambiguous.");
+        }
+        const std::string& f = fname;
+        if (f == "COUNT" || f == "COUNT_BIG") {
+            o.sql = countStar ? "count(*)" : std::string("count(") + (x.distinct ? "DISTINCT " : "") + a.at(0).sql + ")";
+            o.type = T("INT");
+            return o;
+        }
+        if (f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX") {
+            need(1, 1);
+            o.sql = Lower(f) + "(" + (x.distinct ? "DISTINCT " : "") + a[0].sql + ")";
+            if (f == "AVG" && a[0].type.Class() == TypeClass::Integer) o.sql = "tsql_int(" + o.sql + ")";
+            o.type = a[0].type;
+            return o;
+        }
+        if (f == "ISNULL") {
+            need(2, 2);
+            Out second = Against(a[1], a[0]);
+            o.sql = "coalesce(" + a[0].sql + ", " + second.sql + ")";
+            o.type = a[0].type.empty() ? a[1].type : a[0].type;
+            return o;
+        }
+        if (f == "COALESCE") {
+            o.sql = join("coalesce");
+            for (auto& v : a)
+                if (o.type.empty()) o.type = v.type;
+            return o;
+        }
+        if (f == "NULLIF") {
+            need(2, 2);
+            o.sql = join("nullif");
+            o.type = a[0].type;
+            return o;
+        }
+        struct Simple {
+            const char* name;
+            const char* fn;
+            size_t lo, hi;
+            const char* type;  // "" keeps the first argument's type
+        };
+        static const Simple simple[] = {
+            {"LEN", "tsql_len", 1, 1, "INT"},
+            {"DATALENGTH", "tsql_datalength", 1, 1, "INT"},
+            {"LEFT", "tsql_left", 2, 2, "VARCHAR"},
+            {"RIGHT", "tsql_right", 2, 2, "VARCHAR"},
+            {"SUBSTRING", "tsql_substring", 3, 3, "VARCHAR"},
+            {"LTRIM", "tsql_ltrim", 1, 1, "VARCHAR"},
+            {"RTRIM", "tsql_rtrim", 1, 1, "VARCHAR"},
+            {"UPPER", "tsql_upper", 1, 1, "VARCHAR"},
+            {"LOWER", "tsql_lower", 1, 1, "VARCHAR"},
+            {"REPLACE", "tsql_replace", 3, 3, "VARCHAR"},
+            {"CHARINDEX", "tsql_charindex", 2, 3, "INT"},
+            {"SPACE", "tsql_space", 1, 1, "VARCHAR"},
+            {"REPLICATE", "tsql_replicate", 2, 2, "VARCHAR"},
+            {"REVERSE", "tsql_reverse", 1, 1, "VARCHAR"},
+            {"STR", "tsql_strfn", 1, 3, "VARCHAR"},
+            {"ASCII", "tsql_ascii", 1, 1, "INT"},
+            {"UNICODE", "tsql_unicode", 1, 1, "INT"},
+            {"CHAR", "tsql_char", 1, 1, "VARCHAR"},
+            {"NCHAR", "tsql_nchar", 1, 1, "NVARCHAR"},
+            {"ISNUMERIC", "tsql_isnumeric", 1, 1, "INT"},
+            {"ISDATE", "tsql_isdate", 1, 1, "INT"},
+            {"ABS", "tsql_abs", 1, 1, ""},
+            {"ROUND", "tsql_round", 2, 3, ""},
+            {"SIGN", "tsql_sign", 1, 1, ""},
+            {"FLOOR", "tsql_floor", 1, 1, ""},
+            {"CEILING", "tsql_ceiling", 1, 1, ""},
+            {"POWER", "tsql_power", 2, 2, "FLOAT"},
+            {"SQRT", "tsql_sqrt", 1, 1, "FLOAT"},
+            {"GETDATE", "tsql_getdate", 0, 0, "DATETIME"},
+            {"SYSDATETIME", "tsql_getdate", 0, 0, "DATETIME"},
+            {"GETUTCDATE", "tsql_getutcdate", 0, 0, "DATETIME"},
+            {"HOST_NAME", "tsql_host_name", 0, 0, "NVARCHAR"},
+            {"CONTEXT_INFO", "tsql_context_info", 0, 0, "VARBINARY"},
+            {"OBJECT_ID", "tsql_object_id", 1, 2, "INT"},
+            {"NEWID", "tsql_newid", 0, 0, "UNIQUEIDENTIFIER"},
+            {"RAND", "tsql_rand", 0, 1, "FLOAT"},
+        };
+        for (auto& sf : simple) {
+            if (f != sf.name) continue;
+            need(sf.lo, sf.hi);
+            if (f == "ROUND" && a.size() == 2) {
+                Out zero;
+                zero.sql = "0";
+                zero.type = T("INT");
+                a.push_back(zero);
+            }
+            o.sql = join(sf.fn);
+            o.type = *sf.type ? T(sf.type) : a[0].type;
+            if (f == "CHAR" || f == "NCHAR" || f == "STR") o.type.size = 0;
+            return o;
+        }
+        if (f == "YEAR" || f == "MONTH" || f == "DAY") {
+            need(1, 1);
+            o.sql = "tsql_datepart('" + f + "', " + dateArg(a[0]).sql + ")";
+            o.type = T("INT");
+            return o;
+        }
+        if (f == "DATEPART" || f == "DATENAME") {
+            need(2, 2);
+            o.sql = std::string(f == "DATEPART" ? "tsql_datepart(" : "tsql_datename(") + a[0].sql + ", " +
+                    dateArg(a[1]).sql + ")";
+            o.type = T(f == "DATEPART" ? "INT" : "NVARCHAR");
+            return o;
+        }
+        if (f == "DATEADD") {
+            need(3, 3);
+            Out d = dateArg(a[2]);
+            o.sql = "tsql_dateadd(" + a[0].sql + ", " + a[1].sql + ", " + d.sql + ")";
+            o.type = d.type.Class() == TypeClass::Date ? d.type : T("DATETIME");
+            return o;
+        }
+        if (f == "DATEDIFF") {
+            need(3, 3);
+            o.sql = "tsql_datediff(" + a[0].sql + ", " + dateArg(a[1]).sql + ", " + dateArg(a[2]).sql + ")";
+            o.type = T("INT");
+            return o;
+        }
+        if (f == "SCOPE_IDENTITY" || f == "IDENT_CURRENT") {
+            if (f == "IDENT_CURRENT") Unsupported("IDENT_CURRENT");
+            o.sql = BindGlobal("@@IDENTITY");
+            o.type = T("NUMERIC");
+            return o;
+        }
+        if (f == "DB_NAME" || f == "SUSER_SNAME" || f == "USER_NAME" || f == "SUSER_NAME" || f == "APP_NAME") {
+            o.sql = BindGlobal(f == "DB_NAME" ? "DB" : f == "APP_NAME" ? "APP" : "LOGIN");
+            o.type = T("NVARCHAR");
+            return o;
+        }
+        if (f == "OBTENERFECHA")
+            Fail(ado::Syntax, 195, "'ObtenerFecha' is not a recognized built-in function name.", 15);
+        std::string shown = x.parts.empty() ? fname : x.parts.back();
+        Fail(ado::Syntax, 195, "'" + shown + "' is not a recognized built-in function name.", 15);
+    }
+
+    // ------------------------------------------------------------ select
+    std::string FromSql(const std::vector<TableRef>& from, Scope& sc, const Scope* outer) {
+        // emitted in two passes: sources first (so ON clauses can name later aliases), then joins
+        std::string sql;
+        for (size_t i = 0; i < from.size(); ++i) {
+            const TableRef& r = from[i];
+            Source src;
+            std::string part;
+            if (r.sub) {
+                std::vector<SqlType> types;
+                std::vector<std::string> names;
+                part = "(" + SelectSql(*r.sub, outer, &types, &names) + ")";
+                src.alias = r.alias;
+                for (size_t k = 0; k < names.size(); ++k)
+                    src.derived.emplace_back(names[k], k < types.size() ? types[k] : SqlType{});
+            } else {
+                const TableMeta* meta = nullptr;
+                part = TableName(r.name, &meta);
+                src.meta = meta;
+                src.alias = r.alias.empty() ? ShortName(r.name) : r.alias;
+            }
+            if (!r.alias.empty()) part += " AS " + Quote(r.alias);
+            sc.sources.push_back(std::move(src));
+            parts_.push_back(part);
+        }
+        size_t base = parts_.size() - from.size();
+        for (size_t i = 0; i < from.size(); ++i) {
+            const TableRef& r = from[i];
+            if (i > 0) {
+                if (r.join == ",") sql += ", ";
+                else if (r.join == "INNER") sql += " JOIN ";
+                else if (r.join == "CROSS") sql += " CROSS JOIN ";
+                else sql += " " + r.join + " JOIN ";
+            }
+            sql += parts_[base + i];
+            if (r.on) sql += " ON " + Expr(*r.on, &sc).sql;
+        }
+        parts_.resize(base);
+        return sql;
+    }
+
+    std::string CoreSql(const SelectCore& c, const Scope* outer, std::vector<SqlType>* types,
+                        std::vector<std::string>* names, bool topLevel, const std::vector<OrderItem>* order,
+                        std::string* orderSql) {
+        Scope sc;
+        sc.parent = outer;
+        std::string from;
+        if (!c.from.empty()) from = FromSql(c.from, sc, outer);
+        std::string sql = "SELECT ";
+        if (c.distinct) sql += "DISTINCT ";
+        bool sawStar = false;
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const SelItem& it = c.items[i];
+            if (i) sql += ", ";
+            Out v = Expr(*it.expr, &sc);
+            sql += v.sql;
+            std::string name = it.alias;
+            if (name.empty() && it.expr->kind == EK::Column) name = it.expr->parts.back();
+            if (!it.alias.empty()) sql += " AS " + Quote(it.alias);
+            else if (it.expr->kind != EK::Column && it.expr->kind != EK::Star && names) {
+                // unnamed expressions of a derived table still need a usable name
+            }
+            if (it.expr->kind == EK::Star) {
+                sawStar = true;
+                if (names) {
+                    for (auto& src : sc.sources) {
+                        if (!it.expr->parts.empty() && !IEquals(src.alias, it.expr->parts.back())) continue;
+                        if (src.meta)
+                            for (auto& col : src.meta->cols) {
+                                names->push_back(col.name);
+                                if (types) types->push_back(col.type);
+                            }
+                        else
+                            for (auto& [n, t] : src.derived) {
+                                names->push_back(n);
+                                if (types) types->push_back(t);
+                            }
+                    }
+                }
+                continue;
+            }
+            if (!it.assign.empty()) {
+                if (!s_.FindVar(it.assign))
+                    Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + it.assign + "\".", 15);
+                if (topLevel) e_.assign.push_back(Lower(it.assign));
+            }
+            if (names) names->push_back(name);
+            if (types) types->push_back(v.type);
+            if (topLevel && !sawStar) {
+                e_.hints.push_back(v.type);
+                e_.hintsUntil = e_.hints.size();
+            }
+        }
+        if (topLevel && !sawStar) e_.hintsUntil = e_.hints.size();
+        if (topLevel && sawStar) e_.hintsUntil = std::min(e_.hintsUntil, e_.hints.size());
+        if (!from.empty()) sql += " FROM " + from;
+        if (c.where) sql += " WHERE " + Expr(*c.where, &sc).sql;
+        if (!c.groupBy.empty()) {
+            sql += " GROUP BY ";
+            for (size_t i = 0; i < c.groupBy.size(); ++i) sql += (i ? ", " : "") + Expr(*c.groupBy[i], &sc).sql;
+        }
+        if (c.having) sql += " HAVING " + Expr(*c.having, &sc).sql;
+        if (order && orderSql) *orderSql = OrderSql(*order, sc, c);
+        return sql;
+    }
+
+    std::string OrderSql(const std::vector<OrderItem>& order, const Scope& sc, const SelectCore& c) {
+        std::string sql;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const OrderItem& o = order[i];
+            std::string e;
+            // an alias of the select list is named as it stands
+            if (o.expr->kind == EK::Column && o.expr->parts.size() == 1) {
+                for (auto& it : c.items)
+                    if (!it.alias.empty() && IEquals(it.alias, o.expr->parts[0])) e = Quote(it.alias);
+            }
+            if (e.empty()) e = Expr(*o.expr, &sc).sql;
+            sql += (i ? ", " : "") + e + (o.desc ? " DESC" : "");
+        }
+        return sql;
+    }
+
+    std::string TopSql(const tsql::Expr& top, const Scope* sc) { return " LIMIT " + Expr(top, sc).sql; }
+
+    std::string SelectSql(const tsql::Select& s, const Scope* outer, std::vector<SqlType>* types,
+                          std::vector<std::string>* names = nullptr, bool topLevel = false) {
+        std::string sql;
+        if (s.cores.size() == 1) {
+            std::string order;
+            sql = CoreSql(s.cores[0], outer, types, names, topLevel, &s.orderBy, &order);
+            if (!order.empty()) sql += " ORDER BY " + order;
+            if (s.cores[0].top) sql += TopSql(*s.cores[0].top, outer);
+            return sql;
+        }
+        for (size_t i = 0; i < s.cores.size(); ++i) {
+            if (i) sql += " " + s.ops[i - 1] + " ";
+            std::vector<SqlType> t;
+            std::vector<std::string> n;
+            std::string core = CoreSql(s.cores[i], outer, i == 0 ? types : &t, i == 0 ? names : &n,
+                                       topLevel && i == 0, nullptr, nullptr);
+            if (s.cores[i].top) core = "SELECT * FROM (" + core + TopSql(*s.cores[i].top, outer) + ")";
+            sql += core;
+        }
+        if (!s.orderBy.empty()) {
+            // a compound is ordered by its result columns
+            sql += " ORDER BY ";
+            for (size_t i = 0; i < s.orderBy.size(); ++i) {
+                const OrderItem& o = s.orderBy[i];
+                std::string e;
+                if (o.expr->kind == EK::Column) e = Quote(o.expr->parts.back());
+                else if (o.expr->kind == EK::Number) e = o.expr->text;
+                else Unsupported("ORDER BY expression on a UNION");
+                sql += (i ? ", " : "") + e + (o.desc ? " DESC" : "");
+            }
+        }
+        return sql;
+    }
+
+    // ------------------------------------------------------------ statements
+    const ColumnMeta* TargetColumn(const TableMeta* meta, const std::string& name, const std::string& table) {
+        if (!meta) return nullptr;
+        const ColumnMeta* c = meta->Find(name);
+        if (!c) Fail(ado::Syntax, 207, "Invalid column name '" + name + "'.", 16);
+        (void)table;
+        return c;
+    }
+
+    // A value written into a column: date texts read as dates.
+    std::string ValueFor(const ColumnMeta* col, const tsql::Expr& v, const Scope* sc) {
+        Out o = Expr(v, sc);
+        if (!col) return o.sql;
+        if (col->type.Class() == TypeClass::Date) {
+            Out target;
+            target.type = col->type;
+            if (o.literal) return Against(o, target).sql;
+            if (o.type.Class() == TypeClass::Date || v.kind == EK::Null) return o.sql;
+            return "tsql_todate(" + o.sql + ", -1, " + (col->type.DateOnly() ? "1" : "0") + ")";
+        }
+        if (col->type.Class() == TypeClass::Bit && o.literal) return "tsql_bit(" + o.sql + ")";
+        return o.sql;
+    }
+
+    void Insert(const Stmt& st) {
+        const TableMeta* meta = nullptr;
+        std::string table = TableName(st.table, &meta);
+        if (!meta) {
+            auto [schema, name] = s_.ResolveTable(st.table);
+            Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
+        }
+        std::vector<const ColumnMeta*> cols;
+        if (st.columns.empty()) {
+            for (auto& c : meta->cols)
+                if (!c.identity) cols.push_back(&c);
+        } else {
+            for (auto& n : st.columns) cols.push_back(TargetColumn(meta, n, meta->name));
+        }
+        for (auto* c : cols) {
+            if (c->identity && !IEquals(s_.identityInsert, meta->name))
+                Fail(ado::Syntax, 544, "Cannot insert explicit value for identity column in table '" + meta->name +
+                                            "' when IDENTITY_INSERT is set to OFF.");
+        }
+        std::string sql = "INSERT INTO " + table;
+        if (!st.defaultValues) {
+            sql += " (";
+            for (size_t i = 0; i < cols.size(); ++i) sql += (i ? ", " : "") + Quote(cols[i]->name);
+            sql += ")";
+        }
+        Scope sc;
+        if (st.defaultValues) {
+            sql += " DEFAULT VALUES";
+        } else if (st.select) {
+            std::vector<SqlType> types;
+            std::vector<std::string> names;
+            std::string sel = SelectSql(*st.select, nullptr, &types, &names);
+            if (!names.empty() && names.size() != cols.size())
+                Fail(ado::Syntax, 213, "Column name or number of supplied values does not match table definition.");
+            sql += " " + sel;
+        } else {
+            sql += " VALUES ";
+            for (size_t r = 0; r < st.rows.size(); ++r) {
+                auto& row = st.rows[r];
+                if (row.size() != cols.size())
+                    Fail(ado::Syntax, st.columns.empty() ? 213 : 110,
+                         st.columns.empty() ? "Column name or number of supplied values does not match table definition."
+                                            : "There are fewer columns in the INSERT statement than values specified in the VALUES clause.");
+                sql += r ? ", (" : "(";
+                for (size_t i = 0; i < row.size(); ++i) sql += (i ? ", " : "") + ValueFor(cols[i], *row[i], &sc);
+                sql += ")";
+            }
+        }
+        e_.sql = sql;
+        if (meta->identity >= 0) {
+            std::string schemaPrefix = meta->schema == "main" || meta->schema == "temp" ? "" : Quote(meta->schema) + ".";
+            e_.identitySql = "SELECT " + Quote(meta->cols[meta->identity].name) + " FROM " + schemaPrefix +
+                             Quote(meta->name) + " WHERE rowid = last_insert_rowid()";
+        }
+    }
+
+    void Update(const Stmt& st) {
+        // The target is a table, or the alias of one of the FROM sources.
+        const TableMeta* meta = nullptr;
+        std::vector<std::string> targetName = st.table;
+        std::string alias;
+        if (!st.from.empty() && st.table.size() == 1) {
+            for (auto& r : st.from) {
+                if (!r.sub && IEquals(r.alias, st.table[0])) {
+                    targetName = r.name;
+                    alias = r.alias;
+                }
+            }
+        }
+        std::string table = TableName(targetName, &meta);
+        if (!meta) {
+            auto [schema, name] = s_.ResolveTable(targetName);
+            Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
+        }
+        Scope sc;
+        std::string sql = "UPDATE " + table;
+        std::string from, joinCond;
+        bool targetInFrom = false;
+        if (!st.from.empty()) {
+            for (auto& r : st.from)
+                if (!r.sub && (IEquals(r.alias, alias.empty() ? "" : alias) ||
+                               (r.alias.empty() && IEquals(ShortName(r.name), ShortName(targetName))) ||
+                               (!alias.empty() && IEquals(r.alias, alias))))
+                    targetInFrom = true;
+            if (targetInFrom) {
+                sql += " AS \"__target\"";
+                from = FromSql(st.from, sc, nullptr);
+                std::string ref = alias.empty() ? ShortName(targetName) : alias;
+                joinCond = "\"__target\".rowid = " + Quote(ref) + ".rowid";
+                // unqualified columns would be ambiguous between the target and its copy in FROM
+                unqualifiedTo_ = ref;
+            } else {
+                Source self;
+                self.alias = ShortName(targetName);
+                self.meta = meta;
+                sc.sources.push_back(std::move(self));
+                from = FromSql(st.from, sc, nullptr);
+            }
+        } else {
+            Source self;
+            self.alias = ShortName(targetName);
+            self.meta = meta;
+            sc.sources.push_back(std::move(self));
+        }
+        sql += " SET ";
+        for (size_t i = 0; i < st.sets.size(); ++i) {
+            auto& [target, value] = st.sets[i];
+            if (target[0][0] == '@') Unsupported("UPDATE ... SET @variable");
+            const ColumnMeta* col = TargetColumn(meta, target.back(), meta->name);
+            if (col && col->identity) Fail(ado::Syntax, 8102, "Cannot update identity column '" + col->name + "'.");
+            sql += (i ? ", " : "") + Quote(target.back()) + " = " + ValueFor(col, *value, &sc);
+        }
+        if (!from.empty()) sql += " FROM " + from;
+        std::string where = st.where ? Expr(*st.where, &sc).sql : "";
+        if (!joinCond.empty()) where = where.empty() ? joinCond : joinCond + " AND " + where;
+        if (st.top) {
+            std::string schemaPrefix = meta->schema == "main" || meta->schema == "temp" ? "" : Quote(meta->schema) + ".";
+            where = "rowid IN (SELECT rowid FROM " + schemaPrefix + Quote(meta->name) +
+                    (where.empty() ? "" : " WHERE " + where) + " LIMIT " + Expr(*st.top, &sc).sql + ")";
+        }
+        if (!where.empty()) sql += " WHERE " + where;
+        unqualifiedTo_.clear();
+        e_.sql = sql;
+    }
+
+    void Delete(const Stmt& st) {
+        const TableMeta* meta = nullptr;
+        std::vector<std::string> targetName = st.table;
+        std::string alias;
+        if (!st.from.empty() && st.table.size() == 1) {
+            for (auto& r : st.from)
+                if (!r.sub && IEquals(r.alias, st.table[0])) {
+                    targetName = r.name;
+                    alias = r.alias;
+                }
+        }
+        std::string table = TableName(targetName, &meta);
+        if (!meta) {
+            auto [schema, name] = s_.ResolveTable(targetName);
+            Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
+        }
+        std::string sql = "DELETE FROM " + table;
+        Scope sc;
+        if (!st.from.empty()) {
+            bool targetInFrom = false;
+            std::string ref = alias.empty() ? ShortName(targetName) : alias;
+            for (auto& r : st.from)
+                if (!r.sub && (IEquals(r.alias, ref) || (r.alias.empty() && IEquals(ShortName(r.name), ref))))
+                    targetInFrom = true;
+            std::string from;
+            if (targetInFrom) {
+                from = FromSql(st.from, sc, nullptr);
+            } else {
+                Source self;
+                self.alias = ShortName(targetName);
+                self.meta = meta;
+                sc.sources.push_back(std::move(self));
+                from = table + ", " + FromSql(st.from, sc, nullptr);
+                ref = ShortName(targetName);
+            }
+            std::string inner = "SELECT " + Quote(ref) + ".rowid FROM " + from;
+            if (st.where) inner += " WHERE " + Expr(*st.where, &sc).sql;
+            sql += " WHERE rowid IN (" + inner + ")";
+        } else {
+            Source self;
+            self.alias = ShortName(targetName);
+            self.meta = meta;
+            sc.sources.push_back(std::move(self));
+            std::string where = st.where ? Expr(*st.where, &sc).sql : "";
+            if (st.top)
+                where = "rowid IN (SELECT rowid FROM " + table + (where.empty() ? "" : " WHERE " + where) + " LIMIT " +
+                        Expr(*st.top, &sc).sql + ")";
+            if (!where.empty()) sql += " WHERE " + where;
+        }
+        e_.sql = sql;
+    }
+
+    std::string unqualifiedTo_;
+    SessionImpl& s_;
+    Emitted& e_;
+    std::vector<std::string> parts_;
+};
+
+}  // namespace
+
+std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
+    auto out = std::make_shared<Emitted>();
+    Emitter em(s, *out);
+    switch (st.kind) {
+        case SK::Select: {
+            const SelectCore& first = st.select->cores[0];
+            if (!first.into.empty()) {
+                auto [schema, name] = s.ResolveTable(first.into);
+                std::vector<SqlType> types;
+                std::string sel = em.SelectSql(*st.select, nullptr, &types, nullptr, false);
+                out->sql = std::string(schema == "temp" ? "CREATE TEMP TABLE " : "CREATE TABLE ") +
+                           (schema == "main" || schema == "temp" ? Quote(name) : Quote(schema) + "." + Quote(name)) +
+                           " AS " + sel;
+                out->ddl = true;
+                break;
+            }
+            out->sql = em.SelectSql(*st.select, nullptr, nullptr, nullptr, true);
+            out->rowset = out->assign.empty();
+            if (!out->assign.empty() && out->assign.size() != first.items.size())
+                Fail(ado::Syntax, 141,
+                     "A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations.");
+            break;
+        }
+        case SK::Insert: em.Insert(st); break;
+        case SK::Update: em.Update(st); break;
+        case SK::Delete: em.Delete(st); break;
+        case SK::Truncate: {
+            const TableMeta* meta = nullptr;
+            out->sql = "DELETE FROM " + em.TableName(st.table, &meta);
+            break;
+        }
+        case SK::CreateView: {
+            auto [schema, name] = s.ResolveTable(st.table);
+            std::string sel = em.SelectSql(*st.select, nullptr, nullptr);
+            if (!out->binds.empty()) SyntaxError("Views cannot hold variables or parameters.", 1049);
+            std::string cols;
+            if (!st.columns.empty()) {
+                cols = "(";
+                for (size_t i = 0; i < st.columns.size(); ++i) cols += (i ? ", " : "") + Quote(st.columns[i]);
+                cols += ")";
+            }
+            out->sql = "CREATE VIEW " + (schema == "main" ? Quote(name) : Quote(schema) + "." + Quote(name)) + cols +
+                       " AS " + sel;
+            out->ddl = true;
+            break;
+        }
+        case SK::CreateTable: {
+            auto stmts = EmitCreateTable(s, st);
+            out->sql = stmts[0];
+            out->extra.assign(stmts.begin() + 1, stmts.end());
+            out->ddl = true;
+            break;
+        }
+        case SK::DropTable:
+        case SK::DropView: {
+            auto [schema, name] = s.ResolveTable(st.table);
+            std::string full = (schema == "main" || schema == "temp") ? Quote(schema) + "." + Quote(name)
+                                                                        : Quote(schema) + "." + Quote(name);
+            out->sql = std::string(st.kind == SK::DropTable ? "DROP TABLE " : "DROP VIEW ") +
+                       (st.ifExists ? "IF EXISTS " : "") + full;
+            if (st.kind == SK::DropTable)
+                out->extra.push_back("DELETE FROM " + Quote(schema) + ".__identity WHERE tbl = " + Literal(name));
+            out->ddl = true;
+            break;
+        }
+        case SK::CreateIndex: {
+            auto [schema, name] = s.ResolveTable(st.table);
+            std::string sql = std::string(st.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                              (schema == "main" || schema == "temp" ? "" : Quote(schema) + ".") + Quote(st.option) +
+                              " ON " + Quote(name) + " (";
+            for (size_t i = 0; i < st.columns.size(); ++i) sql += (i ? ", " : "") + Quote(st.columns[i]);
+            out->sql = sql + ")";
+            out->ddl = true;
+            break;
+        }
+        case SK::DropIndex: {
+            std::string schema = "main";
+            if (!st.table.empty()) schema = s.ResolveTable(st.table).first;
+            out->sql = std::string("DROP INDEX ") + (st.ifExists ? "IF EXISTS " : "") + Quote(schema) + "." +
+                       Quote(st.option);
+            out->ddl = true;
+            break;
+        }
+        default:
+            Unsupported("statement");
+    }
+    return out;
+}
+
+std::shared_ptr<Emitted> EmitScalar(SessionImpl& s, const tsql::Expr& e, SqlType* type, bool condition) {
+    auto out = std::make_shared<Emitted>();
+    Emitter em(s, *out);
+    Scope sc;
+    Out o = em.Expr(e, &sc);
+    if (condition) out->sql = "SELECT CASE WHEN " + o.sql + " THEN 1 ELSE 0 END";
+    else out->sql = "SELECT " + o.sql;
+    out->hints.push_back(o.type);
+    out->hintsUntil = 1;
+    if (type) *type = o.type;
+    out->rowset = true;
+    return out;
+}
+
+// CREATE TABLE and ALTER TABLE ADD: the SQLite DDL, then the identity bookkeeping.
+std::vector<std::string> EmitCreateTable(SessionImpl& s, const Stmt& st) {
+    Emitted scratch;
+    Emitter em(s, scratch);
+    auto [schema, name] = s.ResolveTable(st.table);
+    bool temp = schema == "temp";
+    std::string qualified = temp ? Quote(name) : Quote(schema) + "." + Quote(name);
+    std::vector<std::string> out;
+    // key columns never hold Null on the original server; SQLite would let them
+    std::set<std::string> keyCols;
+    for (auto& c : st.constraints)
+        if (c.kind == "PRIMARY KEY")
+            for (auto& col : c.columns) keyCols.insert(Upper(col));
+    auto columnSql = [&](const ColumnDef& c, bool inAlter) {
+        std::string sql = Quote(c.name) + " " + c.type.Declared();
+        // identity columns are filled after the insert, so SQLite must accept them empty
+        if ((c.notNull || c.primaryKey || keyCols.count(Upper(c.name))) && !c.identity) {
+            if (inAlter && !c.defaultValue)
+                Fail(ado::Syntax, 4901,
+                     "ALTER TABLE only allows columns to be added that can contain nulls, or have a DEFAULT definition "
+                     "specified, or the column being added is an identity or timestamp column.");
+            sql += " NOT NULL";
+        }
+        if (c.primaryKey) sql += " PRIMARY KEY";
+        if (c.unique) sql += " UNIQUE";
+        if (c.type.Class() == TypeClass::Text) sql += " COLLATE TSQL";
+        if (c.defaultValue) {
+            Scope none;
+            Out d = em.Expr(*c.defaultValue, &none);
+            if (c.type.Class() == TypeClass::Date && d.literal) {
+                Out target;
+                target.type = c.type;
+                d = em.Against(d, target);
+            }
+            if (!scratch.binds.empty()) SyntaxError("Variables are not allowed in the DEFAULT of a column.", 128);
+            sql += " DEFAULT (" + d.sql + ")";
+        }
+        if (c.check) {
+            Scope self;
+            Source src;
+            TableMeta tm;
+            tm.name = name;
+            ColumnMeta cm;
+            cm.name = c.name;
+            cm.type = c.type;
+            tm.cols.push_back(cm);
+            src.meta = &tm;
+            src.alias = name;
+            self.sources.push_back(src);
+            sql += " CHECK (" + em.Expr(*c.check, &self).sql + ")";
+        }
+        if (!c.refTable.empty()) {
+            auto ref = s.ResolveTable(c.refTable);
+            sql += " REFERENCES " + Quote(ref.second);
+            if (!c.refColumns.empty()) sql += "(" + Quote(c.refColumns[0]) + ")";
+            if (!c.onDelete.empty()) sql += " ON DELETE " + c.onDelete;
+            if (!c.onUpdate.empty()) sql += " ON UPDATE " + c.onUpdate;
+        }
+        return sql;
+    };
+    const ColumnDef* identity = nullptr;
+    for (auto& c : st.coldefs)
+        if (c.identity) {
+            if (identity) Fail(ado::Syntax, 2744, "Multiple identity columns specified for table '" + name + "'. Only one identity column per table is allowed.");
+            identity = &c;
+        }
+    if (st.kind == SK::AlterAdd) {
+        for (auto& c : st.constraints) Unsupported("ALTER TABLE ADD " + c.kind);
+        for (auto& c : st.coldefs) {
+            if (c.identity) Unsupported("ALTER TABLE ADD of an identity column");
+            if (c.primaryKey || c.unique) Unsupported("ALTER TABLE ADD of a key column");
+            out.push_back("ALTER TABLE " + qualified + " ADD COLUMN " + columnSql(c, true));
+        }
+        return out;
+    }
+    std::string sql = std::string(temp ? "CREATE TEMP TABLE " : "CREATE TABLE ") + qualified + " (";
+    for (size_t i = 0; i < st.coldefs.size(); ++i) sql += (i ? ", " : "") + columnSql(st.coldefs[i], false);
+    TableMeta tm;
+    tm.name = name;
+    for (auto& c : st.coldefs) {
+        ColumnMeta cm;
+        cm.name = c.name;
+        cm.type = c.type;
+        tm.cols.push_back(cm);
+    }
+    auto colList = [](const std::vector<std::string>& cols) {
+        std::string r = "(";
+        for (size_t i = 0; i < cols.size(); ++i) r += (i ? ", " : "") + Quote(cols[i]);
+        return r + ")";
+    };
+    for (auto& c : st.constraints) {
+        for (auto& col : c.columns)
+            if (!tm.Find(col)) Fail(ado::Syntax, 1911, "Column name '" + col + "' does not exist in the target table or view.");
+        std::string named = c.name.empty() ? "" : "CONSTRAINT " + Quote(c.name) + " ";
+        if (c.kind == "PRIMARY KEY" || c.kind == "UNIQUE") {
+            sql += ", " + named + c.kind + " " + colList(c.columns);
+        } else if (c.kind == "FOREIGN KEY") {
+            auto ref = s.ResolveTable(c.refTable);
+            sql += ", " + named + "FOREIGN KEY " + colList(c.columns) + " REFERENCES " + Quote(ref.second);
+            if (!c.refColumns.empty()) sql += " " + colList(c.refColumns);
+            if (!c.onDelete.empty()) sql += " ON DELETE " + c.onDelete;
+            if (!c.onUpdate.empty()) sql += " ON UPDATE " + c.onUpdate;
+        } else if (c.kind == "CHECK") {
+            Scope self;
+            Source src;
+            src.meta = &tm;
+            src.alias = name;
+            self.sources.push_back(src);
+            sql += ", " + named + "CHECK (" + em.Expr(*c.check, &self).sql + ")";
+        } else {
+            Unsupported("table constraint " + c.kind);
+        }
+    }
+    sql += ")";
+    out.push_back(sql);
+    if (identity) {
+        std::string idTable = Quote(schema) + ".__identity";
+        out.push_back("INSERT OR REPLACE INTO " + idTable + " (tbl, col, seed, inc, cur) VALUES (" + Literal(name) +
+                      ", " + Literal(identity->name) + ", " + std::to_string(identity->seed) + ", " +
+                      std::to_string(identity->increment) + ", " + std::to_string(identity->seed - identity->increment) +
+                      ")");
+        std::string trig = Quote("__identity_" + name);
+        std::string col = Quote(identity->name);
+        std::string trigName = temp ? trig : Quote(schema) + "." + trig;
+        out.push_back(std::string(temp ? "CREATE TEMP TRIGGER " : "CREATE TRIGGER ") + trigName + " AFTER INSERT ON " +
+                      Quote(name) + " BEGIN UPDATE __identity SET cur = CASE WHEN NEW." + col +
+                      " IS NULL THEN cur + inc WHEN inc > 0 THEN max(cur, NEW." + col + ") ELSE min(cur, NEW." + col +
+                      ") END WHERE tbl = " + Literal(name) + "; UPDATE " + Quote(name) + " SET " + col +
+                      " = (SELECT cur FROM __identity WHERE tbl = " + Literal(name) + ") WHERE rowid = NEW.rowid AND NEW." +
+                      col + " IS NULL; END");
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,1423 @@
+// A session: opening with the login check, running batches statement by
+// statement, transactions with the original server's nesting count, variables,
+// procedure calls, and values converted both ways.
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <mutex>
+
+#include "admin_impl.h"
+#include "errors.h"
+#include "session_impl.h"
+#include "vb/convert.h"
+#include "vb/strings.h"
+
+namespace engine {
+
+using namespace tsql;
+
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string QuoteId(std::string_view name) {
+    std::string r = "\"";
+    for (char c : name) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+std::atomic<int> g_nextSpid{51};
+const auto g_started = std::chrono::steady_clock::now();
+
+std::mutex& ProcMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, ProcFn>& Procs() {
+    static std::map<std::string, ProcFn> procs;
+    return procs;
+}
+
+void ExecSimple(sqlite3* db, const std::string& sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string m = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        Fail(ado::Generic, 0, m);
+    }
+}
+
+// ---------------------------------------------------------------- values
+
+SqlType TypeOfValue(int sqliteType) {
+    SqlType t;
+    switch (sqliteType) {
+        case SQLITE_INTEGER: t.name = "INT"; break;
+        case SQLITE_FLOAT: t.name = "FLOAT"; break;
+        case SQLITE_BLOB: t.name = "VARBINARY"; t.size = -1; break;
+        default: t.name = "VARCHAR"; t.size = 8000; break;
+    }
+    return t;
+}
+
+vb::Variant ToVariant(sqlite3_stmt* st, int i, const SqlType& t) {
+    int type = sqlite3_column_type(st, i);
+    if (type == SQLITE_NULL) return vb::Variant(vb::Null);
+    auto text = [&] {
+        const unsigned char* p = sqlite3_column_text(st, i);
+        return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(st, i)));
+    };
+    auto number = [&]() -> double {
+        if (type == SQLITE_TEXT) return vb::Val(text());
+        return sqlite3_column_double(st, i);
+    };
+    switch (t.Class()) {
+        case TypeClass::Date: {
+            if (type == SQLITE_TEXT) {
+                if (auto d = IsoToDate(text())) return vb::Variant(*d);
+                return vb::Variant(text());
+            }
+            return vb::Variant(vb::Date(sqlite3_column_double(st, i)));
+        }
+        case TypeClass::Bit: return vb::Variant(number() != 0);
+        case TypeClass::Money: return vb::Variant::Currency(number());
+        case TypeClass::Float: return vb::Variant(number());
+        case TypeClass::Integer: {
+            if (type == SQLITE_FLOAT || type == SQLITE_TEXT) {
+                double d = number();
+                if (d != std::trunc(d)) return vb::Variant(d);
+            }
+            int64_t v = type == SQLITE_INTEGER ? sqlite3_column_int64(st, i) : static_cast<int64_t>(number());
+            if (t.name == "SMALLINT" && v >= INT16_MIN && v <= INT16_MAX) return vb::Variant(static_cast<int16_t>(v));
+            if (t.name == "TINYINT" && v >= 0 && v <= 255) return vb::Variant(static_cast<uint8_t>(v));
+            return vb::Variant(v);
+        }
+        case TypeClass::Binary: {
+            const void* p = sqlite3_column_blob(st, i);
+            return vb::Variant::Bytes(std::string(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(st, i))));
+        }
+        case TypeClass::Text:
+            if (type == SQLITE_BLOB) {
+                const void* p = sqlite3_column_blob(st, i);
+                return vb::Variant(std::string(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(st, i))));
+            }
+            if (type == SQLITE_FLOAT) {
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "%.15g", sqlite3_column_double(st, i));
+                return vb::Variant(std::string(buf));
+            }
+            return vb::Variant(text());
+        default:
+            break;
+    }
+    switch (type) {
+        case SQLITE_INTEGER: return vb::Variant(static_cast<int64_t>(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT: return vb::Variant(sqlite3_column_double(st, i));
+        case SQLITE_BLOB: {
+            const void* p = sqlite3_column_blob(st, i);
+            return vb::Variant::Bytes(std::string(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(st, i))));
+        }
+        default: return vb::Variant(text());
+    }
+}
+
+void BindVariant(sqlite3_stmt* st, int idx, const vb::Variant& v, bool dateOnly = false) {
+    switch (v.Type()) {
+        case vb::VarType::Empty:
+        case vb::VarType::Null: sqlite3_bind_null(st, idx); break;
+        case vb::VarType::Boolean: sqlite3_bind_int(st, idx, v.ToBool() ? 1 : 0); break;
+        case vb::VarType::Integer:
+        case vb::VarType::Long:
+        case vb::VarType::Byte: sqlite3_bind_int64(st, idx, v.ToLong()); break;
+        case vb::VarType::Double: sqlite3_bind_double(st, idx, v.ToDouble()); break;
+        case vb::VarType::Currency: sqlite3_bind_double(st, idx, static_cast<double>(v.CurrencyValue()) / 10000.0); break;
+        case vb::VarType::Date: {
+            std::string iso = DateToIso(v.ToDate(), dateOnly);
+            sqlite3_bind_text(st, idx, iso.c_str(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case vb::VarType::ByteArray:
+            sqlite3_bind_blob(st, idx, v.StringRef().data(), static_cast<int>(v.StringRef().size()), SQLITE_TRANSIENT);
+            break;
+        default:
+            sqlite3_bind_text(st, idx, v.StringRef().data(), static_cast<int>(v.StringRef().size()), SQLITE_TRANSIENT);
+            break;
+    }
+}
+
+bool IsDateType(DataType t) { return t == DataType::Date || t == DataType::DBDate || t == DataType::DBTimeStamp; }
+
+// A caller's parameter as the provider would send it: a date parameter given as
+// text is read as the workstation writes dates.
+vb::Variant ParamValue(const Parameter& p) {
+    if (IsDateType(p.type) && p.value.Type() == vb::VarType::String && !p.value.StringRef().empty()) {
+        try {
+            return vb::Variant(vb::CDate(p.value));
+        } catch (const vb::Error&) {
+            Fail(ado::CantConvert, 241, "Conversion failed when converting date and/or time from character string.", 16,
+                 "22007");
+        }
+    }
+    return p.value;
+}
+
+// A value assigned to a variable or parameter of a declared type.
+vb::Variant Coerce(const vb::Variant& v, const SqlType& t, const std::string& dateFormat) {
+    if (v.IsNull() || v.IsEmpty()) return vb::Variant(vb::Null);
+    try {
+        switch (t.Class()) {
+            case TypeClass::Date:
+                if (v.Type() == vb::VarType::Date) return v;
+                if (v.Type() == vb::VarType::String) {
+                    auto iso = ParseDateText(v.StringRef(), dateFormat, false);
+                    if (!iso)
+                        Fail(ado::CantConvert, 241, "Conversion failed when converting date and/or time from character string.",
+                             16, "22007");
+                    return vb::Variant(*IsoToDate(*iso));
+                }
+                return vb::Variant(vb::Date(v.ToDouble() + 2.0));
+            case TypeClass::Integer:
+                if (v.Type() == vb::VarType::String) {
+                    std::string s = vb::Trim(v.StringRef());
+                    if (s.empty() || s.find_first_not_of("+-0123456789") != std::string::npos)
+                        Fail(ado::CantConvert, 245, "Conversion failed when converting the varchar value '" + v.StringRef() +
+                                                        "' to data type int.");
+                }
+                if (t.name == "BIGINT") return vb::Variant(static_cast<int64_t>(std::trunc(v.ToDouble())));
+                return vb::Variant(static_cast<int32_t>(std::trunc(v.ToDouble())));
+            case TypeClass::Float: return vb::Variant(v.ToDouble());
+            case TypeClass::Money: return vb::Variant::Currency(v.ToDouble());
+            case TypeClass::Bit:
+                if (v.Type() == vb::VarType::String) {
+                    std::string u = Upper(vb::Trim(v.StringRef()));
+                    if (u == "TRUE") return vb::Variant(true);
+                    if (u == "FALSE") return vb::Variant(false);
+                }
+                return vb::Variant(v.ToDouble() != 0);
+            case TypeClass::Text: {
+                std::string s = v.Type() == vb::VarType::Date ? DateToIso(v.ToDate()) : v.ToString();
+                if (t.size > 0 && vb::Len(s) > t.size) s = vb::Left(s, t.size);
+                return vb::Variant(s);
+            }
+            case TypeClass::Binary:
+                if (v.Type() == vb::VarType::ByteArray) return v;
+                return vb::Variant::Bytes(v.ToString());
+            default: return v;
+        }
+    } catch (const DbError&) {
+        throw;
+    } catch (const vb::Error&) {
+        Fail(ado::CantConvert, 8114, "Error converting data type " + Lower(v.TypeName()) + " to " + Lower(t.name) + ".");
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- errors
+
+void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::string& verb) {
+    std::string dbName = s.DatabaseName();
+    auto terminated = [] {
+        ServerMessage m;
+        m.native = 3621;
+        m.severity = 0;
+        m.text = "The statement has been terminated.";
+        m.sqlState = "01000";
+        return m;
+    };
+    auto fail2 = [&](int32_t adoNumber, int32_t native, std::string text, std::string state) {
+        ServerMessage m;
+        m.native = native;
+        m.severity = 16;
+        m.text = std::move(text);
+        m.sqlState = std::move(state);
+        throw DbError(adoNumber, {m, terminated()});
+    };
+    if (!msg.empty() && msg[0] == '#') {
+        auto colon = msg.find(':');
+        int native = std::atoi(msg.c_str() + 1);
+        std::string text = msg.substr(colon + 1);
+        int32_t adoNumber = (native == 241 || native == 245 || native == 8114 || native == 206) ? ado::CantConvert : ado::Syntax;
+        Fail(adoNumber, native, text, 16, native == 241 ? "22007" : "42000");
+    }
+    int primary = rc & 0xFF;
+    if (primary == SQLITE_CONSTRAINT) {
+        // "UNIQUE constraint failed: T.a, T.b"
+        std::string table, cols;
+        auto colon = msg.find(": ");
+        if (colon != std::string::npos) {
+            std::string rest = msg.substr(colon + 2);
+            auto dot = rest.find('.');
+            if (dot != std::string::npos) table = rest.substr(0, dot);
+            cols = rest;
+        }
+        if (rc == SQLITE_CONSTRAINT_FOREIGNKEY) {
+            if (verb == "DELETE" || verb == "UPDATE")
+                fail2(ado::Constraint, 547,
+                      "The " + verb + " statement conflicted with a REFERENCE or FOREIGN KEY constraint. The conflict occurred in database \"" +
+                          dbName + "\".",
+                      "23000");
+            fail2(ado::Constraint, 547,
+                  "The " + verb + " statement conflicted with the FOREIGN KEY constraint. The conflict occurred in database \"" +
+                      dbName + "\".",
+                  "23000");
+        }
+        if (rc == SQLITE_CONSTRAINT_CHECK) {
+            std::string name = colon != std::string::npos ? msg.substr(colon + 2) : "";
+            fail2(ado::Constraint, 547,
+                  "The " + verb + " statement conflicted with the CHECK constraint \"" + name +
+                      "\". The conflict occurred in database \"" + dbName + "\".",
+                  "23000");
+        }
+        if (rc == SQLITE_CONSTRAINT_NOTNULL) {
+            std::string col = cols.substr(cols.find('.') == std::string::npos ? 0 : cols.find('.') + 1);
+            fail2(ado::Constraint, 515,
+                  "Cannot insert the value NULL into column '" + col + "', table '" + dbName + ".dbo." + table +
+                      "'; column does not allow nulls. " + verb + " fails.",
+                  "23000");
+        }
+        if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE) {
+            // which unique structure: a unique index made by CREATE UNIQUE INDEX reports 2601
+            std::vector<std::string> wanted;
+            {
+                size_t p = 0;
+                while (p < cols.size()) {
+                    auto comma = cols.find(", ", p);
+                    std::string one = cols.substr(p, comma == std::string::npos ? std::string::npos : comma - p);
+                    auto d = one.find('.');
+                    wanted.push_back(Lower(d == std::string::npos ? one : one.substr(d + 1)));
+                    if (comma == std::string::npos) break;
+                    p = comma + 2;
+                }
+            }
+            std::string indexName;
+            sqlite3_stmt* st = nullptr;
+            std::string q = "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?1 "
+                            "UNION ALL SELECT name FROM temp.sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?1";
+            if (sqlite3_prepare_v2(s.Db(), q.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+                while (indexName.empty() && sqlite3_step(st) == SQLITE_ROW) {
+                    std::string ix = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                    sqlite3_stmt* info = nullptr;
+                    std::string iq = "SELECT name FROM pragma_index_info(" + QuoteId(ix) + ")";
+                    std::vector<std::string> got;
+                    if (sqlite3_prepare_v2(s.Db(), ("SELECT name FROM pragma_index_info('" + ix + "')").c_str(), -1, &info,
+                                           nullptr) == SQLITE_OK)
+                        while (sqlite3_step(info) == SQLITE_ROW)
+                            got.push_back(Lower(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))));
+                    sqlite3_finalize(info);
+                    if (got == wanted) indexName = ix;
+                }
+            }
+            sqlite3_finalize(st);
+            if (!indexName.empty())
+                fail2(ado::Constraint, 2601,
+                      "Cannot insert duplicate key row in object 'dbo." + table + "' with unique index '" + indexName + "'.",
+                      "23000");
+            bool pk = rc == SQLITE_CONSTRAINT_PRIMARYKEY;
+            if (!pk) {
+                if (auto* meta = s.Meta("main", table)) {
+                    std::vector<std::string> keys;
+                    for (auto& c : meta->cols)
+                        if (c.pk) keys.push_back(Lower(c.name));
+                    pk = keys == wanted;
+                }
+            }
+            fail2(ado::Constraint, 2627,
+                  std::string("Violation of ") + (pk ? "PRIMARY KEY" : "UNIQUE KEY") + " constraint '" +
+                      (pk ? "PK_" : "UQ_") + table + "'. Cannot insert duplicate key in object 'dbo." + table + "'.",
+                  "23000");
+        }
+        fail2(ado::Constraint, 547, "The " + verb + " statement conflicted with a constraint: " + msg, "23000");
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        if (rc == SQLITE_BUSY_SNAPSHOT || primary == SQLITE_LOCKED) {
+            // as the original server does with a deadlock victim, the whole transaction goes
+            if (!sqlite3_get_autocommit(s.Db())) sqlite3_exec(s.Db(), "ROLLBACK", nullptr, nullptr, nullptr);
+            s.TranCountRef() = 0;
+            Fail(ado::Generic, 1205,
+                 "Transaction (Process ID " + std::to_string(s.Spid()) +
+                     ") was deadlocked on lock resources with another process and has been chosen as the deadlock victim. Rerun the transaction.",
+                 13, "40001");
+        }
+        Fail(ado::Timeout, 0, "Query timeout expired", 0, "HYT00");
+    }
+    auto after = [&](const char* prefix) -> std::string {
+        auto p = msg.find(prefix);
+        return p == std::string::npos ? std::string() : msg.substr(p + std::string(prefix).size());
+    };
+    if (msg.rfind("no such table: ", 0) == 0) {
+        std::string t = after("no such table: ");
+        auto d = t.find('.');
+        if (d != std::string::npos) t = t.substr(d + 1);
+        Fail(ado::NoTable, 208, "Invalid object name '" + t + "'.", 16, "42S02");
+    }
+    if (msg.rfind("no such column: ", 0) == 0) {
+        std::string c = after("no such column: ");
+        auto d = c.rfind('.');
+        if (d != std::string::npos) c = c.substr(d + 1);
+        Fail(ado::Syntax, 207, "Invalid column name '" + c + "'.", 16, "42S22");
+    }
+    if (msg.rfind("ambiguous column name: ", 0) == 0) {
+        std::string c = after("ambiguous column name: ");
+        auto d = c.rfind('.');
+        if (d != std::string::npos) c = c.substr(d + 1);
+        Fail(ado::Syntax, 209, "Ambiguous column name '" + c + "'.", 16, "42000");
+    }
+    if (msg.find("already exists") != std::string::npos) {
+        std::string n = msg.substr(0, msg.find(" already exists"));
+        auto sp = n.rfind(' ');
+        if (sp != std::string::npos) n = n.substr(sp + 1);
+        Fail(ado::Syntax, 2714, "There is already an object named '" + n + "' in the database.", 16, "42S01");
+    }
+    if (msg.rfind("no such index: ", 0) == 0)
+        Fail(ado::Syntax, 3701, "Cannot drop the index '" + after("no such index: ") +
+                                    "', because it does not exist or you do not have permission.");
+    if (msg.rfind("no such view: ", 0) == 0)
+        Fail(ado::Syntax, 3701, "Cannot drop the view '" + after("no such view: ") +
+                                    "', because it does not exist or you do not have permission.");
+    if (msg.rfind("duplicate column name: ", 0) == 0)
+        Fail(ado::Syntax, 2705, "Column names in each table must be unique. Column name '" +
+                                    after("duplicate column name: ") + "' is specified more than once.");
+    if (msg.find("syntax error") != std::string::npos || msg.find("misuse of aggregate") != std::string::npos ||
+        msg.find("wrong number of arguments") != std::string::npos)
+        Fail(ado::Syntax, 102, "Incorrect syntax: " + msg, 15);
+    if (msg.find("integer overflow") != std::string::npos)
+        Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type int.");
+    Fail(ado::Generic, 0, msg);
+}
+
+
+// ---------------------------------------------------------------- catalog
+
+const ColumnMeta* TableMeta::Find(std::string_view col) const {
+    for (auto& c : cols)
+        if (IEquals(c.name, col)) return &c;
+    return nullptr;
+}
+
+std::string Settings::Key() const {
+    return dateFormat + "|" + std::to_string(dateFirst) + "|" + (concatNullYieldsNull ? "1" : "0");
+}
+
+Session::~Session() = default;
+ProcContext::~ProcContext() = default;
+
+SessionImpl::SessionImpl(sqlite3* db, ConnectOptions opt, int spid) : db_(db), opt_(std::move(opt)), spid_(spid) {}
+
+SessionImpl::~SessionImpl() {
+    for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
+    // an open transaction dies with its connection, as on the original server
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+}
+
+void SessionImpl::SetCommandTimeout(int seconds) {
+    timeoutSeconds_ = seconds;
+    sqlite3_busy_timeout(db_, seconds <= 0 ? INT_MAX : seconds * 1000);
+}
+
+void SessionImpl::SchemaChanged() {
+    catalog_.clear();
+    emitted_.clear();
+}
+
+const TableMeta* SessionImpl::Meta(const std::string& schema, const std::string& name) {
+    std::string key = Lower(schema) + "." + Lower(name);
+    auto it = catalog_.find(key);
+    if (it != catalog_.end()) return it->second ? &*it->second : nullptr;
+    std::optional<TableMeta> meta;
+    std::string master = schema == "temp" ? "temp.sqlite_master" : QuoteId(schema) + ".sqlite_master";
+    sqlite3_stmt* st = nullptr;
+    std::string q = "SELECT name, type FROM " + master + " WHERE name = ?1 COLLATE NOCASE AND type IN ('table','view')";
+    if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            meta.emplace();
+            meta->schema = schema;
+            meta->name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            meta->view = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) == "view";
+        }
+    }
+    sqlite3_finalize(st);
+    if (meta) {
+        q = "SELECT name, type, \"notnull\", pk FROM pragma_table_xinfo(?1, ?2) WHERE hidden = 0 ORDER BY cid";
+        if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, meta->name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                ColumnMeta c;
+                c.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                const unsigned char* decl = sqlite3_column_text(st, 1);
+                if (decl && *decl) c.type = ParseDeclaredType(reinterpret_cast<const char*>(decl));
+                if (c.type.Class() == TypeClass::Unknown) c.type = SqlType{};
+                c.notNull = sqlite3_column_int(st, 2) != 0;
+                c.pk = sqlite3_column_int(st, 3) != 0;
+                meta->cols.push_back(std::move(c));
+            }
+        }
+        sqlite3_finalize(st);
+        if (!meta->view) {
+            std::string idq = "SELECT col FROM " + (schema == "temp" ? std::string("temp") : QuoteId(schema)) +
+                              ".__identity WHERE tbl = ?1";
+            if (sqlite3_prepare_v2(db_, idq.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, meta->name.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    std::string col = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                    for (size_t i = 0; i < meta->cols.size(); ++i)
+                        if (IEquals(meta->cols[i].name, col)) {
+                            meta->cols[i].identity = true;
+                            meta->cols[i].notNull = true;
+                            meta->identity = static_cast<int>(i);
+                        }
+                }
+            }
+            sqlite3_finalize(st);
+        }
+    }
+    auto& slot = catalog_[key];
+    slot = std::move(meta);
+    return slot ? &*slot : nullptr;
+}
+
+std::string SessionImpl::Attach(const std::string& database) {
+    std::string key = Lower(database);
+    auto it = attached_.find(key);
+    if (it != attached_.end()) return it->second;
+    if (!admin::DatabaseExists(opt_.server, database))
+        Fail(ado::Syntax, 911, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
+    std::string path = DatabasePath(opt_.server, database);
+    std::string alias = key;
+    sqlite3_stmt* st = nullptr;
+    std::string sql = "ATTACH DATABASE ?1 AS " + QuoteId(alias);
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+    }
+    std::string msg = sqlite3_errmsg(db_);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK)
+        Fail(ado::Generic, 0, "Database '" + database + "' cannot be reached from this connection: " + msg);
+    attached_[key] = alias;
+    return alias;
+}
+
+std::pair<std::string, std::string> SessionImpl::ResolveTable(const std::vector<std::string>& parts) {
+    if (parts.empty() || parts.size() > 3) Unsupported("four-part name");
+    std::string name = parts.back();
+    std::string schema = parts.size() >= 2 ? parts[parts.size() - 2] : "";
+    std::string database = parts.size() == 3 ? parts[0] : "";
+    if (!name.empty() && name[0] == '#') return {"temp", name};
+    if (IEquals(database, "tempdb")) return {"temp", name};
+    if (IEquals(schema, "INFORMATION_SCHEMA")) {
+        if (!database.empty() && !IEquals(database, opt_.database)) Unsupported("INFORMATION_SCHEMA of another database");
+        std::string u = Upper(name);
+        if (u != "TABLES" && u != "COLUMNS") Unsupported("INFORMATION_SCHEMA." + u);
+        return {"temp", "INFORMATION_SCHEMA_" + u};
+    }
+    if (IEquals(schema, "sys")) Unsupported("sys." + name);
+    if (!database.empty() && !IEquals(database, opt_.database)) return {Attach(database), name};
+    return {"main", name};
+}
+
+const Variable* SessionImpl::FindVar(const std::string& name) const {
+    auto it = vars_.find(Lower(name));
+    return it == vars_.end() ? nullptr : &it->second;
+}
+
+std::string SessionImpl::DatabaseOfSchema(const std::string& schema) const {
+    if (schema == "main" || schema.empty()) return "";
+    if (schema == "temp") return "tempdb";
+    for (auto& [dbName, alias] : attached_)
+        if (alias == schema) {
+            std::string folder = ServerFolder(opt_.server, false);
+            for (auto& e : std::filesystem::directory_iterator(folder)) {
+                std::string stem = e.path().stem().string();
+                if (IEquals(stem, dbName) && e.path().extension() == ".db") return stem;
+            }
+            return dbName;
+        }
+    return schema;
+}
+
+vb::Variant SessionImpl::GlobalValue(const std::string& name) const {
+    if (name == "@@TRANCOUNT") return vb::Variant(static_cast<int32_t>(tranCount_));
+    if (name == "@@SPID") return vb::Variant(static_cast<int32_t>(spid_));
+    if (name == "@@ROWCOUNT") return vb::Variant(static_cast<int64_t>(rowCount));
+    if (name == "@@ERROR") return vb::Variant(lastError);
+    if (name == "@@IDENTITY") return lastIdentity_.IsEmpty() ? vb::Variant(vb::Null) : lastIdentity_;
+    if (name == "@@SERVERNAME" || name == "@@SERVICENAME") return vb::Variant(opt_.server);
+    if (name == "@@VERSION")
+        return vb::Variant(std::string("Dorvan database engine 1.0 on SQLite ") + sqlite3_libversion());
+    if (name == "@@DATEFIRST") return vb::Variant(static_cast<int32_t>(settings.dateFirst));
+    if (name == "@@LANGUAGE") return vb::Variant("us_english");
+    if (name == "@@NESTLEVEL" || name == "@@PROCID" || name == "@@CPU_BUSY" || name == "@@LANGID")
+        return vb::Variant(static_cast<int32_t>(0));
+    if (name == "@@MAX_CONNECTIONS") return vb::Variant(static_cast<int32_t>(32767));
+    if (name == "@@TIMETICKS") return vb::Variant(static_cast<int32_t>(31250));
+    if (name == "@@IDLE") {
+        // the server's idle counter in ticks: time this process has been up, as a stand-in
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_started).count();
+        return vb::Variant(static_cast<int32_t>((ms / 31) % INT32_MAX));
+    }
+    if (name == "LOGIN") return vb::Variant(opt_.user);
+    if (name == "DB") return vb::Variant(opt_.database);
+    if (name == "APP") return vb::Variant("Dorvan");
+    return vb::Variant(vb::Null);
+}
+
+std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text) {
+    std::string key(text);
+    auto it = batches_.find(key);
+    if (it != batches_.end()) return it->second;
+    std::shared_ptr<Batch> b(Parse(text).release());
+    if (batches_.size() > 2000) batches_.clear();
+    batches_[key] = b;
+    return b;
+}
+
+sqlite3_stmt* SessionImpl::Prepare(const std::string& sql) {
+    auto it = stmts_.find(sql);
+    if (it != stmts_.end()) return it->second;
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(db_);
+        sqlite3_finalize(st);
+        RaiseSqlite(*this, sqlite3_extended_errcode(db_), msg, "SELECT");
+    }
+    if (stmts_.size() > 3000) {
+        for (auto& [k, s] : stmts_) sqlite3_finalize(s);
+        stmts_.clear();
+    }
+    stmts_[sql] = st;
+    return st;
+}
+
+std::shared_ptr<Emitted> SessionImpl::EmitCached(const void* node, const std::string& key) {
+    auto it = emitted_.find(node);
+    if (it != emitted_.end() && it->second.first == key) return it->second.second;
+    return nullptr;
+}
+
+void SessionImpl::StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e) {
+    if (emitted_.size() > 20000) emitted_.clear();
+    emitted_[node] = {key, std::move(e)};
+}
+
+std::vector<ColumnInfo> SessionImpl::DescribeTable(std::string_view table) {
+    auto batch = Parse("SELECT * FROM " + std::string(table));
+    if (batch->stmts.size() != 1 || batch->stmts[0]->kind != SK::Select ||
+        batch->stmts[0]->select->cores[0].from.size() != 1)
+        Fail(ado::Syntax, 102, "Incorrect syntax near '" + std::string(table) + "'.");
+    auto [schema, name] = ResolveTable(batch->stmts[0]->select->cores[0].from[0].name);
+    const TableMeta* meta = Meta(schema, name);
+    if (!meta) Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16, "42S02");
+    std::vector<ColumnInfo> out;
+    for (auto& c : meta->cols) {
+        ColumnInfo ci;
+        ci.name = c.name;
+        ci.type = c.type.Ado();
+        ci.definedSize = c.type.DefinedSize();
+        ci.precision = static_cast<uint8_t>(c.type.precision);
+        ci.scale = static_cast<uint8_t>(c.type.scale);
+        ci.nullable = !c.notNull && !c.pk;
+        ci.isKey = c.pk;
+        ci.isIdentity = c.identity;
+        ci.readOnly = c.identity || meta->view;
+        ci.baseTable = meta->name;
+        ci.baseColumn = c.name;
+        ci.baseDatabase = DatabaseOfSchema(schema);
+        out.push_back(std::move(ci));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- procedures
+
+void RegisterProcedure(std::string_view name, ProcFn fn) {
+    std::lock_guard<std::mutex> lock(ProcMutex());
+    Procs()[Lower(name)] = fn;
+}
+
+bool ProcedureExists(std::string_view name) {
+    std::lock_guard<std::mutex> lock(ProcMutex());
+    return Procs().count(Lower(name)) > 0;
+}
+
+namespace {
+
+std::string ProcKey(std::string_view name) {
+    // [dbo].[pa_X] and dbo.pa_X name the same procedure
+    std::string n(name);
+    auto dot = n.rfind('.');
+    if (dot != std::string::npos) n = n.substr(dot + 1);
+    if (n.size() > 1 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
+    return Lower(n);
+}
+
+ProcFn FindProc(std::string_view name) {
+    std::lock_guard<std::mutex> lock(ProcMutex());
+    auto it = Procs().find(ProcKey(name));
+    return it == Procs().end() ? nullptr : it->second;
+}
+
+class ProcContextImpl final : public ProcContext {
+public:
+    ProcContextImpl(SessionImpl& s, std::string name, std::vector<Parameter>& params, BatchResult& res)
+        : s_(s), name_(std::move(name)), params_(params), res_(res) {}
+    Session& Db() override { return s_; }
+    size_t ParamCount() const override { return params_.size(); }
+    Parameter& Param(size_t index) override {
+        if (index >= params_.size())
+            engine::Fail(ado::Syntax, 201, "Procedure or function '" + name_ + "' expects parameter number " +
+                                       std::to_string(index + 1) + ", which was not supplied.");
+        return params_[index];
+    }
+    void AddRowSet(RowSet rows) override { res_.rowsets.push_back(std::move(rows)); }
+    void Message(ServerMessage msg) override { res_.messages.push_back(std::move(msg)); }
+    void SetReturnValue(int32_t value) override { res_.returnValue = value; }
+    [[noreturn]] void Fail(int32_t native, std::string text, int32_t severity) override {
+        engine::Fail(ado::Syntax, native, std::move(text), severity);
+    }
+
+private:
+    SessionImpl& s_;
+    std::string name_;
+    std::vector<Parameter>& params_;
+    BatchResult& res_;
+};
+
+}  // namespace
+
+BatchResult SessionImpl::CallProcedure(std::string_view name, std::vector<Parameter>& params) {
+    ProcFn fn = FindProc(name);
+    if (!fn) Fail(ado::Syntax, 2812, "Could not find stored procedure '" + std::string(name) + "'.");
+    BatchResult res;
+    ProcContextImpl ctx(*this, ProcKey(name), params, res);
+    fn(ctx);
+    for (auto& p : params)
+        if (p.direction == Direction::ReturnValue) p.value = vb::Variant(res.returnValue);
+    return res;
+}
+
+// ---------------------------------------------------------------- executor
+
+class Executor {
+public:
+    enum class Flow { Next, Break, Continue, Return };
+
+    Executor(SessionImpl& s, const std::vector<Parameter>* params, BatchResult& res)
+        : s_(s), params_(params), res_(res) {}
+
+    Flow Run(const std::vector<StmtP>& list) {
+        for (auto& st : list) {
+            Flow f = One(*st);
+            if (f != Flow::Next) return f;
+        }
+        return Flow::Next;
+    }
+
+    int* prepHandle = nullptr;
+
+private:
+    SessionImpl& s_;
+    const std::vector<Parameter>* params_;
+    BatchResult& res_;
+
+    std::string Key() const {
+        std::string k = s_.settings.Key();
+        for (auto& [n, v] : s_.Vars()) k += "|" + n + ":" + v.type.Declared();
+        return k;
+    }
+
+    std::shared_ptr<Emitted> Emit(const Stmt& st) {
+        std::string key = Key();
+        if (auto e = s_.EmitCached(&st, key)) return e;
+        auto e = EmitStatement(s_, st);
+        s_.StoreEmitted(&st, key, e);
+        return e;
+    }
+
+    void Bind(sqlite3_stmt* st, const Emitted& em) {
+        for (size_t i = 0; i < em.binds.size(); ++i) {
+            const engine::Bind& b = em.binds[i];
+            int idx = static_cast<int>(i + 1);
+            switch (b.kind) {
+                case engine::Bind::CallerParam: {
+                    if (!params_ || b.index >= static_cast<int>(params_->size()))
+                        Fail(static_cast<int32_t>(0x80040E10u), 0, "No value given for one or more required parameters.");
+                    BindVariant(st, idx, ParamValue((*params_)[static_cast<size_t>(b.index)]));
+                    break;
+                }
+                case engine::Bind::Var: {
+                    const Variable* v = s_.FindVar(b.name);
+                    if (!v) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + b.name + "\".", 15);
+                    BindVariant(st, idx, v->value, v->type.DateOnly());
+                    break;
+                }
+                case engine::Bind::Global: BindVariant(st, idx, s_.GlobalValue(b.name)); break;
+            }
+        }
+    }
+
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    };
+
+    void RunEmitted(const Emitted& em, const std::string& verb) {
+        sqlite3_stmt* st = s_.Prepare(em.sql);
+        Reset guard{st};
+        Bind(st, em);
+        sqlite3* db = s_.Db();
+        if (em.rowset || !em.assign.empty()) {
+            int n = sqlite3_column_count(st);
+            RowSet rs;
+            std::vector<SqlType> types(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                ColumnInfo ci;
+                const char* name = sqlite3_column_name(st, i);
+                ci.name = name ? name : "";
+                if (ci.name.rfind("(", 0) == 0 || ci.name.find("tsql_") != std::string::npos ||
+                    ci.name.find('(') != std::string::npos || ci.name.find(' ') != std::string::npos ||
+                    ci.name.find('?') != std::string::npos || ci.name.find('\'') != std::string::npos)
+                    ci.name.clear();  // an unnamed expression has no name on the original server
+                SqlType t;
+                if (const char* decl = sqlite3_column_decltype(st, i)) t = ParseDeclaredType(decl);
+                if (t.Class() == TypeClass::Unknown) t = SqlType{};
+                if (t.empty() && static_cast<size_t>(i) < em.hintsUntil && static_cast<size_t>(i) < em.hints.size())
+                    t = em.hints[static_cast<size_t>(i)];
+                const char* tbl = sqlite3_column_table_name(st, i);
+                const char* orig = sqlite3_column_origin_name(st, i);
+                const char* dbn = sqlite3_column_database_name(st, i);
+                ci.readOnly = true;
+                if (tbl && orig) {
+                    std::string schema = dbn ? dbn : "main";
+                    if (const TableMeta* meta = s_.Meta(schema, tbl)) {
+                        ci.baseTable = meta->name;
+                        ci.baseColumn = orig;
+                        ci.baseDatabase = s_.DatabaseOfSchema(schema);
+                        if (const ColumnMeta* c = meta->Find(orig)) {
+                            ci.baseColumn = c->name;
+                            ci.isKey = c->pk;
+                            ci.isIdentity = c->identity;
+                            ci.nullable = !c->notNull && !c->pk;
+                            ci.readOnly = c->identity || meta->view;
+                            if (t.empty()) t = c->type;
+                        }
+                    }
+                }
+                types[static_cast<size_t>(i)] = t;
+                rs.columns.push_back(std::move(ci));
+            }
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                std::vector<vb::Variant> row;
+                row.reserve(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    SqlType& t = types[static_cast<size_t>(i)];
+                    if (t.empty() && sqlite3_column_type(st, i) != SQLITE_NULL) t = TypeOfValue(sqlite3_column_type(st, i));
+                    row.push_back(ToVariant(st, i, t));
+                }
+                rs.rows.push_back(std::move(row));
+            }
+            if (rc != SQLITE_DONE) RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), verb);
+            for (int i = 0; i < n; ++i) {
+                SqlType t = types[static_cast<size_t>(i)];
+                if (t.empty()) t = TypeOfValue(SQLITE_TEXT);
+                ColumnInfo& ci = rs.columns[static_cast<size_t>(i)];
+                ci.type = t.Ado();
+                ci.definedSize = t.DefinedSize();
+                ci.precision = static_cast<uint8_t>(t.precision ? t.precision
+                                                   : t.Class() == TypeClass::Integer ? 10
+                                                   : t.Class() == TypeClass::Money ? 19 : t.Class() == TypeClass::Float ? 15 : 0);
+                ci.scale = static_cast<uint8_t>(t.Class() == TypeClass::Money ? 4 : t.scale);
+            }
+            s_.rowCount = static_cast<int64_t>(rs.rows.size());
+            if (!em.assign.empty()) {
+                if (!rs.rows.empty()) {
+                    auto& last = rs.rows.back();
+                    for (size_t i = 0; i < em.assign.size() && i < last.size(); ++i) Assign(em.assign[i], last[i]);
+                }
+            } else {
+                res_.rowsets.push_back(std::move(rs));
+            }
+            return;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+        if (rc != SQLITE_DONE) RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), verb);
+        int64_t changes = sqlite3_changes64(db);
+        if (verb == "INSERT" || verb == "UPDATE" || verb == "DELETE") {
+            res_.recordsAffected = changes;
+            s_.rowCount = changes;
+        }
+        if (!em.identitySql.empty() && changes > 0) {
+            sqlite3_stmt* id = s_.Prepare(em.identitySql);
+            Reset g2{id};
+            if (sqlite3_step(id) == SQLITE_ROW) {
+                SqlType t;
+                t.name = "INT";
+                s_.lastIdentity_ = ToVariant(id, 0, t);
+            }
+        }
+    }
+
+    void Assign(const std::string& name, const vb::Variant& value) {
+        auto it = s_.Vars().find(Lower(name));
+        if (it == s_.Vars().end()) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + name + "\".", 15);
+        it->second.value = Coerce(value, it->second.type, s_.settings.dateFormat);
+    }
+
+    vb::Variant Eval(const Expr& e, bool condition = false) {
+        std::string key = Key() + (condition ? "|c" : "|v");
+        auto em = s_.EmitCached(&e, key);
+        if (!em) {
+            em = EmitScalar(s_, e, nullptr, condition);
+            s_.StoreEmitted(&e, key, em);
+        }
+        BatchResult scratch;
+        Executor inner(s_, params_, scratch);
+        inner.RunEmitted(*em, "SELECT");
+        if (scratch.rowsets.empty() || scratch.rowsets[0].rows.empty()) return vb::Variant(vb::Null);
+        return scratch.rowsets[0].rows[0][0];
+    }
+
+    bool Cond(const Expr& e) {
+        vb::Variant v = Eval(e, true);
+        return !v.IsNull() && v.ToDouble() != 0;
+    }
+
+    void RunDdl(const Stmt& st) {
+        std::vector<std::string> stmts;
+        if (st.kind == SK::AlterAdd) {
+            stmts = EmitCreateTable(s_, st);
+        } else {
+            if (st.kind == SK::DropTable || st.kind == SK::DropView) {
+                auto [schema, name] = s_.ResolveTable(st.table);
+                const TableMeta* meta = s_.Meta(schema, name);
+                if (!meta || meta->view != (st.kind == SK::DropView)) {
+                    if (st.ifExists) return;
+                    Fail(ado::Syntax, 3701, std::string("Cannot drop the ") + (st.kind == SK::DropView ? "view" : "table") +
+                                                " '" + name + "', because it does not exist or you do not have permission.");
+                }
+            }
+            auto em = EmitStatement(s_, st);
+            stmts.push_back(em->sql);
+            stmts.insert(stmts.end(), em->extra.begin(), em->extra.end());
+        }
+        sqlite3* db = s_.Db();
+        bool own = sqlite3_get_autocommit(db) != 0;
+        if (own) ExecSimple(db, "SAVEPOINT tsql_ddl");
+        try {
+            for (auto& sql : stmts) {
+                char* err = nullptr;
+                int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+                if (rc != SQLITE_OK) {
+                    std::string m = err ? err : sqlite3_errstr(rc);
+                    sqlite3_free(err);
+                    RaiseSqlite(s_, sqlite3_extended_errcode(db), m, "CREATE");
+                }
+            }
+        } catch (...) {
+            if (own) {
+                sqlite3_exec(db, "ROLLBACK TO tsql_ddl", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "RELEASE tsql_ddl", nullptr, nullptr, nullptr);
+            }
+            s_.SchemaChanged();
+            throw;
+        }
+        if (own) {
+            char* err = nullptr;
+            int rc = sqlite3_exec(db, "RELEASE tsql_ddl", nullptr, nullptr, &err);
+            if (rc != SQLITE_OK) {
+                std::string m = err ? err : sqlite3_errstr(rc);
+                sqlite3_free(err);
+                sqlite3_exec(db, "ROLLBACK TO tsql_ddl", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "RELEASE tsql_ddl", nullptr, nullptr, nullptr);
+                s_.SchemaChanged();
+                RaiseSqlite(s_, sqlite3_extended_errcode(db), m, "CREATE");
+            }
+        }
+        s_.SchemaChanged();
+    }
+
+    void Begin() {
+        if (s_.TranCountRef() == 0) {
+            sqlite3* db = s_.Db();
+            if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+                RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "BEGIN TRANSACTION");
+        }
+        ++s_.TranCountRef();
+    }
+
+    void Commit() {
+        int& n = s_.TranCountRef();
+        if (n == 0)
+            Fail(ado::Syntax, 3902, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        if (n == 1) {
+            sqlite3* db = s_.Db();
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "COMMIT TRANSACTION");
+        }
+        --n;
+    }
+
+    void Rollback() {
+        int& n = s_.TranCountRef();
+        if (n == 0)
+            Fail(ado::Syntax, 3903, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        sqlite3* db = s_.Db();
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        n = 0;
+    }
+
+    void SetOption(const Stmt& st) {
+        const std::string& o = st.option;
+        const std::string& v = st.value;
+        auto onOff = [&]() {
+            if (v != "ON" && v != "OFF") SyntaxError("Incorrect syntax near '" + v + "'.");
+            return v == "ON";
+        };
+        if (o == "DATEFORMAT") {
+            std::string f = Lower(v);
+            if (f != "mdy" && f != "dmy" && f != "ymd" && f != "ydm" && f != "myd" && f != "dym")
+                Fail(ado::Syntax, 2741, "SET DATEFORMAT date order '" + v + "' is invalid.");
+            s_.settings.dateFormat = f;
+        } else if (o == "DATEFIRST") {
+            int d = std::atoi(v.c_str());
+            if (d < 1 || d > 7) Fail(ado::Syntax, 2740, "SET DATEFIRST " + v + " is out of range.");
+            s_.settings.dateFirst = d;
+        } else if (o == "CONCAT_NULL_YIELDS_NULL") {
+            s_.settings.concatNullYieldsNull = onOff();
+        } else if (o == "ISOLATION") {
+            // WAL readers see committed data without blocking; every level reads that way here
+        } else if (o == "CONTEXT_INFO") {
+            vb::Variant val = Eval(*st.where);
+            std::string bytes;
+            if (val.Type() == vb::VarType::ByteArray || val.Type() == vb::VarType::String) {
+                bytes = val.StringRef();
+            } else if (!val.IsNull()) {
+                uint32_t n = static_cast<uint32_t>(val.ToLong());
+                for (int i = 3; i >= 0; --i) bytes += static_cast<char>((n >> (i * 8)) & 0xFF);
+            }
+            if (bytes.size() > 128) Fail(ado::Syntax, 8152, "String or binary data would be truncated.");
+            bytes.resize(128, '\0');
+            s_.contextInfo = bytes;
+        } else if (o == "IDENTITY_INSERT") {
+            auto [schema, name] = s_.ResolveTable(st.table);
+            const TableMeta* meta = s_.Meta(schema, name);
+            if (!meta) Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16, "42S02");
+            if (meta->identity < 0)
+                Fail(ado::Syntax, 8106, "Table '" + meta->name + "' does not have the identity property. Cannot perform SET operation.");
+            s_.identityInsert = onOff() ? meta->name : "";
+        } else if (o == "LOCK_TIMEOUT") {
+            int ms = Eval(*st.where).ToLong();
+            sqlite3_busy_timeout(s_.Db(), ms < 0 ? INT_MAX : ms);
+        } else if (o == "XACT_ABORT") {
+            xactAbort_ = onOff();
+        } else if (o == "ROWCOUNT") {
+            if (Eval(*st.where).ToLong() != 0) Unsupported("SET ROWCOUNT");
+        } else if (o == "IMPLICIT_TRANSACTIONS") {
+            if (onOff()) Unsupported("SET IMPLICIT_TRANSACTIONS ON");
+        } else if (o == "NOCOUNT" || o == "ANSI_NULLS" || o == "ANSI_WARNINGS" || o == "ANSI_PADDING" ||
+                   o == "ANSI_NULL_DFLT_ON" || o == "QUOTED_IDENTIFIER" || o == "ARITHABORT" ||
+                   o == "NUMERIC_ROUNDABORT" || o == "CURSOR_CLOSE_ON_COMMIT" || o == "ANSI_DEFAULTS" ||
+                   o == "NOEXEC" || o == "FMTONLY" || o == "STATISTICS") {
+            // session switches with no effect on this engine's answers
+        } else if (o == "LANGUAGE" || o == "DEADLOCK_PRIORITY" || o == "TEXTSIZE") {
+        } else {
+            Unsupported("SET " + o);
+        }
+    }
+
+public:
+    bool xactAbort_ = false;
+
+private:
+    std::string TextArg(const ExecArg& a) {
+        vb::Variant v = Eval(*a.value);
+        return v.IsNull() ? std::string() : v.ToString();
+    }
+
+    // EXEC sp_prepexec @handle OUTPUT, N'declarations', N'statement', @a = value ...
+    void PrepExec(const Stmt& st, bool withHandle) {
+        size_t first = withHandle ? 1 : 0;
+        if (st.args.size() < first + 1) Fail(ado::Syntax, 201, "Procedure or function expects parameter '@stmt', which was not supplied.");
+        std::string decls, sql;
+        if (withHandle) {
+            if (st.args.size() < 3) Fail(ado::Syntax, 201, "Procedure or function 'sp_prepexec' expects parameter '@stmt', which was not supplied.");
+            decls = TextArg(st.args[1]);
+            sql = TextArg(st.args[2]);
+            first = 3;
+        } else {
+            sql = TextArg(st.args[0]);
+            if (st.args.size() > 1) decls = TextArg(st.args[1]);
+            first = 2;
+        }
+        std::vector<Declaration> declared;
+        if (!vb::Trim(decls).empty()) declared = ParseDeclarations(decls);
+        // values are read in the caller's scope
+        std::map<std::string, Variable> inner;
+        for (auto& d : declared) inner[Lower(d.name)] = Variable{d.type, vb::Variant(vb::Null)};
+        std::vector<std::pair<std::string, std::string>> outputs;  // inner -> outer
+        size_t positional = 0;
+        for (size_t i = first; i < st.args.size(); ++i) {
+            const ExecArg& a = st.args[i];
+            std::string target;
+            if (!a.name.empty()) {
+                target = Lower(a.name);
+                if (!inner.count(target))
+                    Fail(ado::Syntax, 8145, a.name + " is not a parameter for procedure sp_prepexec.");
+            } else {
+                if (positional >= declared.size()) Fail(ado::Syntax, 8144, "Procedure or function sp_prepexec has too many arguments specified.");
+                target = Lower(declared[positional].name);
+            }
+            ++positional;
+            if (a.isDefault) continue;
+            inner[target].value = Coerce(Eval(*a.value), inner[target].type, s_.settings.dateFormat);
+            if (a.output && a.value->kind == EK::Variable) outputs.emplace_back(target, a.value->text);
+        }
+        auto batch = s_.GetBatch(sql);
+        std::map<std::string, Variable> saved;
+        saved.swap(s_.Vars());
+        s_.Vars() = std::move(inner);
+        try {
+            Executor ex(s_, nullptr, res_);
+            ex.xactAbort_ = xactAbort_;
+            ex.Run(batch->stmts);
+        } catch (...) {
+            s_.Vars().swap(saved);
+            throw;
+        }
+        std::map<std::string, Variable> done;
+        done.swap(s_.Vars());
+        s_.Vars().swap(saved);
+        for (auto& [in, out] : outputs) Assign(out, done[in].value);
+        if (withHandle && st.args[0].value && st.args[0].value->kind == EK::Variable)
+            Assign(st.args[0].value->text, vb::Variant(static_cast<int32_t>(++handles_)));
+    }
+
+    void Exec(const Stmt& st) {
+        std::string name = st.table.back();
+        std::string lname = Lower(name);
+        if (lname == "sp_prepexec") return PrepExec(st, true);
+        if (lname == "sp_executesql") return PrepExec(st, false);
+        if (lname == "sp_unprepare") return;
+        ProcFn fn = FindProc(name);
+        if (!fn) Fail(ado::Syntax, 2812, "Could not find stored procedure '" + name + "'.");
+        std::vector<Parameter> params;
+        for (auto& a : st.args) {
+            Parameter p;
+            p.name = a.name;
+            if (a.isDefault) {
+                p.value = vb::Variant(vb::Null);
+            } else {
+                p.value = Eval(*a.value);
+                if (a.value->kind == EK::Variable) {
+                    if (const Variable* v = s_.FindVar(a.value->text)) {
+                        p.type = v->type.Ado();
+                        p.size = v->type.size;
+                    }
+                }
+            }
+            p.direction = a.output ? Direction::InputOutput : Direction::Input;
+            params.push_back(std::move(p));
+        }
+        BatchResult r = s_.CallProcedure(name, params);
+        for (auto& rs : r.rowsets) res_.rowsets.push_back(std::move(rs));
+        for (auto& m : r.messages) res_.messages.push_back(std::move(m));
+        for (size_t i = 0; i < st.args.size(); ++i)
+            if (st.args[i].output && st.args[i].value && st.args[i].value->kind == EK::Variable)
+                Assign(st.args[i].value->text, params[i].value);
+        if (!st.returnVar.empty()) Assign(st.returnVar, vb::Variant(r.returnValue));
+        res_.returnValue = r.returnValue;
+    }
+
+    std::string Format(const std::vector<ExprP>& args) {
+        vb::Variant first = Eval(*args[0]);
+        std::string msg = first.IsNull() ? "" : first.ToString();
+        std::string out;
+        size_t next = 3;
+        for (size_t i = 0; i < msg.size(); ++i) {
+            if (msg[i] == '%' && i + 1 < msg.size()) {
+                size_t j = i + 1;
+                while (j < msg.size() && std::string("-+ #0123456789.").find(msg[j]) != std::string::npos) ++j;
+                if (j < msg.size() && std::string("sdiuxXo").find(msg[j]) != std::string::npos) {
+                    if (next < args.size()) {
+                        vb::Variant v = Eval(*args[next++]);
+                        out += v.IsNull() ? "(null)" : v.ToString();
+                    }
+                    i = j;
+                    continue;
+                }
+                if (msg[i + 1] == '%') {
+                    out += '%';
+                    ++i;
+                    continue;
+                }
+            }
+            out += msg[i];
+        }
+        return out;
+    }
+
+    Flow One(const Stmt& st) {
+        switch (st.kind) {
+            case SK::Select: {
+                auto em = Emit(st);
+                if (em->ddl) {
+                    RunDdlEmitted(*em);
+                } else {
+                    RunEmitted(*em, "SELECT");
+                }
+                return Flow::Next;
+            }
+            case SK::Insert: RunEmitted(*Emit(st), "INSERT"); return Flow::Next;
+            case SK::Update: RunEmitted(*Emit(st), "UPDATE"); return Flow::Next;
+            case SK::Delete:
+            case SK::Truncate: RunEmitted(*Emit(st), "DELETE"); return Flow::Next;
+            case SK::CreateTable:
+            case SK::CreateView:
+            case SK::DropTable:
+            case SK::DropView:
+            case SK::CreateIndex:
+            case SK::DropIndex:
+            case SK::AlterAdd: RunDdl(st); return Flow::Next;
+            case SK::Declare:
+                for (auto& d : st.decls) {
+                    std::string key = Lower(d.name);
+                    if (s_.Vars().count(key))
+                        Fail(ado::Syntax, 134, "The variable name '" + d.name +
+                                                   "' has already been declared. Variable names must be unique within a query batch or stored procedure.");
+                    s_.Vars()[key] = Variable{d.type, vb::Variant(vb::Null)};
+                    if (d.init) Assign(d.name, Eval(*d.init));
+                }
+                return Flow::Next;
+            case SK::SetVar: {
+                const std::string& name = st.sets[0].first[0];
+                if (!s_.FindVar(name)) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + name + "\".", 15);
+                Assign(name, Eval(*st.sets[0].second));
+                return Flow::Next;
+            }
+            case SK::SetOption: SetOption(st); return Flow::Next;
+            case SK::BeginTran: Begin(); return Flow::Next;
+            case SK::Commit: Commit(); return Flow::Next;
+            case SK::Rollback: Rollback(); return Flow::Next;
+            case SK::If:
+                if (Cond(*st.where)) return Run(st.body);
+                return Run(st.elseBody);
+            case SK::While:
+                while (Cond(*st.where)) {
+                    Flow f = Run(st.body);
+                    if (f == Flow::Break) break;
+                    if (f == Flow::Return) return f;
+                }
+                return Flow::Next;
+            case SK::Block: return Run(st.body);
+            case SK::Exec: Exec(st); return Flow::Next;
+            case SK::Return:
+                if (st.where) {
+                    vb::Variant v = Eval(*st.where);
+                    res_.returnValue = v.IsNull() ? 0 : v.ToLong();
+                }
+                return Flow::Return;
+            case SK::Print: {
+                vb::Variant v = Eval(*st.exprs[0]);
+                ServerMessage m;
+                m.native = 0;
+                m.severity = 0;
+                m.text = v.IsNull() ? "" : v.ToString();
+                m.sqlState = "01000";
+                res_.messages.push_back(std::move(m));
+                return Flow::Next;
+            }
+            case SK::Break: return Flow::Break;
+            case SK::Continue: return Flow::Continue;
+            case SK::Raiserror: {
+                if (st.exprs.size() < 3) SyntaxError("Incorrect syntax near 'RAISERROR'.");
+                std::string text = Format(st.exprs);
+                vb::Variant first = Eval(*st.exprs[0]);
+                int native = first.IsNumericType() ? first.ToLong() : 50000;
+                int severity = Eval(*st.exprs[1]).ToLong();
+                int state = Eval(*st.exprs[2]).ToLong();
+                if (severity <= 10) {
+                    ServerMessage m;
+                    m.native = native;
+                    m.severity = severity;
+                    m.state = state;
+                    m.text = text;
+                    m.sqlState = "01000";
+                    res_.messages.push_back(std::move(m));
+                    return Flow::Next;
+                }
+                ServerMessage m;
+                m.native = native;
+                m.severity = severity;
+                m.state = state;
+                m.text = text;
+                m.sqlState = "42000";
+                throw DbError(ado::Syntax, {m});
+            }
+            case SK::Nop: return Flow::Next;
+        }
+        return Flow::Next;
+    }
+
+    void RunDdlEmitted(const Emitted& em) {
+        sqlite3* db = s_.Db();
+        char* err = nullptr;
+        if (sqlite3_exec(db, em.sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            std::string m = err ? err : "";
+            sqlite3_free(err);
+            s_.SchemaChanged();
+            RaiseSqlite(s_, sqlite3_extended_errcode(db), m, "SELECT");
+        }
+        s_.rowCount = sqlite3_changes64(db);
+        s_.SchemaChanged();
+    }
+
+    int handles_ = 0;
+};
+
+BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<Parameter>& params) {
+    BatchResult res;
+    std::map<std::string, Variable> saved;
+    saved.swap(vars_);
+    try {
+        auto batch = GetBatch(batchText);
+        if (batch->paramCount > static_cast<int>(params.size()))
+            Fail(static_cast<int32_t>(0x80040E10u), 0, "No value given for one or more required parameters.");
+        Executor ex(*this, &params, res);
+        ex.xactAbort_ = xactAbort_;
+        ex.Run(batch->stmts);
+        xactAbort_ = ex.xactAbort_;
+        lastError = 0;
+    } catch (const DbError& e) {
+        vars_.swap(saved);
+        lastError = e.Errors().empty() ? 0 : e.Errors().front().native;
+        if (tranCount_ > 0 && sqlite3_get_autocommit(db_)) tranCount_ = 0;
+        if (xactAbort_ && tranCount_ > 0) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            tranCount_ = 0;
+        }
+        throw;
+    } catch (const vb::Error& e) {
+        vars_.swap(saved);
+        ServerMessage m;
+        m.native = 8114;
+        m.severity = 16;
+        m.text = e.Description();
+        m.sqlState = "22018";
+        throw DbError(ado::CantConvert, {m});
+    }
+    vars_.swap(saved);
+    return res;
+}
+
+// ---------------------------------------------------------------- opening
+
+namespace {
+
+void SetupTemp(sqlite3* db, const std::string& database) {
+    std::string lit = "'";
+    for (char c : database) {
+        if (c == '\'') lit += '\'';
+        lit += c;
+    }
+    lit += "'";
+    ExecSimple(db,
+               "CREATE TEMP TABLE IF NOT EXISTS __identity (tbl TEXT PRIMARY KEY COLLATE NOCASE, col TEXT NOT NULL, "
+               "seed INTEGER NOT NULL, inc INTEGER NOT NULL, cur INTEGER NOT NULL)");
+    ExecSimple(db, "CREATE TEMP VIEW IF NOT EXISTS INFORMATION_SCHEMA_TABLES AS SELECT " + lit +
+                       " AS TABLE_CATALOG, 'dbo' AS TABLE_SCHEMA, name COLLATE TSQL AS TABLE_NAME, "
+                       "CASE type WHEN 'view' THEN 'VIEW' ELSE 'BASE TABLE' END AS TABLE_TYPE "
+                       "FROM main.sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite%' "
+                       "AND name <> '__identity'");
+    ExecSimple(db,
+               "CREATE TEMP VIEW IF NOT EXISTS INFORMATION_SCHEMA_COLUMNS AS SELECT " + lit +
+                   " AS TABLE_CATALOG, 'dbo' AS TABLE_SCHEMA, m.name COLLATE TSQL AS TABLE_NAME, "
+                   "p.name COLLATE TSQL AS COLUMN_NAME, p.cid + 1 AS ORDINAL_POSITION, p.dflt_value AS COLUMN_DEFAULT, "
+                   "CASE WHEN p.\"notnull\" OR p.pk > 0 THEN 'NO' ELSE 'YES' END AS IS_NULLABLE, "
+                   "lower(CASE WHEN instr(p.type, '(') > 0 THEN substr(p.type, 1, instr(p.type, '(') - 1) ELSE p.type END) AS DATA_TYPE, "
+                   "CASE WHEN p.type LIKE '%(MAX)' THEN -1 "
+                   "WHEN instr(p.type, '(') > 0 AND instr(p.type, ',') = 0 AND p.type NOT LIKE 'DECIMAL%' AND p.type NOT LIKE 'NUMERIC%' "
+                   "THEN CAST(substr(p.type, instr(p.type, '(') + 1) AS INTEGER) END AS CHARACTER_MAXIMUM_LENGTH "
+                   "FROM main.sqlite_master m JOIN pragma_table_xinfo(m.name, 'main') p "
+                   "WHERE m.type IN ('table','view') AND m.name NOT LIKE 'sqlite%' AND m.name <> '__identity'");
+}
+
+}  // namespace
+
+std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
+    std::string folder = ServerFolder(o.server, true);
+    if (!admin::CheckLogin(o.server, o.user, o.password)) {
+        ServerMessage m;
+        m.native = 18456;
+        m.severity = 14;
+        m.text = "Login failed for user '" + o.user + "'.";
+        m.sqlState = "28000";
+        throw DbError(ado::LoginFailed, {m});
+    }
+    if (o.database.empty() || !admin::DatabaseExists(o.server, o.database)) {
+        ServerMessage a;
+        a.native = 4060;
+        a.severity = 11;
+        a.text = "Cannot open database \"" + o.database + "\" requested by the login. The login failed.";
+        a.sqlState = "42000";
+        ServerMessage b;
+        b.native = 18456;
+        b.severity = 14;
+        b.text = "Login failed for user '" + o.user + "'.";
+        b.sqlState = "28000";
+        throw DbError(ado::Generic, {a, b});
+    }
+    std::string path = DatabasePath(o.server, o.database);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        std::string m = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        Fail(ado::Generic, 4060, "Cannot open database \"" + o.database + "\" requested by the login: " + m, 11);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    auto s = std::make_unique<SessionImpl>(db, o, g_nextSpid++);
+    s->SetCommandTimeout(o.connectTimeoutSeconds > 0 ? std::max(o.connectTimeoutSeconds, 30) : 30);
+    RegisterFunctions(db, s.get());
+    ExecSimple(db, "PRAGMA foreign_keys = ON");
+    SetupTemp(db, o.database);
+    s->SetCommandTimeout(30);
+    // other databases of the server are reachable by three-part names; attaching them
+    // now keeps that possible inside a transaction
+    std::error_code ec;
+    int attached = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        if (e.path().extension() != ".db") continue;
+        std::string stem = e.path().stem().string();
+        if (IEquals(stem, o.database) || ++attached > 8) continue;
+        try {
+            s->ResolveTable({stem, "dbo", "x"});
+        } catch (const DbError&) {
+        }
+    }
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+// The session: one SQLite connection, its settings, variables, catalog knowledge
+// and statement caches. Shared by the emitter, the executor and the functions.
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/engine.h"
+#include "tsql.h"
+
+namespace engine {
+
+struct ColumnMeta {
+    std::string name;
+    tsql::SqlType type;
+    bool notNull = false;
+    bool pk = false;
+    bool identity = false;
+};
+
+struct TableMeta {
+    std::string schema;  // SQLite schema: main, temp or an attached database
+    std::string name;    // as stored
+    bool view = false;
+    std::vector<ColumnMeta> cols;
+    int identity = -1;
+    const ColumnMeta* Find(std::string_view col) const;
+};
+
+struct Settings {
+    std::string dateFormat = "mdy";
+    int dateFirst = 7;
+    bool concatNullYieldsNull = true;
+    std::string Key() const;
+};
+
+struct Variable {
+    tsql::SqlType type;
+    vb::Variant value;
+};
+
+// Something bound to a `?NNN` marker of an emitted statement.
+struct Bind {
+    enum Kind { CallerParam, Var, Global } kind = CallerParam;
+    int index = 0;     // caller parameter, 0-based
+    std::string name;  // variable or global name
+};
+
+struct Emitted {
+    std::string sql;
+    std::vector<Bind> binds;
+    std::vector<tsql::SqlType> hints;  // result column types by position, when known
+    size_t hintsUntil = 0;             // hints are positional only before the first star
+    std::vector<std::string> assign;   // SELECT @a = ..., @b = ...
+    std::string identitySql;           // after an INSERT: reads the identity just given
+    bool rowset = false;
+    std::vector<std::string> extra;    // statements run after the main one (DDL companions)
+    bool ddl = false;
+};
+
+// Date text in the storage form, from the text and the session's DATEFORMAT.
+std::optional<std::string> ParseDateText(std::string_view text, std::string_view dateFormat, bool dateOnly);
+std::optional<vb::Date> IsoToDate(std::string_view iso);
+std::string DateToIso(vb::Date d, bool dateOnly = false);
+
+class SessionImpl;
+void RegisterFunctions(sqlite3* db, SessionImpl* s);
+// sqlite3 error -> DbError with the server's numbers.
+[[noreturn]] void RaiseSqlite(SessionImpl& s, int rc, const std::string& sqliteMessage, const std::string& verb);
+
+class SessionImpl final : public Session {
+public:
+    SessionImpl(sqlite3* db, ConnectOptions opt, int spid);
+    ~SessionImpl() override;
+
+    BatchResult Execute(std::string_view batch, const std::vector<Parameter>& params = {}) override;
+    BatchResult CallProcedure(std::string_view name, std::vector<Parameter>& params) override;
+    int TranCount() const override { return tranCount_; }
+    void SetCommandTimeout(int seconds) override;
+    std::vector<ColumnInfo> DescribeTable(std::string_view table) override;
+    vb::Variant LastIdentity() const override { return lastIdentity_; }
+    int32_t Spid() const override { return spid_; }
+    const std::string& ServerName() const override { return opt_.server; }
+    const std::string& DatabaseName() const override { return opt_.database; }
+    const std::string& LoginName() const override { return opt_.user; }
+
+    // --- shared with the emitter and the functions
+    sqlite3* Db() const { return db_; }
+    Settings settings;
+    std::string contextInfo;  // raw bytes
+    vb::Variant lastIdentity_;
+    int64_t rowCount = 0;
+    int32_t lastError = 0;
+    std::string identityInsert;  // table with IDENTITY_INSERT ON
+
+    const TableMeta* Meta(const std::string& schema, const std::string& name);
+    // Resolves db.schema.name to the SQLite schema alias and table, attaching other databases.
+    std::pair<std::string, std::string> ResolveTable(const std::vector<std::string>& parts);
+    const Variable* FindVar(const std::string& name) const;
+    vb::Variant GlobalValue(const std::string& name) const;
+    std::string DatabaseOfSchema(const std::string& schema) const;
+    void SchemaChanged();
+
+private:
+    friend class Executor;
+    sqlite3* db_;
+    ConnectOptions opt_;
+    int spid_;
+    int tranCount_ = 0;
+    int timeoutSeconds_ = 30;
+    std::map<std::string, Variable> vars_;  // batch variables, by lower-case name
+    std::map<std::string, std::string> attached_;  // lower db name -> schema alias
+    std::unordered_map<std::string, std::shared_ptr<tsql::Batch>> batches_;
+    std::unordered_map<const void*, std::pair<std::string, std::shared_ptr<Emitted>>> emitted_;
+    std::unordered_map<std::string, sqlite3_stmt*> stmts_;
+    std::map<std::string, std::optional<TableMeta>> catalog_;
+
+    std::string Attach(const std::string& database);
+
+public:
+    // executor internals
+    std::shared_ptr<tsql::Batch> GetBatch(std::string_view text);
+    sqlite3_stmt* Prepare(const std::string& sql);
+    std::map<std::string, Variable>& Vars() { return vars_; }
+    int& TranCountRef() { return tranCount_; }
+    std::shared_ptr<Emitted> EmitCached(const void* node, const std::string& key);
+    void StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e);
+    int TimeoutSeconds() const { return timeoutSeconds_; }
+    bool xactAbort_ = false;
+};
+
+// Translation of one statement or expression into SQLite.
+std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const tsql::Stmt& stmt);
+std::shared_ptr<Emitted> EmitScalar(SessionImpl& s, const tsql::Expr& e, tsql::SqlType* type, bool condition);
+std::vector<std::string> EmitCreateTable(SessionImpl& s, const tsql::Stmt& stmt);
+
+}  // namespace engine

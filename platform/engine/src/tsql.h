@@ -1,0 +1,205 @@
+#pragma once
+// The T-SQL front end: tokens, the statement tree and the parser.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace engine::tsql {
+
+// ---------------------------------------------------------------- types
+
+enum class TypeClass { Unknown, Text, Integer, Float, Money, Bit, Date, Binary };
+
+struct SqlType {
+    std::string name;  // upper case: VARCHAR, INT, DATETIME ...
+    int size = 0;      // characters or bytes; -1 for MAX
+    int precision = 0;
+    int scale = 0;
+
+    bool empty() const { return name.empty(); }
+    TypeClass Class() const;
+    DataType Ado() const;
+    int32_t DefinedSize() const;
+    bool DateOnly() const { return name == "DATE"; }
+    // The declared type written into SQLite (keeps the T-SQL name so it can be read back).
+    std::string Declared() const;
+};
+SqlType ParseDeclaredType(std::string_view declared);  // "VARCHAR(50)" -> {VARCHAR, 50}
+
+// ---------------------------------------------------------------- tokens
+
+enum class Tok { End, Ident, QuotedIdent, Variable, Number, String, Binary, Param, Op };
+
+struct Token {
+    Tok kind = Tok::End;
+    std::string text;  // identifiers without brackets; strings without quotes, '' undone
+    bool unicode = false;  // N'...'
+    size_t pos = 0;
+};
+
+std::vector<Token> Tokenize(std::string_view sql);  // throws a syntax error on bad input
+
+// ---------------------------------------------------------------- tree
+
+struct Select;
+struct Expr;
+using ExprP = std::unique_ptr<Expr>;
+
+enum class EK {
+    Number, String, Binary, Null, Column, Star, Variable, Global, Param,
+    Unary, Binary2, Func, Case, Cast, Exists, In, Between, Like, IsNull, Subquery, DatePartName
+};
+
+struct Expr {
+    EK kind;
+    std::string text;                 // literal, operator, function name, variable name
+    std::vector<std::string> parts;   // Column: qualifiers then column; Star: qualifier; Func: qualified name
+    std::vector<ExprP> args;          // operands / arguments / CASE pairs
+    std::unique_ptr<Select> sub;
+    SqlType type;                     // CAST / CONVERT target
+    bool negated = false;             // NOT IN, NOT LIKE, NOT BETWEEN, IS NOT NULL
+    bool unicode = false;
+    bool distinct = false;            // COUNT(DISTINCT x)
+    bool caseOperand = false;         // CASE x WHEN ...
+    bool caseElse = false;
+    int param = 0;                    // ? index, 1-based
+    size_t pos = 0;
+
+    explicit Expr(EK k) : kind(k) {}
+    ~Expr();
+};
+
+struct TableRef {
+    std::vector<std::string> name;  // db, schema, table (any prefix may be missing)
+    std::unique_ptr<Select> sub;    // derived table
+    std::string alias;
+    std::string join;  // "" first, "," comma, "INNER", "LEFT", "RIGHT", "FULL", "CROSS"
+    ExprP on;
+    ~TableRef();
+    TableRef();
+    TableRef(TableRef&&) noexcept;
+};
+
+struct SelItem {
+    ExprP expr;
+    std::string alias;
+    std::string assign;  // SELECT @v = expr
+};
+
+struct SelectCore {
+    bool distinct = false;
+    ExprP top;
+    std::vector<SelItem> items;
+    std::vector<std::string> into;  // SELECT ... INTO t
+    std::vector<TableRef> from;
+    ExprP where;
+    std::vector<ExprP> groupBy;
+    ExprP having;
+};
+
+struct OrderItem {
+    ExprP expr;
+    bool desc = false;
+};
+
+struct Select {
+    std::vector<SelectCore> cores;
+    std::vector<std::string> ops;  // UNION, UNION ALL, EXCEPT, INTERSECT between cores
+    std::vector<OrderItem> orderBy;
+};
+
+struct ColumnDef {
+    std::string name;
+    SqlType type;
+    bool notNull = false;
+    bool explicitNull = false;
+    bool identity = false;
+    int64_t seed = 1, increment = 1;
+    bool primaryKey = false;
+    bool unique = false;
+    ExprP defaultValue;
+    ExprP check;
+    std::vector<std::string> refTable;
+    std::vector<std::string> refColumns;
+    std::string onDelete, onUpdate;
+};
+
+struct TableConstraint {
+    std::string name;
+    std::string kind;  // PRIMARY KEY, UNIQUE, FOREIGN KEY, CHECK, DEFAULT
+    std::vector<std::string> columns;
+    std::vector<std::string> refTable;
+    std::vector<std::string> refColumns;
+    std::string onDelete, onUpdate;
+    ExprP check;
+};
+
+struct Declaration {
+    std::string name;  // "@x"
+    SqlType type;
+    ExprP init;
+};
+
+enum class SK {
+    Select, Insert, Update, Delete, CreateTable, DropTable, CreateView, DropView, CreateIndex, DropIndex,
+    AlterAdd, Declare, SetVar, SetOption, BeginTran, Commit, Rollback, If, While, Block, Exec, Return,
+    Print, Truncate, Break, Continue, Raiserror, Nop
+};
+
+struct Stmt;
+using StmtP = std::unique_ptr<Stmt>;
+
+struct ExecArg {
+    std::string name;  // @param = value
+    ExprP value;
+    bool output = false;
+    bool isDefault = false;
+};
+
+struct Stmt {
+    SK kind;
+    size_t pos = 0;
+    std::unique_ptr<Select> select;          // SELECT, INSERT ... SELECT, CREATE VIEW
+    std::vector<std::string> table;          // target name
+    std::vector<std::string> columns;        // INSERT columns, index columns
+    std::vector<std::vector<ExprP>> rows;    // INSERT VALUES
+    bool defaultValues = false;
+    std::vector<std::pair<std::vector<std::string>, ExprP>> sets;  // UPDATE SET / SET @v
+    std::vector<TableRef> from;              // UPDATE/DELETE ... FROM
+    ExprP where;                             // WHERE, IF/WHILE condition, RETURN value
+    ExprP top;
+    std::vector<ColumnDef> coldefs;
+    std::vector<TableConstraint> constraints;
+    std::vector<Declaration> decls;
+    std::string option, value;               // SET option value; index name; view name
+    bool unique = false;
+    bool ifExists = false;
+    std::vector<StmtP> body;                 // THEN / loop body / block
+    std::vector<StmtP> elseBody;
+    std::vector<ExecArg> args;               // EXEC
+    std::string returnVar;                   // EXEC @rc = proc
+    std::vector<ExprP> exprs;                // PRINT, RAISERROR
+    std::string viewSql;                     // CREATE VIEW: the select as written, re-parsed later
+
+    explicit Stmt(SK k) : kind(k) {}
+    ~Stmt();
+};
+
+struct Batch {
+    std::vector<StmtP> stmts;
+    int paramCount = 0;
+};
+
+// Throws DbError 0x80040E14 (native 102 / 156) naming the construct not understood.
+std::unique_ptr<Batch> Parse(std::string_view sql);
+std::vector<Declaration> ParseDeclarations(std::string_view text);  // "@a INT, @b VARCHAR(10)"
+SqlType ParseTypeText(std::string_view text);
+
+std::string Upper(std::string_view s);
+bool IEquals(std::string_view a, std::string_view b);
+
+}  // namespace engine::tsql
