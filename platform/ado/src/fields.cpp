@@ -11,6 +11,8 @@ constexpr const char* kSrc = "ADODB.Field";
 
 const engine::ColumnInfo& Col(const std::shared_ptr<RecordsetImpl>& r, int32_t i) {
     const auto& cols = r->store ? r->store->columns : r->appended;
+    // A Field kept past Close (or Requery to other columns) no longer names a column.
+    if (i < 0 || static_cast<size_t>(i) >= cols.size()) Fail(adErrObjectClosed, kSrc);
     return cols[static_cast<size_t>(i)];
 }
 
@@ -115,6 +117,7 @@ int32_t Field::NumericScale() const {
 }
 
 vb::Variant Field::Value() const {
+    Col(r_, index_);
     return r_->Current().values[static_cast<size_t>(index_)];
 }
 
@@ -131,7 +134,10 @@ void Field::Value(const vb::Variant& value) {
     row.changed[static_cast<size_t>(index_)] = true;
 }
 
-vb::Variant Field::OriginalValue() const { return r_->Current().original[static_cast<size_t>(index_)]; }
+vb::Variant Field::OriginalValue() const {
+    Col(r_, index_);
+    return r_->Current().original[static_cast<size_t>(index_)];
+}
 
 vb::Variant Field::GetChunk(int32_t length) {
     auto& r = *r_;

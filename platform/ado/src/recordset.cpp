@@ -335,26 +335,28 @@ void RecordsetImpl::WriteRow(Row& row) {
         }
         if (w.empty())
             FailText(vb::err::AdoGeneric, "Insufficient key column information for updating or refreshing.", kSrc);
-        sql += " WHERE ";
+        std::string cond = " WHERE ";
+        std::vector<engine::Parameter> cps;
         for (size_t k = 0; k < w.size(); ++k) {
-            if (k) sql += " AND ";
+            if (k) cond += " AND ";
             const vb::Variant& o = row.original[w[k]];
             if (o.IsNull() || o.IsEmpty()) {
-                sql += base(w[k]) + " IS NULL";
+                cond += base(w[k]) + " IS NULL";
             } else {
-                sql += base(w[k]) + " = ?";
-                ps.push_back(param(w[k], o));
+                cond += base(w[k]) + " = ?";
+                cps.push_back(param(w[k], o));
             }
         }
         if (keys.empty()) {
             // Without a key the row is found by all its values: more than one
             // match would change rows the user never saw.
-            std::string count = "SELECT COUNT(*) FROM " + target + sql.substr(sql.find(" WHERE "));
-            auto r = conn->Run(count, ps, conn->commandTimeout);
+            auto r = conn->Run("SELECT COUNT(*) FROM " + target + cond, cps, conn->commandTimeout);
             if (!r.rowsets.empty() && !r.rowsets[0].rows.empty() && r.rowsets[0].rows[0][0].ToLong() > 1)
                 FailText(vb::err::AdoGeneric, "Insufficient key column information for updating or refreshing.",
                          kSrc);
         }
+        sql += cond;
+        ps.insert(ps.end(), cps.begin(), cps.end());
     };
 
     if (row.st == Row::St::Deleted) {

@@ -43,6 +43,29 @@ std::optional<double> DateOf(const vb::Variant& v) {
 
 std::string Folded(const vb::Variant& v) { return vb::FoldCase(vb::RTrim(v.ToString())); }
 
+// Order of Spanish text: accented vowels beside their plain letter, ñ after n.
+// Equality stays with the folded text, so "angel" and "ángel" differ, as
+// the original server's accent-sensitive collation has it.
+std::string OrderKey(const std::string& folded) {
+    static const std::pair<const char*, const char*> map[] = {
+        {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}, {"ü", "u"}, {"ñ", "n\x7f"}};
+    std::string out;
+    for (size_t i = 0; i < folded.size();) {
+        bool done = false;
+        for (auto& [from, to] : map) {
+            size_t n = std::char_traits<char>::length(from);
+            if (folded.compare(i, n, from) == 0) {
+                out += to;
+                i += n;
+                done = true;
+                break;
+            }
+        }
+        if (!done) out += folded[i++];
+    }
+    return out;
+}
+
 int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 }  // namespace
@@ -61,7 +84,10 @@ int CompareValues(const vb::Variant& a, const vb::Variant& b) {
     if (a.Type() == vb::VarType::ByteArray && b.Type() == vb::VarType::ByteArray)
         return a.StringRef().compare(b.StringRef()) < 0 ? -1 : (a.StringRef() == b.StringRef() ? 0 : 1);
     std::string x = Folded(a), y = Folded(b);
-    return x < y ? -1 : (x == y ? 0 : 1);
+    if (x == y) return 0;
+    std::string kx = OrderKey(x), ky = OrderKey(y);
+    if (kx != ky) return kx < ky ? -1 : 1;
+    return x < y ? -1 : 1;
 }
 
 vb::Variant ConvertForColumn(const engine::ColumnInfo& col, const vb::Variant& v) {
