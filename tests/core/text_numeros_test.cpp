@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/text/numeros.h"
+#include "vb/error.h"
+
+namespace {
+
+TEST(TextNumeros, RedondeaHalvesAwayFromZeroOnBothSigns) {
+    struct Caso {
+        double x, esperado;
+    } casos[] = {
+        {2.675, 2.68},  {1.005, 1.01},   {-1.005, -1.01}, {0.125, 0.13},  {-0.125, -0.13},
+        {0.005, 0.01},  {-0.005, -0.01}, {0.0049999, 0},  {-0.0049999, 0}, {100, 100},
+        {-2.5, -2.5},   {1234567.895, 1234567.9},          {0, 0},          {-0.004, 0},
+        {10.0 / 3, 3.33}, {-10.0 / 3, -3.33},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.x);
+        double r = Rutinas::Redondea(c.x);
+        EXPECT_DOUBLE_EQ(r, c.esperado);
+        EXPECT_FALSE(std::signbit(r) && r == 0) << "negative zero";
+    }
+}
+
+TEST(TextNumeros, RedondeaTextoRoundsInBinaryWithoutLeadingZero) {
+    struct Caso {
+        double x;
+        int16_t d;
+        const char* esperado;
+    } casos[] = {
+        {0.5, 2, ".50"},    {1.005, 2, "1.00"}, {234.5, 0, "235"},  {12.3456, 3, "12.346"},
+        {0, 2, ""},         {-0.125, 2, "-.12"}, {-0.001, 2, "-.00"}, {0.001, 2, ".00"},
+        {-12.5, 0, "-12"},  {1500, 2, "1500.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(Rutinas::Redondea_Texto(c.x, c.d), c.esperado);
+    }
+}
+
+TEST(TextNumeros, RedondeaMultiplo) {
+    EXPECT_DOUBLE_EQ(Rutinas::Redondea_Multiplo(-2.5, 1), -2);
+    EXPECT_DOUBLE_EQ(Rutinas::Redondea_Multiplo(101, 5), 105);
+    EXPECT_DOUBLE_EQ(Rutinas::Redondea_Multiplo(100, 5), 100);
+    EXPECT_DOUBLE_EQ(Rutinas::Redondea_Multiplo(7.3, 0), 7.3);
+}
+
+TEST(TextNumeros, ValorNumericoReadsTheLeadingNumber) {
+    struct Caso {
+        vb::Variant v;
+        double esperado;
+    } casos[] = {
+        {vb::Variant(vb::Null), 0}, {vb::Variant(), 0},        {vb::Variant("12abc"), 12},
+        {vb::Variant("1,234"), 1},  {vb::Variant("1 2 3"), 123}, {vb::Variant("abc"), 0},
+        {vb::Variant("-4.5E2"), -450}, {vb::Variant(int32_t{7}), 7}, {vb::Variant(0.1 + 0.2), 0.3},
+        {vb::Variant::Currency(12.3456), 12.3456},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.v.TypeName());
+        EXPECT_DOUBLE_EQ(LVelm::Valor_Numerico(c.v), c.esperado);
+    }
+}
+
+TEST(TextNumeros, ValorTextoAndComoTexto) {
+    EXPECT_EQ(LVelm::Valor_Texto(vb::Variant(vb::Null)), "");
+    EXPECT_EQ(LVelm::Valor_Texto(vb::Variant()), "");
+    EXPECT_EQ(LVelm::Valor_Texto(vb::Variant("  ab  ")), "  ab  ");
+    EXPECT_EQ(LVelm::Valor_Texto(vb::Variant("  ab  "), true), "ab");
+    EXPECT_EQ(LVelm::Valor_Texto(vb::Variant(1234.5)), "1234.5");
+    EXPECT_EQ(LVelm::Valor_Texto(vb::Variant(int16_t{-3})), "-3");
+}
+
+TEST(TextNumeros, ValorDecimalReadsTheDisplayFormat) {
+    struct Caso {
+        const char* t;
+        bool raw;
+        double esperado;
+    } casos[] = {
+        {"1,234.567", false, 1234.57}, {"1,234.567", true, 1234.567}, {"   ", false, 0},
+        {"12abc", false, 0},            {"-1,000.5", true, -1000.5},    {"", false, 0},
+        {"12.", true, 12},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.t);
+        EXPECT_DOUBLE_EQ(Rutinas::Valor_Decimal(c.t, c.raw), c.esperado);
+    }
+    EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena("ITEM      0012.50  X", 11, 7), 12.5);
+    EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena("ITEM 3,000.755", 6), 3000.755);
+}
+
+TEST(TextNumeros, LogicalAndBlankReadersCompareWithZero) {
+    EXPECT_FALSE(Rutinas::Valor_Logico(vb::Variant(vb::Null)));
+    EXPECT_FALSE(Rutinas::Valor_Logico(vb::Variant(int32_t{0})));
+    EXPECT_TRUE(Rutinas::Valor_Logico(vb::Variant(int32_t{1})));
+    EXPECT_TRUE(Rutinas::Valor_Logico(vb::Variant("1")));
+    EXPECT_EQ(Rutinas::Blanco_Si_Cero(vb::Variant(0.0)), "");
+    EXPECT_EQ(Rutinas::Blanco_Si_Cero(vb::Variant(vb::Null)), "");
+    EXPECT_EQ(Rutinas::Blanco_Si_Cero(vb::Variant(12.5)), "12.5");
+    for (const char* texto : {"abc", "12x"}) {
+        SCOPED_TRACE(texto);
+        try {
+            Rutinas::Valor_Logico(vb::Variant(texto));
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::err::TypeMismatch);
+        }
+        EXPECT_THROW(Rutinas::Blanco_Si_Cero(vb::Variant(texto)), vb::Error);
+    }
+}
+
+TEST(TextNumeros, SmallNumberHelpers) {
+    EXPECT_EQ(Rutinas::Parte_Decimal(12.3456), "346");
+    EXPECT_EQ(Rutinas::Parte_Decimal(12.5), "5");
+    EXPECT_EQ(Rutinas::Parte_Decimal(12), "");
+    EXPECT_EQ(Rutinas::Parte_Decimal(-3.25), "25");
+    EXPECT_EQ(LVelm::Valor_Minimo(3, 7), 7);
+    EXPECT_EQ(LVelm::Valor_Minimo(7, 3), 7);
+    EXPECT_DOUBLE_EQ(Rutinas::Valor_Positivo(-1), 0);
+    EXPECT_DOUBLE_EQ(Rutinas::Valor_Positivo(2), 2);
+    EXPECT_TRUE(Rutinas::Mismo_Signo(-1, -2).ToBool());
+    EXPECT_TRUE(Rutinas::Mismo_Signo(0, 5).ToBool());
+    EXPECT_TRUE(Rutinas::Mismo_Signo(-1, 0).IsEmpty());
+}
+
+TEST(TextNumeros, DesviacionEstandarIsTheSampleDeviation) {
+    std::vector<double> v{2, 4, 4, 4, 5, 5, 7, 9};
+    EXPECT_NEAR(Rutinas::Desviacion_Estandar(v, 8), 2.1380899, 1e-6);
+    EXPECT_NEAR(Rutinas::Desviacion_Estandar(v, 2), 1.4142136, 1e-6);  // only the first two
+    EXPECT_DOUBLE_EQ(Rutinas::Desviacion_Estandar(v, 1), 0);
+    EXPECT_DOUBLE_EQ(Rutinas::Desviacion_Estandar(v, 9), 0);  // more than there are
+}
+
+TEST(TextNumeros, ExcedeDecimalesTrimsTheCallersText) {
+    std::string t = "  12.345 ";
+    EXPECT_DOUBLE_EQ(Rutinas::Excede_Decimales(t), 1);
+    EXPECT_EQ(t, "12.345");
+    std::string u = " 12.34";
+    EXPECT_DOUBLE_EQ(Rutinas::Excede_Decimales(u), 0);
+    std::string w = "1234";
+    EXPECT_DOUBLE_EQ(Rutinas::Excede_Decimales(w), 0);
+}
+
+TEST(TextNumeros, SeparaGuiones) {
+    struct Caso {
+        const char* t;
+        int32_t a, b, c;
+    } casos[] = {
+        {"1-2-3-4", 1, 2, 4}, {"7", -1, -1, 7}, {"1-2", 1, -1, 2}, {"5-", 5, -1, -1},
+        {"9-8-7", 9, 8, 7},   {"1000000000000-2", 0, -1, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.t);
+        int32_t a = 99, b = 99, d = 99;
+        Rutinas::Separa_Guiones(c.t, a, b, d);
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        EXPECT_EQ(d, c.c);
+    }
+    int32_t a, b, c;
+    try {
+        Rutinas::Separa_Guiones("1-5000000000", a, b, c);
+        ADD_FAILURE() << "no overflow";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::Overflow);
+    }
+}
+
+}  // namespace
