@@ -6,6 +6,8 @@
 #include "core/identity/identidad.h"
 #include "data_entorno.h"
 #include "engine/engine.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 #include "vb/error.h"
 
 namespace {
@@ -265,6 +267,44 @@ TEST_F(IdentityRegistros, ConnectingTheRegister) {
     EXPECT_EQ(Rutinas::Conexion_Padron().State(), ado::adStateClosed);
     std::vector<std::string> esperados = {"No se pudo lograr la conexión para las fotos del padrón. JCE.SinFotos"};
     EXPECT_EQ(usuario_->messageTexts(), esperados);
+}
+
+class Ffoto : public forms::Form {
+public:
+    Ffoto() : Form("Ffoto") {}
+    forms::PictureBox Foto{this, "Foto"};
+};
+
+TEST_F(IdentityRegistros, RegisterPhotoShownInThePictureControl) {
+    const std::string imagen("\x89PNG\r\n\x1a\n\0\x01imagen", 16);
+    ado::Connection fotos = ado::Connection::New();
+    fotos.Open(Cadena("JCE", "FotosPadron", "consulta", "jce-2024"));
+    fotos.Execute("CREATE TABLE FOTOS (MUN_CED VARCHAR(3), SEQ_CED VARCHAR(7), VER_CED VARCHAR(1), IMAGEN IMAGE)");
+    ado::Command cmd = ado::Command::New();
+    cmd.ActiveConnection(fotos);
+    cmd.CommandText("INSERT INTO FOTOS VALUES ('001', '0045678', '9', ?)");
+    cmd.Parameters().Append(cmd.CreateParameter("", ado::adLongVarBinary, ado::adParamInput,
+                                                static_cast<int32_t>(imagen.size()), vb::Variant::Bytes(imagen)));
+    cmd.Execute();
+    fotos.Close();
+
+    auto f = forms::New<Ffoto>();
+    forms::Load(*f);
+    Rutinas::Foto_Padron("001-0045678-9", &f->Foto);
+    EXPECT_EQ(f->Foto.Picture(), "") << "nothing before the register is connected";
+
+    Rutinas::Conecta_Padron();
+    Rutinas::Foto_Padron("001-0045678", &f->Foto);
+    EXPECT_EQ(f->Foto.Picture(), "") << "not 11 digits";
+    Rutinas::Foto_Padron("001-0045678-5", &f->Foto);
+    EXPECT_EQ(f->Foto.Picture(), "") << "no photo leaves the control as it was";
+    Rutinas::Foto_Padron("001-0045678-9", &f->Foto);
+    ASSERT_FALSE(f->Foto.Picture().empty());
+    EXPECT_EQ(prueba::Lee(f->Foto.Picture()), imagen);
+
+    Rutinas::Conexion_Fotos_Padron().Execute("DROP TABLE FOTOS");
+    Rutinas::Foto_Padron("001-0045678-9", &f->Foto);  // silent on errors
+    EXPECT_TRUE(usuario_->messageTexts().empty());
 }
 
 }  // namespace
