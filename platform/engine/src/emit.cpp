@@ -449,7 +449,7 @@ public:
                 o.sql = "tsql_bit(" + v.sql + ")";
                 break;
             case TypeClass::Date:
-                if (v.literal) {
+                if (v.literal && x.args.size() == 1) {
                     Out d;
                     d.type = x.type;
                     o = Against(v, d);

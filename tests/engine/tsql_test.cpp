@@ -1,0 +1,162 @@
+// T-SQL as the system writes it, answered against a fresh server folder.
+#include <optional>
+
+#include "engine_fixture.h"
+#include "vb/date.h"
+
+using namespace enginetest;
+
+namespace {
+
+std::string Show(const vb::Variant& v) {
+    switch (v.Type()) {
+        case vb::VarType::Null: return "NULL";
+        case vb::VarType::Empty: return "EMPTY";
+        case vb::VarType::Date: return vb::IsoText(v.ToDate());
+        default: return v.ToString();
+    }
+}
+
+class TsqlTest : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        Run("SET DATEFORMAT mdy SET CONCAT_NULL_YIELDS_NULL OFF SET DATEFIRST 7");
+        Run("CREATE TABLE GE_CIUD (CODICIUD INT NOT NULL PRIMARY KEY, NOMBCIUD VARCHAR(40) NOT NULL)");
+        Run("CREATE TABLE GE_CLIE (CODICLIE INT IDENTITY(1,1) NOT NULL, NOMBCLIE VARCHAR(60) NOT NULL, "
+            "CODICIUD INT NULL, FECHNACI DATETIME NULL, REFECLIE VARCHAR(20) NULL, SALDCLIE MONEY NOT NULL DEFAULT 0, "
+            "ACTICLIE BIT NOT NULL DEFAULT 1, "
+            "CONSTRAINT PK_GE_CLIE PRIMARY KEY (CODICLIE), "
+            "CONSTRAINT FK_CLIE_CIUD FOREIGN KEY (CODICIUD) REFERENCES GE_CIUD (CODICIUD))");
+        Run("INSERT INTO GE_CIUD VALUES (1, 'Santo Domingo'), (2, 'Santiago'), (3, 'La Romana')");
+        Run("INSERT INTO GE_CLIE (NOMBCLIE, CODICIUD, FECHNACI, REFECLIE, SALDCLIE) VALUES "
+            "('José Peña', 1, '05/06/1980', '05/06/2026', 1500.25), "
+            "('María Núñez', 2, '12/31/1975 14:30:00', 'A-1', 0), "
+            "('Pedro Ruiz  ', 1, NULL, NULL, 250.5)");
+        Run("CREATE TABLE DorvRep.dbo.TPRESCU (NUMEMAQU INT NOT NULL, TEXTO VARCHAR(50) NULL)");
+    }
+};
+
+struct Case {
+    const char* sql;
+    const char* expected;
+};
+
+TEST_F(TsqlTest, ScalarExpressions) {
+    vb::SetClock(vb::Date(vb::DateSerial(2026, 5, 6).serial + 0.5));
+    const Case cases[] = {
+        // + is typed: text joins, numbers add, a numeric text adds to a number
+        {"SELECT 'ab' + 'cd'", "abcd"},
+        {"SELECT 1 + 2", "3"},
+        {"SELECT '5' + 2", "7"},
+        {"SELECT NOMBCLIE + '/' + REFECLIE FROM GE_CLIE WHERE CODICLIE = 2", "María Núñez/A-1"},
+        {"SELECT 'x' + REFECLIE FROM GE_CLIE WHERE CODICLIE = 3", "x"},
+        {"SELECT 7 / 2", "3"},
+        {"SELECT 7.0 / 2", "3.5"},
+        {"SELECT ISNULL(REFECLIE, 'sin') FROM GE_CLIE WHERE CODICLIE = 3", "sin"},
+        {"SELECT CONVERT(VARCHAR(10), FECHNACI, 103) FROM GE_CLIE WHERE CODICLIE = 1", "06/05/1980"},
+        {"SELECT CONVERT(VARCHAR(10), FECHNACI, 101) FROM GE_CLIE WHERE CODICLIE = 1", "05/06/1980"},
+        {"SELECT CONVERT(VARCHAR(8), FECHNACI, 112) FROM GE_CLIE WHERE CODICLIE = 2", "19751231"},
+        {"SELECT CONVERT(VARCHAR(8), FECHNACI, 108) FROM GE_CLIE WHERE CODICLIE = 2", "14:30:00"},
+        {"SELECT CONVERT(DATETIME, '31/12/2025', 103)", "2025-12-31"},
+        {"SELECT CAST('12' AS INT) + 1", "13"},
+        {"SELECT CAST(SALDCLIE AS VARCHAR(20)) FROM GE_CLIE WHERE CODICLIE = 3", "250.5"},
+        {"SELECT LEN('abc   ')", "3"},
+        {"SELECT LEN(NOMBCLIE) FROM GE_CLIE WHERE CODICLIE = 3", "10"},
+        {"SELECT LEFT('Peña', 3) + RIGHT('Núñez', 2)", "Peñez"},
+        {"SELECT SUBSTRING('República', 2, 4)", "epúb"},
+        {"SELECT '[' + LTRIM('  a ') + ']' + RTRIM(' b  ') + ']'", "[a ] b]"},
+        {"SELECT UPPER('peña') + LOWER('ÁRBOL')", "PEÑAárbol"},
+        {"SELECT REPLACE('Santo Domingo', 'o', '0')", "Sant0 D0ming0"},
+        {"SELECT ISNUMERIC('12.5') + ISNUMERIC('12a') + ISNUMERIC(' 7 ')", "2"},
+        {"SELECT ABS(-4) + SIGN(-9)", "3"},
+        {"SELECT ROUND(2.675, 2)", "2.68"},
+        {"SELECT ROUND(-1.5, 0)", "-2"},
+        {"SELECT YEAR(FECHNACI) * 10000 + MONTH(FECHNACI) * 100 + DAY(FECHNACI) FROM GE_CLIE WHERE CODICLIE = 1", "19800506"},
+        {"SELECT DATEPART(dw, '05/10/2026')", "1"},
+        {"SELECT DATEPART(hh, FECHNACI) FROM GE_CLIE WHERE CODICLIE = 2", "14"},
+        {"SELECT DATEADD(dd, 30, '01/15/2026')", "2026-02-14"},
+        {"SELECT DATEADD(month, 1, '01/31/2026')", "2026-02-28"},
+        {"SELECT DATEDIFF(day, '12/31/2025', '01/02/2026')", "2"},
+        {"SELECT DATEDIFF(month, FECHNACI, '06/01/1980') FROM GE_CLIE WHERE CODICLIE = 1", "1"},
+        {"SELECT ISDATE('02/30/2026') + ISDATE('02/28/2026') * 10", "10"},
+        {"SELECT CASE WHEN SALDCLIE > 1000 THEN 'alto' ELSE 'bajo' END FROM GE_CLIE WHERE CODICLIE = 1", "alto"},
+        {"SELECT CASE CODICIUD WHEN 1 THEN 'SD' WHEN 2 THEN 'STI' END FROM GE_CLIE WHERE CODICLIE = 2", "STI"},
+        {"SELECT [dbo].[ObtenerFecha]()", "2026-05-06 12:00:00"},
+        {"SELECT GETDATE()", "2026-05-06 12:00:00"},
+        {"SELECT @@TRANCOUNT", "0"},
+        {"SELECT @@SERVERNAME", "SRV"},
+        {"SELECT CASE WHEN @@IDLE >= 0 THEN 'si' END", "si"},
+        {"SELECT CASE WHEN @@VERSION LIKE '%SQLite%' THEN 'si' END", "si"},
+        {"SELECT CASE WHEN LEN(HOST_NAME()) > 0 THEN 'si' END", "si"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE NOMBCLIE LIKE 'jos_ PE%'", "1"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE NOMBCLIE LIKE '[MP]%'", "2"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE NOMBCLIE = 'MARÍA NÚÑEZ   '", "1"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE NOMBCLIE = 'Pedro Ruiz'", "1"},
+        {"SELECT CODICLIE FROM GE_CLIE WHERE FECHNACI = '05/06/1980'", "1"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE FECHNACI BETWEEN '01/01/1975' AND '12/31/1979 23:59:59'", "1"},
+        {"SELECT CODICLIE FROM GE_CLIE WHERE REFECLIE = '05/06/2026'", "1"},
+        {"SELECT REFECLIE FROM GE_CLIE WHERE CODICLIE = 1", "05/06/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            EXPECT_EQ(Show(Scalar(c.sql)), c.expected);
+        } catch (const engine::DbError& e) {
+            ADD_FAILURE() << e.Description();
+        }
+    }
+    vb::SetClock(std::nullopt);
+}
+
+std::string Rows(const engine::RowSet& rs) {
+    std::string out;
+    for (size_t r = 0; r < rs.rows.size(); ++r) {
+        if (r) out += ";";
+        for (size_t c = 0; c < rs.rows[r].size(); ++c) out += (c ? "," : "") + Show(rs.rows[r][c]);
+    }
+    return out;
+}
+
+TEST_F(TsqlTest, Queries) {
+    Run("INSERT INTO DorvRep.dbo.TPRESCU (NUMEMAQU, TEXTO) VALUES (7, 'uno')");
+    const Case cases[] = {
+        {"SELECT TOP   2 CODICLIE FROM GE_CLIE ORDER BY CODICLIE DESC", "3;2"},
+        {"SELECT TOP (1) NOMBCLIE FROM dbo.[GE_CLIE] ORDER BY SALDCLIE", "María Núñez"},
+        {"SELECT DISTINCT CODICIUD FROM GE_CLIE ORDER BY CODICIUD", "1;2"},
+        {"SELECT c.CODICLIE, d.NOMBCIUD FROM GE_CLIE c INNER JOIN GE_CIUD d ON d.CODICIUD = c.CODICIUD "
+         "WHERE c.CODICLIE < 3 ORDER BY 1", "1,Santo Domingo;2,Santiago"},
+        {"SELECT d.NOMBCIUD, COUNT(c.CODICLIE) FROM GE_CIUD d LEFT JOIN GE_CLIE c ON c.CODICIUD = d.CODICIUD "
+         "GROUP BY d.NOMBCIUD HAVING COUNT(c.CODICLIE) < 2 ORDER BY d.NOMBCIUD", "La Romana,0;Santiago,1"},
+        {"SELECT d.CODICIUD FROM GE_CLIE c RIGHT JOIN GE_CIUD d ON d.CODICIUD = c.CODICIUD WHERE c.CODICLIE IS NULL",
+         "3"},
+        {"SELECT c.CODICLIE FROM GE_CLIE c, GE_CIUD d WHERE d.CODICIUD = c.CODICIUD AND d.NOMBCIUD = 'santiago'", "2"},
+        {"SELECT x.TOTAL FROM (SELECT SUM(SALDCLIE) AS TOTAL FROM GE_CLIE) x", "1750.75"},
+        {"SELECT CODICLIE FROM GE_CLIE WHERE CODICIUD IN (SELECT CODICIUD FROM GE_CIUD WHERE NOMBCIUD LIKE 'San%') "
+         "ORDER BY CODICLIE", "1;2;3"},
+        {"SELECT CODICLIE FROM GE_CLIE WHERE CODICLIE NOT IN (1, 3)", "2"},
+        {"SELECT NOMBCIUD FROM GE_CIUD WHERE CODICIUD = 1 UNION SELECT NOMBCLIE FROM GE_CLIE WHERE CODICLIE = 2 "
+         "ORDER BY 1", "María Núñez;Santo Domingo"},
+        {"SELECT Nombre = NOMBCLIE, Saldo = SALDCLIE FROM GE_CLIE WHERE CODICLIE = 1", "José Peña,1500.25"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE EXISTS (SELECT 1 FROM GE_CIUD WHERE GE_CIUD.CODICIUD = GE_CLIE.CODICIUD "
+         "AND NOMBCIUD = 'Santiago')", "1"},
+        {"SELECT TEXTO FROM DorvRep.dbo.TPRESCU WHERE NUMEMAQU = 7", "uno"},
+        {"SELECT TOP 1 COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'ge_clie' AND COLUMN_NAME = 'fechnaci'",
+         "FECHNACI"},
+        {"SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME IN ('GE_CLIE', 'GE_CIUD')", "2"},
+        {"SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'GE_CLIE' AND COLUMN_NAME = 'NOEXISTE'", "0"},
+        {"SELECT ACTICLIE, SALDCLIE FROM GE_CLIE WHERE CODICLIE = 2", "True,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            auto r = Run(c.sql);
+            ASSERT_FALSE(r.rowsets.empty());
+            EXPECT_EQ(Rows(r.rowsets.back()), c.expected);
+        } catch (const engine::DbError& e) {
+            ADD_FAILURE() << e.Description();
+        }
+    }
+}
+
+}  // namespace
