@@ -78,7 +78,16 @@ int32_t FindItem(ListControl& l, std::string_view text) {
         while (!item.empty() && item.back() == ' ') item.pop_back();
         if (text::CompareNoCase(item, want) == 0) return i;
     }
-    return -1;
+    // Keyed items carry their code after the description: a person picks them by
+    // what they read first, when only one item begins so.
+    int32_t found = -1;
+    std::string upper = text::Upper(want);
+    for (int32_t i = 0; i < l.ListCount(); ++i) {
+        if (text::Upper(l.List(i)).rfind(upper, 0) != 0) continue;
+        if (found >= 0) return -1;
+        found = i;
+    }
+    return found;
 }
 
 }  // namespace

@@ -71,7 +71,9 @@ public:
     // A double click on a grid row (flex grid, data grid, list view; 1-based for
     // list views, as their items are).
     void dblclick(Control& grid, int32_t row);
-    void choose(Control& listOrCombo, std::string_view itemText);  // first item with that text
+    // The item with that text (blanks at the end and letter case aside), or the
+    // only item that begins with it.
+    void choose(Control& listOrCombo, std::string_view itemText);
     void choose(Control& listOrCombo, int32_t index);
     // A toolbar button by key or index.
     void clickButton(Control& toolbar, std::string_view key);
