@@ -665,8 +665,12 @@ public:
                 part = TableName(r.name, &meta);
                 src.meta = meta;
                 src.alias = r.alias.empty() ? ShortName(r.name) : r.alias;
+                if (&r == updateCopy_) {
+                    // SQLite hides rowid inside UPDATE ... FROM joins; the copy carries it as a column
+                    part = "(SELECT rowid AS __rid, * FROM " + part + ") AS " + Quote(src.alias);
+                }
             }
-            if (!r.alias.empty()) part += " AS " + Quote(r.alias);
+            if (!r.alias.empty() && &r != updateCopy_) part += " AS " + Quote(r.alias);
             sc.sources.push_back(std::move(src));
             parts_.push_back(part);
         }
@@ -907,15 +911,17 @@ public:
         bool targetInFrom = false;
         if (!st.from.empty()) {
             for (auto& r : st.from)
-                if (!r.sub && (IEquals(r.alias, alias.empty() ? "" : alias) ||
-                               (r.alias.empty() && IEquals(ShortName(r.name), ShortName(targetName))) ||
-                               (!alias.empty() && IEquals(r.alias, alias))))
+                if (!r.sub && ((!alias.empty() && IEquals(r.alias, alias)) ||
+                               (alias.empty() && r.alias.empty() && IEquals(ShortName(r.name), ShortName(targetName))))) {
                     targetInFrom = true;
+                    updateCopy_ = &r;
+                }
             if (targetInFrom) {
                 sql += " AS \"__target\"";
                 from = FromSql(st.from, sc, nullptr);
+                updateCopy_ = nullptr;
                 std::string ref = alias.empty() ? ShortName(targetName) : alias;
-                joinCond = "\"__target\".rowid = " + Quote(ref) + ".rowid";
+                joinCond = "\"__target\".rowid = " + Quote(ref) + ".__rid";
                 // unqualified columns would be ambiguous between the target and its copy in FROM
                 unqualifiedTo_ = ref;
             } else {
@@ -1005,6 +1011,7 @@ public:
     }
 
     std::string unqualifiedTo_;
+    const TableRef* updateCopy_ = nullptr;
     SessionImpl& s_;
     Emitted& e_;
     std::vector<std::string> parts_;

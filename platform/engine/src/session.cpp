@@ -784,6 +784,7 @@ private:
     };
 
     void RunEmitted(const Emitted& em, const std::string& verb) {
+        if (getenv("DBG_SQL")) fprintf(stderr, "SQL: %s\n", em.sql.c_str());
         sqlite3_stmt* st = s_.Prepare(em.sql);
         Reset guard{st};
         Bind(st, em);

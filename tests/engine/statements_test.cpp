@@ -1,0 +1,166 @@
+// Statements that change data, batches with variables and control flow, and the
+// parameterised batch the system sends when it passes values as parameters.
+#include "engine_fixture.h"
+#include "vb/date.h"
+
+using namespace enginetest;
+
+namespace {
+
+class StatementsTest : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        Run("SET DATEFORMAT mdy SET CONCAT_NULL_YIELDS_NULL OFF SET DATEFIRST 7");
+        Run("CREATE TABLE PR_PRES (NUMEPRES INT NOT NULL PRIMARY KEY, CODICLIE INT NOT NULL, "
+            "SALDPRES MONEY NOT NULL, ESTAPRES CHAR(1) NOT NULL DEFAULT 'A', FECHULPA DATETIME NULL)");
+        Run("CREATE TABLE PR_CUOT (NUMEPRES INT NOT NULL, NUMECUOT INT NOT NULL, MONTCUOT MONEY NOT NULL, "
+            "PAGADA BIT NOT NULL DEFAULT 0, PRIMARY KEY (NUMEPRES, NUMECUOT))");
+        Run("INSERT INTO PR_PRES (NUMEPRES, CODICLIE, SALDPRES) VALUES (10, 1, 1000), (11, 2, 500)");
+        Run("INSERT INTO PR_CUOT (NUMEPRES, NUMECUOT, MONTCUOT) VALUES (10, 1, 100), (10, 2, 100), (11, 1, 50)");
+    }
+};
+
+TEST_F(StatementsTest, UpdateFromJoinAndDeleteWithoutFrom) {
+    auto r = Run("UPDATE PR_PRES SET SALDPRES = PR_PRES.SALDPRES - c.MONTCUOT FROM PR_PRES "
+                 "INNER JOIN PR_CUOT c ON c.NUMEPRES = PR_PRES.NUMEPRES WHERE c.NUMECUOT = 1");
+    EXPECT_EQ(r.recordsAffected, 2);
+    EXPECT_EQ(Scalar("SELECT SALDPRES FROM PR_PRES WHERE NUMEPRES = 10").ToDouble(), 900);
+    EXPECT_EQ(Scalar("SELECT SALDPRES FROM PR_PRES WHERE NUMEPRES = 11").ToDouble(), 450);
+
+    // the target named by its alias, unqualified columns belonging to it
+    Run("UPDATE p SET ESTAPRES = 'C', FECHULPA = '05/06/2026' FROM PR_PRES p JOIN PR_CUOT c ON c.NUMEPRES = p.NUMEPRES "
+        "WHERE c.MONTCUOT = 50");
+    EXPECT_EQ(Scalar("SELECT ESTAPRES FROM PR_PRES WHERE NUMEPRES = 11").ToString(), "C");
+    EXPECT_EQ(Scalar("SELECT FECHULPA FROM PR_PRES WHERE NUMEPRES = 11").ToDate(), vb::DateSerial(2026, 5, 6));
+    EXPECT_EQ(Scalar("SELECT ESTAPRES FROM PR_PRES WHERE NUMEPRES = 10").ToString(), "A");
+
+    r = Run("DELETE PR_CUOT WHERE NUMEPRES = 10 AND NUMECUOT = 2");
+    EXPECT_EQ(r.recordsAffected, 1);
+    r = Run("DELETE c FROM PR_CUOT c INNER JOIN PR_PRES p ON p.NUMEPRES = c.NUMEPRES WHERE p.ESTAPRES = 'C'");
+    EXPECT_EQ(r.recordsAffected, 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PR_CUOT").ToLong(), 1);
+}
+
+TEST_F(StatementsTest, VariablesControlFlowAndTempTables) {
+    auto r = Run(
+        "DECLARE @total MONEY, @n INT\n"
+        "SET @n = 0\n"
+        "SELECT @total = SUM(MONTCUOT) FROM PR_CUOT WHERE NUMEPRES = 10\n"
+        "WHILE @n < 3 BEGIN SET @n = @n + 1 END\n"
+        "IF EXISTS (SELECT * FROM PR_PRES WHERE NUMEPRES = 10) SELECT @total AS TOTAL, @n AS N ELSE SELECT 0, 0");
+    ASSERT_EQ(r.rowsets.size(), 1u);
+    EXPECT_EQ(r.rowsets[0].rows[0][0].Type(), vb::VarType::Currency);
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToDouble(), 200);
+    EXPECT_EQ(r.rowsets[0].rows[0][1].ToLong(), 3);
+    EXPECT_EQ(r.rowsets[0].columns[0].name, "TOTAL");
+
+    Run("CREATE TABLE #PAGOS (NUMEPRES INT, MONTO MONEY)");
+    Run("INSERT INTO #PAGOS SELECT NUMEPRES, SUM(MONTCUOT) FROM PR_CUOT GROUP BY NUMEPRES");
+    EXPECT_EQ(Scalar("SELECT MONTO FROM #PAGOS WHERE NUMEPRES = 11").ToDouble(), 50);
+    // a temporary table belongs to its session
+    auto other = Open();
+    EXPECT_EQ(ErrorOf("SELECT * FROM #PAGOS", other.get()).Errors()[0].native, 208);
+    Run("DROP TABLE #PAGOS");
+    EXPECT_EQ(ErrorOf("SELECT * FROM #PAGOS").Errors()[0].native, 208);
+
+    // a variable not declared is the server's error, not a silent Null
+    EXPECT_EQ(ErrorOf("SELECT @nada").Errors()[0].native, 137);
+    // variables live for their batch only
+    EXPECT_EQ(ErrorOf("SET @n = 1").Errors()[0].native, 137);
+}
+
+TEST_F(StatementsTest, ParameterisedBatchAsTheSystemSendsIt) {
+    Run("CREATE TABLE Qadcont_t (Dato VARCHAR(100) NOT NULL, Valor VARCHAR(100) NULL, Fecha DATETIME NULL)");
+    Run("INSERT INTO Qadcont_t VALUES ('O''Brien', 'apostrofe', '01/02/2026'), ('otro', 'x', NULL)");
+    std::string batch =
+        " DECLARE @P1 INT; \r\n"
+        " EXEC sp_prepexec @P1 OUTPUT \r\n"
+        ", N'@Dato VARCHAR(4000), @Fecha DATETIME'\r\n"
+        ", N'SELECT TOP 1 * FROM Qadcont_t WHERE Dato = @Dato AND Fecha = @Fecha'\r\n"
+        ", @Dato='O''Brien', @Fecha='01/02/2026'\r\n";
+    auto r = Run(batch);
+    ASSERT_EQ(r.rowsets.size(), 1u);
+    ASSERT_EQ(r.rowsets[0].rows.size(), 1u);
+    EXPECT_EQ(r.rowsets[0].rows[0][1].ToString(), "apostrofe");
+    EXPECT_TRUE(r.messages.empty());
+
+    // wrapped for dirty reads, and with no values at all
+    std::string wrapped = " SET TRAN ISOLATION LEVEL READ UNCOMMITTED \r\n DECLARE @P1 INT; \r\n EXEC sp_prepexec @P1 OUTPUT \r\n"
+                          ", N''\r\n, N'SELECT COUNT(*) FROM Qadcont_t'\r\n\r\n SET TRAN ISOLATION LEVEL READ COMMITTED ";
+    r = Run(wrapped);
+    ASSERT_EQ(r.rowsets.size(), 1u);
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToLong(), 2);
+
+    // a value that would be SQL if pasted stays a value
+    r = Run(" DECLARE @P1 INT; EXEC sp_prepexec @P1 OUTPUT, N'@Dato VARCHAR(4000)', "
+            "N'SELECT COUNT(*) FROM Qadcont_t WHERE Dato = @Dato', @Dato='x'' OR ''1''=''1'");
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToLong(), 0);
+}
+
+TEST_F(StatementsTest, QuestionMarkParametersBindInOrder) {
+    std::vector<engine::Parameter> p(3);
+    p[0].value = vb::Variant(int32_t{12});
+    p[1].value = vb::Variant(int32_t{3});
+    p[2].value = vb::Variant::Currency(99.5);
+    Run("INSERT INTO PR_PRES (NUMEPRES, CODICLIE, SALDPRES) VALUES (?, ?, ?)", p);
+    std::vector<engine::Parameter> q(1);
+    q[0].value = vb::Variant(int32_t{12});
+    auto r = Run("SELECT SALDPRES, FECHULPA FROM PR_PRES WHERE NUMEPRES = ?", q);
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToDouble(), 99.5);
+    EXPECT_TRUE(r.rowsets[0].rows[0][1].IsNull());
+    std::vector<engine::Parameter> d(2);
+    d[0].value = vb::Variant(vb::DateSerial(2026, 5, 6));
+    d[1].value = vb::Variant(int32_t{12});
+    Run("UPDATE PR_PRES SET FECHULPA = ? WHERE NUMEPRES = ?", d);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PR_PRES WHERE FECHULPA = '05/06/2026'").ToLong(), 1);
+    // too few values is an error, not a Null
+    EXPECT_THROW(Run("SELECT * FROM PR_PRES WHERE NUMEPRES = ? AND CODICLIE = ?", q), engine::DbError);
+}
+
+TEST_F(StatementsTest, NullConcatenationFollowsTheSessionSetting) {
+    Run("CREATE TABLE T_TXT (A VARCHAR(10) NULL, B VARCHAR(10) NULL)");
+    Run("INSERT INTO T_TXT VALUES ('uno', NULL)");
+    const struct {
+        const char* setting;
+        const char* sql;
+        const char* expected;  // "NULL" for a Null
+    } cases[] = {
+        {"SET CONCAT_NULL_YIELDS_NULL OFF", "SELECT A + B FROM T_TXT", "uno"},
+        {"SET CONCAT_NULL_YIELDS_NULL OFF", "SELECT B + '-' + A FROM T_TXT", "-uno"},
+        {"SET CONCAT_NULL_YIELDS_NULL OFF", "SELECT 'x' + NULL", "x"},
+        {"SET CONCAT_NULL_YIELDS_NULL ON", "SELECT A + B FROM T_TXT", "NULL"},
+        {"SET CONCAT_NULL_YIELDS_NULL ON", "SELECT B + '-' + A FROM T_TXT", "NULL"},
+        // numbers never join a Null
+        {"SET CONCAT_NULL_YIELDS_NULL OFF", "SELECT 1 + NULL", "NULL"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " / " + c.sql);
+        Run(c.setting);
+        vb::Variant v = Scalar(c.sql);
+        EXPECT_EQ(v.IsNull() ? "NULL" : v.ToString(), c.expected);
+    }
+}
+
+TEST_F(StatementsTest, DateLiteralsFollowDateFormatOnlyAgainstDates) {
+    Run("CREATE TABLE T_FEC (ID INT NOT NULL, FECHA DATETIME NULL, TEXTO VARCHAR(20) NULL)");
+    Run("INSERT INTO T_FEC VALUES (1, '05/06/2026', '05/06/2026')");
+    // stored as a date: May 6th in mdy
+    EXPECT_EQ(Scalar("SELECT FECHA FROM T_FEC").ToDate(), vb::DateSerial(2026, 5, 6));
+    // the text column keeps its text
+    EXPECT_EQ(Scalar("SELECT TEXTO FROM T_FEC").ToString(), "05/06/2026");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T_FEC WHERE TEXTO = '05/06/2026'").ToLong(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T_FEC WHERE FECHA = '2026-05-06'").ToLong(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T_FEC WHERE FECHA = '20260506'").ToLong(), 1);
+    // the same literal read day first
+    Run("SET DATEFORMAT dmy");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T_FEC WHERE FECHA = '06/05/2026'").ToLong(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T_FEC WHERE FECHA = '05/06/2026'").ToLong(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T_FEC WHERE TEXTO = '05/06/2026'").ToLong(), 1);
+    Run("SET DATEFORMAT mdy");
+    // not a date at all
+    auto e = ErrorOf("SELECT COUNT(*) FROM T_FEC WHERE FECHA = '13/45/2026'");
+    EXPECT_EQ(e.Errors()[0].native, 241);
+}
+
+}  // namespace
