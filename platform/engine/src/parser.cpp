@@ -95,7 +95,7 @@ int32_t SqlType::DefinedSize() const {
 std::string SqlType::Declared() const {
     std::string r = name;
     if (size < 0) {
-        r += "(MAX)";
+        r += "(-1)";  // MAX: SQLite type names take numbers only
     } else if (precision > 0) {
         r += "(" + std::to_string(precision) + "," + std::to_string(scale) + ")";
     } else if (size > 0) {
@@ -115,7 +115,7 @@ SqlType ParseDeclaredType(std::string_view declared) {
         std::string inner(declared.substr(i + 1));
         auto close = inner.find(')');
         if (close != std::string::npos) inner = inner.substr(0, close);
-        if (IEquals(inner, "MAX")) {
+        if (IEquals(inner, "MAX") || inner == "-1") {
             t.size = -1;
         } else {
             auto comma = inner.find(',');

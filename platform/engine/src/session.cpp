@@ -1359,7 +1359,7 @@ void SetupTemp(sqlite3* db, const std::string& database) {
                    "p.name COLLATE TSQL AS COLUMN_NAME, p.cid + 1 AS ORDINAL_POSITION, p.dflt_value AS COLUMN_DEFAULT, "
                    "CASE WHEN p.\"notnull\" OR p.pk > 0 THEN 'NO' ELSE 'YES' END AS IS_NULLABLE, "
                    "lower(CASE WHEN instr(p.type, '(') > 0 THEN substr(p.type, 1, instr(p.type, '(') - 1) ELSE p.type END) AS DATA_TYPE, "
-                   "CASE WHEN p.type LIKE '%(MAX)' THEN -1 "
+                   "CASE WHEN p.type LIKE '%(-1)' THEN -1 "
                    "WHEN instr(p.type, '(') > 0 AND instr(p.type, ',') = 0 AND p.type NOT LIKE 'DECIMAL%' AND p.type NOT LIKE 'NUMERIC%' "
                    "THEN CAST(substr(p.type, instr(p.type, '(') + 1) AS INTEGER) END AS CHARACTER_MAXIMUM_LENGTH "
                    "FROM main.sqlite_master m JOIN pragma_table_xinfo(m.name, 'main') p "
