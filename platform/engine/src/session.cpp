@@ -784,7 +784,6 @@ private:
     };
 
     void RunEmitted(const Emitted& em, const std::string& verb) {
-        if (getenv("DBG_SQL")) fprintf(stderr, "SQL: %s\n", em.sql.c_str());
         sqlite3_stmt* st = s_.Prepare(em.sql);
         Reset guard{st};
         Bind(st, em);
@@ -1399,6 +1398,9 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
         Fail(ado::Generic, 4060, "Cannot open database \"" + o.database + "\" requested by the login: " + m, 11);
     }
     sqlite3_extended_result_codes(db, 1);
+    // "x" is a name, never a text, as with QUOTED_IDENTIFIER ON
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     auto s = std::make_unique<SessionImpl>(db, o, g_nextSpid++);
     s->SetCommandTimeout(o.connectTimeoutSeconds > 0 ? std::max(o.connectTimeoutSeconds, 30) : 30);
     RegisterFunctions(db, s.get());

@@ -1,0 +1,295 @@
+// Logins, transactions with the original server's nesting count, the error
+// numbers the system tests, two sessions contending for one row, procedures.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "engine_fixture.h"
+
+using namespace enginetest;
+
+namespace {
+
+constexpr int32_t kGeneric = static_cast<int32_t>(0x80004005u);
+constexpr int32_t kSyntax = static_cast<int32_t>(0x80040E14u);
+constexpr int32_t kConstraint = static_cast<int32_t>(0x80040E2Fu);
+constexpr int32_t kTimeout = static_cast<int32_t>(0x80040E31u);
+constexpr int32_t kLogin = static_cast<int32_t>(0x80040E4Du);
+constexpr int32_t kNoTable = static_cast<int32_t>(0x80040E37u);
+
+class ServerBehaviour : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        Run("CREATE TABLE CA_CAJA (CODICAJA INT NOT NULL PRIMARY KEY, DESCCAJA VARCHAR(30) NOT NULL, "
+            "SALDCAJA MONEY NOT NULL DEFAULT 0 CHECK (SALDCAJA >= 0))");
+        Run("CREATE TABLE CA_CMOV (CODICMOV INT IDENTITY(1,1) PRIMARY KEY, CODICAJA INT NOT NULL "
+            "REFERENCES CA_CAJA (CODICAJA), MONTCMOV MONEY NOT NULL, REFECMOV VARCHAR(20) NULL)");
+        Run("CREATE UNIQUE INDEX IX_CMOV_REFE ON CA_CMOV (REFECMOV)");
+        Run("INSERT INTO CA_CAJA (CODICAJA, DESCCAJA, SALDCAJA) VALUES (1, 'Caja uno', 100)");
+    }
+};
+
+TEST_F(ServerBehaviour, LoginsAreChecked) {
+    engine::admin::CreateLogin("SRV", "cajero", "Clave-2026");
+    EXPECT_TRUE(engine::admin::LoginExists("SRV", "CAJERO"));
+    EXPECT_TRUE(engine::admin::CheckLogin("SRV", "cajero", "Clave-2026"));
+    EXPECT_FALSE(engine::admin::CheckLogin("SRV", "cajero", "clave-2026"));
+    EXPECT_FALSE(engine::admin::CheckLogin("SRV", "nadie", "Clave-2026"));
+
+    const struct {
+        const char* database;
+        const char* user;
+        const char* password;
+        int32_t number;  // 0: opens
+        int32_t native;
+    } cases[] = {
+        {"Dorvan", "cajero", "Clave-2026", 0, 0},
+        {"dorvan", "CAJERO", "Clave-2026", 0, 0},
+        {"Dorvan", "cajero", "otra", kLogin, 18456},
+        {"Dorvan", "cajero", "", kLogin, 18456},
+        {"Dorvan", "intruso", "Clave-2026", kLogin, 18456},
+        {"NoExiste", "cajero", "Clave-2026", kGeneric, 4060},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.database) + "/" + c.user + "/" + c.password);
+        try {
+            auto s = Open(c.database, c.user, c.password);
+            EXPECT_EQ(c.number, 0);
+            EXPECT_EQ(s->LoginName(), c.user);
+        } catch (const engine::DbError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            ASSERT_FALSE(e.Errors().empty());
+            EXPECT_EQ(e.Errors()[0].native, c.native);
+        }
+    }
+    engine::admin::SetPassword("SRV", "cajero", "Nueva#9");
+    EXPECT_THROW(Open("Dorvan", "cajero", "Clave-2026"), engine::DbError);
+    EXPECT_NO_THROW(Open("Dorvan", "cajero", "Nueva#9"));
+    EXPECT_THROW(engine::admin::CreateLogin("SRV", "Cajero", "x"), engine::DbError);
+
+    // the password is never kept as written
+    for (auto& e : std::filesystem::directory_iterator(root_ + "/SRV")) {
+        std::ifstream f(e.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("Nueva#9"), std::string::npos) << e.path();
+    }
+    // a database name cannot leave the server folder
+    EXPECT_THROW(engine::admin::CreateDatabase("SRV", "../fuera"), vb::Error);
+}
+
+TEST_F(ServerBehaviour, TransactionsNestAsTheOriginalServer) {
+    Run("BEGIN TRAN");
+    Run("BEGIN TRANSACTION");
+    EXPECT_EQ(db_->TranCount(), 2);
+    EXPECT_EQ(Scalar("SELECT @@TRANCOUNT").ToLong(), 2);
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 10)");
+    Run("COMMIT TRANSACTION");  // inner commit only counts down
+    EXPECT_EQ(db_->TranCount(), 1);
+    Run("ROLLBACK");  // rolls back everything
+    EXPECT_EQ(db_->TranCount(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 0);
+
+    Run("BEGIN TRAN INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 20) COMMIT");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 1);
+
+    // the system's cleanup after a failed posting
+    Run("BEGIN TRAN BEGIN TRAN BEGIN TRAN");
+    Run("UPDATE CA_CAJA SET SALDCAJA = 0");
+    Run("WHILE @@TRANCOUNT>0 ROLLBACK TRANSACTION");
+    EXPECT_EQ(db_->TranCount(), 0);
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 100);
+
+    EXPECT_EQ(ErrorOf("COMMIT TRANSACTION").Errors()[0].native, 3902);
+    EXPECT_EQ(ErrorOf("ROLLBACK TRANSACTION").Errors()[0].native, 3903);
+
+    // a failing statement leaves the transaction open, as the original server does
+    Run("BEGIN TRAN");
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 30)");
+    EXPECT_THROW(Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (99, 30)"), engine::DbError);
+    EXPECT_EQ(db_->TranCount(), 1);
+    Run("COMMIT");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 2);
+
+    // closing a session rolls back what it left open
+    auto other = Open();
+    other->Execute("BEGIN TRAN DELETE FROM CA_CMOV");
+    other.reset();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 2);
+}
+
+TEST_F(ServerBehaviour, ErrorsCarryTheServerNumbers) {
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV, REFECMOV) VALUES (1, 5, 'R1')");
+    const struct {
+        const char* sql;
+        int32_t number;
+        int32_t native;
+    } cases[] = {
+        {"INSERT INTO CA_CAJA (CODICAJA, DESCCAJA) VALUES (1, 'otra')", kConstraint, 2627},
+        {"INSERT INTO CA_CMOV (CODICAJA, MONTCMOV, REFECMOV) VALUES (1, 5, 'r1 ')", kConstraint, 2601},
+        {"INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (7, 5)", kConstraint, 547},
+        {"DELETE FROM CA_CAJA WHERE CODICAJA = 1", kConstraint, 547},
+        {"UPDATE CA_CAJA SET SALDCAJA = -1", kConstraint, 547},
+        {"INSERT INTO CA_CAJA (CODICAJA) VALUES (2)", kConstraint, 515},
+        {"SELECT * FROM CA_NADA", kNoTable, 208},
+        {"SELECT NOEXISTE FROM CA_CAJA", kSyntax, 207},
+        {"SELEC * FROM CA_CAJA", kSyntax, 156},
+        {"SELECT * FROM CA_CAJA WHERE", kSyntax, 102},
+        {"SELECT 'sin cerrar", kSyntax, 105},
+        {"SELECT * FROM CA_CAJA FOR XML AUTO", kSyntax, 156},
+        {"SELECT NOFUNC(1)", kSyntax, 195},
+        {"EXEC pa_NoExiste 1", kSyntax, 2812},
+        {"INSERT INTO CA_CMOV (CODICMOV, CODICAJA, MONTCMOV) VALUES (5, 1, 1)", kSyntax, 544},
+        {"SELECT 1 / 0", kSyntax, 8134},
+        {"SELECT CAST('abc' AS INT)", static_cast<int32_t>(0x80040E07u), 245},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto e = ErrorOf(c.sql);
+        EXPECT_EQ(e.Number(), c.number) << e.Description();
+        ASSERT_FALSE(e.Errors().empty());
+        EXPECT_EQ(e.Errors()[0].native, c.native) << e.Description();
+        EXPECT_FALSE(e.Description().empty());
+    }
+    // what failed changed nothing
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CAJA").ToLong(), 1);
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 100);
+}
+
+TEST_F(ServerBehaviour, ARowHeldPastTheTimeoutFailsInsteadOfHanging) {
+    auto a = Open();
+    auto b = Open();
+    b->SetCommandTimeout(1);
+    a->Execute("BEGIN TRAN UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 50 WHERE CODICAJA = 1");
+    auto start = std::chrono::steady_clock::now();
+    try {
+        b->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 7 WHERE CODICAJA = 1");
+        ADD_FAILURE() << "the second session wrote through a held lock";
+    } catch (const engine::DbError& e) {
+        EXPECT_EQ(e.Number(), kTimeout);
+    }
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(900));
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    // readers are not blocked and see the committed value
+    EXPECT_EQ(b->Execute("SELECT SALDCAJA FROM CA_CAJA").rowsets[0].rows[0][0].ToDouble(), 100);
+    a->Execute("COMMIT");
+    b->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 7 WHERE CODICAJA = 1");
+    // nothing lost: both changes are there
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 157);
+}
+
+// An example procedure: registers a cash movement and answers its number.
+void pa_Caja_MoviPrueba(engine::ProcContext& ctx) {
+    auto& caja = ctx.Param(0);
+    auto& monto = ctx.Param(1);
+    auto& numero = ctx.Param(2);
+    std::vector<engine::Parameter> p(2);
+    p[0].value = caja.value;
+    p[1].value = monto.value;
+    auto saldo = ctx.Db().Execute("SELECT SALDCAJA FROM CA_CAJA WHERE CODICAJA = ?", {p[0]});
+    if (saldo.rowsets[0].rows.empty()) ctx.Fail(50001, "La caja no existe.");
+    if (saldo.rowsets[0].rows[0][0].ToDouble() + monto.value.ToDouble() < 0) {
+        ctx.Message({50002, 10, 1, "Saldo insuficiente.", "01000"});
+        ctx.SetReturnValue(1);
+        return;
+    }
+    ctx.Db().Execute("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (?, ?)", p);
+    numero.value = ctx.Db().LastIdentity();
+    ctx.Db().Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + ? WHERE CODICAJA = ?", {p[1], p[0]});
+    ctx.AddRowSet(ctx.Db().Execute("SELECT SALDCAJA FROM CA_CAJA WHERE CODICAJA = ?", {p[0]}).rowsets[0]);
+}
+
+TEST_F(ServerBehaviour, ProceduresRunOnTheCallersSessionAndTransaction) {
+    engine::RegisterProcedure("pa_Caja_MoviPrueba", pa_Caja_MoviPrueba);
+    EXPECT_TRUE(engine::ProcedureExists("PA_CAJA_MOVIPRUEBA"));
+
+    std::vector<engine::Parameter> params(3);
+    params[0].value = vb::Variant(int32_t{1});
+    params[1].value = vb::Variant::Currency(25);
+    params[2].direction = engine::Direction::Output;
+    Run("BEGIN TRAN");
+    auto r = db_->CallProcedure("[dbo].[pa_Caja_MoviPrueba]", params);
+    EXPECT_EQ(params[2].value.ToLong(), 1);
+    EXPECT_EQ(r.returnValue, 0);
+    EXPECT_TRUE(r.messages.empty());
+    ASSERT_EQ(r.rowsets.size(), 1u);
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToDouble(), 125);
+    Run("ROLLBACK TRANSACTION");  // the caller's rollback takes the procedure's writes too
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 100);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 0);
+
+    // a warning is left without failing; a refusal fails with its number
+    params[1].value = vb::Variant::Currency(-500);
+    r = db_->CallProcedure("pa_Caja_MoviPrueba", params);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].native, 50002);
+    EXPECT_EQ(r.returnValue, 1);
+    params[0].value = vb::Variant(int32_t{9});
+    try {
+        db_->CallProcedure("pa_Caja_MoviPrueba", params);
+        ADD_FAILURE();
+    } catch (const engine::DbError& e) {
+        EXPECT_EQ(e.Errors()[0].native, 50001);
+        EXPECT_EQ(e.Description(), "La caja no existe.");
+    }
+    std::vector<engine::Parameter> few(1);
+    EXPECT_EQ([&] {
+        try {
+            db_->CallProcedure("pa_Caja_MoviPrueba", few);
+        } catch (const engine::DbError& e) {
+            return e.Errors()[0].native;
+        }
+        return 0;
+    }(), 201);
+
+    // from T-SQL text, output and return value into variables
+    r = Run("DECLARE @n INT, @rc INT\n"
+            "EXEC @rc = pa_Caja_MoviPrueba 1, 10, @n OUTPUT\n"
+            "SELECT @n, @rc, (SELECT MAX(CODICMOV) FROM CA_CMOV)");
+    ASSERT_EQ(r.rowsets.size(), 2u);
+    EXPECT_EQ(r.rowsets[1].rows[0][0].ToLong(), r.rowsets[1].rows[0][2].ToLong());
+    EXPECT_EQ(r.rowsets[1].rows[0][1].ToLong(), 0);
+}
+
+TEST_F(ServerBehaviour, ColumnsDescribeTheirTable) {
+    auto cols = db_->DescribeTable("dbo.CA_CMOV");
+    ASSERT_EQ(cols.size(), 4u);
+    EXPECT_TRUE(cols[0].isKey);
+    EXPECT_TRUE(cols[0].isIdentity);
+    EXPECT_EQ(cols[0].type, engine::DataType::Integer);
+    EXPECT_EQ(cols[2].type, engine::DataType::Currency);
+    EXPECT_EQ(cols[3].type, engine::DataType::VarChar);
+    EXPECT_EQ(cols[3].definedSize, 20);
+    EXPECT_TRUE(cols[3].nullable);
+    EXPECT_FALSE(cols[1].nullable);
+
+    auto r = Run("SELECT TOP 0 * FROM CA_CMOV");
+    ASSERT_EQ(r.rowsets.size(), 1u);
+    EXPECT_EQ(r.rowsets[0].rows.size(), 0u);
+    ASSERT_EQ(r.rowsets[0].columns.size(), 4u);
+    EXPECT_EQ(r.rowsets[0].columns[0].baseTable, "CA_CMOV");
+    EXPECT_TRUE(r.rowsets[0].columns[0].isIdentity);
+    EXPECT_EQ(r.rowsets[0].columns[2].type, engine::DataType::Currency);
+
+    // an expression has no base column and types by what it computes
+    r = Run("SELECT DESCCAJA + '!' AS D, SALDCAJA * 2 AS S, GETDATE() AS F FROM CA_CAJA");
+    auto& c = r.rowsets[0].columns;
+    EXPECT_TRUE(c[0].baseTable.empty());
+    EXPECT_TRUE(c[0].readOnly);
+    EXPECT_EQ(c[0].type, engine::DataType::VarChar);
+    EXPECT_EQ(c[1].type, engine::DataType::Currency);
+    EXPECT_EQ(c[2].type, engine::DataType::DBTimeStamp);
+    EXPECT_EQ(r.rowsets[0].rows[0][2].Type(), vb::VarType::Date);
+
+    // identity values come back for the row just written, per session
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 1)");
+    auto other = Open();
+    other->Execute("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 2)");
+    EXPECT_EQ(db_->LastIdentity().ToLong(), 1);
+    EXPECT_EQ(other->LastIdentity().ToLong(), 2);
+    EXPECT_EQ(Scalar("SELECT @@IDENTITY").ToLong(), 1);
+    EXPECT_NE(db_->Spid(), other->Spid());
+}
+
+}  // namespace
