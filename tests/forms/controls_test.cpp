@@ -1,7 +1,10 @@
 // What the controls keep and fire when code and people use them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -290,6 +293,16 @@ TEST_F(Controls, TimersTickAsTheClockAdvancesOnLoadedWindowsOnly) {
     Unload(*f);
     AdvanceClock(500);
     EXPECT_EQ(f->log, (std::vector<std::string>{"Tick " + std::to_string(t0 + 100), "Tick " + std::to_string(t0 + 200)}));
+    // Loaded again, the timer is back at its design interval (none) and stays quiet
+    // until the window starts it; then it counts from then.
+    f->Show();
+    f->log.clear();
+    AdvanceClock(300);
+    EXPECT_TRUE(f->log.empty());
+    int64_t t1 = ClockNow();
+    t.Interval(50);
+    AdvanceClock(60);
+    EXPECT_EQ(f->log, (std::vector<std::string>{"Tick " + std::to_string(t1 + 50)}));
 }
 
 TEST_F(Controls, CommonDialogAnswersAndCancel) {
@@ -314,6 +327,34 @@ TEST_F(Controls, InputBoxAnsweredOrCancelled) {
     EXPECT_EQ(InputBox("Monto", "Caja", "0"), "1500");
     EXPECT_EQ(InputBox("Monto", "Caja", "0"), "");
     EXPECT_EQ(user->messageTexts(), (std::vector<std::string>{"Monto", "Monto"}));
+}
+
+TEST(FileLists, FoldersAndFilesByPattern) {
+    Reset();
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("forms_files_" + std::to_string(::getpid()));
+    fs::create_directories(root / "sub");
+    for (const char* n : {"b.TXT", "a.txt", "c.csv"}) std::ofstream(root / n) << "x";
+    class Farchivos : public Form {
+    public:
+        DirListBox Carpetas{this, "Carpetas"};
+        FileListBox Archivos{this, "Archivos"};
+        Farchivos() : Form("Farchivos") {}
+    } form;
+    int changes = 0;
+    form.Carpetas.Change = [&] { ++changes; };
+    form.Carpetas.Path(root.string());
+    ASSERT_EQ(form.Carpetas.ListCount(), 1);
+    EXPECT_EQ(form.Carpetas.List(0), (root / "sub").string());
+    form.Archivos.Pattern("*.txt");
+    form.Archivos.Path(root.string());
+    EXPECT_EQ(form.Archivos.ListCount(), 2);  // letter case aside, in order
+    EXPECT_EQ(form.Archivos.List(0), "a.txt");
+    form.Archivos.Pattern("*.csv;*.txt");
+    EXPECT_EQ(form.Archivos.ListCount(), 3);
+    EXPECT_EQ(ErrorOf([&] { form.Carpetas.Path((root / "no").string()); }), 76);
+    EXPECT_EQ(changes, 1);
+    fs::remove_all(root);
 }
 
 TEST(ListViews, ItemsSubItemsKeysAndSorting) {

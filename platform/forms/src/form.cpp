@@ -268,6 +268,9 @@ void Load(Form& f) {
         FormState& st;
         ~Done() { st.loading = false; }
     } done{st};
+    // Timers start counting when their window loads.
+    for (Control* c : st.controls)
+        if (auto* t = dynamic_cast<Timer*>(c)) t->Interval(t->Interval());
     FormOps::LoadHandler(f);
 }
 
