@@ -294,7 +294,7 @@ TEST_F(Manejo, CustomerRegistrationFailureRecord) {
     ASSERT_EQ(forms::ShownMessages().size(), 1u);
     EXPECT_EQ(forms::ShownMessages()[0].Prompt.rfind("NO SE PUEDO REGISTRAR LA INFORMACION DEL CLIENTE [001-123 PEDRO PÉREZ] FAVOR DE ", 0), 0u);
     auto lineas = Lineas(En("ERROR_REGISTRO_CLIENTE.LOG"));
-    ASSERT_EQ(lineas.size(), 12u);
+    ASSERT_EQ(lineas.size(), 11u);  // no active window: no FORMULARIO line
     EXPECT_EQ(lineas[0], "\"Error al registra datos del Cliente\"");
     EXPECT_EQ(lineas[1], "\"CODIGO CLIENTE :15\"");
     EXPECT_EQ(lineas[2], "\"IDENTIFICADOR  :001-123\"");
@@ -302,7 +302,7 @@ TEST_F(Manejo, CustomerRegistrationFailureRecord) {
     EXPECT_EQ(lineas[5], "\"FECHA          :05/03/2026\"");
     EXPECT_EQ(lineas[7], "\"USUARIO        :Ana\"");
     EXPECT_EQ(lineas[9], "\"ORIGEN         :Fgeclie\"");
-    EXPECT_EQ(lineas[11], "");
+    EXPECT_EQ(lineas[10], "");
 }
 
 // ---- against the engine ----
