@@ -1,0 +1,122 @@
+// dorvan-db run as administrators run it: a separate process, batches with
+// GO on standard input, passwords from options, the environment or nowhere.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/engine.h"
+#include "support/fixture.h"
+
+namespace {
+
+struct Run {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs dorvan-db with the arguments and the text on its standard input,
+// detached from any terminal so that a missing password cannot be prompted.
+Run DorvanDb(const fixture::TestServer& srv, const std::string& args, const std::string& input,
+             const std::string& env = {}) {
+    std::string in = srv.Root() + "/in.sql", out = srv.Root() + "/out.txt", err = srv.Root() + "/err.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    std::string cmd = "env -u DORVAN_DB_PASSWORD DORVAN_DATA=" + Quote(srv.Root()) + " " + env + " setsid -w " +
+                      Quote(DORVAN_DB_EXE) + " " + args + " <" + Quote(in) + " >" + Quote(out) + " 2>" + Quote(err);
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+}
+
+class DorvanDbTest : public ::testing::Test {
+protected:
+    fixture::TestServer srv{fixture::kNoSchema};
+    std::string Login() const { return "-S " + srv.Server() + " -U " + srv.Login() + " -P " + Quote(srv.Password()); }
+};
+
+TEST_F(DorvanDbTest, SqlRunsBatchesPrintsTablesAndCountsAndFailsOnError) {
+    const std::string script =
+        "CREATE TABLE DCLI (CODI INT PRIMARY KEY, NOMB VARCHAR(20))\n"
+        "GO\n"
+        "INSERT INTO DCLI VALUES (1, 'Ana')\n"
+        "INSERT INTO DCLI VALUES (2, NULL)\n"
+        "go\n"
+        "SELECT CODI, NOMB FROM DCLI ORDER BY CODI\n"
+        "GO\n"
+        "INSERT INTO DCLI VALUES (1, 'Repetido')\n"
+        "GO\n"
+        "SELECT COUNT(*) AS TOTAL FROM DCLI\n";
+    auto r = DorvanDb(srv, "sql " + Login() + " -d " + srv.Names().main, script);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.out.find("CODI NOMB\n---- ----\n1    Ana\n2    NULL\n\n(2 filas)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TOTAL\n-----\n2\n\n(1 fila)"), std::string::npos) << r.out;  // the batch after the failure ran
+    EXPECT_NE(r.err.find("Msg 2627"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find(srv.Password()), std::string::npos);
+    EXPECT_EQ(r.err.find(srv.Password()), std::string::npos);
+
+    auto ok = DorvanDb(srv, "sql --csv " + Login(), "SELECT CODI, NOMB, 'Pérez, \"Ana\"' AS TEXTO FROM DCLI ORDER BY CODI");
+    EXPECT_EQ(ok.code, 0) << ok.err;
+    EXPECT_EQ(ok.out, "CODI,NOMB,TEXTO\r\n1,Ana,\"Pérez, \"\"Ana\"\"\"\r\n2,,\"Pérez, \"\"Ana\"\"\"\r\n");
+}
+
+TEST_F(DorvanDbTest, PasswordComesFromTheEnvironmentAndIsNeverAssumed) {
+    std::string who = "-S " + srv.Server() + " -U " + srv.Login();
+    auto env = DorvanDb(srv, "sql " + who, "SELECT 1 AS UNO", "DORVAN_DB_PASSWORD=" + Quote(srv.Password()));
+    EXPECT_EQ(env.code, 0) << env.err;
+    auto none = DorvanDb(srv, "sql " + who, "SELECT 1");
+    EXPECT_NE(none.code, 0);
+    EXPECT_NE(none.err.find("Falta la clave"), std::string::npos) << none.err;
+    auto wrong = DorvanDb(srv, "sql " + who + " -P equivocada", "SELECT 1");
+    EXPECT_EQ(wrong.code, 1);
+    EXPECT_NE(wrong.err.find("18456"), std::string::npos) << wrong.err;
+}
+
+TEST_F(DorvanDbTest, LoginsAreAddedAndTheirPasswordsChanged) {
+    auto add = DorvanDb(srv, "login add " + Login() + " --nuevo cajero1 --clave-nueva Primera.1", "");
+    ASSERT_EQ(add.code, 0) << add.err;
+    EXPECT_TRUE(engine::admin::CheckLogin(srv.Server(), "cajero1", "Primera.1"));
+    EXPECT_NE(DorvanDb(srv, "login add " + Login() + " --nuevo cajero1 --clave-nueva Otra.2", "").code, 0);
+
+    auto own = DorvanDb(srv, "login password -S " + srv.Server() + " -U cajero1 -P Primera.1", "",
+                        "DORVAN_DB_NEW_PASSWORD=Segunda.2");
+    ASSERT_EQ(own.code, 0) << own.err;
+    EXPECT_FALSE(engine::admin::CheckLogin(srv.Server(), "cajero1", "Primera.1"));
+    EXPECT_TRUE(engine::admin::CheckLogin(srv.Server(), "cajero1", "Segunda.2"));
+    auto denied = DorvanDb(srv, "login add -S " + srv.Server() + " -U cajero1 -P malaclave --nuevo x --clave-nueva y", "");
+    EXPECT_NE(denied.code, 0);
+    EXPECT_FALSE(engine::admin::LoginExists(srv.Server(), "x"));
+}
+
+TEST_F(DorvanDbTest, CreateBuildsANewServerAndUpgradeFindsNothingToDo) {
+    auto created = DorvanDb(srv, "create -S NUEVO -U jefe -P Clave.Inicial --principal Empresa2", "");
+    ASSERT_EQ(created.code, 0) << created.err;
+    EXPECT_NE(created.out.find("base de datos Empresa2 creada"), std::string::npos) << created.out;
+    EXPECT_TRUE(engine::admin::DatabaseExists("NUEVO", "DorvRep"));
+    EXPECT_TRUE(engine::admin::CheckLogin("NUEVO", "jefe", "Clave.Inicial"));
+    auto up = DorvanDb(srv, "upgrade -S NUEVO -U jefe -P Clave.Inicial --principal Empresa2", "");
+    EXPECT_EQ(up.code, 0) << up.err;
+    EXPECT_NE(up.out.find("Sin cambios"), std::string::npos) << up.out;
+    auto usage = DorvanDb(srv, "create -S NUEVO2", "");
+    EXPECT_EQ(usage.code, 2);
+    EXPECT_NE(usage.err.find("Falta el login"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(srv.Root() + "/NUEVO2"));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "support/fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include "engine/engine.h"
+
+namespace fixture {
+
+namespace {
+
+std::string MakeTempRoot() {
+    std::string templ = (std::filesystem::temp_directory_path() / "dorvan-test-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("no se pudo crear la carpeta temporal");
+    return templ;
+}
+
+std::string GeneratePassword() {
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    std::random_device rd;
+    std::uniform_int_distribution<size_t> pick(0, sizeof(alphabet) - 2);
+    std::string p;
+    for (int i = 0; i < 20; ++i) p += alphabet[pick(rd)];
+    return p;
+}
+
+}  // namespace
+
+TestServer::TestServer() { Build({}, true); }
+
+TestServer::TestServer(std::vector<std::string> schemaFiles) {
+    bool any = !schemaFiles.empty();
+    Build(std::move(schemaFiles), any);
+}
+
+TestServer::TestServer(NoSchema) { Build({}, false); }
+
+void TestServer::Build(std::vector<std::string> schemaFiles, bool applySchema) {
+    root_ = MakeTempRoot();
+    password_ = GeneratePassword();
+    if (const char* env = std::getenv("DORVAN_DATA")) {
+        hadEnv_ = true;
+        oldEnv_ = env;
+    }
+    setenv("DORVAN_DATA", root_.c_str(), 1);
+    engine::SetDataRoot(root_);
+    server::RegisterProcedures();
+    server::CreateOptions o;
+    o.server = server_;
+    o.names = names_;
+    o.adminLogin = login_;
+    o.adminPassword = password_;
+    o.files = std::move(schemaFiles);
+    o.applySchema = applySchema;
+    try {
+        server::CreateServer(o);
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+        throw;
+    }
+}
+
+TestServer::~TestServer() {
+    engine::SetDataRoot({});
+    if (hadEnv_) setenv("DORVAN_DATA", oldEnv_.c_str(), 1);
+    else unsetenv("DORVAN_DATA");
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+std::string TestServer::ConnectionString(std::string_view database) const {
+    return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + login_ + ";Password=" + password_ +
+           ";Initial Catalog=" + std::string(database) + ";Data Source=" + server_ + ";Connect Timeout=60";
+}
+
+ado::Connection TestServer::Connect(std::string_view database) const {
+    ado::Connection con = ado::Connection::New();
+    con.CursorLocation(ado::adUseClient);
+    con.Open(ConnectionString(database.empty() ? names_.main : database));
+    con.Execute("SET DATEFORMAT mdy ");
+    con.Execute("SET CONCAT_NULL_YIELDS_NULL OFF ");
+    con.Execute("SET DATEFIRST 7");
+    con.Errors().Clear();
+    return con;
+}
+
+void TestServer::Exec(std::string_view script, std::string_view database) const {
+    ado::Connection con = Connect(database);
+    for (auto& batch : server::SplitBatches(script)) con.Execute(batch);
+}
+
+std::vector<std::vector<vb::Variant>> TestServer::Rows(std::string_view sql, std::string_view database) const {
+    ado::Connection con = Connect(database);
+    ado::Recordset rs = con.Execute(sql);
+    std::vector<std::vector<vb::Variant>> rows;
+    if (rs.State() != ado::adStateOpen) return rows;
+    int32_t n = rs.Fields().Count();
+    while (!rs.Eof()) {
+        std::vector<vb::Variant> row;
+        for (int32_t i = 0; i < n; ++i) row.push_back(rs(i).Value());
+        rows.push_back(std::move(row));
+        rs.MoveNext();
+    }
+    return rows;
+}
+
+vb::Variant TestServer::Value(std::string_view sql, std::string_view database) const {
+    auto rows = Rows(sql, database);
+    if (rows.empty() || rows[0].empty()) return vb::Variant();
+    return rows[0][0];
+}
+
+}  // namespace fixture
