@@ -159,4 +159,49 @@ TEST_F(TsqlTest, Queries) {
     }
 }
 
+TEST_F(TsqlTest, TextsThatDifferOnlyInValuesShareATranslationButNotTheirAnswers) {
+    // literals are lifted out of the cached translation; each text still answers for itself
+    const Case cases[] = {
+        {"SELECT CODICLIE FROM GE_CLIE WHERE NOMBCLIE = 'José Peña'", "1"},
+        {"SELECT CODICLIE FROM GE_CLIE WHERE NOMBCLIE = 'María Núñez'", "2"},
+        {"SELECT TOP 1 CODICLIE FROM GE_CLIE ORDER BY 1 DESC", "3"},
+        {"SELECT TOP 2 CODICLIE FROM GE_CLIE ORDER BY 1 DESC", "3;2"},
+        {"SELECT TOP 2 CODICLIE, NOMBCLIE FROM GE_CLIE ORDER BY 2", "1;2"},
+        {"SELECT 'Saldo' = SALDCLIE FROM GE_CLIE WHERE CODICLIE = 3", "250.5"},
+        {"SELECT 'Otro' = SALDCLIE FROM GE_CLIE WHERE CODICLIE = 1", "1500.25"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE FECHNACI < '01/01/1979'", "1"},
+        {"SELECT COUNT(*) FROM GE_CLIE WHERE FECHNACI < '01/01/1981'", "2"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sql);
+            auto r = Run(c.sql);
+            ASSERT_FALSE(r.rowsets.empty());
+            std::string first;
+            for (size_t i = 0; i < r.rowsets[0].rows.size(); ++i)
+                first += (i ? ";" : "") + Show(r.rowsets[0].rows[i][0]);
+            EXPECT_EQ(first, c.expected);
+        }
+    }
+    auto r = Run("SELECT 'Saldo' = SALDCLIE FROM GE_CLIE WHERE CODICLIE = 3");
+    EXPECT_EQ(r.rowsets[0].columns[0].name, "Saldo");
+    r = Run("SELECT 'Otro' = SALDCLIE FROM GE_CLIE WHERE CODICLIE = 3");
+    EXPECT_EQ(r.rowsets[0].columns[0].name, "Otro");
+
+    Run("SELECT CODICLIE, NOMBCLIE INTO #COPIA FROM GE_CLIE WHERE SALDCLIE > 100");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM #COPIA").ToLong(), 2);
+}
+
+TEST_F(TsqlTest, SessionFunctions) {
+    Run("SET CONTEXT_INFO 0x0102FF");
+    auto v = Scalar("SELECT CONTEXT_INFO()");
+    ASSERT_EQ(v.Type(), vb::VarType::ByteArray);
+    ASSERT_EQ(v.StringRef().size(), 128u);
+    EXPECT_EQ(v.StringRef().substr(0, 3), std::string("\x01\x02\xFF", 3));
+    EXPECT_EQ(Scalar("SELECT @@SPID").ToLong(), db_->Spid());
+    // another session has its own context
+    auto other = Open();
+    EXPECT_TRUE(other->Execute("SELECT CONTEXT_INFO()").rowsets[0].rows[0][0].IsNull());
+}
+
 }  // namespace

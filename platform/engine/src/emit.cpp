@@ -161,6 +161,15 @@ public:
             case EK::Param:
                 o.sql = BindParam(x.param);
                 return o;
+            case EK::Slot: {
+                Bind b;
+                b.kind = Bind::Literal;
+                b.index = x.param;
+                e_.binds.push_back(b);
+                o.sql = "?" + std::to_string(e_.binds.size());
+                o.type = x.type;
+                return o;
+            }
             case EK::Variable: {
                 const Variable* v = s_.FindVar(x.text);
                 if (!v) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + x.text + "\".", 15);
@@ -827,7 +836,7 @@ public:
             if (o.type.Class() == TypeClass::Date || v.kind == EK::Null) return o.sql;
             return "tsql_todate(" + o.sql + ", -1, " + (col->type.DateOnly() ? "1" : "0") + ")";
         }
-        if (col->type.Class() == TypeClass::Bit && o.literal) return "tsql_bit(" + o.sql + ")";
+        if (col->type.Class() == TypeClass::Bit && o.type.Class() == TypeClass::Text) return "tsql_bit(" + o.sql + ")";
         return o.sql;
     }
 

@@ -303,7 +303,14 @@ const std::set<std::string>& Reserved() {
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token> toks) : t_(std::move(toks)) {}
+    explicit Parser(std::vector<Token> toks, bool slots = false) : t_(std::move(toks)), slots_(slots) {
+        int n = 0;
+        for (auto& t : t_) {
+            ordinal_.push_back(n);
+            if (t.kind == Tok::Number || t.kind == Tok::String) ++n;
+        }
+    }
+    std::vector<int> slotted;  // literal ordinals that became slots
 
     std::unique_ptr<Batch> ParseBatch() {
         auto b = std::make_unique<Batch>();
@@ -344,6 +351,32 @@ private:
     std::vector<Token> t_;
     size_t p_ = 0;
     int params_ = 0;
+    bool slots_ = false;
+    int noSlot_ = 0;
+    std::vector<int> ordinal_;
+
+    // A literal in an expression becomes a slot: the tree then serves every text
+    // that differs from this one only in its values.
+    ExprP Slot(EK literalKind) {
+        auto e = Make(EK::Slot);
+        e->text = Cur().text;
+        e->unicode = Cur().unicode;
+        e->param = ordinal_[p_];
+        if (literalKind == EK::String) {
+            e->type.name = e->unicode ? "NVARCHAR" : "VARCHAR";
+        } else {
+            bool real = e->text.find_first_of(".eE") != std::string::npos;
+            e->type.name = real ? "FLOAT" : e->text.size() > 9 ? "BIGINT" : "INT";
+        }
+        slotted.push_back(e->param);
+        ++p_;
+        return e;
+    }
+    struct NoSlots {
+        int& n;
+        explicit NoSlots(int& c) : n(c) { ++n; }
+        ~NoSlots() { --n; }
+    };
 
     const Token& Cur() const { return t_[p_]; }
     const Token& Peek(size_t k = 1) const { return t_[std::min(p_ + k, t_.size() - 1)]; }
@@ -614,11 +647,13 @@ private:
         const Token& tk = Cur();
         switch (tk.kind) {
             case Tok::Number: {
+                if (slots_ && !noSlot_) return Slot(EK::Number);
                 auto e = Make(EK::Number);
                 e->text = Next().text;
                 return e;
             }
             case Tok::String: {
+                if (slots_ && !noSlot_) return Slot(EK::String);
                 auto e = Make(EK::String);
                 e->unicode = tk.unicode;
                 e->text = Next().text;
@@ -782,6 +817,7 @@ private:
             s->cores.push_back(Core());
         }
         if (Accept("ORDER")) {
+            NoSlots keep(noSlot_);  // ORDER BY 1 names a column
             Expect("BY");
             do {
                 OrderItem o;
@@ -824,6 +860,7 @@ private:
         if (Accept("FROM")) c.from = FromList();
         if (Accept("WHERE")) c.where = Expression();
         if (Accept("GROUP")) {
+            NoSlots keep(noSlot_);
             Expect("BY");
             do c.groupBy.push_back(Expression());
             while (AcceptOp(","));
@@ -1318,6 +1355,7 @@ private:
     }
 
     StmtP CreateStmt() {
+        NoSlots keep(noSlot_);  // DDL keeps its literals: defaults, seeds, checks
         ++p_;
         bool unique = Accept("UNIQUE");
         if (!Accept("CLUSTERED")) Accept("NONCLUSTERED");
@@ -1369,6 +1407,7 @@ private:
     }
 
     StmtP DropStmt() {
+        NoSlots keep(noSlot_);
         ++p_;
         if (Accept("TABLE") || IsKw("VIEW")) {
             bool view = Accept("VIEW");
@@ -1401,6 +1440,7 @@ private:
     }
 
     StmtP AlterStmt() {
+        NoSlots keep(noSlot_);
         ++p_;
         if (!Accept("TABLE")) {
             if (AtEnd()) Near();
@@ -1440,6 +1480,7 @@ private:
             s->sets.emplace_back(std::move(target), std::move(value));
             return s;
         }
+        NoSlots keep(noSlot_);
         auto s = std::make_unique<Stmt>(SK::SetOption);
         if (Cur().kind != Tok::Ident) Near();
         std::string opt = Upper(Next().text);
@@ -1518,6 +1559,13 @@ private:
 std::unique_ptr<Batch> Parse(std::string_view sql) {
     Parser p(Tokenize(sql));
     return p.ParseBatch();
+}
+
+std::unique_ptr<Batch> ParseWithSlots(std::vector<Token> tokens, std::vector<int>& slotted) {
+    Parser p(std::move(tokens), true);
+    auto b = p.ParseBatch();
+    slotted = std::move(p.slotted);
+    return b;
 }
 
 std::vector<Declaration> ParseDeclarations(std::string_view text) {

@@ -580,13 +580,49 @@ vb::Variant SessionImpl::GlobalValue(const std::string& name) const {
     return vb::Variant(vb::Null);
 }
 
-std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text) {
-    std::string key(text);
+std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<Token>& literals) {
+    std::vector<Token> tokens = Tokenize(text);
+    literals.clear();
+    std::string key;
+    key.reserve(text.size());
+    for (auto& t : tokens) {
+        if (t.kind == Tok::Number || t.kind == Tok::String) {
+            literals.push_back(t);
+            key += t.kind == Tok::Number ? "\x01#" : (t.unicode ? "\x01N" : "\x01S");
+            continue;
+        }
+        key += static_cast<char>('0' + static_cast<int>(t.kind));
+        key += t.text;
+        key += '\x02';
+    }
     auto it = batches_.find(key);
-    if (it != batches_.end()) return it->second;
-    std::shared_ptr<Batch> b(Parse(text).release());
-    if (batches_.size() > 2000) batches_.clear();
-    batches_[key] = b;
+    if (it != batches_.end()) {
+        for (auto& cb : it->second) {
+            bool same = true;
+            for (auto& [ordinal, value] : cb.fixed)
+                if (literals[static_cast<size_t>(ordinal)].text != value) {
+                    same = false;
+                    break;
+                }
+            if (same) return cb.batch;
+        }
+    }
+    std::vector<int> slotted;
+    std::shared_ptr<Batch> b(ParseWithSlots(std::move(tokens), slotted).release());
+    CachedBatch cb;
+    cb.batch = b;
+    std::vector<bool> isSlot(literals.size(), false);
+    for (int o : slotted) isSlot[static_cast<size_t>(o)] = true;
+    for (size_t i = 0; i < literals.size(); ++i)
+        if (!isSlot[i]) cb.fixed.emplace_back(static_cast<int>(i), literals[i].text);
+    if (batches_.size() > 5000) {
+        // translations are keyed by tree node: they go with the trees
+        batches_.clear();
+        emitted_.clear();
+    }
+    auto& variants = batches_[key];
+    if (variants.size() > 50) variants.clear();
+    variants.push_back(std::move(cb));
     return b;
 }
 
@@ -721,8 +757,9 @@ class Executor {
 public:
     enum class Flow { Next, Break, Continue, Return };
 
-    Executor(SessionImpl& s, const std::vector<Parameter>* params, BatchResult& res)
-        : s_(s), params_(params), res_(res) {}
+    Executor(SessionImpl& s, const std::vector<Parameter>* params, BatchResult& res,
+             const std::vector<Token>* literals = nullptr)
+        : s_(s), params_(params), res_(res), literals_(literals) {}
 
     Flow Run(const std::vector<StmtP>& list) {
         for (auto& st : list) {
@@ -738,6 +775,7 @@ private:
     SessionImpl& s_;
     const std::vector<Parameter>* params_;
     BatchResult& res_;
+    const std::vector<Token>* literals_;
 
     std::string Key() const {
         std::string k = s_.settings.Key();
@@ -771,6 +809,17 @@ private:
                     break;
                 }
                 case engine::Bind::Global: BindVariant(st, idx, s_.GlobalValue(b.name)); break;
+                case engine::Bind::Literal: {
+                    const Token& t = literals_->at(static_cast<size_t>(b.index));
+                    if (t.kind == Tok::String) {
+                        sqlite3_bind_text(st, idx, t.text.data(), static_cast<int>(t.text.size()), SQLITE_TRANSIENT);
+                    } else if (t.text.find_first_of(".eE") == std::string::npos && t.text.size() < 19) {
+                        sqlite3_bind_int64(st, idx, std::strtoll(t.text.c_str(), nullptr, 10));
+                    } else {
+                        sqlite3_bind_double(st, idx, std::strtod(t.text.c_str(), nullptr));
+                    }
+                    break;
+                }
             }
         }
     }
@@ -895,7 +944,7 @@ private:
             s_.StoreEmitted(&e, key, em);
         }
         BatchResult scratch;
-        Executor inner(s_, params_, scratch);
+        Executor inner(s_, params_, scratch, literals_);
         inner.RunEmitted(*em, "SELECT");
         if (scratch.rowsets.empty() || scratch.rowsets[0].rows.empty()) return vb::Variant(vb::Null);
         return scratch.rowsets[0].rows[0][0];
@@ -1096,12 +1145,13 @@ private:
             inner[target].value = Coerce(Eval(*a.value), inner[target].type, s_.settings.dateFormat);
             if (a.output && a.value->kind == EK::Variable) outputs.emplace_back(target, a.value->text);
         }
-        auto batch = s_.GetBatch(sql);
+        std::vector<Token> literals;
+        auto batch = s_.GetBatch(sql, literals);
         std::map<std::string, Variable> saved;
         saved.swap(s_.Vars());
         s_.Vars() = std::move(inner);
         try {
-            Executor ex(s_, nullptr, res_);
+            Executor ex(s_, nullptr, res_, &literals);
             ex.xactAbort_ = xactAbort_;
             ex.Run(batch->stmts);
         } catch (...) {
@@ -1284,15 +1334,23 @@ private:
 
     void RunDdlEmitted(const Emitted& em) {
         sqlite3* db = s_.Db();
-        char* err = nullptr;
-        if (sqlite3_exec(db, em.sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-            std::string m = err ? err : "";
-            sqlite3_free(err);
-            s_.SchemaChanged();
-            RaiseSqlite(s_, sqlite3_extended_errcode(db), m, "SELECT");
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, em.sql.c_str(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            try {
+                Bind(st, em);
+            } catch (...) {
+                sqlite3_finalize(st);
+                throw;
+            }
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
         }
-        s_.rowCount = sqlite3_changes64(db);
+        std::string m = sqlite3_errmsg(db);
+        int code = sqlite3_extended_errcode(db);
+        sqlite3_finalize(st);
         s_.SchemaChanged();
+        if (rc != SQLITE_DONE && rc != SQLITE_OK) RaiseSqlite(s_, code, m, "SELECT");
+        s_.rowCount = sqlite3_changes64(db);
     }
 
     int handles_ = 0;
@@ -1303,10 +1361,11 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
     std::map<std::string, Variable> saved;
     saved.swap(vars_);
     try {
-        auto batch = GetBatch(batchText);
+        std::vector<Token> literals;
+        auto batch = GetBatch(batchText, literals);
         if (batch->paramCount > static_cast<int>(params.size()))
             Fail(static_cast<int32_t>(0x80040E10u), 0, "No value given for one or more required parameters.");
-        Executor ex(*this, &params, res);
+        Executor ex(*this, &params, res, &literals);
         ex.xactAbort_ = xactAbort_;
         ex.Run(batch->stmts);
         xactAbort_ = ex.xactAbort_;

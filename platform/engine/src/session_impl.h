@@ -46,8 +46,8 @@ struct Variable {
 
 // Something bound to a `?NNN` marker of an emitted statement.
 struct Bind {
-    enum Kind { CallerParam, Var, Global } kind = CallerParam;
-    int index = 0;     // caller parameter, 0-based
+    enum Kind { CallerParam, Var, Global, Literal } kind = CallerParam;
+    int index = 0;     // caller parameter, 0-based; literal ordinal
     std::string name;  // variable or global name
 };
 
@@ -115,7 +115,12 @@ private:
     int timeoutSeconds_ = 30;
     std::map<std::string, Variable> vars_;  // batch variables, by lower-case name
     std::map<std::string, std::string> attached_;  // lower db name -> schema alias
-    std::unordered_map<std::string, std::shared_ptr<tsql::Batch>> batches_;
+    struct CachedBatch {
+        std::shared_ptr<tsql::Batch> batch;
+        std::vector<std::pair<int, std::string>> fixed;  // literals the tree keeps as written
+    };
+    // by the text with its literal values taken out
+    std::unordered_map<std::string, std::vector<CachedBatch>> batches_;
     std::unordered_map<const void*, std::pair<std::string, std::shared_ptr<Emitted>>> emitted_;
     std::unordered_map<std::string, sqlite3_stmt*> stmts_;
     std::map<std::string, std::optional<TableMeta>> catalog_;
@@ -124,7 +129,8 @@ private:
 
 public:
     // executor internals
-    std::shared_ptr<tsql::Batch> GetBatch(std::string_view text);
+    // The parsed batch and the values of its literals, by ordinal.
+    std::shared_ptr<tsql::Batch> GetBatch(std::string_view text, std::vector<tsql::Token>& literals);
     sqlite3_stmt* Prepare(const std::string& sql);
     std::map<std::string, Variable>& Vars() { return vars_; }
     int& TranCountRef() { return tranCount_; }

@@ -51,7 +51,8 @@ using ExprP = std::unique_ptr<Expr>;
 
 enum class EK {
     Number, String, Binary, Null, Column, Star, Variable, Global, Param,
-    Unary, Binary2, Func, Case, Cast, Exists, In, Between, Like, IsNull, Subquery, DatePartName
+    Unary, Binary2, Func, Case, Cast, Exists, In, Between, Like, IsNull, Subquery, DatePartName,
+    Slot  // a literal lifted out of the text; `param` is its ordinal among the literals
 };
 
 struct Expr {
@@ -196,6 +197,8 @@ struct Batch {
 
 // Throws DbError 0x80040E14 (native 102 / 156) naming the construct not understood.
 std::unique_ptr<Batch> Parse(std::string_view sql);
+// Literals in expressions become slots (EK::Slot); `slotted` lists their ordinals.
+std::unique_ptr<Batch> ParseWithSlots(std::vector<Token> tokens, std::vector<int>& slotted);
 std::vector<Declaration> ParseDeclarations(std::string_view text);  // "@a INT, @b VARCHAR(10)"
 SqlType ParseTypeText(std::string_view text);
 
