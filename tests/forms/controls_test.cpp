@@ -357,6 +357,56 @@ TEST(FileLists, FoldersAndFilesByPattern) {
     fs::remove_all(root);
 }
 
+// A composite control as the system's own input boxes are built: a masked box
+// inside, keys filtered while locked, Change raised to the window.
+class CajaFecha : public Control {
+public:
+    MaskEdBox Fecha{nullptr, "Fecha"};
+    bool Bloqueado = false;
+    Handler Change;
+    CajaFecha(Form* owner, std::string name) : Control(owner, std::move(name), "CajaFecha") {
+        Fecha.Mask("##/##/####");
+        Fecha.Change = [this] { Fire(Change); };
+    }
+    bool Focusable() const override { return true; }
+    void RaiseKeyPress(int16_t& k) override {
+        if (Bloqueado) {
+            k = 0;
+            return;
+        }
+        Control::RaiseKeyPress(k);
+    }
+    void DefaultChar(int16_t k) override { Fecha.DefaultChar(k); }
+    void OnFocusIn() override { Fecha.SelStart(0); }
+    std::string Displayed() const override { return Fecha.Text(); }
+};
+
+TEST(Composites, AnInputBoxBuiltOnTheLayerFiltersKeysAndRaisesItsEvents) {
+    Reset();
+    auto user = std::make_shared<ScriptedUser>();
+    SetUser(user);
+    class Fcompuesta : public Form {
+    public:
+        TextBox Antes{this, "Antes"};
+        CajaFecha Desde{this, "Desde"};
+        std::vector<std::string> log;
+        Fcompuesta() : Form("Fcompuesta") {
+            Desde.KeyPress = [this](int16_t& k) { log.push_back("KeyPress " + std::to_string(k)); };
+            Desde.Change = [this] { log.push_back("Change " + Desde.Fecha.Text()); };
+        }
+    };
+    auto f = New<Fcompuesta>();
+    f->Show();
+    user->type(f->Desde, "1");
+    user->tab();
+    EXPECT_TRUE(f->Antes.HasFocus());
+    f->Desde.Bloqueado = true;
+    user->type(f->Desde, "2");
+    EXPECT_EQ(user->shows(f->Desde), "1_/__/____");
+    EXPECT_EQ(f->log, (std::vector<std::string>{"KeyPress 49", "Change 1_/__/____"}));
+    Reset();
+}
+
 TEST(ListViews, ItemsSubItemsKeysAndSorting) {
     Reset();
     class Flv : public Form {

@@ -166,6 +166,20 @@ void Control::UserDblClick() {
     Fire(DblClick);
 }
 
+void Control::RaiseKeyDown(int16_t& keyCode, int16_t shift) {
+    if (KeyDown) {
+        KeyHandler h = KeyDown;
+        h(keyCode, shift);
+    }
+}
+
+void Control::RaiseKeyPress(int16_t& keyAscii) {
+    if (KeyPress) {
+        KeyPressHandler h = KeyPress;
+        h(keyAscii);
+    }
+}
+
 void Control::DefaultKeyDown(int16_t, int16_t) {}
 void Control::DefaultChar(int16_t) {}
 

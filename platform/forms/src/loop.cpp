@@ -24,6 +24,7 @@ bool MoveFocus(Form& f, Control* target) {
         if (cancel) return false;
     }
     st.active = target;
+    if (old) old->OnFocusOut();
     if (old && old->LostFocus) {
         Handler h = old->LostFocus;
         h();
@@ -116,20 +117,14 @@ void DispatchKey(int16_t keyCode, int16_t shift, int16_t keyAscii) {
     int16_t code = keyCode;
     if (f->KeyPreview()) FormOps::KeyDown(*f, code, shift);
     if (code != 0 && c && f->IsLoaded() && f->State().active == c) {
-        if (c->KeyDown) {
-            KeyHandler h = c->KeyDown;
-            h(code, shift);
-        }
+        c->RaiseKeyDown(code, shift);
         if (code != 0 && f->IsLoaded()) c->DefaultKeyDown(code, shift);
     }
     int16_t ascii = keyAscii;
     if (ascii != 0 && f->IsLoaded()) {
         if (f->KeyPreview()) FormOps::KeyPress(*f, ascii);
         if (ascii != 0 && c && f->IsLoaded()) {
-            if (c->KeyPress) {
-                KeyPressHandler h = c->KeyPress;
-                h(ascii);
-            }
+            c->RaiseKeyPress(ascii);
             if (ascii != 0 && f->IsLoaded()) c->DefaultChar(ascii);
         }
     }
@@ -252,6 +247,14 @@ void SendKeys(std::string_view keys, bool wait) {
     });
     if (wait) DoEvents();
 }
+
+// ---------------------------------------------------------------- beep
+
+namespace {
+int64_t g_beeps = 0;
+}
+void Beep() { ++g_beeps; }
+int64_t BeepCount() { return g_beeps; }
 
 // ---------------------------------------------------------------- Screen
 

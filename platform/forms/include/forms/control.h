@@ -143,7 +143,14 @@ public:
     // The default action of a key the handlers let through.
     virtual void DefaultKeyDown(int16_t keyCode, int16_t shift);
     virtual void DefaultChar(int16_t keyAscii);
+    // What the kind does itself as the focus arrives or leaves, before the
+    // window's GotFocus and LostFocus (composite controls override these).
     virtual void OnFocusIn() {}
+    virtual void OnFocusOut() {}
+    // Raise the key events to the window; a composite control may filter the
+    // key first (a locked date box swallows it without raising KeyPress).
+    virtual void RaiseKeyDown(int16_t& keyCode, int16_t shift);
+    virtual void RaiseKeyPress(int16_t& keyAscii);
     // Design state: kept before the first load, put back when the window unloads.
     void SaveDesign();
     void RestoreDesign();

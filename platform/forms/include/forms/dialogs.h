@@ -68,6 +68,10 @@ void AdvanceClock(int64_t ms);
 // The time the next enabled timer of a loaded window is due, or -1.
 int64_t NextTimerDue();
 
+// The workstation's beep: counted, so that tests can see a refused key.
+void Beep();
+int64_t BeepCount();
+
 // The Screen object.
 class ScreenObject {
 public:
