@@ -252,6 +252,18 @@ TEST_F(ServerBehaviour, ProceduresRunOnTheCallersSessionAndTransaction) {
     EXPECT_EQ(r.rowsets[1].rows[0][1].ToLong(), 0);
 }
 
+TEST_F(ServerBehaviour, TablesChangedByAnotherSessionAreSeen) {
+    auto other = Open();
+    EXPECT_EQ(ErrorOf("INSERT INTO CA_NUEVA (A) VALUES (1)").Errors()[0].native, 208);
+    other->Execute("CREATE TABLE CA_NUEVA (A INT NOT NULL)");
+    Run("INSERT INTO CA_NUEVA (A) VALUES (1)");
+    other->Execute("ALTER TABLE CA_NUEVA ADD B VARCHAR(10) NULL, C DATETIME NULL");
+    Run("INSERT INTO CA_NUEVA (A, B, C) VALUES (2, 'dos', '01/31/2026')");
+    Run("UPDATE CA_NUEVA SET C = '02/01/2026' WHERE A = 1");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_NUEVA WHERE C >= '01/31/2026'").ToLong(), 2);
+    EXPECT_EQ(Scalar("SELECT C FROM CA_NUEVA WHERE A = 2").Type(), vb::VarType::Date);
+}
+
 TEST_F(ServerBehaviour, ColumnsDescribeTheirTable) {
     auto cols = db_->DescribeTable("dbo.CA_CMOV");
     ASSERT_EQ(cols.size(), 4u);

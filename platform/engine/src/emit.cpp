@@ -106,6 +106,21 @@ public:
 
     // ------------------------------------------------------------ columns
     bool ColumnType(const Scope* sc, const std::vector<std::string>& parts, SqlType& type, std::string& qual) {
+        if (FindColumn(sc, parts, type, qual)) return true;
+        if (reloaded_) return false;
+        // another connection may have added the column since the table was read
+        reloaded_ = true;
+        bool any = false;
+        for (const Scope* s = sc; s; s = s->parent)
+            for (auto& src : s->sources)
+                if (src.meta) {
+                    s_.Reload(src.meta->schema, src.meta->name);
+                    any = true;
+                }
+        return any && FindColumn(sc, parts, type, qual);
+    }
+
+    bool FindColumn(const Scope* sc, const std::vector<std::string>& parts, SqlType& type, std::string& qual) {
         const std::string& col = parts.back();
         std::string q = parts.size() >= 2 ? parts[parts.size() - 2] : "";
         for (const Scope* s = sc; s; s = s->parent) {
@@ -847,22 +862,28 @@ public:
             auto [schema, name] = s_.ResolveTable(st.table);
             Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
         }
-        std::vector<const ColumnMeta*> cols;
+        for (auto& n : st.columns)
+            if (!meta->Find(n)) {
+                meta = s_.Reload(meta->schema, meta->name);
+                break;
+            }
+        // copies: evaluating a value may read the table's columns again
+        std::vector<ColumnMeta> cols;
         if (st.columns.empty()) {
             for (auto& c : meta->cols)
-                if (!c.identity) cols.push_back(&c);
+                if (!c.identity) cols.push_back(c);
         } else {
-            for (auto& n : st.columns) cols.push_back(TargetColumn(meta, n, meta->name));
+            for (auto& n : st.columns) cols.push_back(*TargetColumn(meta, n, meta->name));
         }
-        for (auto* c : cols) {
-            if (c->identity && !IEquals(s_.identityInsert, meta->name))
+        for (auto& c : cols) {
+            if (c.identity && !IEquals(s_.identityInsert, meta->name))
                 Fail(ado::Syntax, 544, "Cannot insert explicit value for identity column in table '" + meta->name +
                                             "' when IDENTITY_INSERT is set to OFF.");
         }
         std::string sql = "INSERT INTO " + table;
         if (!st.defaultValues) {
             sql += " (";
-            for (size_t i = 0; i < cols.size(); ++i) sql += (i ? ", " : "") + Quote(cols[i]->name);
+            for (size_t i = 0; i < cols.size(); ++i) sql += (i ? ", " : "") + Quote(cols[i].name);
             sql += ")";
         }
         Scope sc;
@@ -884,7 +905,7 @@ public:
                          st.columns.empty() ? "Column name or number of supplied values does not match table definition."
                                             : "There are fewer columns in the INSERT statement than values specified in the VALUES clause.");
                 sql += r ? ", (" : "(";
-                for (size_t i = 0; i < row.size(); ++i) sql += (i ? ", " : "") + ValueFor(cols[i], *row[i], &sc);
+                for (size_t i = 0; i < row.size(); ++i) sql += (i ? ", " : "") + ValueFor(&cols[i], *row[i], &sc);
                 sql += ")";
             }
         }
@@ -914,6 +935,11 @@ public:
             auto [schema, name] = s_.ResolveTable(targetName);
             Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
         }
+        for (auto& set : st.sets)
+            if (set.first[0][0] != '@' && !meta->Find(set.first.back())) {
+                meta = s_.Reload(meta->schema, meta->name);
+                break;
+            }
         Scope sc;
         std::string sql = "UPDATE " + table;
         std::string from, joinCond;
@@ -950,9 +976,9 @@ public:
         for (size_t i = 0; i < st.sets.size(); ++i) {
             auto& [target, value] = st.sets[i];
             if (target[0][0] == '@') Unsupported("UPDATE ... SET @variable");
-            const ColumnMeta* col = TargetColumn(meta, target.back(), meta->name);
-            if (col && col->identity) Fail(ado::Syntax, 8102, "Cannot update identity column '" + col->name + "'.");
-            sql += (i ? ", " : "") + Quote(target.back()) + " = " + ValueFor(col, *value, &sc);
+            ColumnMeta col = *TargetColumn(meta, target.back(), meta->name);
+            if (col.identity) Fail(ado::Syntax, 8102, "Cannot update identity column '" + col.name + "'.");
+            sql += (i ? ", " : "") + Quote(target.back()) + " = " + ValueFor(&col, *value, &sc);
         }
         if (!from.empty()) sql += " FROM " + from;
         std::string where = st.where ? Expr(*st.where, &sc).sql : "";
@@ -1021,6 +1047,7 @@ public:
 
     std::string unqualifiedTo_;
     const TableRef* updateCopy_ = nullptr;
+    bool reloaded_ = false;
     SessionImpl& s_;
     Emitted& e_;
     std::vector<std::string> parts_;

@@ -438,7 +438,26 @@ void SessionImpl::SchemaChanged() {
 const TableMeta* SessionImpl::Meta(const std::string& schema, const std::string& name) {
     std::string key = Lower(schema) + "." + Lower(name);
     auto it = catalog_.find(key);
-    if (it != catalog_.end()) return it->second ? &*it->second : nullptr;
+    if (it != catalog_.end()) return &*it->second;
+    std::optional<TableMeta> meta = LoadMeta(schema, name);
+    // a table that is missing now may be created by another connection: only found ones are kept
+    if (!meta) return nullptr;
+    auto& slot = catalog_[key];
+    slot = std::move(meta);
+    return &*slot;
+}
+
+const TableMeta* SessionImpl::Reload(const std::string& schema, const std::string& name) {
+    std::string key = Lower(schema) + "." + Lower(name);
+    auto it = catalog_.find(key);
+    if (it == catalog_.end()) return Meta(schema, name);
+    std::optional<TableMeta> fresh = LoadMeta(schema, name);
+    // assigned in place, so that pointers to the table stay valid
+    if (fresh) *it->second = std::move(*fresh);
+    return &*it->second;
+}
+
+std::optional<TableMeta> SessionImpl::LoadMeta(const std::string& schema, const std::string& name) {
     std::optional<TableMeta> meta;
     std::string master = schema == "temp" ? "temp.sqlite_master" : QuoteId(schema) + ".sqlite_master";
     sqlite3_stmt* st = nullptr;
@@ -488,9 +507,7 @@ const TableMeta* SessionImpl::Meta(const std::string& schema, const std::string&
             sqlite3_finalize(st);
         }
     }
-    auto& slot = catalog_[key];
-    slot = std::move(meta);
-    return slot ? &*slot : nullptr;
+    return meta;
 }
 
 std::string SessionImpl::Attach(const std::string& database) {
@@ -661,7 +678,7 @@ std::vector<ColumnInfo> SessionImpl::DescribeTable(std::string_view table) {
         batch->stmts[0]->select->cores[0].from.size() != 1)
         Fail(ado::Syntax, 102, "Incorrect syntax near '" + std::string(table) + "'.");
     auto [schema, name] = ResolveTable(batch->stmts[0]->select->cores[0].from[0].name);
-    const TableMeta* meta = Meta(schema, name);
+    const TableMeta* meta = Reload(schema, name);
     if (!meta) Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16, "42S02");
     std::vector<ColumnInfo> out;
     for (auto& c : meta->cols) {

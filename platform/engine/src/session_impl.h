@@ -99,6 +99,9 @@ public:
     std::string identityInsert;  // table with IDENTITY_INSERT ON
 
     const TableMeta* Meta(const std::string& schema, const std::string& name);
+    // The table read again: another connection may have added columns. Earlier
+    // pointers to its columns are no longer valid.
+    const TableMeta* Reload(const std::string& schema, const std::string& name);
     // Resolves db.schema.name to the SQLite schema alias and table, attaching other databases.
     std::pair<std::string, std::string> ResolveTable(const std::vector<std::string>& parts);
     const Variable* FindVar(const std::string& name) const;
@@ -126,6 +129,7 @@ private:
     std::map<std::string, std::optional<TableMeta>> catalog_;
 
     std::string Attach(const std::string& database);
+    std::optional<TableMeta> LoadMeta(const std::string& schema, const std::string& name);
 
 public:
     // executor internals
