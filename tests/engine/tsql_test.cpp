@@ -199,6 +199,18 @@ TEST_F(TsqlTest, SessionFunctions) {
     ASSERT_EQ(v.StringRef().size(), 128u);
     EXPECT_EQ(v.StringRef().substr(0, 3), std::string("\x01\x02\xFF", 3));
     EXPECT_EQ(Scalar("SELECT @@SPID").ToLong(), db_->Spid());
+    // the session tag as the system sets it
+    Run("DECLARE @INFORMACION VARBINARY(128);\r\nSET @INFORMACION = CAST(LEFT('KOVE;jperez;12;Dorvan', 128) AS "
+        "VARBINARY(128));\r\nSET CONTEXT_INFO @INFORMACION;\r\n");
+    v = Scalar("SELECT CONTEXT_INFO()");
+    EXPECT_EQ(v.StringRef().substr(0, 21), "KOVE;jperez;12;Dorvan");
+    // a work number built from the session number and the server clock
+    vb::Variant work = Scalar(
+        "select cast(@@SPID as varchar(10))+cast(datepart(hour,[dbo].[ObtenerFecha]()) as varchar(10))+"
+        "cast(datepart(minute,[dbo].[ObtenerFecha]()) as varchar(10))+ cast(datepart(second,[dbo].[ObtenerFecha]()) "
+        "as varchar(10))+cast(datepart(ms,[dbo].[ObtenerFecha]()) as varchar(10)) AS MILISECOND");
+    EXPECT_EQ(work.Type(), vb::VarType::String);
+    EXPECT_EQ(work.ToString().substr(0, std::to_string(db_->Spid()).size()), std::to_string(db_->Spid()));
     // another session has its own context
     auto other = Open();
     EXPECT_TRUE(other->Execute("SELECT CONTEXT_INFO()").rowsets[0].rows[0][0].IsNull());

@@ -6,7 +6,10 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 #include <cstdlib>
@@ -211,6 +214,53 @@ void InitDatabaseFile(sqlite3* db) {
     Exec(db,
          "CREATE TABLE IF NOT EXISTS __identity (tbl TEXT PRIMARY KEY COLLATE NOCASE, col TEXT NOT NULL, "
          "seed INTEGER NOT NULL, inc INTEGER NOT NULL, cur INTEGER NOT NULL)");
+}
+
+// Session numbers are unique across every process sharing the server folder,
+// since the system builds work numbers from @@SPID.
+int AllocateSpid(const std::string& server) {
+    Db d;
+    OpenServerFile(d, server);
+    Exec(d.db, "CREATE TABLE IF NOT EXISTS sessions (spid INTEGER PRIMARY KEY, pid INTEGER NOT NULL)");
+    Exec(d.db, "BEGIN IMMEDIATE");
+    int spid = 51;
+    try {
+        std::vector<std::pair<int, int>> rows;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(d.db, "SELECT spid, pid FROM sessions ORDER BY spid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) rows.emplace_back(sqlite3_column_int(st, 0), sqlite3_column_int(st, 1));
+        sqlite3_finalize(st);
+        std::vector<int> taken;
+        for (auto& [sp, pid] : rows) {
+            // a process that ended without closing leaves its numbers behind
+            if (kill(pid, 0) != 0 && errno == ESRCH) {
+                Exec(d.db, ("DELETE FROM sessions WHERE spid = " + std::to_string(sp)).c_str());
+                continue;
+            }
+            taken.push_back(sp);
+        }
+        for (int sp : taken) {
+            if (sp == spid) ++spid;
+            else if (sp > spid) break;
+        }
+        Exec(d.db, ("INSERT INTO sessions (spid, pid) VALUES (" + std::to_string(spid) + ", " +
+                    std::to_string(static_cast<int>(getpid())) + ")").c_str());
+        Exec(d.db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(d.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    return spid;
+}
+
+void ReleaseSpid(const std::string& server, int spid) {
+    try {
+        Db d;
+        OpenServerFile(d, server);
+        Exec(d.db, ("DELETE FROM sessions WHERE spid = " + std::to_string(spid)).c_str());
+    } catch (const vb::Error&) {
+        // the folder may be gone already; its numbers go with it
+    }
 }
 
 namespace admin {

@@ -14,5 +14,7 @@ std::string ServerFolder(const std::string& server, bool mustExist);
 std::string DatabasePath(const std::string& server, const std::string& database);
 // A new database file: WAL and the identity bookkeeping table.
 void InitDatabaseFile(sqlite3* db);
+int AllocateSpid(const std::string& server);
+void ReleaseSpid(const std::string& server, int spid);
 
 }  // namespace engine

@@ -38,7 +38,6 @@ std::string QuoteId(std::string_view name) {
     return r + "\"";
 }
 
-std::atomic<int> g_nextSpid{51};
 const auto g_started = std::chrono::steady_clock::now();
 
 std::mutex& ProcMutex() {
@@ -423,6 +422,7 @@ SessionImpl::~SessionImpl() {
     // an open transaction dies with its connection, as on the original server
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
+    ReleaseSpid(opt_.server, spid_);
 }
 
 void SessionImpl::SetCommandTimeout(int seconds) {
@@ -1477,7 +1477,14 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
     // "x" is a name, never a text, as with QUOTED_IDENTIFIER ON
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    auto s = std::make_unique<SessionImpl>(db, o, g_nextSpid++);
+    int spid;
+    try {
+        spid = AllocateSpid(o.server);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    auto s = std::make_unique<SessionImpl>(db, o, spid);
     s->SetCommandTimeout(o.connectTimeoutSeconds > 0 ? std::max(o.connectTimeoutSeconds, 30) : 30);
     RegisterFunctions(db, s.get());
     ExecSimple(db, "PRAGMA foreign_keys = ON");
