@@ -1,0 +1,6 @@
+-- Bank accounts of the institution.
+CREATE TABLE CH_BANC (
+    CODIBANC INT IDENTITY(1,1) PRIMARY KEY,
+    CTABANC VARCHAR(30) NULL,
+    NOMBBANC VARCHAR(60) NULL
+);
