@@ -379,6 +379,7 @@ TEST_F(CatalogWindow, ToolbarNewSaveAndExit) {
     user->click(w.Bsal);  // Exit on the search face closes the window
     EXPECT_FALSE(w.IsLoaded());
     EXPECT_EQ(g_log.back(), "Fpaises.Unload");
+    EXPECT_EQ(w.Dbusca.RowCount(), 0);  // the unloaded window let its rows go
 }
 
 TEST_F(CatalogWindow, NobodyCannotPickSoTheModalPickerIsAnError) {

@@ -22,7 +22,16 @@ DataControl::DataControl(Form* owner, std::string name)
 
 DataControl::~DataControl() {
     if (!d_->rs.IsNothing() && d_->listener) d_->rs.RemoveListener(d_->listener);
-    for (DataGrid* g : d_->grids) g->SourceGone();
+    for (DataGrid* g : d_->grids) g->SourceGone(false);
+}
+
+std::shared_ptr<void> DataControl::SaveOwn() const { return std::make_shared<int>(0); }
+void DataControl::RestoreOwn(const void*) {
+    // Quietly: no grid event fires while the window unloads.
+    if (!d_->rs.IsNothing() && d_->listener) d_->rs.RemoveListener(d_->listener);
+    d_->rs = ado::Recordset();
+    d_->listener = 0;
+    for (DataGrid* g : d_->grids) g->SourceGone(true);
 }
 
 ado::Recordset DataControl::Recordset() const { return d_->rs; }
@@ -79,7 +88,12 @@ DataGrid::~DataGrid() {
     }
 }
 
-void DataGrid::SourceGone() { d_->source = nullptr; }
+void DataGrid::SourceGone(bool keepSource) {
+    if (!keepSource) d_->source = nullptr;
+    if (!d_->columnsSetByCode) d_->columns.clear();
+    d_->lastRow = -1;
+    d_->col = 0;
+}
 
 DataControl* DataGrid::DataSource() const { return d_->source; }
 

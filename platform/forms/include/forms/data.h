@@ -35,6 +35,11 @@ public:
     bool HasTabIndex() const override { return false; }
     Handler MoveComplete;
 
+protected:
+    // An unloaded window's data control lets its rows go.
+    std::shared_ptr<void> SaveOwn() const override;
+    void RestoreOwn(const void*) override;
+
 private:
     friend class DataGrid;
     void Notify(bool whole);
@@ -83,7 +88,7 @@ public:
 private:
     friend class DataControl;
     void SourceChanged(bool whole);
-    void SourceGone();
+    void SourceGone(bool keepSource);
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

@@ -4,6 +4,28 @@
 // the lifecycle handlers override the virtual Form_* functions below, the
 // control handlers are wired in the constructor.
 //
+//   class Fgepais : public forms::Form {
+//   public:
+//       forms::TextBox Buscar{this, "Buscar"};
+//       forms::ControlArray<forms::OptionButton> Opc{this, "Opc", 2};
+//       std::string SelecIde;                       // public members stay plain members
+//       Fgepais() : Form("Fgepais") {
+//           Expose("SelecIde", SelecIde);           // readable by name by earlier windows
+//           Buscar.Change = [this] { Buscar_Change(); };
+//           Opc.Wire([this](forms::OptionButton& o, int16_t i) { o.Click = [this, i] { Opc_Click(i); }; });
+//       }
+//   protected:
+//       void Form_Load() override;
+//   private:
+//       void Buscar_Change();
+//       void Opc_Click(int16_t Index);
+//   };
+//   // in the area's registration function (static libraries drop unreferenced objects):
+//   forms::Register<Fgepais>("Fgepais");
+//
+// Design values set in the constructor are what every load starts from: an
+// unloaded window's controls go back to them.
+//
 // Lifecycle, in the original order: Initialize (first use of the instance),
 // Load, Activate (each time it becomes the active window), Deactivate,
 // QueryUnload(Cancel, UnloadMode), Unload(Cancel), Terminate (when the last
