@@ -139,6 +139,21 @@ TEST_F(EventOrder, EnterMovesToTheNextFieldThroughAPostedTab) {
     EXPECT_EQ(Screen.ActiveControl(), &w->Descri);
 }
 
+TEST_F(EventOrder, DoEventsInsideAHandlerRunsPostedKeysThere) {
+    ShowFresh();
+    w->Iden.KeyPress = [this](int16_t& k) {
+        Log("KeyPress " + std::to_string(k));
+        if (k != vbKeyReturn) return;
+        k = 0;
+        SendKeys("5");
+        DoEvents();  // the posted key re-enters this handler before it ends
+        Log("after DoEvents " + w->Iden.Text());
+    };
+    user->press(vbKeyReturn);
+    EXPECT_EQ(g_log, (Lines{"Iden.KeyDown 13", "KeyPress 13", "Iden.KeyDown 53", "KeyPress 53", "Iden.Change 5",
+                            "Iden.KeyUp 53", "after DoEvents 5", "Iden.KeyUp 13"}));
+}
+
 TEST_F(EventOrder, ValidateWithCancelKeepsTheFocus) {
     ShowFresh();
     w->requireDescri = true;
