@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ado/ado.h"
+#include "vb/date.h"
 #include "vb/error.h"
 #include "support/fixture.h"
 
@@ -18,7 +19,8 @@ protected:
     void SetUp() override {
         srv.Exec(
             "CREATE TABLE UMOV (IDEN INT IDENTITY(1,1) PRIMARY KEY, NOMB VARCHAR(20) NOT NULL,"
-            " ESTA CHAR(1) NOT NULL DEFAULT 'A', MONT MONEY NULL, FOTO IMAGE NULL)\n"
+            " ESTA CHAR(1) NOT NULL DEFAULT 'A', MONT MONEY NULL, FOTO IMAGE NULL,"
+            " FECH DATETIME NULL DEFAULT GETDATE())\n"
             "GO\n"
             "CREATE TABLE UWRK (NUMEMAQU INT, TEXT VARCHAR(10))\n");
         con = srv.Connect();
@@ -41,6 +43,7 @@ TEST_F(UpdateTest, NewRowHoldsIdentityAndDefaultsAfterUpdate) {
         EXPECT_EQ(rs.EditMode(), ado::adEditNone);
         EXPECT_EQ(rs("IDEN").Value().ToLong(), i);
         EXPECT_EQ(rs("ESTA").Value().ToString(), "A");
+        EXPECT_EQ(rs("FECH").Value().Type(), vb::VarType::Date);
     }
     EXPECT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(srv.Value("SELECT NOMB FROM UMOV WHERE IDEN = 2").ToString(), "Fila 2");
@@ -73,6 +76,14 @@ TEST_F(UpdateTest, EditIsWrittenByKeyAndMovingSavesIt) {
     EXPECT_EQ(srv.Value("SELECT NOMB FROM UMOV WHERE IDEN = 1").ToString(), "Uno bis");
     EXPECT_DOUBLE_EQ(srv.Value("SELECT MONT FROM UMOV WHERE IDEN = 2").ToDouble(), 3.25);
     EXPECT_EQ(srv.Value("SELECT NOMB FROM UMOV WHERE IDEN = 2").ToString(), "Dos");
+    // Dates and money read back compare equal to what the server holds.
+    auto dated = Open("SELECT IDEN, FECH, MONT FROM UMOV WHERE IDEN = 2");
+    dated("FECH") = vb::Variant(vb::DateSerial(2026, 5, 6));
+    dated.Update();
+    dated("FECH") = vb::Variant(vb::DateSerial(2026, 7, 8));
+    dated("MONT") = vb::Variant(4.75);
+    dated.Update();
+    EXPECT_EQ(srv.Value("SELECT FECH FROM UMOV WHERE IDEN = 2").ToDate(), vb::DateSerial(2026, 7, 8));
 }
 
 TEST_F(UpdateTest, RowChangedByAnotherUserIsNotOverwritten) {
