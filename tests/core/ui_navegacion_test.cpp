@@ -71,7 +71,12 @@ TEST_F(UiNavegacion, KeypadPlusAndMinusMoveByTabOrder) {
     EXPECT_TRUE(f_->T0.HasFocus()) << "minus on the first field stays";
     f_->T4.SetFocus();
     Tecla(forms::vbKeySubtract);
-    EXPECT_TRUE(f_->T1.HasFocus());
+    EXPECT_TRUE(f_->T0.HasFocus()) << "the last field starts over at the first, whichever the key";
+    f_->T1.SetFocus();
+    f_->T4.Enabled(false);
+    Tecla(forms::vbKeySubtract);
+    EXPECT_TRUE(f_->T0.HasFocus());
+    f_->T4.Enabled(true);
 
     f_->T0.Enabled(false);
     f_->T4.SetFocus();
@@ -244,8 +249,9 @@ TEST_F(UiNavegacion, FocusHelpers) {
     Rutinas::Pone_Foco(&f_->T2, &f_->T3);
     EXPECT_TRUE(f_->T3.HasFocus());
     f_->T3.Visible(false);
+    f_->T0.SetFocus();
     Rutinas::Pone_Foco(&f_->T2, &f_->T3);
-    EXPECT_FALSE(f_->T3.HasFocus());
+    EXPECT_TRUE(f_->T0.HasFocus()) << "neither can take it: the focus stays";
     Rutinas::Pone_Foco(nullptr, nullptr);
 
     f_->T1.Text("Texto largo");
