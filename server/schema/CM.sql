@@ -1,0 +1,9 @@
+-- Transaction concepts per company and transaction type.
+CREATE TABLE CM_COTR (
+    CODIEMPR INT NOT NULL,
+    CODITITR VARCHAR(10) NOT NULL,
+    CONCORIG INT NULL,
+    CONCDEST INT NULL,
+    CUENRELA INT NULL,
+    PRIMARY KEY (CODIEMPR, CODITITR)
+);
