@@ -1,5 +1,7 @@
 #pragma once
-// Internal to catalogs/: what the method families of TConGen share.
+// The steps every record class of the catalogs and the ledger shares: open a
+// row, read its columns with the standard readers, save or delete it, fill a
+// keyed list and bind a search grid, each under the shared handler.
 #include <cstdint>
 #include <functional>
 #include <string>

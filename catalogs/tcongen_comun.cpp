@@ -2,7 +2,7 @@
 // hook of the catalogs and the ledger.
 #include "catalogs/sincronizacion.h"
 
-#include "catalogs/tcongen_int.h"
+#include "catalogs/registros.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"

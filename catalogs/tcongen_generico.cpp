@@ -7,7 +7,7 @@
 
 #include "ado/ado.h"
 #include "catalogs/sincronizacion.h"
-#include "catalogs/tcongen_int.h"
+#include "catalogs/registros.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"

@@ -3,7 +3,7 @@
 #include "catalogs/tcongen.h"
 
 #include "ado/ado.h"
-#include "catalogs/tcongen_int.h"
+#include "catalogs/registros.h"
 #include "core/data/rutinas_datos.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"

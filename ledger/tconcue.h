@@ -1,0 +1,113 @@
+#pragma once
+// TConCue, the ledger class: one ledger account (CUE_*), one currency (MON_*)
+// and one exchange rate (TAS_*) at a time, with their lookups, lists and
+// maintenance. Every posting module creates its own instance.
+//
+// Results: true is the system's −1, false its 0. Errors go to the shared
+// handler (Rutinas::Maneja_Error) and answer false on "leave", except
+// Cuenta_BuscaIde and Cuenta_Titular, which answer false silently.
+//
+// Currency code 0 or less is the local currency: no catalog row, no rate,
+// factor 1, label "(Local)". A foreign amount becomes local multiplied by the
+// factor: the rate in effect, or 1 / rate when that rate row's TIPOCALC is "D".
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "vb/variant.h"
+
+namespace ado { class Connection; }
+namespace forms {
+class DataControl;
+class ListControl;
+}  // namespace forms
+
+class TConCue {
+public:
+    TConCue();
+    ~TConCue();
+
+    // ---- The account loaded last (cleared by every lookup)
+    std::string CUE_IDE;   // IDENCUEN
+    std::string CUE_NOM;   // NOMBCUEN
+    bool CUE_TIT = false;  // title account (TITUCUEN = 1)
+    int32_t CUE_SUB = 0;   // sub-accounts
+    int32_t CUE_NIV = 0;   // level
+    bool CUE_PRO = false;  // split by project
+    int32_t CUE_NFI = 0;   // 1 non-financial account
+    double CUE_BPER = 0;   // current balance of the journal pair in use
+    double CUE_BPAS = 0;   // previous balance of the journal pair in use
+    int32_t CUE_COD = 0;   // CODICUEN
+    vb::Variant CUE_SUC = vb::Variant(vb::Null);  // the one branch it serves, Null: any
+    std::string CUE_EST = "A";
+    int16_t CUE_ORI = 0;   // ORIGDBCR; kept by Cuenta_Limpia
+
+    // ---- The currency loaded last
+    std::string MON_PRE;       // prefix
+    std::string MON_DES;       // description
+    std::string MON_IDE;       // identifier
+    std::string MON_ACC;       // "D": the rate divides
+    std::string MON_INT;       // international identifier
+    std::string MON_IDP;       // template identifier
+    std::string MON_ESTRGECO;
+    std::string MON_SIMBMONE;  // symbol
+    std::string MON_IDENDGII;  // identifier in tax-authority files
+
+    // ---- The rate loaded last
+    std::string TAS_TIMO;  // currency code as text
+    std::string TAS_ACC;   // "D": factor = 1 / rate
+    std::string TAS_FEC;   // effective date DD/MM/YYYY
+    double TAS_TAS = 0;    // the rate
+    std::string TAS_OBS;   // note
+
+    // ---- Ledger accounts (CO_CUEN)
+    // An empty order becomes "IDENCUEN"; SOLOTOPS 1 lists every row, else the first 50.
+    bool Cuenta_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden, int16_t SOLOTOPS);
+    // By code (0, Null, empty or not a number: false without a query); `con`
+    // reads another company database the caller holds open.
+    bool Cuenta_Busca(int32_t empresa, const vb::Variant& codigo, ado::Connection* con = nullptr);
+    bool Cuenta_Titular(int32_t empresa, const std::string& iden);
+    bool Cuenta_BuscaIde(int32_t empresa, const vb::Variant& iden, ado::Connection* con = nullptr);
+    void Cuenta_Limpia();
+    // Updates the account of the code or adds it with zero balances; the row's
+    // code comes back. `sincroniza` queues the change while synchronisation is on.
+    bool Cuenta_Registra(int32_t empresa, int32_t& codigo, bool sincroniza);
+    bool Cuenta_Borra(int32_t empresa, int32_t codigo);
+    // Items: IDENCUEN fitted to 40, then CODICUEN in 10. The filter begins with " AND".
+    void Cuenta_Carga(int32_t empresa, forms::ListControl& combo, std::string_view filtro);
+    // Whether a line of branch `sucursal_linea` may be booked on the account
+    // loaded in `cuenta` within an entry of branch SUCUTRAN; shows why not.
+    bool Cuenta_ValRelacion(int32_t sucursal_linea, const TConCue& cuenta, int32_t SUCUTRAN);
+
+    // ---- Currencies (MO_TIPO) and rates (MO_TASA)
+    bool Moneda_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    bool Moneda_Busca(int32_t codigo);
+    bool Moneda_Busca2(const std::string& iden_internacional, int32_t& codigo);
+    bool Moneda_Registra(int32_t& codigo);
+    bool Moneda_Borra(int32_t codigo);
+    // Items: label fitted to 40, the code as " <digits>" in 10, PRESMONE in 10,
+    // TIPOCALC in 10 (identifier-first items add DESCMONE in 40). Module "AH",
+    // "PR", "FO": the currencies of the module (filter beginning with " AND");
+    // "CA": those of the cash box; any other: every currency.
+    void Moneda_Carga(forms::ListControl& cMone, bool agregaLocal, std::string_view MODULO, bool AgregaTotal,
+                      bool usaIdInternacional, bool usaIdPlantilla, int32_t caja, int16_t identificador_primero,
+                      std::string_view filtro, ado::Connection* con = nullptr);
+    bool Moneda_TasaRegistra(const std::string& tabla, int32_t empresa, int32_t& CODITASA);
+    // The newest rate on or before the date (DD/MM/YYYY); a text that is not a date finds nothing.
+    bool Moneda_TasaBusca(const std::string& tabla, int32_t empresa, int32_t moneda, const std::string& fecha);
+    bool Moneda_TasaBusca2(int32_t empresa, int32_t moneda, const std::string& fecha);
+    // Rate and factor of the session company's rate at the date; local currency:
+    // true with both 0. No rate, or a rate of 0: message and false.
+    bool Moneda_BuscaTasa(int32_t moneda, const std::string& fecha, double& TASATIMO, double& TASACALC);
+    // 1 / rate for type "D", else the rate; a rate of 0 counts as 1.
+    double Moneda_TasaCalculo(const std::string& tipo, double tasa);
+    // True whether or not the row existed.
+    bool Moneda_TasaBorrar(const std::string& tabla, int32_t empresa, int32_t CODITASA);
+    // Exchange data of a posting class: rate read to three decimals.
+    void InformacionTasaCambio_Actualiza(int32_t empresa, int32_t moneda, const std::string& fecha,
+                                         double& factorIntercambio, double& TasaDeCambio,
+                                         std::string& descripcionMoneda);
+    // Exchange data of a window: rate rounded to four decimals.
+    bool BuscaDatos_Intercambio(int32_t moneda, const std::string& FechaProceso, std::string& LETRERO,
+                                double& factorIntercambio, double& TasaDeCambio);
+};

@@ -1,0 +1,251 @@
+// Ledger accounts: the account record, its lookups, lists, save, deletion and
+// the branch relation check. The lookups run for every line of every entry,
+// so each is one single-row query with no cache.
+#include "ledger/tconcue.h"
+
+#include "ado/ado.h"
+#include "catalogs/sincronizacion.h"
+#include "catalogs/registros.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
+#include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "forms/lists.h"
+#include "ledger/columnas_balance.h"
+#include "vb/convert.h"
+
+using namespace catalogs;
+
+namespace {
+
+// The parameterised form selects only the columns the record reads.
+std::string Columnas_Parametros() {
+    return "SELECT " + LVelm::Campo_BalanceActual() + "," + LVelm::Campo_BalancePasado() +
+           ",PROYCUEN, CODIEMPR,CODICUEN,IDENCUEN,NOMBCUEN,TITUCUEN,CANTSUBC,NIVECUEN,NOFICUEN,SUCUCUEN,ORIGDBCR,"
+           "ESTACUEN ";
+}
+
+}  // namespace
+
+TConCue::TConCue() = default;
+TConCue::~TConCue() = default;
+
+void TConCue::Cuenta_Limpia() {
+    CUE_IDE.clear();
+    CUE_NOM.clear();
+    CUE_TIT = false;
+    CUE_SUB = 0;
+    CUE_NIV = 0;
+    CUE_PRO = false;
+    CUE_NFI = 0;
+    CUE_BPER = 0;
+    CUE_BPAS = 0;
+    CUE_COD = 0;
+    CUE_SUC = vb::Variant(vb::Null);
+    CUE_EST = "A";
+}
+
+namespace {
+
+void Lee_Cuenta(TConCue& c, const ado::Recordset& rs) {
+    c.CUE_IDE = Texto(rs, "IDENCUEN");
+    c.CUE_NOM = Texto(rs, "NOMBCUEN");
+    c.CUE_TIT = Entero(rs, "TITUCUEN") == 1;
+    c.CUE_SUB = Entero(rs, "CANTSUBC");
+    c.CUE_NIV = Entero(rs, "NIVECUEN");
+    c.CUE_PRO = Entero(rs, "PROYCUEN") == 1;
+    c.CUE_NFI = Entero(rs, "NOFICUEN");
+    c.CUE_BPER = Numero(rs, LVelm::Campo_BalanceActual());
+    c.CUE_BPAS = Numero(rs, LVelm::Campo_BalancePasado());
+    c.CUE_COD = Entero(rs, "CODICUEN");
+    c.CUE_SUC = rs("SUCUCUEN").Value();
+    c.CUE_EST = Texto(rs, "ESTACUEN");
+    c.CUE_ORI = static_cast<int16_t>(Entero(rs, "ORIGDBCR"));
+}
+
+}  // namespace
+
+bool TConCue::Cuenta_Busca(int32_t empresa, const vb::Variant& codigo, ado::Connection* con) {
+    Cuenta_Limpia();
+    const double cod = LVelm::Valor_Numerico(codigo);
+    if (cod == 0) return false;
+    const std::string n = N(static_cast<int64_t>(cod));
+    bool hallado = false;
+    // The handler speaks under the caller's procedure name.
+    const std::string procedimiento = Sesion::Procedimiento_Actual;
+    Rutinas::Protege(procedimiento, [&] {
+        ado::Recordset rs = ado::Recordset::New();
+        if (Sesion::Usa_Parametros) {
+            std::string sql = Columnas_Parametros() +
+                              " FROM [CO_CUEN] WHERE CODIEMPR = @CODIEMPR AND CODICUEN=@CODICUEN";
+            std::string decl = "@CODIEMPR INT, @CODICUEN INT";
+            std::string vals = "@CODIEMPR=" + N(empresa) + ", @CODICUEN=" + n;
+            if (!Rutinas::ACCESO_PARAMETROS(rs, sql, decl, vals, con)) return;
+        } else {
+            Rutinas::Acceso_Datos(rs, "SELECT * FROM [CO_CUEN] WHERE CODIEMPR=" + N(empresa) + " AND CODICUEN=" + n,
+                                  con);
+        }
+        if (Hay_Fila(rs)) {
+            Lee_Cuenta(*this, rs);
+            hallado = true;
+        }
+        Cierra(rs);
+    });
+    return hallado;
+}
+
+bool TConCue::Cuenta_BuscaIde(int32_t empresa, const vb::Variant& iden, ado::Connection* con) {
+    Cuenta_Limpia();
+    const std::string ide = LVelm::Valor_Texto(iden);
+    if (ide.empty()) return false;
+    bool hallado = false;
+    Rutinas::Sin_Reporte([&] {
+        ado::Recordset rs = ado::Recordset::New();
+        if (Sesion::Usa_Parametros) {
+            std::string sql =
+                Columnas_Parametros() + "FROM [CO_CUEN] WHERE CODIEMPR = @CODIEMPR AND IDENCUEN=@IDENCUEN";
+            std::string decl = "@CODIEMPR INT, @IDENCUEN VARCHAR(45)";
+            std::string vals = "@CODIEMPR=" + N(empresa) + ", @IDENCUEN=" + Q(ide);
+            if (!Rutinas::ACCESO_PARAMETROS(rs, sql, decl, vals, con)) return;
+        } else {
+            Rutinas::Acceso_Datos(
+                rs, "SELECT * FROM [CO_CUEN] WHERE CODIEMPR=" + N(empresa) + " AND IDENCUEN=" + Q(ide), con);
+        }
+        if (Hay_Fila(rs)) {
+            Lee_Cuenta(*this, rs);
+            hallado = true;
+        }
+        Cierra(rs);
+    });
+    return hallado;
+}
+
+bool TConCue::Cuenta_Titular(int32_t empresa, const std::string& iden) {
+    if (iden.empty()) return false;
+    bool titular = false;
+    Rutinas::Sin_Reporte([&] {
+        ado::Recordset rs = ado::Recordset::New();
+        if (Sesion::Usa_Parametros) {
+            std::string sql = "SELECT * FROM [CO_CUEN] WHERE CODIEMPR = @CODIEMPR AND IDENCUEN=@IDENCUEN";
+            std::string decl = "@CODIEMPR INT, @IDENCUEN VARCHAR(45)";
+            std::string vals = "@CODIEMPR=" + N(empresa) + ", @IDENCUEN=" + Q(iden);
+            if (!Rutinas::ACCESO_PARAMETROS(rs, sql, decl, vals)) return;
+        } else {
+            Rutinas::Acceso_Datos(rs,
+                                  "SELECT * FROM [CO_CUEN] WHERE CODIEMPR=" + N(empresa) + " AND IDENCUEN=" + Q(iden));
+        }
+        titular = Hay_Fila(rs) && Entero(rs, "TITUCUEN") == 1;
+        Cierra(rs);
+    });
+    return titular;
+}
+
+bool TConCue::Cuenta_Registra(int32_t empresa, int32_t& codigo, bool sincroniza) {
+    std::string tipo = "MOD";
+    const std::string procedimiento = Sesion::Procedimiento_Actual;
+    bool hecho = false;
+    Rutinas::Protege(procedimiento, [&] {
+        ado::Recordset rs =
+            Abre("SELECT * FROM CO_CUEN WHERE CODIEMPR=" + N(empresa) + " AND CODICUEN=" + N(codigo));
+        if (!Hay_Fila(rs)) {
+            rs.AddNew();
+            rs("CODIEMPR") = empresa;
+            for (const char* c : {"BALAINIC", "BALAACTU", "BALAACTUT", "BALAPASA", "BALAPASAT", "DEBIACUM", "DEBIACUMT"})
+                rs(c) = 0;
+            rs("ORIGDBCR") = 1;
+            tipo = "NUE";
+        }
+        try {
+            rs("IDENCUEN") = CUE_IDE;
+            rs("NOMBCUEN") = CUE_NOM;
+            rs("CANTSUBC") = CUE_SUB;
+            rs("TITUCUEN") = CUE_TIT ? 1 : 0;
+            rs("NIVECUEN") = CUE_NIV;
+            rs("NOFICUEN") = CUE_NFI;
+            rs("PROYCUEN") = CUE_PRO ? 1 : 0;
+            rs("SUCUCUEN") = CUE_SUC.IsEmpty() ? vb::Variant(vb::Null) : CUE_SUC;
+            rs("ESTACUEN") = CUE_EST;
+            rs.Update();
+        } catch (...) {
+            try { rs.CancelUpdate(); } catch (...) {}
+            throw;
+        }
+        codigo = Entero(rs, "CODICUEN");
+        Cierra(rs);
+        hecho = true;
+    });
+    if (hecho && sincroniza)
+        Rutinas::Protege(procedimiento, [&] { Sincroniza(empresa, tipo, "CO_CUEN", vb::Variant(CUE_IDE)); });
+    return hecho;
+}
+
+bool TConCue::Cuenta_Borra(int32_t empresa, int32_t codigo) {
+    const std::string procedimiento = Sesion::Procedimiento_Actual;
+    bool borrado = false;
+    std::string iden;
+    Rutinas::Protege(procedimiento, [&] {
+        ado::Recordset rs =
+            Abre("SELECT CODICUEN,IDENCUEN FROM CO_CUEN WHERE CODIEMPR=" + N(empresa) + " AND CODICUEN=" + N(codigo));
+        if (Hay_Fila(rs)) {
+            iden = Texto(rs, "IDENCUEN");
+            rs.Delete();
+            borrado = true;
+        }
+        Cierra(rs);
+    });
+    if (borrado) Rutinas::Protege(procedimiento, [&] { Sincroniza(empresa, "BOR", "CO_CUEN", vb::Variant(iden)); });
+    return borrado;
+}
+
+bool TConCue::Cuenta_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden,
+                              int16_t SOLOTOPS) {
+    if (orden.empty()) orden = "IDENCUEN";
+    std::string sql = "SELECT ";
+    if (SOLOTOPS != 1) sql += " TOP 50";
+    sql += " CODIEMPR,CODICUEN,IDENCUEN,NOMBCUEN,TITUCUEN,NOFICUEN FROM [CO_CUEN] " + std::string(filtro) +
+           " ORDER BY " + orden;
+    bool hecho = false;
+    Rutinas::Protege(std::string(Sesion::Procedimiento_Actual), [&] {
+        Enlaza(control, sql);
+        hecho = true;
+    });
+    return hecho;
+}
+
+void TConCue::Cuenta_Carga(int32_t empresa, forms::ListControl& combo, std::string_view filtro) {
+    Llena(std::string(Sesion::Procedimiento_Actual), combo,
+          "SELECT * FROM CO_CUEN WHERE CODIEMPR=" + N(empresa) + std::string(filtro), [](const ado::Recordset& rs) {
+              return Rutinas::Alinea_Izquierda(rs("IDENCUEN").Value(), 40) +
+                     Rutinas::Alinea_Izquierda(rs("CODICUEN").Value(), 10);
+          });
+}
+
+bool TConCue::Cuenta_ValRelacion(int32_t sucursal_linea, const TConCue& cuenta, int32_t SUCUTRAN) {
+    if (!cuenta.CUE_SUC.IsNull() && !cuenta.CUE_SUC.IsEmpty()) {
+        const double suc = LVelm::Valor_Numerico(cuenta.CUE_SUC);
+        if (sucursal_linea != suc) {
+            Rutinas::Muestra_Mensaje("Esta sucursal no puede ser asignada a esta cuenta");
+            return false;
+        }
+        if (SUCUTRAN != suc) {
+            Rutinas::Muestra_Mensaje("Esta sucursal debe ser igual a la sucursal de la transacción");
+            return false;
+        }
+    }
+    bool tiene = false;
+    const bool leido = Rutinas::Protege(std::string(Sesion::Procedimiento_Actual), [&] {
+        ado::Recordset rs = Abre("SELECT * FROM Qadussu WHERE CODISUCU=" + N(sucursal_linea) +
+                                 " AND CODIUSUA=" + N(Sesion::Codigo_Usuario) +
+                                 " AND CODIEMPR=" + N(Sesion::Codigo_Empresa));
+        tiene = Hay_Fila(rs);
+        Cierra(rs);
+    });
+    if (!leido) return false;
+    if (!tiene) {
+        Rutinas::Muestra_Mensaje("Este usuario no tiene acceso a esta sucursal");
+        return false;
+    }
+    return true;
+}
