@@ -329,22 +329,79 @@ std::string NumberText(sqlite3_value* v) {
 
 // ---------------------------------------------------------------- collation
 
+// The original server's Spanish, case-insensitive, accent-sensitive order: letters
+// compare by their base letter first (á with a, ñ between n and o), accents only
+// break ties, letter case never counts, trailing blanks are ignored.
+struct Weight {
+    uint32_t primary;
+    uint32_t accent;
+};
+
+Weight WeightOf(char32_t c) {
+    if (c < 0x80) {
+        if (c >= 'a' && c <= 'z') c -= 32;
+        return {static_cast<uint32_t>(c) * 4, 0};
+    }
+    auto base = [](char letter, uint32_t accent) { return Weight{static_cast<uint32_t>(letter) * 4, accent}; };
+    switch (c) {
+        case U'á': case U'Á': return base('A', 1);
+        case U'à': case U'À': return base('A', 2);
+        case U'â': case U'Â': return base('A', 3);
+        case U'ä': case U'Ä': return base('A', 4);
+        case U'é': case U'É': return base('E', 1);
+        case U'è': case U'È': return base('E', 2);
+        case U'ê': case U'Ê': return base('E', 3);
+        case U'ë': case U'Ë': return base('E', 4);
+        case U'í': case U'Í': return base('I', 1);
+        case U'ì': case U'Ì': return base('I', 2);
+        case U'î': case U'Î': return base('I', 3);
+        case U'ï': case U'Ï': return base('I', 4);
+        case U'ó': case U'Ó': return base('O', 1);
+        case U'ò': case U'Ò': return base('O', 2);
+        case U'ô': case U'Ô': return base('O', 3);
+        case U'ö': case U'Ö': return base('O', 4);
+        case U'ú': case U'Ú': return base('U', 1);
+        case U'ù': case U'Ù': return base('U', 2);
+        case U'û': case U'Û': return base('U', 3);
+        case U'ü': case U'Ü': return base('U', 4);
+        case U'ç': case U'Ç': return base('C', 1);
+        case U'ý': case U'Ý': case U'ÿ': return base('Y', 1);
+        case U'ñ': case U'Ñ': return {static_cast<uint32_t>('N') * 4 + 2, 0};  // its own letter after N
+        default: return {0x1000 + static_cast<uint32_t>(c), 0};
+    }
+}
+
+std::u32string Decode(std::string_view s);
+
 int FoldCompare(std::string_view a, std::string_view b) {
     while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
     while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
     size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+    for (; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 0x80 || y >= 0x80) {
-            std::string fa = vb::FoldCase(a.substr(i)), fb = vb::FoldCase(b.substr(i));
-            int c = fa.compare(fb);
-            return c < 0 ? -1 : c > 0 ? 1 : 0;
-        }
+        if (x >= 0x80 || y >= 0x80) break;
         int ux = std::toupper(x), uy = std::toupper(y);
         if (ux != uy) return ux < uy ? -1 : 1;
     }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    if (i == n) {
+        if (a.size() == b.size()) return 0;
+        if (i == a.size() || i == b.size()) {
+            // one is a prefix of the other in plain ASCII
+            std::string_view rest = a.size() > b.size() ? a.substr(i) : b.substr(i);
+            if (static_cast<unsigned char>(rest[0]) < 0x80) return a.size() < b.size() ? -1 : 1;
+        }
+    }
+    std::u32string ua = Decode(a.substr(i)), ub = Decode(b.substr(i));
+    int accentOrder = 0;
+    size_t m = std::min(ua.size(), ub.size());
+    for (size_t k = 0; k < m; ++k) {
+        Weight wa = WeightOf(ua[k]), wb = WeightOf(ub[k]);
+        if (wa.primary != wb.primary) return wa.primary < wb.primary ? -1 : 1;
+        if (!accentOrder && wa.accent != wb.accent) accentOrder = wa.accent < wb.accent ? -1 : 1;
+    }
+    if (ua.size() != ub.size()) return ua.size() < ub.size() ? -1 : 1;
+    return accentOrder;
 }
 
 int Collate(void*, int la, const void* a, int lb, const void* b) {
