@@ -2,17 +2,17 @@
 
 #include <mutex>
 
-#include "procs.h"
+namespace server::detail {
+void RegisterAreas();  // generated from the files of server/procs
+}
 
 namespace server {
 
 // Static libraries drop object files nobody references, so registration is an
-// explicit call of each area's function (declared in procs.h) rather than
-// static initialisers. Each area file adds its call here.
+// explicit call of each area's function rather than static initialisers.
 void RegisterProcedures() {
     static std::once_flag once;
-    std::call_once(once, [] {
-    });
+    std::call_once(once, [] { detail::RegisterAreas(); });
 }
 
 }  // namespace server

@@ -50,6 +50,25 @@ TEST_F(UpdateTest, NewRowHoldsIdentityAndDefaultsAfterUpdate) {
     EXPECT_DOUBLE_EQ(srv.Value("SELECT MONT FROM UMOV WHERE IDEN = 1").ToDouble(), 12.5);
 }
 
+TEST_F(UpdateTest, NewRowWithoutIdentityIsReadBackByItsKey) {
+    srv.Exec("CREATE TABLE UDET (EMPR INT NOT NULL, LINE INT NOT NULL, TIPO CHAR(2) NOT NULL DEFAULT 'EF',"
+             " PRIMARY KEY (EMPR, LINE))");
+    auto rs = Open("SELECT TOP 0 * FROM UDET WHERE EMPR = 1");
+    rs.AddNew();
+    rs("EMPR") = vb::Variant(int32_t{1});
+    rs("LINE") = vb::Variant(int32_t{2});
+    rs.Update();
+    EXPECT_EQ(rs("TIPO").Value().ToString(), "EF");
+    rs.AddNew();
+    rs("EMPR") = vb::Variant(int32_t{1});
+    rs("LINE") = vb::Variant(int32_t{2});
+    EXPECT_THROW(rs.Update(), vb::Error);  // duplicate key: the row stays pending
+    EXPECT_EQ(rs.EditMode(), ado::adEditAdd);
+    rs("LINE") = vb::Variant(int32_t{3});
+    rs.Update();
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM UDET").ToLong(), 2);
+}
+
 TEST_F(UpdateTest, CancelUpdateForgetsTheNewRowAndTheEdit) {
     srv.Exec("INSERT INTO UMOV (NOMB) VALUES ('Uno')");
     auto rs = Open("SELECT * FROM UMOV");
