@@ -215,6 +215,16 @@ TEST_F(EventOrder, QueryUnloadCancelsAnUnloadAndSaysHow) {
     EXPECT_TRUE(Forms().empty());
 }
 
+TEST_F(EventOrder, ShutdownClosesEvenAWindowThatRefuses) {
+    ShowFresh();
+    w->cancelQuery = true;
+    UnloadAll();
+    EXPECT_EQ(g_log, (Lines{"QueryUnload 2"}));
+    EXPECT_FALSE(w->IsLoaded());
+    EXPECT_TRUE(Forms().empty());
+    EXPECT_EQ(Screen.ActiveForm(), nullptr);
+}
+
 TEST_F(EventOrder, TerminateFiresWhenTheLastReferenceGoes) {
     w->Show();
     Unload(*w);

@@ -365,18 +365,17 @@ bool Unload(Form& f, int16_t unloadMode) {
 std::vector<Form*> Forms() { return app::Get().open; }
 
 void UnloadAll() {
-    for (int pass = 0; pass < 2; ++pass) {
-        auto open = app::Get().open;
-        for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (!(*it)->IsLoaded()) continue;
-            try {
-                Unload(**it, vbAppWindows);
-            } catch (...) {
-                // Shutdown goes on whatever one window's handler does.
-            }
+    auto open = app::Get().open;
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (std::find(app::Get().open.begin(), app::Get().open.end(), *it) == app::Get().open.end()) continue;
+        if (!(*it)->IsLoaded()) continue;
+        try {
+            Unload(**it, vbAppWindows);
+        } catch (...) {
+            // Shutdown goes on whatever one window's handler does.
         }
     }
-    // A window that refused twice is closed without asking again.
+    // A window that refused is closed without asking again.
     for (Form* f : app::Get().open) {
         auto& st = f->State();
         st.loaded = false;

@@ -114,15 +114,17 @@ void DispatchKey(int16_t keyCode, int16_t shift, int16_t keyAscii) {
             return;
         }
     }
+    // The window hears the keys first with KeyPreview, and always when no control has the focus.
+    const bool windowHears = f->KeyPreview() || !c;
     int16_t code = keyCode;
-    if (f->KeyPreview()) FormOps::KeyDown(*f, code, shift);
+    if (windowHears) FormOps::KeyDown(*f, code, shift);
     if (code != 0 && c && f->IsLoaded() && f->State().active == c) {
         c->RaiseKeyDown(code, shift);
         if (code != 0 && f->IsLoaded()) c->DefaultKeyDown(code, shift);
     }
     int16_t ascii = keyAscii;
     if (ascii != 0 && f->IsLoaded()) {
-        if (f->KeyPreview()) FormOps::KeyPress(*f, ascii);
+        if (windowHears) FormOps::KeyPress(*f, ascii);
         if (ascii != 0 && c && f->IsLoaded()) {
             c->RaiseKeyPress(ascii);
             if (ascii != 0 && f->IsLoaded()) c->DefaultChar(ascii);
@@ -130,7 +132,7 @@ void DispatchKey(int16_t keyCode, int16_t shift, int16_t keyAscii) {
     }
     if (!f->IsLoaded()) return;
     code = keyCode;
-    if (f->KeyPreview()) FormOps::KeyUp(*f, code, shift);
+    if (windowHears) FormOps::KeyUp(*f, code, shift);
     Control* now = f->State().active;
     if (code != 0 && now && now->KeyUp && f->IsLoaded()) {
         KeyHandler h = now->KeyUp;
