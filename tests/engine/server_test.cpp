@@ -179,6 +179,25 @@ TEST_F(ServerBehaviour, ARowHeldPastTheTimeoutFailsInsteadOfHanging) {
     EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 157);
 }
 
+TEST_F(ServerBehaviour, AWriterThatReadAnOlderStateIsTheDeadlockVictim) {
+    auto a = Open();
+    auto b = Open();
+    a->Execute("BEGIN TRAN");
+    EXPECT_EQ(a->Execute("SELECT SALDCAJA FROM CA_CAJA").rowsets[0].rows[0][0].ToDouble(), 100);
+    b->Execute("UPDATE CA_CAJA SET SALDCAJA = 80");
+    try {
+        a->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 1");
+        ADD_FAILURE() << "a write on a stale read went through";
+    } catch (const engine::DbError& e) {
+        EXPECT_EQ(e.Number(), kGeneric);
+        EXPECT_EQ(e.Errors()[0].native, 1205);
+    }
+    // as on the original server, the victim's transaction is gone and it may run again
+    EXPECT_EQ(a->TranCount(), 0);
+    a->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 1");
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 81);
+}
+
 // An example procedure: registers a cash movement and answers its number.
 void pa_Caja_MoviPrueba(engine::ProcContext& ctx) {
     auto& caja = ctx.Param(0);

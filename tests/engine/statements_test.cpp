@@ -1,6 +1,8 @@
 // Statements that change data, batches with variables and control flow, and the
 // parameterised batch the system sends when it passes values as parameters.
 #include "engine_fixture.h"
+#include <optional>
+
 #include "vb/date.h"
 
 using namespace enginetest;
@@ -161,6 +163,58 @@ TEST_F(StatementsTest, DateLiteralsFollowDateFormatOnlyAgainstDates) {
     // not a date at all
     auto e = ErrorOf("SELECT COUNT(*) FROM T_FEC WHERE FECHA = '13/45/2026'");
     EXPECT_EQ(e.Errors()[0].native, 241);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatementsTest, SchemaDeclarationsAsTheSchemaFilesWriteThem) {
+    vb::SetClock(vb::Date(vb::DateSerial(2026, 5, 6).serial + 0.25));
+    Run("CREATE TABLE [dbo].[GE_SUCU] (\n"
+        "    [CODISUCU] [int] IDENTITY (1, 1) NOT NULL ,\n"
+        "    [NOMBSUCU] [varchar] (40) COLLATE Modern_Spanish_CI_AS NOT NULL ,\n"
+        "    [FECHCREA] [datetime] NOT NULL CONSTRAINT [DF_SUCU_FECH] DEFAULT (getdate()),\n"
+        "    [TASASUCU] [decimal](9, 4) NULL DEFAULT (0),\n"
+        "    [ESTASUCU] [char] (1) NOT NULL CONSTRAINT [CK_SUCU_ESTA] CHECK ([ESTASUCU] IN ('A', 'I')),\n"
+        "    [LOGOSUCU] [image] NULL,\n"
+        "    CONSTRAINT [PK_GE_SUCU] PRIMARY KEY CLUSTERED ([CODISUCU]) ON [PRIMARY]\n"
+        ") ON [PRIMARY] TEXTIMAGE_ON [PRIMARY]\n"
+        "GO\n"
+        "CREATE TABLE GE_CAJE (CODICAJE INT NOT NULL PRIMARY KEY, CODISUCU INT NOT NULL,\n"
+        "    CONSTRAINT FK_CAJE_SUCU FOREIGN KEY (CODISUCU) REFERENCES GE_SUCU (CODISUCU) ON DELETE CASCADE)\n"
+        "CREATE NONCLUSTERED INDEX IX_CAJE_SUCU ON GE_CAJE (CODISUCU ASC)\n"
+        "GO\n"
+        "CREATE VIEW QGESUCU AS SELECT s.CODISUCU, s.NOMBSUCU, s.FECHCREA, COUNT(c.CODICAJE) AS CAJEROS\n"
+        "  FROM GE_SUCU s LEFT JOIN GE_CAJE c ON c.CODISUCU = s.CODISUCU GROUP BY s.CODISUCU, s.NOMBSUCU, s.FECHCREA\n");
+    Run("INSERT INTO GE_SUCU (NOMBSUCU, ESTASUCU, LOGOSUCU) VALUES ('Principal', 'A', 0x89504E47)");
+    Run("INSERT INTO GE_CAJE VALUES (1, 1), (2, 1)");
+    auto r = Run("SELECT * FROM QGESUCU");
+    ASSERT_EQ(r.rowsets[0].rows.size(), 1u);
+    auto& row = r.rowsets[0].rows[0];
+    EXPECT_EQ(row[1].ToString(), "Principal");
+    EXPECT_EQ(row[2].ToDate(), vb::Date(vb::DateSerial(2026, 5, 6).serial + 0.25));  // the default, from the server clock
+    EXPECT_EQ(row[3].ToLong(), 2);
+    EXPECT_EQ(r.rowsets[0].columns[2].type, engine::DataType::DBTimeStamp);
+
+    auto logo = Scalar("SELECT LOGOSUCU FROM GE_SUCU");
+    EXPECT_EQ(logo.Type(), vb::VarType::ByteArray);
+    EXPECT_EQ(logo.StringRef(), std::string("\x89PNG", 4));
+    EXPECT_EQ(Scalar("SELECT TASASUCU FROM GE_SUCU").Type(), vb::VarType::Double);
+    EXPECT_EQ(ErrorOf("INSERT INTO GE_SUCU (NOMBSUCU, ESTASUCU) VALUES ('Otra', 'X')").Errors()[0].native, 547);
+    EXPECT_EQ(Scalar("SELECT TABLE_TYPE FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = 'QGESUCU'").ToString(), "VIEW");
+
+    // a later version of the schema adds a column without losing a row
+    Run("ALTER TABLE GE_SUCU ADD TELESUCU VARCHAR(20) NULL, ACTISUCU BIT NOT NULL DEFAULT 1");
+    EXPECT_EQ(Scalar("SELECT ACTISUCU FROM GE_SUCU WHERE NOMBSUCU = 'principal'").Type(), vb::VarType::Boolean);
+    EXPECT_EQ(ErrorOf("ALTER TABLE GE_SUCU ADD OBLIGA INT NOT NULL").Errors()[0].native, 4901);
+
+    Run("DELETE FROM GE_SUCU");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GE_CAJE").ToLong(), 0);  // cascaded
+    Run("DROP VIEW QGESUCU");
+    EXPECT_EQ(ErrorOf("SELECT * FROM QGESUCU").Errors()[0].native, 208);
+    EXPECT_EQ(ErrorOf("CREATE TABLE GE_CAJE (X INT)").Errors()[0].native, 2714);
+    vb::SetClock(std::nullopt);
 }
 
 }  // namespace
