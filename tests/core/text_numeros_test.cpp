@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text/numeros.h"
+#include "data_entorno.h"
 #include "vb/error.h"
 
 namespace {
@@ -140,6 +141,21 @@ TEST(TextNumeros, ExcedeDecimalesTrimsTheCallersText) {
     EXPECT_DOUBLE_EQ(Rutinas::Excede_Decimales(u), 0);
     std::string w = "1234";
     EXPECT_DOUBLE_EQ(Rutinas::Excede_Decimales(w), 0);
+}
+
+TEST(TextNumeros, ValidaDecimalesShowsTheLimit) {
+    prueba::Entorno entorno(false);
+    auto& usuario = entorno.Usuario();
+    int16_t maximo = 0;
+    EXPECT_FALSE(Rutinas::Valida_Decimales(12.345, maximo));
+    EXPECT_EQ(maximo, 2) << "a maximum of 0 becomes 2 for the caller";
+    int16_t tres = 3;
+    EXPECT_TRUE(Rutinas::Valida_Decimales(12.34, tres));
+    EXPECT_TRUE(Rutinas::Valida_Decimales(-12.345, tres));
+    EXPECT_FALSE(Rutinas::Valida_Decimales(0.1234, tres));
+    EXPECT_TRUE(Rutinas::Valida_Decimales(100, maximo));
+    std::vector<std::string> esperados = {"No se permiten mas de 2 decimales", "No se permiten mas de 3 decimales"};
+    EXPECT_EQ(usuario.messageTexts(), esperados);
 }
 
 TEST(TextNumeros, SeparaGuiones) {
