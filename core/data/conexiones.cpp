@@ -125,13 +125,13 @@ bool Conecta_Clave(ado::Connection& con, std::string& cadena, std::string_view c
 
 bool Conecta_Firebird(ado::Connection& con, std::string_view base, std::string_view usuario,
                       std::string_view clave) {
-    std::string plantilla = "DRIVER=Firebird/InterBase(r) driver;UID=@usuario;PWD=@password;DBNAME=@database";
-    plantilla = vb::Replace(plantilla, "@usuario", usuario);
-    plantilla = vb::Replace(plantilla, "@password", clave);
-    plantilla = vb::Replace(plantilla, "@database", base);
-    // The engine stands in for the Firebird server: the template keeps its
-    // form, and the server is the session's main server.
-    std::string cadena = plantilla + ";Data Source=" + Sesion::Servidor_Principal;
+    // The Firebird ODBC driver's template ("DRIVER=Firebird/InterBase(r)
+    // driver;UID=@usuario;PWD=@password;DBNAME=@database") has no driver here:
+    // the engine stands in, with the same user, password and database, on the
+    // session's main server. The password still goes in through "@password".
+    std::string cadena = "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + std::string(usuario) +
+                         ";Password=@password;Initial Catalog=" + std::string(base) +
+                         ";Data Source=" + Sesion::Servidor_Principal;
     return Conecta_Clave(con, cadena, clave);
 }
 

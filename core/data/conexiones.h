@@ -37,9 +37,9 @@ bool Conecta_Cadena(ado::Connection& con, std::string_view no_usado1, std::strin
 // `con` with it. Any failure answers 0 silently.
 bool Conecta_Clave(ado::Connection& con, std::string& cadena, std::string_view clave);
 
-// The Firebird ODBC template filled and opened as Conecta_Clave does. Here the
-// engine stands in: DBNAME is a database of the server named by the session's
-// Servidor_Principal. Any failure answers 0 silently.
+// A Firebird database opened as Conecta_Clave does. The engine stands in for
+// the Firebird ODBC driver: the database is one of the session's main server
+// (Servidor_Principal). Any failure answers 0 silently.
 bool Conecta_Firebird(ado::Connection& con, std::string_view base, std::string_view usuario, std::string_view clave);
 
 // Registers a data source (name → server) in the program's settings, where

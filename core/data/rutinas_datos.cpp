@@ -81,18 +81,25 @@ void Acceso_DatosRep(ado::Recordset& rs, std::string_view sql) {
     Acceso_DatosRep(rs, s);
 }
 
+// A record source that is one bare name is a table, as the data control reads it.
+int32_t Opciones_Fuente(const std::string& fuente) {
+    return fuente.find_first_of(" \t\r\n") == std::string::npos ? ado::adCmdTable : ado::adCmdText;
+}
+
 void Acceso_Tabla(forms::DataControl& control, ado::Connection* con) {
     if (control.RecordSource.empty()) control.RecordSource = "CO_CFG";
     Evaluar_Comillas(control.RecordSource);
     const ado::Connection& c = Conexion(con);
     ado::Recordset rs = ado::Recordset::New();
     try {
-        rs.Open(control.RecordSource, c, ado::adOpenDynamic, ado::adLockOptimistic);
+        rs.Open(control.RecordSource, c, ado::adOpenDynamic, ado::adLockOptimistic,
+                Opciones_Fuente(control.RecordSource));
     } catch (const vb::Error& e) {
         if (e.Number() != vb::err::AdoGeneric) throw;
         detalle::Procesa_Eventos();
         rs = ado::Recordset::New();
-        rs.Open(control.RecordSource, c, ado::adOpenDynamic, ado::adLockOptimistic);
+        rs.Open(control.RecordSource, c, ado::adOpenDynamic, ado::adLockOptimistic,
+                Opciones_Fuente(control.RecordSource));
     }
     control.Recordset(rs);
 }
@@ -102,7 +109,8 @@ void Acceso_TablaRep(forms::DataControl& control) {
         if (control.RecordSource.empty()) control.RecordSource = "TPRVECO";
         TDatCon::ConRep().Errors().Clear();
         ado::Recordset rs = ado::Recordset::New();
-        rs.Open(control.RecordSource, TDatCon::ConRep(), ado::adOpenDynamic, ado::adLockOptimistic);
+        rs.Open(control.RecordSource, TDatCon::ConRep(), ado::adOpenDynamic, ado::adLockOptimistic,
+                Opciones_Fuente(control.RecordSource));
         control.Recordset(rs);
     });
 }

@@ -47,18 +47,21 @@ int32_t NumeroTrabajo(std::string_view nombre) {
             valor = rs("MILISECOND").Value();
             texto = valor.IsNull() ? std::string() : vb::CStr(valor);
         }
-        if (vb::Len(texto) > 9) texto = vb::Right(texto, 9);
-        std::string combinado = std::to_string(Sesion::Codigo_Usuario) + texto;
-        if (vb::Val(combinado) < 2147483647.0)
-            resultado = vb::CLng(vb::Variant(vb::Val(combinado)));
-        else
-            resultado = vb::CLng(vb::Variant(vb::Val(texto)));
+        resultado = Numero_Trabajo(Sesion::Codigo_Usuario, texto);
         rs.Close();
     });
     return resultado;
 }
 
 }  // namespace
+
+int32_t Numero_Trabajo(int32_t usuario, std::string_view digitos) {
+    std::string texto(digitos);
+    if (vb::Len(texto) > 9) texto = vb::Right(texto, 9);
+    std::string combinado = std::to_string(usuario) + texto;
+    if (vb::Val(combinado) < 2147483647.0) return vb::CLng(vb::Variant(vb::Val(combinado)));
+    return vb::CLng(vb::Variant(vb::Val(texto)));
+}
 
 int32_t Control_Maquina() { return NumeroTrabajo("Control_Maquina"); }
 

@@ -91,7 +91,20 @@ TEST_F(Conexiones, ConectaBaseFailureMessages) {
     EXPECT_FALSE(Rutinas::Conecta_Base(con, "Dorvan", prueba::Entorno::Servidor, false, "nadie", "x"));
     ASSERT_EQ(forms::ShownMessages().size(), 1u);
     EXPECT_EQ(forms::ShownMessages()[0].Prompt, "No se pudo conectar al servidor con el usuario [nadie]");
+    // A database that is not there: the generic provider error names it.
+    forms::ClearShownMessages();
+    EXPECT_FALSE(Rutinas::Conecta_Base(con, "NoExiste", prueba::Entorno::Servidor, false));
+    ASSERT_EQ(forms::ShownMessages().size(), 1u);
+    EXPECT_EQ(forms::ShownMessages()[0].Prompt, "No se pudo conectar la base de datos: [NoExiste]");
     (void)usuario;
+}
+
+TEST_F(Conexiones, FirebirdTemplateOnTheEngine) {
+    Sesion::Servidor_Principal = prueba::Entorno::Servidor;
+    ado::Connection con;
+    EXPECT_TRUE(Rutinas::Conecta_Firebird(con, "Dorvan", "dorvan", "clave"));
+    EXPECT_EQ(con.State(), ado::adStateOpen);
+    EXPECT_FALSE(Rutinas::Conecta_Firebird(con, "Dorvan", "dorvan", "mala"));
 }
 
 TEST_F(Conexiones, ConectaCadenaIsSilentOnLoginFailure) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ado/ado.h"
+#include "core/data/conexiones.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
@@ -10,6 +11,7 @@
 #include "core/errors/maneja_error.h"
 #include "data_entorno.h"
 #include "forms/constants.h"
+#include "engine/engine.h"
 #include "forms/dialogs.h"
 #include "vb/convert.h"
 #include "vb/error.h"
@@ -251,3 +253,90 @@ TEST(TextoSql, CambiaApostrofe) {
     EXPECT_EQ(Rutinas::Cambia_ApostrofeVar(v), "O`Neil");
     EXPECT_EQ(v.ToString(), "O`Neil");
 }
+
+TEST(NumeroTrabajo, UserCodeInFrontWhileBelowTheLimit) {
+    struct Caso {
+        int32_t usuario;
+        const char* digitos;
+        int32_t espera;
+    } casos[] = {
+        {12, "5795345", 125795345},        // connection 57 at 09:05:03.045
+        {0, "5795345", 5795345},           // user 0: a zero in front changes nothing
+        {12, "1232359599997", 359599997},  // ten digits and more: the last nine, alone past the limit
+        {2, "147483647", 147483647},       // 2147483647 exactly is not below the limit
+        {2, "147483646", 2147483646},
+        {7, "123456789", 123456789},       // nine digits used whole; 7123456789 passes the limit
+    };
+    for (const auto& c : casos) EXPECT_EQ(Rutinas::Numero_Trabajo(c.usuario, c.digitos), c.espera) << c.digitos;
+}
+
+// ---- local database files and data controls ----
+
+#include "forms/data.h"
+#include "forms/form.h"
+
+namespace {
+
+class Consulta : public forms::Form {
+public:
+    Consulta() : forms::Form("Fconsulta") {}
+    forms::DataControl Data1{this, "Data1"};
+};
+
+TEST_F(Datos, LocalDatabaseFileStandsOnTheEngine) {
+    engine::admin::CreateServer("LOCAL");
+    engine::admin::CreateDatabase("LOCAL", "Caja");
+    engine::admin::CreateLogin("LOCAL", "Admin", "local123");
+    Rutinas::Clave_Base_Local = "local123";
+    {
+        ado::Connection c = ado::Connection::New();
+        c.Open("Provider=SQLOLEDB.1;User ID=Admin;Password=local123;Initial Catalog=Caja;Data Source=LOCAL");
+        c.Execute("CREATE TABLE CO_CFG (CODICFG INT PRIMARY KEY, VALOR VARCHAR(10))");
+        c.Execute("INSERT INTO CO_CFG VALUES (1, 'uno'), (2, 'dos')");
+    }
+    ado::Recordset rs;
+    ASSERT_TRUE(Rutinas::Acceso_MDB(rs, "SELECT * FROM CO_CFG WHERE CODICFG = 2", false, "C:\\Dorvan\\Caja.mdb"));
+    EXPECT_EQ(rs("VALOR").Value().ToString(), "dos");
+    ASSERT_TRUE(Rutinas::Acceso_MDB(rs, "CO_CFG", true, "/opt/dorvan/Caja.MDB"));
+    EXPECT_EQ(rs.RecordCount(), 2);
+
+    Consulta f;
+    std::string archivo = "Caja.mdb";
+    f.Data1.CommandType = ado::adCmdTable;  // empty source: CO_CFG as a table
+    Rutinas::Acceso_Tabla_MDB(f.Data1, archivo);
+    EXPECT_EQ(f.Data1.RecordSource, "CO_CFG");
+    EXPECT_EQ(f.Data1.Recordset().RecordCount(), 2);
+
+    // A wrong local password goes to the handler under the routine's name.
+    Rutinas::Clave_Base_Local = "otra";
+    Sesion::Corrida_Importacion = true;
+    EXPECT_FALSE(Rutinas::Acceso_MDB(rs, "CO_CFG", true, "Caja.mdb"));
+    EXPECT_EQ(Sesion::Procedimiento_Actual, "Acceso_MDB");
+    Rutinas::Clave_Base_Local.clear();
+}
+
+TEST_F(Datos, DataControlsBoundThroughTheHelpers) {
+    Consulta f;
+    f.Data1.RecordSource = "SELECT * FROM GE_PAIS WHERE NOMBPAIS = 'Côte d'Ivoire'";
+    Rutinas::Acceso_Tabla(f.Data1);
+    EXPECT_EQ(f.Data1.RecordSource, "SELECT * FROM GE_PAIS WHERE NOMBPAIS = 'Côte d''Ivoire'");
+    ASSERT_EQ(f.Data1.Recordset().RecordCount(), 1);
+
+    // Refreshing a disconnected recordset sees rows written since.
+    f.Data1.RecordSource = "SELECT * FROM GE_PAIS WHERE CODIPAIS = 2";
+    Rutinas::Acceso_Tabla(f.Data1);
+    f.Data1.Recordset().ActiveConnection(ado::Connection());
+    TDatCon::ConDat().Execute("UPDATE GE_PAIS SET NOMBPAIS = 'Costa de Marfil' WHERE CODIPAIS = 2");
+    Rutinas::Reconecta_Datos(f.Data1);
+    EXPECT_EQ(f.Data1.Recordset()("NOMBPAIS").Value().ToString(), "Costa de Marfil");
+    EXPECT_TRUE(f.Data1.Recordset().ActiveConnection().IsNothing());
+
+    TDatCon::ConRep().Execute("CREATE TABLE TPRVECO (NUMEMAQU INT)");
+    TDatCon::ConRep().Execute("INSERT INTO TPRVECO VALUES (4)");
+    Consulta g;
+    Rutinas::Acceso_TablaRep(g.Data1);
+    EXPECT_EQ(g.Data1.RecordSource, "TPRVECO");
+    EXPECT_EQ(g.Data1.Recordset().RecordCount(), 1);
+}
+
+}  // namespace
