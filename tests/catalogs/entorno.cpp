@@ -1,6 +1,8 @@
 #include "entorno.h"
 
 #include "ado/ado.h"
+#include "catalogs/sincronizacion.h"
+#include "vb/convert.h"
 #include "core/data/conexiones.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
@@ -16,7 +18,32 @@ Entorno::Entorno() {
     forms::SetUser(usuario);
 }
 
+namespace {
+bool Recorder(int32_t empresa, std::string_view tipo, std::string_view entidad, const vb::Variant& clave, bool) {
+    Entorno::Sincronizados().push_back(std::to_string(empresa) + "|" + std::string(tipo) + "|" +
+                                       std::string(entidad) + "|" + vb::CStr(clave));
+    return true;
+}
+}  // namespace
+
+std::vector<std::string>& Entorno::Sincronizados() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+void Entorno::Registra_Sincronizacion() {
+    Sincronizados().clear();
+    catalogs::Establece_Sincronizacion(&Recorder);
+    Sesion::Usa_Sincronizacion = true;
+}
+
+void Entorno::Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores) {
+    srv.Exec("SET IDENTITY_INSERT " + tabla + " ON\nINSERT INTO " + tabla + " (" + columnas + ") VALUES " + valores +
+             "\nSET IDENTITY_INSERT " + tabla + " OFF");
+}
+
 Entorno::~Entorno() {
+    catalogs::Establece_Sincronizacion(nullptr);
     forms::SetUser(nullptr);
     TDatCon::Reinicia();
     Sesion::Reinicia();

@@ -18,6 +18,12 @@ public:
     std::shared_ptr<forms::ScriptedUser> usuario;
     // Texts of the message boxes shown so far.
     std::vector<std::string> Mensajes() const;
+    // Rows with their own codes in a table whose code is an identity column.
+    void Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores);
+    // Turns branch synchronisation on with a recorder of the queued changes
+    // ("<company>|<kind>|<table>|<key>").
+    void Registra_Sincronizacion();
+    static std::vector<std::string>& Sincronizados();
 };
 
 }  // namespace prueba
