@@ -422,10 +422,17 @@ TEST_F(EventOrder, AMessageBoxAnsweredByTheScript) {
     EXPECT_EQ(user->messages()[0].Answer, vbNo);
     // A question the script did not expect stops the test instead of guessing.
     EXPECT_THROW(user->click(w->Bok), ScriptError);
-    // A plain message needs no scripted answer.
-    w->Bok.Click = [] { Log(std::to_string(MsgBox("Datos registrados"))); };
+    // A plain message needs no scripted answer and leaves the queued one for the question.
+    w->Bok.Click = [] {
+        Log(std::to_string(MsgBox("Datos registrados")));
+        Log(std::to_string(MsgBox("Desea salir?", vbYesNo)));
+    };
+    user->answer(vbYes);
     user->click(w->Bok);
-    EXPECT_EQ(g_log.back(), std::to_string(vbOK));
+    EXPECT_EQ(g_log, (Lines{"Iden.LostFocus", "Bok.GotFocus", "conservado", std::to_string(vbOK), std::to_string(vbYes)}));
+    // An answer the message cannot give is the script's mistake.
+    user->answer(vbRetry);
+    EXPECT_THROW(user->click(w->Bok), ScriptError);
 }
 
 TEST_F(EventOrder, NobodyWritesMessagesToTheSinkAndAnswersTheFirstButton) {

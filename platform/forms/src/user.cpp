@@ -249,11 +249,16 @@ void ScriptedUser::RunModal(Form& f) {
 }
 
 int16_t ScriptedUser::Answer(Message& m) {
-    if (d_->answers.empty()) {
-        if (m.ButtonSet() == vbOKOnly) return vbOK;
-        throw ScriptError("El guion no tiene respuesta para el mensaje \"" + m.Prompt + "\"");
+    if (m.ButtonSet() == vbOKOnly) {
+        // A plain message is acknowledged; it takes a queued answer only when that is OK.
+        if (!d_->answers.empty() && d_->answers.front() == vbOK) d_->answers.pop_front();
+        return vbOK;
     }
+    if (d_->answers.empty()) throw ScriptError("El guion no tiene respuesta para el mensaje \"" + m.Prompt + "\"");
     int16_t a = d_->answers.front();
+    auto possible = m.Answers();
+    if (std::find(possible.begin(), possible.end(), a) == possible.end())
+        throw ScriptError("La respuesta " + std::to_string(a) + " no es un botón del mensaje \"" + m.Prompt + "\"");
     d_->answers.pop_front();
     return a;
 }

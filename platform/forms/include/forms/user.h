@@ -82,9 +82,9 @@ public:
     void close(Form& f);  // the control box (QueryUnload mode 0)
     void wait(int64_t ms);  // lets the clock run (timers)
 
-    // The next message boxes are answered in this order. Plain OK messages with
-    // nothing queued are acknowledged; a question with nothing queued is error
-    // err::Unanswered.
+    // The next questions are answered in this order. Plain OK messages are
+    // acknowledged without taking a queued answer (unless it is vbOK); a question
+    // with nothing queued, or answered with a button it does not have, throws ScriptError.
     void answer(int16_t reply);
     void answerInput(std::optional<std::string> text);
     void answerDialog(std::optional<std::string> fileName);
