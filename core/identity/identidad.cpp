@@ -212,14 +212,16 @@ std::string Cedula_ConMascara(const vb::Variant& value) {
     return LVelm::Valor_Texto(value);
 }
 
+// Process-wide for the program's life; never destroyed, so that no register
+// connection is closed after the engine has shut down at exit.
 ado::Connection& Conexion_Padron() {
-    static ado::Connection con;
-    return con;
+    static ado::Connection* con = new ado::Connection();
+    return *con;
 }
 
 ado::Connection& Conexion_Fotos_Padron() {
-    static ado::Connection con;
-    return con;
+    static ado::Connection* con = new ado::Connection();
+    return *con;
 }
 
 void Conecta_Padron() {
