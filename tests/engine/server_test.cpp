@@ -142,6 +142,9 @@ TEST_F(ServerBehaviour, ErrorsCarryTheServerNumbers) {
         {"INSERT INTO CA_CMOV (CODICMOV, CODICAJA, MONTCMOV) VALUES (5, 1, 1)", kSyntax, 544},
         {"SELECT 1 / 0", kSyntax, 8134},
         {"SELECT CAST('abc' AS INT)", static_cast<int32_t>(0x80040E07u), 245},
+        {"INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES ('uno', 1)", static_cast<int32_t>(0x80040E07u), 245},
+        {"UPDATE CA_CAJA SET DESCCAJA = 'una descripción demasiado larga para la caja'",
+         static_cast<int32_t>(0x80040E57u), 8152},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.sql);

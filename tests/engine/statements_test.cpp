@@ -208,6 +208,8 @@ TEST_F(StatementsTest, SchemaDeclarationsAsTheSchemaFilesWriteThem) {
     Run("ALTER TABLE GE_SUCU ADD TELESUCU VARCHAR(20) NULL, ACTISUCU BIT NOT NULL DEFAULT 1");
     EXPECT_EQ(Scalar("SELECT ACTISUCU FROM GE_SUCU WHERE NOMBSUCU = 'principal'").Type(), vb::VarType::Boolean);
     EXPECT_EQ(ErrorOf("ALTER TABLE GE_SUCU ADD OBLIGA INT NOT NULL").Errors()[0].native, 4901);
+    Run("UPDATE GE_SUCU SET ACTISUCU = 5");  // a bit holds 1 whatever number it is given
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GE_SUCU WHERE ACTISUCU = 1").ToLong(), 1);
 
     Run("DELETE FROM GE_SUCU");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GE_CAJE").ToLong(), 0);  // cascaded

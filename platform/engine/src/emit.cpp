@@ -851,8 +851,28 @@ public:
             if (o.type.Class() == TypeClass::Date || v.kind == EK::Null) return o.sql;
             return "tsql_todate(" + o.sql + ", -1, " + (col->type.DateOnly() ? "1" : "0") + ")";
         }
-        if (col->type.Class() == TypeClass::Bit && o.type.Class() == TypeClass::Text) return "tsql_bit(" + o.sql + ")";
-        return o.sql;
+        TypeClass vc = o.type.Class();
+        switch (col->type.Class()) {
+            case TypeClass::Bit:
+                // a bit holds 0 or 1 whatever number it is given
+                if (v.kind == EK::Number && (v.text == "0" || v.text == "1")) return o.sql;
+                return "tsql_bit(" + o.sql + ")";
+            case TypeClass::Integer:
+                if (vc == TypeClass::Text) return "tsql_int(" + o.sql + ")";
+                return o.sql;
+            case TypeClass::Float:
+            case TypeClass::Money:
+                if (vc == TypeClass::Text) return "tsql_number(" + o.sql + ")";
+                return o.sql;
+            case TypeClass::Text:
+                // the original server refuses text longer than the column
+                if (col->type.size > 0 && col->type.name != "TEXT" && col->type.name != "NTEXT" &&
+                    (vc == TypeClass::Text || vc == TypeClass::Unknown) && v.kind != EK::Null)
+                    return "tsql_fit(" + o.sql + ", " + std::to_string(col->type.size) + ")";
+                return o.sql;
+            default:
+                return o.sql;
+        }
     }
 
     void Insert(const Stmt& st) {

@@ -576,6 +576,17 @@ void FnBit(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, sqlite3_value_double(argv[0]) != 0 ? 1 : 0);
 }
 
+void FnFit(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, argv[0]);
+    std::string s = Text(argv[0]);
+    int64_t size = sqlite3_value_int64(argv[1]);
+    // trailing blanks beyond the size are dropped silently, as the original server does
+    if (vb::Len(s) > size && vb::Len(vb::RTrim(s)) > size)
+        return Error(ctx, 8152, "String or binary data would be truncated.");
+    if (vb::Len(s) > size) return ResultText(ctx, vb::Left(s, size));
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 // ---------------------------------------------------------------- dates
 
 void FnToDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -1109,6 +1120,7 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
         {"tsql_concat", 3, FnConcat, true},    {"tsql_add", 3, FnAdd, true},
         {"tsql_number", 1, FnNumber, true},    {"tsql_div", 2, FnDiv, true},
         {"tsql_int", 1, FnInt, true},          {"tsql_bit", 1, FnBit, true},
+        {"tsql_fit", 2, FnFit, true},
         {"tsql_todate", 3, FnToDate, true},   {"tsql_str", 4, FnStr, true},
         {"tsql_datepart", 2, FnDatePart, true}, {"tsql_datename", 2, FnDateName, true},
         {"tsql_dateadd", 3, FnDateAdd, true}, {"tsql_datediff", 3, FnDateDiff, true},

@@ -249,7 +249,9 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
         auto colon = msg.find(':');
         int native = std::atoi(msg.c_str() + 1);
         std::string text = msg.substr(colon + 1);
-        int32_t adoNumber = (native == 241 || native == 245 || native == 8114 || native == 206) ? ado::CantConvert : ado::Syntax;
+        int32_t adoNumber = (native == 241 || native == 245 || native == 8114 || native == 206) ? ado::CantConvert
+                            : native == 8152 ? static_cast<int32_t>(0x80040E57u)
+                                             : ado::Syntax;
         Fail(adoNumber, native, text, 16, native == 241 ? "22007" : "42000");
     }
     int primary = rc & 0xFF;
