@@ -1,0 +1,72 @@
+#include "entorno.h"
+
+#include "ado/ado.h"
+#include "config/clave_ajustes.h"
+#include "core/data/conexiones.h"
+#include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
+#include "forms/dialogs.h"
+#include "vb/convert.h"
+
+namespace server::procs {
+void Registra_Config();
+}
+
+namespace prueba {
+
+Entorno::Entorno() {
+    server::procs::Registra_Config();
+    Sesion::Reinicia();
+    TDatCon::Reinicia();
+    TDatCon::ConDat().Open(srv.MainConnectionString());
+    Rutinas::Sentencias_Sesion(TDatCon::ConDat());
+    forms::ClearShownMessages();
+    usuario = std::make_shared<forms::ScriptedUser>();
+    forms::SetUser(usuario);
+}
+
+Entorno::~Entorno() {
+    forms::SetUser(nullptr);
+    TDatCon::Reinicia();
+    Sesion::Reinicia();
+    config::Establece_Clave_Ajustes("");
+}
+
+void Entorno::Asegura_Tabla(std::string_view nombre, std::string_view definicion) {
+    vb::Variant n = srv.Value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = '" +
+                              std::string(nombre) + "'");
+    if (vb::CLng(n) == 0) srv.Exec("CREATE TABLE " + std::string(nombre) + " (" + std::string(definicion) + ")");
+}
+
+std::vector<std::string> Entorno::Mensajes() const { return usuario->messageTexts(); }
+
+void Pon(TConCon& r, Ref m, const vb::Variant& v) {
+    std::visit(
+        [&](auto p) {
+            using T = std::remove_cvref_t<decltype(r.*p)>;
+            if constexpr (std::is_same_v<T, std::string>) r.*p = vb::CStr(v);
+            else if constexpr (std::is_same_v<T, int32_t>) r.*p = vb::CLng(v);
+            else if constexpr (std::is_same_v<T, int16_t>) r.*p = vb::CInt(v);
+            else if constexpr (std::is_same_v<T, double>) r.*p = vb::CDbl(v);
+            else r.*p = v;
+        },
+        m);
+}
+
+vb::Variant Toma(const TConCon& r, Ref m) {
+    return std::visit([&](auto p) { return vb::Variant(r.*p); }, m);
+}
+
+bool Igual(const vb::Variant& a, const vb::Variant& b) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+    if (a.IsNumericType() && b.IsNumericType()) return a.ToDouble() == b.ToDouble();
+    return Muestra(a) == Muestra(b);
+}
+
+std::string Muestra(const vb::Variant& v) {
+    if (v.IsNull()) return "Null";
+    if (v.IsEmpty()) return "Empty";
+    return vb::CStr(v);
+}
+
+}  // namespace prueba

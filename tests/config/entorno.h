@@ -1,0 +1,38 @@
+#pragma once
+// A fresh server with the session's main connection open on it and a scripted
+// user in front of the message boxes; everything is put back when it goes.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "config/tconcon.h"
+#include "forms/user.h"
+#include "support/fixture.h"
+
+namespace prueba {
+
+class Entorno {
+public:
+    Entorno();
+    ~Entorno();
+    fixture::TestServer srv;
+    std::shared_ptr<forms::ScriptedUser> usuario;
+
+    // Creates a table the configuration only reads (its owner's area declares
+    // it in full) unless the schema already has it.
+    void Asegura_Tabla(std::string_view nombre, std::string_view definicion);
+    // Texts of the message boxes shown so far.
+    std::vector<std::string> Mensajes() const;
+};
+
+// A variable of the record, whatever its type, for tables of fields.
+using Ref = std::variant<std::string TConCon::*, int32_t TConCon::*, int16_t TConCon::*, double TConCon::*,
+                         vb::Variant TConCon::*>;
+void Pon(TConCon& r, Ref m, const vb::Variant& v);
+vb::Variant Toma(const TConCon& r, Ref m);
+// Same value: numbers by value, texts by text, Null only with Null.
+bool Igual(const vb::Variant& a, const vb::Variant& b);
+std::string Muestra(const vb::Variant& v);
+
+}  // namespace prueba
