@@ -78,8 +78,11 @@ TEST_F(DorvanDbTest, SqlRunsBatchesPrintsTablesAndCountsAndFailsOnError) {
 
 TEST_F(DorvanDbTest, PasswordComesFromTheEnvironmentAndIsNeverAssumed) {
     std::string who = "-S " + srv.Server() + " -U " + srv.Login();
-    auto env = DorvanDb(srv, "sql " + who, "SELECT 1 AS UNO", "DORVAN_DB_PASSWORD=" + Quote(srv.Password()));
+    std::ofstream(srv.Root() + "/guion.sql") << "SELECT 1 AS UNO\nGO\n";
+    auto env = DorvanDb(srv, "sql " + who + " -i " + Quote(srv.Root() + "/guion.sql"), "",
+                        "DORVAN_DB_PASSWORD=" + Quote(srv.Password()));
     EXPECT_EQ(env.code, 0) << env.err;
+    EXPECT_EQ(env.out, "UNO\n---\n1\n\n(1 fila)\n\n");
     auto none = DorvanDb(srv, "sql " + who, "SELECT 1");
     EXPECT_NE(none.code, 0);
     EXPECT_NE(none.err.find("Falta la clave"), std::string::npos) << none.err;
@@ -113,6 +116,9 @@ TEST_F(DorvanDbTest, CreateBuildsANewServerAndUpgradeFindsNothingToDo) {
     auto up = DorvanDb(srv, "upgrade -S NUEVO -U jefe -P Clave.Inicial --principal Empresa2", "");
     EXPECT_EQ(up.code, 0) << up.err;
     EXPECT_NE(up.out.find("Sin cambios"), std::string::npos) << up.out;
+    EXPECT_EQ(DorvanDb(srv, "upgrade -S NUEVO -U jefe -P Clave.Inicial -d DorvRep --rol report", "").code, 0);
+    EXPECT_EQ(DorvanDb(srv, "upgrade -S NUEVO -U jefe -P Clave.Inicial -d DorvRep --rol otra", "").code, 2);
+    EXPECT_EQ(DorvanDb(srv, "upgrade -S NUEVO -U jefe -P Clave.Inicial -d NoExiste", "").code, 1);
     auto usage = DorvanDb(srv, "create -S NUEVO2", "");
     EXPECT_EQ(usage.code, 2);
     EXPECT_NE(usage.err.find("Falta el login"), std::string::npos);

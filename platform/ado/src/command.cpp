@@ -190,7 +190,12 @@ Parameters Command::Parameters() const {
 Parameter Command::operator()(std::string_view name) const { return Parameters().Item(name); }
 Parameter Command::operator()(int32_t index) const { return Parameters().Item(index); }
 
-Recordset Command::Execute(int32_t options) {
+Recordset Command::Execute() {
+    int32_t affected = 0;
+    return Execute(affected, adOptionUnspecified);
+}
+
+Recordset Command::Execute(ExecuteOptionEnum options) {
     int32_t affected = 0;
     return Execute(affected, options);
 }

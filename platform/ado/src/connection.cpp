@@ -252,7 +252,12 @@ void Connection::Close() {
 
 int32_t Connection::State() const { return impl().IsOpen() ? adStateOpen : adStateClosed; }
 
-Recordset Connection::Execute(std::string_view commandText, int32_t options) {
+Recordset Connection::Execute(std::string_view commandText) {
+    int32_t affected = 0;
+    return Execute(commandText, affected, adOptionUnspecified);
+}
+
+Recordset Connection::Execute(std::string_view commandText, ExecuteOptionEnum options) {
     int32_t affected = 0;
     return Execute(commandText, affected, options);
 }

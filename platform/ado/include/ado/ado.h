@@ -266,7 +266,8 @@ public:
     int32_t State() const;
 
     // Runs a batch; a batch with rows answers an open Recordset, otherwise a closed one.
-    Recordset Execute(std::string_view commandText, int32_t options = adOptionUnspecified);
+    Recordset Execute(std::string_view commandText);
+    Recordset Execute(std::string_view commandText, ExecuteOptionEnum options);
     Recordset Execute(std::string_view commandText, int32_t& recordsAffected,
                       int32_t options = adOptionUnspecified);
 
@@ -454,7 +455,9 @@ public:
     void CancelBatch(int32_t affectRecords = adAffectAll);
 
     // Notices for a bound control: the current row moved, a row changed, or
-    // the whole recordset was (re)opened, closed, filtered or sorted.
+    // the whole recordset was (re)opened, closed, filtered or sorted. A
+    // listener holding a copy of this recordset keeps it alive: remove it
+    // when the control lets the recordset go.
     enum class Notice { Moved, RecordChanged, RecordsetChanged };
     int32_t AddListener(std::function<void(Notice)> listener);
     void RemoveListener(int32_t id);
@@ -549,7 +552,8 @@ public:
     // Text commands bind their parameters in order to the `?` markers; stored
     // procedures get them by position (the return value excluded) and write
     // outputs and the return value back. No connection raises 3709.
-    Recordset Execute(int32_t options = adOptionUnspecified);
+    Recordset Execute();
+    Recordset Execute(ExecuteOptionEnum options);
     Recordset Execute(int32_t& recordsAffected, int32_t options = adOptionUnspecified);
 
 private:
