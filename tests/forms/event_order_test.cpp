@@ -404,6 +404,29 @@ TEST_F(EventOrder, ATimerClosesAModalWindowForNobody) {
     EXPECT_EQ(ClockNow() - start, 1500);
 }
 
+TEST_F(EventOrder, TheProgramLoopRunsTimersUntilTheLastWindowCloses) {
+    class Fciclo : public Form {
+    public:
+        Timer Paso{this, "Paso"};
+        int pasos = 0;
+        Fciclo() : Form("Fciclo") {
+            Paso.Interval(1000);
+            Paso.Tick = [this] {
+                if (++pasos == 5) Unload(*this);
+            };
+        }
+    };
+    SetUser(nullptr);
+    auto f = New<Fciclo>();
+    f->Show();
+    EXPECT_EQ(RunUntilIdle(), 0);
+    EXPECT_EQ(f->pasos, 5);
+    // A window with nothing left to happen stays open and is reported.
+    auto g = New<Fentrada>();
+    g->Show();
+    EXPECT_EQ(RunUntilIdle(), 1);
+}
+
 // ---------------------------------------------------------------- messages
 
 TEST_F(EventOrder, AMessageBoxAnsweredByTheScript) {

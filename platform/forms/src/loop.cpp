@@ -197,6 +197,18 @@ void AdvanceClock(int64_t ms) {
     DoEvents();
 }
 
+int32_t RunUntilIdle(int32_t maxTicks) {
+    auto anyOpen = [] { return !app::Get().open.empty(); };
+    for (int32_t i = 0; i < maxTicks && anyOpen(); ++i) {
+        DoEvents();
+        if (!anyOpen()) break;
+        int64_t next = NextTimerDue();
+        if (next < 0) break;
+        AdvanceClock(std::max<int64_t>(next - ClockNow(), 0));
+    }
+    return static_cast<int32_t>(app::Get().open.size());
+}
+
 void SendKeys(std::string_view keys, bool wait) {
     struct K {
         int16_t code, shift, ascii;

@@ -62,6 +62,11 @@ bool HasPending();
 // characters, {TAB}, {ENTER}, ~, {ESC}, {BACKSPACE}, {DEL}, {HOME}, {END},
 // {LEFT}, {RIGHT}, {UP}, {DOWN}, {F1}..{F12}, + (shift) prefix.
 void SendKeys(std::string_view keys, bool wait = false);
+// The program's own loop after its first window is shown, for runs without a
+// person: posted work and timers run (the clock jumps to the next due timer)
+// until every window has closed or nothing is left that could close one.
+// Bounded; answers how many windows are still open.
+int32_t RunUntilIdle(int32_t maxTicks = 100000);
 // Virtual time in milliseconds: timers fire as the clock advances.
 int64_t ClockNow();
 void AdvanceClock(int64_t ms);
