@@ -34,7 +34,10 @@ void Muestra_Mensaje(std::string_view mensaje, bool sin_caja, forms::ListBox* li
     bool al_log = Sesion::Modo_Caja_Movil || Sesion::Corrida_Importacion;
     if (Sesion::Proceso_Automatico) {
         ++Sesion::Contador_Mensajes;
-        if (!al_log) Registra_Mensaje(texto);
+        if (!al_log) {
+            std::string registro = texto;  // the file's record carries the counter; the list does not
+            Registra_Mensaje(registro);
+        }
         if (lista) detalle::Agrega_A_Lista(*lista, texto);
         if (al_log) Registra_Log(1, texto);
         return;

@@ -15,6 +15,7 @@
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
+#include "forms/lists.h"
 #include "vb/date.h"
 #include "vb/error.h"
 
@@ -218,6 +219,25 @@ TEST_F(Manejo, InformationMessagesByMode) {
     EXPECT_EQ(Sesion::Contador_Mensajes, 2);
     EXPECT_TRUE(std::filesystem::exists(En("03050907.MEN")));
     EXPECT_EQ(forms::ShownMessages().size(), 1u);
+}
+
+class Avance : public forms::Form {
+public:
+    Avance() : forms::Form("Favance") {}
+    forms::ListBox Lista{this, "Lista"};
+};
+
+TEST_F(Manejo, AutomaticProcessMessagesAlsoFillTheGivenList) {
+    Avance f;
+    Sesion::Proceso_Automatico = true;
+    Rutinas::Muestra_Mensaje("Cuota 1 aplicada", false, &f.Lista);
+    Sesion::Modo_Caja_Movil = true;
+    Rutinas::Muestra_Mensaje("Cuota 2 aplicada", false, &f.Lista);
+    ASSERT_EQ(f.Lista.ListCount(), 2);
+    EXPECT_EQ(f.Lista.List(0), "Cuota 1 aplicada");
+    EXPECT_EQ(f.Lista.List(1), "Cuota 2 aplicada");
+    EXPECT_EQ(Lineas(En("03050907.MEN")).size(), 1u);  // the first went to a message file
+    EXPECT_EQ(Lineas(En("x.log")).size(), 1u);         // the second to the run log
 }
 
 struct CasoPregunta {
