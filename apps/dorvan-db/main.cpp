@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -236,25 +235,19 @@ int Sql(const Args& a) {
     o.database = Opt(a, "base", server::DatabaseNames{}.main);
     o.user = Required(a, "login", "el login (-U)");
     o.password = Password(a, "clave", "DORVAN_DB_PASSWORD", "Clave de " + o.user + ": ", false);
-    std::string script;
     std::string file = Opt(a, "archivo");
+    std::ifstream script;
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        script.open(file, std::ios::binary);
+        if (!script) {
             std::cerr << "No se pudo leer el archivo " << file << '\n';
             return 2;
         }
-        std::ostringstream s;
-        s << in.rdbuf();
-        script = s.str();
-    } else {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        script = s.str();
     }
     auto db = engine::Session::Open(o);
     db->SetCommandTimeout(0);
-    return dorvandb::RunScript(*db, script, a.csv, std::cout, std::cerr) ? 0 : 1;
+    std::istream& in = file.empty() ? std::cin : script;
+    return dorvandb::RunScript(*db, in, a.csv, std::cout, std::cerr) ? 0 : 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell.h"
 
 #include <algorithm>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,29 +101,47 @@ void PrintMessage(const engine::ServerMessage& m, std::ostream& err) {
     err << "Msg " << m.native << ", Nivel " << m.severity << ", Estado " << m.state << ":\n" << m.text << '\n';
 }
 
+bool RunBatch(engine::Session& db, const std::string& batch, bool csv, std::ostream& out, std::ostream& err) {
+    bool ok = true;
+    try {
+        auto r = db.Execute(batch);
+        for (auto& m : r.messages) PrintMessage(m, err);
+        for (auto& rs : r.rowsets) csv ? PrintCsv(rs, out) : PrintTable(rs, out);
+        if (r.rowsets.empty() && r.recordsAffected >= 0 && !csv)
+            out << "(" << r.recordsAffected << (r.recordsAffected == 1 ? " fila afectada)" : " filas afectadas)")
+                << "\n\n";
+    } catch (const engine::DbError& e) {
+        ok = false;
+        for (auto& m : e.Errors()) PrintMessage(m, err);
+        if (e.Errors().empty()) err << "Error " << e.Number() << ": " << e.Description() << '\n';
+    } catch (const vb::Error& e) {
+        ok = false;
+        err << "Error " << e.Number() << ": " << e.Description() << '\n';
+    }
+    out.flush();
+    err.flush();
+    return ok;
+}
+
 }  // namespace
 
-bool RunScript(engine::Session& db, std::string_view script, bool csv, std::ostream& out, std::ostream& err) {
+bool RunScript(engine::Session& db, std::istream& in, bool csv, std::ostream& out, std::ostream& err) {
     bool ok = true;
-    for (auto& batch : server::SplitBatches(script)) {
-        try {
-            auto r = db.Execute(batch);
-            for (auto& m : r.messages) PrintMessage(m, err);
-            for (auto& rs : r.rowsets) csv ? PrintCsv(rs, out) : PrintTable(rs, out);
-            if (r.rowsets.empty() && r.recordsAffected >= 0 && !csv)
-                out << "(" << r.recordsAffected << (r.recordsAffected == 1 ? " fila afectada)" : " filas afectadas)")
-                    << "\n\n";
-        } catch (const engine::DbError& e) {
-            ok = false;
-            for (auto& m : e.Errors()) PrintMessage(m, err);
-            if (e.Errors().empty()) err << "Error " << e.Number() << ": " << e.Description() << '\n';
-        } catch (const vb::Error& e) {
-            ok = false;
-            err << "Error " << e.Number() << ": " << e.Description() << '\n';
-        }
-        out.flush();
-        err.flush();
+    std::string batch, line;
+    auto send = [&] {
+        // The same batches as server::SplitBatches finds in a whole text.
+        auto parts = server::SplitBatches(batch + "\n");
+        for (auto& p : parts) ok = RunBatch(db, p, csv, out, err) && ok;
+        batch.clear();
+    };
+    while (std::getline(in, line)) {
+        std::string t = vb::UCase(line);
+        t.erase(0, t.find_first_not_of(" \t\r"));
+        t.erase(t.find_last_not_of(" \t\r") + 1);
+        if (t == "GO") send();
+        else batch += line + "\n";
     }
+    send();
     return ok;
 }
 

@@ -9,10 +9,11 @@ class Session;
 
 namespace dorvandb {
 
-// Runs every batch of the script on the session, printing each result set as
-// a table with its row count (or as CSV) to `out` and the server's messages
-// and errors, with their native numbers, to `err`. A failed batch does not
-// stop the ones after it. Answers false when any batch failed.
-bool RunScript(engine::Session& db, std::string_view script, bool csv, std::ostream& out, std::ostream& err);
+// Runs the batches of a script as they arrive (each GO line sends the text
+// before it, so a person typing sees each answer at once), printing each
+// result set as a table with its row count (or as CSV) to `out` and the
+// server's messages and errors, with their native numbers, to `err`. A failed
+// batch does not stop the ones after it. Answers false when any batch failed.
+bool RunScript(engine::Session& db, std::istream& in, bool csv, std::ostream& out, std::ostream& err);
 
 }  // namespace dorvandb
