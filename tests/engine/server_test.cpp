@@ -265,6 +265,15 @@ TEST_F(ServerBehaviour, ProceduresRunOnTheCallersSessionAndTransaction) {
         return 0;
     }(), 201);
 
+    // a return-value parameter appended first, as ADO does, is not the procedure's first parameter
+    std::vector<engine::Parameter> withReturn(4);
+    withReturn[0].direction = engine::Direction::ReturnValue;
+    withReturn[1].value = vb::Variant(int32_t{1});
+    withReturn[2].value = vb::Variant::Currency(-1000);
+    withReturn[3].direction = engine::Direction::Output;
+    db_->CallProcedure("pa_Caja_MoviPrueba", withReturn);
+    EXPECT_EQ(withReturn[0].value.ToLong(), 1);
+
     // from T-SQL text, output and return value into variables
     r = Run("DECLARE @n INT, @rc INT\n"
             "EXEC @rc = pa_Caja_MoviPrueba 1, 10, @n OUTPUT\n"

@@ -220,3 +220,54 @@ TEST_F(StatementsTest, SchemaDeclarationsAsTheSchemaFilesWriteThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatementsTest, ColumnTypesComeBackAsTheirValueTypes) {
+    const struct {
+        const char* type;
+        const char* literal;
+        vb::VarType varType;
+        engine::DataType adoType;
+        const char* text;
+    } cases[] = {
+        {"INT", "42", vb::VarType::Long, engine::DataType::Integer, "42"},
+        {"SMALLINT", "-7", vb::VarType::Integer, engine::DataType::SmallInt, "-7"},
+        {"TINYINT", "200", vb::VarType::Byte, engine::DataType::UnsignedTinyInt, "200"},
+        {"BIT", "1", vb::VarType::Boolean, engine::DataType::Boolean, "True"},
+        {"MONEY", "1234.5678", vb::VarType::Currency, engine::DataType::Currency, "1234.5678"},
+        {"SMALLMONEY", "12.5", vb::VarType::Currency, engine::DataType::Currency, "12.5"},
+        {"DECIMAL(12,2)", "99.95", vb::VarType::Double, engine::DataType::Numeric, "99.95"},
+        {"NUMERIC(5)", "12", vb::VarType::Double, engine::DataType::Numeric, "12"},
+        {"FLOAT", "0.125", vb::VarType::Double, engine::DataType::Double, "0.125"},
+        {"VARCHAR(10)", "'abc'", vb::VarType::String, engine::DataType::VarChar, "abc"},
+        {"CHAR(3)", "'X'", vb::VarType::String, engine::DataType::Char, "X"},
+        {"NVARCHAR(20)", "N'Ñandú'", vb::VarType::String, engine::DataType::VarWChar, "Ñandú"},
+        {"TEXT", "'largo'", vb::VarType::String, engine::DataType::LongVarChar, "largo"},
+        {"DATETIME", "'12/25/2026 08:30'", vb::VarType::Date, engine::DataType::DBTimeStamp, "25/12/2026 08:30:00"},
+        {"SMALLDATETIME", "'01/02/2026'", vb::VarType::Date, engine::DataType::DBTimeStamp, "02/01/2026"},
+        {"DATE", "'2026-03-04'", vb::VarType::Date, engine::DataType::DBTimeStamp, "04/03/2026"},
+        {"VARBINARY(10)", "0x4142", vb::VarType::ByteArray, engine::DataType::VarBinary, "AB"},
+        {"IMAGE", "0x00FF", vb::VarType::ByteArray, engine::DataType::LongVarBinary, ""},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::string table = "T_TIPO" + std::to_string(++n);
+        Run("CREATE TABLE " + table + " (V " + c.type + " NULL)");
+        Run("INSERT INTO " + table + " (V) VALUES (" + c.literal + ")");
+        auto r = Run("SELECT V, V AS COPIA FROM " + table);
+        const vb::Variant& v = r.rowsets[0].rows[0][0];
+        EXPECT_EQ(v.Type(), c.varType);
+        EXPECT_EQ(r.rowsets[0].columns[0].type, c.adoType);
+        if (v.Type() == vb::VarType::Date) EXPECT_EQ(vb::DateText(v.ToDate()), c.text);
+        else if (v.Type() == vb::VarType::ByteArray) EXPECT_EQ(v.StringRef().size(), 2u);
+        else EXPECT_EQ(v.ToString(), c.text);
+        EXPECT_EQ(r.rowsets[0].rows[0][1].Type(), c.varType);
+        // Null stays Null whatever the type
+        Run("UPDATE " + table + " SET V = NULL");
+        EXPECT_TRUE(Scalar("SELECT V FROM " + table).IsNull());
+    }
+}
+
+}  // namespace

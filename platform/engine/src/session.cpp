@@ -734,14 +734,18 @@ ProcFn FindProc(std::string_view name) {
 class ProcContextImpl final : public ProcContext {
 public:
     ProcContextImpl(SessionImpl& s, std::string name, std::vector<Parameter>& params, BatchResult& res)
-        : s_(s), name_(std::move(name)), params_(params), res_(res) {}
+        : s_(s), name_(std::move(name)), params_(params), res_(res) {
+        // the caller's return-value parameter is not one of the procedure's own
+        for (size_t i = 0; i < params_.size(); ++i)
+            if (params_[i].direction != Direction::ReturnValue) own_.push_back(i);
+    }
     Session& Db() override { return s_; }
-    size_t ParamCount() const override { return params_.size(); }
+    size_t ParamCount() const override { return own_.size(); }
     Parameter& Param(size_t index) override {
-        if (index >= params_.size())
+        if (index >= own_.size())
             engine::Fail(ado::Syntax, 201, "Procedure or function '" + name_ + "' expects parameter number " +
                                        std::to_string(index + 1) + ", which was not supplied.");
-        return params_[index];
+        return params_[own_[index]];
     }
     void AddRowSet(RowSet rows) override { res_.rowsets.push_back(std::move(rows)); }
     void Message(ServerMessage msg) override { res_.messages.push_back(std::move(msg)); }
@@ -755,6 +759,7 @@ private:
     std::string name_;
     std::vector<Parameter>& params_;
     BatchResult& res_;
+    std::vector<size_t> own_;
 };
 
 }  // namespace
