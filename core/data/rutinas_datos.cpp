@@ -1,5 +1,6 @@
 #include "core/data/rutinas_datos.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "ado/ado.h"
@@ -15,8 +16,15 @@
 
 namespace Rutinas {
 
-std::string Servidor_Base_Local = "LOCAL";
-std::string Clave_Base_Local;
+namespace {
+std::string Ajuste(const char* variable, const char* defecto) {
+    const char* v = std::getenv(variable);
+    return v && *v ? std::string(v) : std::string(defecto);
+}
+}  // namespace
+
+std::string Servidor_Base_Local = Ajuste("DORVAN_SERVIDOR_LOCAL", "LOCAL");
+std::string Clave_Base_Local = Ajuste("DORVAN_CLAVE_LOCAL", "");
 std::string Archivo_Base_Local;
 
 namespace {

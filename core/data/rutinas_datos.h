@@ -83,9 +83,10 @@ bool Acceso_MDB(ado::Recordset& rs, std::string_view fuente, bool modo_tabla = f
 // control's CommandType chooses the table (adCmdTable) or the query opening.
 // Errors go to the handler under "Acceso_Tabla_MDB".
 void Acceso_Tabla_MDB(forms::DataControl& control, std::string& archivo);
-// Installation settings of the local database stand-in.
+// Installation settings of the local database stand-in, taken at start from
+// DORVAN_SERVIDOR_LOCAL and DORVAN_CLAVE_LOCAL; start-up code may set them.
 extern std::string Servidor_Base_Local;   // default "LOCAL"
-extern std::string Clave_Base_Local;      // default ""
+extern std::string Clave_Base_Local;      // default "": the program carries no password
 extern std::string Archivo_Base_Local;    // default database file when none is given
 
 }  // namespace Rutinas

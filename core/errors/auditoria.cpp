@@ -1,6 +1,7 @@
 #include "core/errors/auditoria.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "ado/ado.h"
 #include "core/data/conexiones.h"
@@ -14,7 +15,10 @@
 
 namespace Rutinas {
 
-std::string Servidor_Auditoria_Herramienta;
+std::string Servidor_Auditoria_Herramienta = [] {
+    const char* v = std::getenv("DORVAN_SERVIDOR_AUDITORIA");
+    return v ? std::string(v) : std::string();
+}();
 
 void Registra_Monitor(std::string_view, std::string_view, std::string_view) {}
 void Habilita_TriggersAuditoria(std::string_view, bool) {}

@@ -32,7 +32,8 @@ std::string Agrega_AtributoXML(std::string_view nombre, std::string& valor, std:
 void Carga_DescripcionAuditoria(forms::Form& forma);
 
 // Server of the audit database used by Carga_DescripcionAuditoria, a setting
-// of the tool; empty means Servidor_Auditoria of the session.
+// of the tool (DORVAN_SERVIDOR_AUDITORIA); empty means the session's
+// Servidor_Auditoria.
 extern std::string Servidor_Auditoria_Herramienta;
 
 }  // namespace Rutinas
