@@ -196,6 +196,21 @@ TEST_F(Controls, MultiSelectListSelectionFiresClickAndMovesTheCurrentItem) {
     EXPECT_EQ(f->log, (std::vector<std::string>{"Lista.Click 2", "Lista.Click 1"}));
 }
 
+TEST_F(Controls, CheckBoxListsKeepATickPerItem) {
+    auto& l = f->Lista;
+    l.Style(1);
+    for (const char* s : {"Cédula", "Pasaporte", "Licencia"}) l.AddItem(s);
+    std::vector<int16_t> checked;
+    l.ItemCheck = [&](int16_t i) { checked.push_back(i); };
+    user->choose(l, "Cédula");
+    user->choose(l, "Licencia");
+    user->choose(l, "Cédula");
+    EXPECT_FALSE(l.Selected(0));
+    EXPECT_TRUE(l.Selected(2));
+    EXPECT_EQ(l.SelCount(), 1);
+    EXPECT_EQ(checked, (std::vector<int16_t>{0, 2, 0}));
+}
+
 TEST_F(Controls, MaskedBoxFillsPlaceholdersAndChecksTexts) {
     auto& m = f->Fecha;
     m.Mask("##/##/####");

@@ -70,10 +70,7 @@ void ListControl::RemoveItem(int32_t index) {
     it.erase(it.begin() + index);
     if (d_->listIndex == index) {
         d_->listIndex = -1;
-        if (d_->style != 2) {
-        } else {
-            d_->text.clear();
-        }
+        if (d_->style == 2) d_->text.clear();  // an editable combo keeps what it shows
     } else if (d_->listIndex > index) {
         --d_->listIndex;
     }
@@ -111,7 +108,7 @@ void ListControl::ListIndex(int32_t v) {
     if (v < -1 || v >= static_cast<int32_t>(d_->items.size())) RaiseInvalidValue("ListIndex");
     if (v == d_->listIndex) return;
     d_->listIndex = v;
-    if (d_->multiSelect == 0) {
+    if (d_->multiSelect == 0 && d_->style != 1) {
         for (auto& i : d_->items) i.selected = false;
         if (v >= 0) d_->items[static_cast<size_t>(v)].selected = true;
     }
@@ -162,9 +159,9 @@ void ListBox::Selected(int32_t index, bool v) {
     Touch();
     auto& d = D();
     if (index < 0 || index >= static_cast<int32_t>(d.items.size())) RaiseIndex("Selected");
-    if (d.multiSelect == 0) {
+    if (d.multiSelect == 0 && d.style != 1) {
         // A single-selection list: selecting makes the item current, deselecting the
-        // current one leaves none.
+        // current one leaves none. Check-box lists (Style 1) keep a tick per item.
         if (v) ListIndex(index);
         else if (d.listIndex == index) ListIndex(-1);
         return;

@@ -175,7 +175,11 @@ void ScriptedUser::choose(Control& c, int32_t index) {
             throw ScriptError(Describe(c) + " no tiene el elemento " + std::to_string(index));
         if (!FocusByClick(c)) return;
         auto* lb = dynamic_cast<ListBox*>(&c);
-        if (lb && lb->MultiSelect() != 0) {
+        if (lb && lb->Style() == 1) {
+            // A check-box list: the tick changes and ItemCheck follows the Click.
+            lb->Selected(index, !lb->Selected(index));
+            if (lb->ItemCheck) lb->ItemCheck(static_cast<int16_t>(index));
+        } else if (lb && lb->MultiSelect() != 0) {
             lb->Selected(index, !lb->Selected(index));
         } else if (l->ListIndex() == index) {
             // Picking the item already chosen clicks it again.
