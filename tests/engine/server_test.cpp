@@ -295,6 +295,29 @@ TEST_F(ServerBehaviour, TablesChangedByAnotherSessionAreSeen) {
     EXPECT_EQ(Scalar("SELECT C FROM CA_NUEVA WHERE A = 2").Type(), vb::VarType::Date);
 }
 
+vb::Variant Fu_Doble(const std::vector<vb::Variant>& args) {
+    if (args.size() != 1) vb::Raise(5, "Fu_Doble espera un argumento.");
+    if (args[0].IsNull()) return vb::Variant(vb::Null);
+    return vb::Variant::Currency(args[0].ToDouble() * 2);
+}
+
+vb::Variant Fu_Vence(const std::vector<vb::Variant>& args) {
+    return vb::Variant(vb::DateSerial(2026, 1, 1 + static_cast<int>(args.at(0).ToLong())));
+}
+
+TEST_F(ServerBehaviour, DatabaseFunctionsAreCalledWithTheirOwner) {
+    engine::RegisterFunction("Fu_Doble", Fu_Doble, engine::DataType::Currency);
+    engine::RegisterFunction("Fu_Vence", Fu_Vence, engine::DataType::DBTimeStamp);
+    EXPECT_TRUE(engine::FunctionExists("FU_DOBLE"));
+    auto r = Run("SELECT dbo.Fu_Doble(SALDCAJA), [dbo].[Fu_Vence](30) FROM CA_CAJA");
+    EXPECT_EQ(r.rowsets[0].rows[0][0].Type(), vb::VarType::Currency);
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToDouble(), 200);
+    EXPECT_EQ(r.rowsets[0].rows[0][1].ToDate(), vb::DateSerial(2026, 1, 31));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CAJA WHERE dbo.Fu_Doble(SALDCAJA) > 150").ToLong(), 1);
+    EXPECT_EQ(ErrorOf("SELECT dbo.Fu_Doble(1, 2)").Errors()[0].native, 50000);
+    EXPECT_EQ(ErrorOf("SELECT dbo.Fu_NoExiste(1)").Errors()[0].native, 4121);
+}
+
 TEST_F(ServerBehaviour, ColumnsDescribeTheirTable) {
     auto cols = db_->DescribeTable("dbo.CA_CMOV");
     ASSERT_EQ(cols.size(), 4u);

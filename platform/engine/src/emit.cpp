@@ -530,6 +530,31 @@ public:
                 o.type = T("DATETIME");
                 return o;
             }
+            DataType result;
+            if (UserFunctionType(x.parts.back(), result)) {
+                o.sql = "tsql_udf(" + Literal(x.parts.back());
+                for (auto& v : a) o.sql += ", " + v.sql;
+                o.sql += ")";
+                switch (result) {
+                    case DataType::Date:
+                    case DataType::DBDate:
+                    case DataType::DBTimeStamp: o.type = T("DATETIME"); break;
+                    case DataType::Currency: o.type = T("MONEY"); break;
+                    case DataType::Integer:
+                    case DataType::SmallInt:
+                    case DataType::TinyInt: o.type = T("INT"); break;
+                    case DataType::Double:
+                    case DataType::Numeric:
+                    case DataType::Decimal: o.type = T("FLOAT"); break;
+                    case DataType::Boolean: o.type = T("BIT"); break;
+                    case DataType::VarChar:
+                    case DataType::Char:
+                    case DataType::WChar:
+                    case DataType::VarWChar: o.type = T("VARCHAR"); break;
+                    default: break;
+                }
+                return o;
+            }
             std::string full;
             for (size_t i = 0; i < x.parts.size(); ++i) full += (i ? "." : "") + x.parts[i];
             Fail(ado::Syntax, 4121, "Cannot find either column \"" + x.parts[0] +

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -1091,7 +1093,91 @@ void FnRand(sqlite3_context* ctx, int, sqlite3_value**) {
     sqlite3_result_double(ctx, static_cast<double>(r >> 11) / 9007199254740992.0);
 }
 
+// ---------------------------------------------------------------- database functions
+
+struct UserFunction {
+    FunctionFn fn;
+    DataType result;
+};
+
+std::mutex& FnMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, UserFunction>& UserFunctions() {
+    static std::map<std::string, UserFunction> fns;
+    return fns;
+}
+
+std::string FnKey(std::string_view name) { return tsql::Upper(name); }
+
+void FnUdf(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    std::string name = Text(argv[0]);
+    UserFunction uf{};
+    {
+        std::lock_guard<std::mutex> lock(FnMutex());
+        auto it = UserFunctions().find(FnKey(name));
+        if (it == UserFunctions().end()) return Error(ctx, 4121, "Cannot find the user-defined function \"dbo." + name + "\".");
+        uf = it->second;
+    }
+    std::vector<vb::Variant> args;
+    for (int i = 1; i < argc; ++i) {
+        sqlite3_value* v = argv[i];
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_NULL: args.emplace_back(vb::Null); break;
+            case SQLITE_INTEGER: args.emplace_back(static_cast<int64_t>(sqlite3_value_int64(v))); break;
+            case SQLITE_FLOAT: args.emplace_back(sqlite3_value_double(v)); break;
+            case SQLITE_BLOB:
+                args.push_back(vb::Variant::Bytes(
+                    std::string(static_cast<const char*>(sqlite3_value_blob(v)), static_cast<size_t>(sqlite3_value_bytes(v)))));
+                break;
+            default: args.emplace_back(Text(v)); break;
+        }
+    }
+    vb::Variant r;
+    try {
+        r = uf.fn(args);
+    } catch (const DbError& e) {
+        return Error(ctx, e.Errors().empty() ? 50000 : e.Errors()[0].native, e.Description());
+    } catch (const vb::Error& e) {
+        return Error(ctx, 50000, e.Description().empty() ? vb::ErrorText(e.Number()) : e.Description());
+    }
+    switch (r.Type()) {
+        case vb::VarType::Empty:
+        case vb::VarType::Null: sqlite3_result_null(ctx); break;
+        case vb::VarType::Boolean: sqlite3_result_int(ctx, r.ToBool() ? 1 : 0); break;
+        case vb::VarType::Integer:
+        case vb::VarType::Long:
+        case vb::VarType::Byte: sqlite3_result_int64(ctx, r.ToLong()); break;
+        case vb::VarType::Double: sqlite3_result_double(ctx, r.ToDouble()); break;
+        case vb::VarType::Currency: sqlite3_result_double(ctx, static_cast<double>(r.CurrencyValue()) / 10000.0); break;
+        case vb::VarType::Date: ResultText(ctx, Iso(FromSerial(r.ToDate().serial), false)); break;
+        case vb::VarType::ByteArray:
+            sqlite3_result_blob(ctx, r.StringRef().data(), static_cast<int>(r.StringRef().size()), SQLITE_TRANSIENT);
+            break;
+        default: ResultText(ctx, r.StringRef()); break;
+    }
+}
+
 }  // namespace
+
+void RegisterFunction(std::string_view name, FunctionFn fn, DataType result) {
+    std::lock_guard<std::mutex> lock(FnMutex());
+    UserFunctions()[FnKey(name)] = UserFunction{fn, result};
+}
+
+bool FunctionExists(std::string_view name) {
+    std::lock_guard<std::mutex> lock(FnMutex());
+    return UserFunctions().count(FnKey(name)) > 0;
+}
+
+bool UserFunctionType(std::string_view name, DataType& result) {
+    std::lock_guard<std::mutex> lock(FnMutex());
+    auto it = UserFunctions().find(FnKey(name));
+    if (it == UserFunctions().end()) return false;
+    result = it->second.result;
+    return true;
+}
 
 std::optional<std::string> ParseDateText(std::string_view text, std::string_view dateFormat, bool dateOnly) {
     auto t = ParseDT(text, dateFormat);
@@ -1144,6 +1230,7 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
         {"tsql_context_info", 0, FnContextInfo, false}, {"tsql_object_id", 1, FnObjectId, false},
         {"tsql_object_id", 2, FnObjectId, false}, {"tsql_newid", 0, FnNewId, false},
         {"tsql_rand", 0, FnRand, false},       {"tsql_rand", 1, FnRand, false},
+        {"tsql_udf", -1, FnUdf, false},
     };
     for (auto& f : fns) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);

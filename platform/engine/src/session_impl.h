@@ -70,6 +70,8 @@ std::string DateToIso(vb::Date d, bool dateOnly = false);
 
 class SessionImpl;
 void RegisterFunctions(sqlite3* db, SessionImpl* s);
+// A registered database function and the type it answers.
+bool UserFunctionType(std::string_view name, DataType& result);
 // sqlite3 error -> DbError with the server's numbers.
 [[noreturn]] void RaiseSqlite(SessionImpl& s, int rc, const std::string& sqliteMessage, const std::string& verb);
 

@@ -152,6 +152,14 @@ using ProcFn = void (*)(ProcContext&);
 void RegisterProcedure(std::string_view name, ProcFn fn);  // case-insensitive names
 bool ProcedureExists(std::string_view name);
 
+// Scalar functions of the database, called with their owner as dbo.Name(...).
+// They run inside the statement that calls them: they compute from their
+// arguments and must not run statements of their own. A vb::Error they raise
+// fails the statement.
+using FunctionFn = vb::Variant (*)(const std::vector<vb::Variant>& args);
+void RegisterFunction(std::string_view name, FunctionFn fn, DataType result = DataType::Variant);
+bool FunctionExists(std::string_view name);
+
 // Server administration: dorvan-db and the tests' fixtures.
 namespace admin {
 void CreateServer(const std::string& server);
