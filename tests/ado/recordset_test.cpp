@@ -74,6 +74,18 @@ TEST_F(RecordsetTest, MovesThroughTheRowsAndStopsAtBothEnds) {
     EXPECT_TRUE(rs.Eof());
 }
 
+TEST_F(RecordsetTest, ATableNameAloneOpensTheTable) {
+    for (const char* source : {"RCLI", "[dbo].[RCLI]"}) {
+        SCOPED_TRACE(source);
+        ado::Recordset rs;
+        rs.Open(source, con, ado::adOpenDynamic, ado::adLockOptimistic);
+        EXPECT_EQ(rs.RecordCount(), 5);
+    }
+    ado::Recordset rs;  // said to be text, it is sent as written, and a name alone is no statement
+    EXPECT_THROW(rs.Open("RCLI", con, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText), vb::Error);
+    EXPECT_EQ(rs.State(), ado::adStateClosed);
+}
+
 TEST_F(RecordsetTest, EmptyResultIsAtBothEnds) {
     auto rs = Open("SELECT TOP 0 * FROM RCLI");
     EXPECT_EQ(rs.RecordCount(), 0);

@@ -157,6 +157,7 @@ std::shared_ptr<Criteria> ParseCriteria(std::string_view text, bool single);
 bool Matches(const Criteria& c, const RecordsetImpl& rs, const Row& row);
 
 engine::DataType ToEngineType(int32_t adoType);
+bool BareName(std::string_view text);  // a table or procedure name alone
 int32_t FixedSize(int32_t adoType);
 
 }  // namespace ado

@@ -50,7 +50,10 @@ int32_t CommandImpl::FindParam(std::string_view name) const {
 engine::BatchResult CommandImpl::Run() {
     if (!conn || !conn->IsOpen()) Fail(adErrInvalidConnection, kSrc);
     if (vb::Trim(text).empty()) Fail(adErrInvalidArgument, kSrc);
-    if (type == adCmdStoredProc) {
+    int32_t kind = type;
+    if (kind == adCmdUnknown && BareName(text))
+        kind = engine::ProcedureExists(ProcName(text)) ? adCmdStoredProc : adCmdTable;
+    if (kind == adCmdStoredProc) {
         std::vector<engine::Parameter> ps;
         std::vector<size_t> map;
         for (size_t i = 0; i < params.size(); ++i) {
@@ -69,7 +72,7 @@ engine::BatchResult CommandImpl::Run() {
     }
     std::vector<engine::Parameter> ps;
     for (auto& p : params) ps.push_back(ToEngine(*p));
-    std::string sql = type == adCmdTable || type == adCmdTableDirect ? "SELECT * FROM " + text : text;
+    std::string sql = kind == adCmdTable || kind == adCmdTableDirect ? "SELECT * FROM " + text : text;
     return conn->Run(sql, ps, timeout);
 }
 

@@ -270,8 +270,8 @@ Recordset Connection::Execute(std::string_view commandText, int32_t& recordsAffe
     rs->cursorType = adOpenForwardOnly;
     rs->lockType = adLockReadOnly;
     rs->source = std::string(commandText);
-    rs->options = options == adOptionUnspecified ? adCmdText : (options & ~adExecuteNoRecords);
-    if (rs->options == 0) rs->options = adCmdText;
+    rs->options = options == adOptionUnspecified ? adCmdUnknown : (options & ~adExecuteNoRecords);
+    if (rs->options == 0) rs->options = adCmdUnknown;
     rs->Execute(p_);
     recordsAffected = rs->lastAffected;
     if (options != adOptionUnspecified && (options & adExecuteNoRecords)) rs->Reset();

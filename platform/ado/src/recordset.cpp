@@ -1,6 +1,7 @@
 #include "ado/ado.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ado_internal.h"
 #include "vb/strings.h"
@@ -66,6 +67,21 @@ std::vector<SortKey> ParseSort(const RecordsetImpl& rs, std::string_view text) {
 }
 
 }  // namespace
+
+// A source of one name alone ("CO_CFG", "[dbo].[TPRVECO]") is a table or a
+// procedure, as the provider guesses when the caller does not say which.
+bool BareName(std::string_view text) {
+    std::string t = vb::Trim(text);
+    if (t.empty()) return false;
+    for (char c : t)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '[' || c == ']' ||
+              c == '#' || static_cast<unsigned char>(c) >= 0x80))
+            return false;
+    static const char* statements[] = {"COMMIT", "ROLLBACK", "BEGIN", "RETURN", "PRINT", "CHECKPOINT", "SELECT"};
+    for (const char* k : statements)
+        if (SameName(t, k)) return false;
+    return !std::isdigit(static_cast<unsigned char>(t[0]));
+}
 
 // ---- RecordsetImpl ----
 
@@ -183,10 +199,13 @@ void RecordsetImpl::Execute(const std::shared_ptr<ConnectionImpl>& c) {
         if (!c) Fail(adErrInvalidConnection, kSrc);
         c->Db(kSrc);
         int32_t t = c->commandTimeout;
-        if (options == adCmdStoredProc) {
+        int32_t kind = options;
+        if ((kind == adCmdUnknown || kind == adCmdUnspecified) && BareName(source))
+            kind = engine::ProcedureExists(ProcName(source)) ? adCmdStoredProc : adCmdTable;
+        if (kind == adCmdStoredProc) {
             std::vector<engine::Parameter> none;
             r = c->Call(ProcName(source), none, t);
-        } else if (options == adCmdTable || options == adCmdTableDirect) {
+        } else if (kind == adCmdTable || kind == adCmdTableDirect) {
             r = c->Run("SELECT * FROM " + source, {}, t);
         } else {
             r = c->Run(source, {}, t);
@@ -465,7 +484,7 @@ void Recordset::Open(std::string_view source, const Connection& activeConnection
     }
     if (!source.empty()) r.source = std::string(source);
     if (r.source.empty()) Fail(adErrInvalidArgument, kSrc);
-    r.options = options == adCmdUnspecified ? adCmdText : options;
+    r.options = options == adCmdUnspecified ? adCmdUnknown : options;
     r.command.reset();
     r.Execute(c);
     r.Notify(Notice::RecordsetChanged);
