@@ -857,11 +857,9 @@ public:
     }
 
     // ------------------------------------------------------------ statements
-    const ColumnMeta* TargetColumn(const TableMeta* meta, const std::string& name, const std::string& table) {
-        if (!meta) return nullptr;
+    static const ColumnMeta* TargetColumn(const TableMeta* meta, const std::string& name) {
         const ColumnMeta* c = meta->Find(name);
         if (!c) Fail(ado::Syntax, 207, "Invalid column name '" + name + "'.", 16);
-        (void)table;
         return c;
     }
 
@@ -918,7 +916,7 @@ public:
             for (auto& c : meta->cols)
                 if (!c.identity) cols.push_back(c);
         } else {
-            for (auto& n : st.columns) cols.push_back(*TargetColumn(meta, n, meta->name));
+            for (auto& n : st.columns) cols.push_back(*TargetColumn(meta, n));
         }
         for (auto& c : cols) {
             if (c.identity && !IEquals(s_.identityInsert, meta->name))
@@ -1021,7 +1019,7 @@ public:
         for (size_t i = 0; i < st.sets.size(); ++i) {
             auto& [target, value] = st.sets[i];
             if (target[0][0] == '@') Unsupported("UPDATE ... SET @variable");
-            ColumnMeta col = *TargetColumn(meta, target.back(), meta->name);
+            ColumnMeta col = *TargetColumn(meta, target.back());
             if (col.identity) Fail(ado::Syntax, 8102, "Cannot update identity column '" + col.name + "'.");
             sql += (i ? ", " : "") + Quote(target.back()) + " = " + ValueFor(&col, *value, &sc);
         }

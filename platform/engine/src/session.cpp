@@ -378,6 +378,10 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
         if (d != std::string::npos) c = c.substr(d + 1);
         Fail(ado::Syntax, 209, "Ambiguous column name '" + c + "'.", 16, "42000");
     }
+    if (msg.rfind("index ", 0) == 0 && msg.find("already exists") != std::string::npos) {
+        std::string n = msg.substr(6, msg.find(" already exists") - 6);
+        Fail(ado::Syntax, 1913, "The operation failed because an index or statistics with name '" + n + "' already exists.");
+    }
     if (msg.find("already exists") != std::string::npos) {
         std::string n = msg.substr(0, msg.find(" already exists"));
         auto sp = n.rfind(' ');
@@ -792,8 +796,6 @@ public:
         }
         return Flow::Next;
     }
-
-    int* prepHandle = nullptr;
 
 private:
     SessionImpl& s_;
