@@ -272,6 +272,256 @@ public:
     bool Nomina_Busca(int32_t empresa);
     bool Nomina_Registra(int32_t empresa);
 
+    // ==== General, cash-desk and company configuration ======================
+    // (kept together; the families are config/tconcon_general.cpp,
+    // config/tconcon_caja.cpp and config/tconcon_empresa_conf*.cpp)
+
+    // ---- GEN_, AD_, RETE_: general configuration (A_CONSCONF), installation-wide
+    int16_t CIEAUTCAJA = 0, GEN_oDirec = 0, GEN_oDirec1 = 0, GEN_oDirec2 = 0, GEN_oDirec3 = 0, PADRON_CLFO = 0;
+    int16_t GEN_oCHEQ_CIERR = 0, GEN_AUTORI_CIERR = 0;
+    int32_t GEN_SEGU_LONGI = 0;
+    int16_t GEN_SEGU_SENSI = 0, GEN_SEGU_NUMER = 0, GEN_SEGU_LETRA = 0, GEN_PRES_LIMSUC1 = 0, GEN_PRES_LIMSUC2 = 0;
+    std::string AD_BASEHIST, AD_REPOHIST, AD_SERVHIST, GEN_RUTAEXPE;
+    int16_t GEN_SEGU_MAYU = 0, GEN_SEGU_MINU = 0;
+    int32_t GEN_SEGU_INFA = 0, GEN_SEGU_VACL = 0;
+    int16_t GEN_OBLITICL = 0;
+    int32_t GEN_VINCDEF4 = 0, GEN_DIASVICO = 0, GEN_PREGUSUA = 0;
+    int16_t GEN_AUTODESB = 0;
+    int32_t GEN_MINUAUDE = 0, GEN_CANTAUDE = 0;
+    int16_t GEN_CPANOM = 0, GEN_CPAAP1 = 0, GEN_CPAAP2 = 0, GEN_CPAFEN = 0, GEN_CPASEX = 0, GEN_CPAESC = 0;
+    int16_t GEN_CPADIR = 0, GEN_CPATEL = 0, GEN_CDGRAZ = 0, GEN_CDGNOC = 0, GEN_CDGDI1 = 0, GEN_CDGDI2 = 0;
+    int16_t GEN_CDGFEF = 0, GEN_CDGTEL = 0, GEN_ACTITARJ = 0, GEN_RUTADSUC = 0;
+    std::string GEN_ENPDOM;
+    int16_t GEN_FORMBUSQ = 0, GEN_VALIDAML = 0, GEN_OBLIGARNC = 0, GEN_BLOQUEO_SUBAGENT = 0, GEN_CLI_DEFE0 = 0;
+    int16_t GEN_CLI_DEFE1 = 0, GEN_ASIGPERFISJUR = 0;
+    std::string GEN_RUTDOCR;
+    int16_t GEN_OBCANUME = 0, GEN_OBCSNUME = 0, GEN_CFUSAOCR = 0, GEN_USAOCRRG = 0, GEN_USAOCRRC = 0;
+    int16_t GEN_USAOCRRF = 0;
+    int32_t GEN_CATEMOOB = 0, GEN_CATEFIOB = 0, GEN_CATEREOB = 0;
+    int16_t GEN_SEPADIRE = 0;
+    std::string GEN_RUTARECI, GEN_RUTARNOVO;
+    int16_t GEN_OBGRCOPA = 0, GEN_CONOCLIE = 0, GEN_ACTUOFIC = 0;
+    std::string RETE_RUTAPERF, RETE_ARCHPERF, RETE_RUTAPERJ, RETE_ARCHPERJ;
+    int16_t AD_CAMBCLAV = 0;
+    int32_t GEN_MAYOEDAD = 0, GEN_ANOSTOPE = 0;
+    int16_t GEN_RECLACANC = 0;
+    int32_t GEN_BNGLYEMP = 0, GEN_BNGLYSUC = 0, GEN_BNGLYCNC = 0, GEN_BNGLYCND = 0, GEN_BNGLYUSU = 0;
+    int16_t GEN_UTILUNIF = 0;  // written by the save only
+    // Telephone minimums of loan applications: cleared by the general load,
+    // filled with the mandatory fields of loan applications.
+    int32_t GEN_CATEMOBS = 0, GEN_CATEFOBS = 0, GEN_CATEROBS = 0, GEN_CATEMOBC = 0, GEN_CATEFOBC = 0;
+    int32_t GEN_CATEROBC = 0;
+    // Process-wide values of the general configuration that the session state
+    // does not hold: shared by every record, overwritten by every load.
+    static int16_t Obliga_Padron;        // PADROBCL
+    static int16_t Obliga_Impuestos;     // DGIIOBCL
+    static int16_t Auditoria_Pantallas;  // AUDIPANT, read only
+
+    // The general load's out-values and the save's arguments, by column.
+    // OBLITITU and OBLIGRAC are saved but not loaded (Config_Gen_Busca2 reads
+    // them); TIPOSIST and CUENDESU are loaded but not saved.
+    struct Config_General {
+        int16_t CATACONS = 0;  // −1 when the column holds 1
+        std::string ESTRCATA;
+        int16_t DATASYNC = 0, BOCIEDIA = 0, TIPOSIST = 0, CIERAUTO = 0;
+        std::string HORACIER;  // "HH:MM AM/PM"
+        int32_t TIEMESP1 = 0, TIEMESP2 = 0, CANTMENS = 0;
+        std::string RUTAERRO;
+        std::string TELECON[4], COMPTEL[4], NOMBCON[4];  // contacts 1 to 4
+        int16_t CONFEXPE = 0, ACSUAHOR = 0, ACSUPRES = 0, ACSUINVE = 0, OBLICEDU = 0, OBLIRNC = 0, OBLIPASA = 0;
+        int16_t OBLITVIN = 0, OBLITDEU = 0, OBLIACCO = 0, VALICEDU = 0, VALIRNC = 0, VALIPASA = 0, METOCEDU = 0;
+        int16_t METORNC = 0, DUPLCEDU = 0, DUPLRNC = 0, INVECUCL = 0;
+        std::string NOCOMAI[2], MAILCON[2];  // mail contacts 1 and 2, trimmed
+        int16_t SALVIMAG = 0, ACSUCERT = 0;
+        vb::Variant VINCDEF[4];  // as stored both ways; the load leaves them as passed when there is no row
+        int16_t BLOQUSUA = 0;
+        int32_t MINUINAC = 0;
+        std::string RUTAORIG, RUTADOCU;
+        int16_t CUENDESU = 1;
+        int16_t OBLIOCUP = 0, OBLICLAS = 0;
+        std::string RUTAPLAN;
+        int16_t OBLITITU = 0, OBLIGRAC = 0;
+    };
+
+    // ---- CAJ_: cash-desk settings (CA_CONF), one row per company ----------
+    int16_t CAJ_TREF = 0;
+    vb::Variant CAJ_TIMO;
+    double CAJ_MOEQ = 0;
+    int16_t CAJ_TADI = 0;
+    std::string CAJ_HOTA, CAJ_LETE;
+    int16_t CAJ_IMDE = 0, CAJ_NOCH = 0, CAJ_AAHC = 0, CAJ_AAHA = 0, CAJ_AAHP = 0, CAJ_AAIN = 0, CAJ_AAHI = 0;
+    int16_t CAJ_AAHU = 0;
+    std::string CAJ_RPDAE, CAJ_RPDAI;
+    int16_t CAJ_AAPC = 0, CAJ_AAPA = 0, CAJ_AAPP = 0, CAJ_AAPI = 0, CAJ_AAPU = 0, CAJ_SEAH = 0, CAJ_SEAP = 0;
+    int32_t CAJ_ITBC = 0;
+    double CAJ_APBALA = 0, CAJ_APBAME = 0;
+    int32_t CAJ_APNMES = 0;
+    double CAJ_AHBALA = 0;
+    int32_t CAJ_AHNCUE = 0;
+    double CAJ_AHBAME = 0;
+    int32_t CAJ_AHNMES = 0;
+    double CAJ_FOBALA = 0;
+    int32_t CAJ_FOPLAZ = 0, CAJ_FONINV = 0;
+    double CAJ_PRMONT = 0;
+    int32_t CAJ_PRNPRE = 0;
+    int16_t CAJ_PRGARA = 0, CAJ_PREVPA = 0;
+    int32_t CAJ_PREPCA = 0;
+    double CAJ_PRMON2 = 0;
+    int16_t CAJ_VNPRPR = 0, CAJ_VNPRCA = 0, CAJ_CAPRPR = 0, CAJ_CAPRCA = 0, CAJ_AUTCLA = 0, CAJ_AUTCLT = 0;
+    int16_t CAJ_TSPU = 0, CAJ_TRRE = 0, CAJ_TROP = 0;
+    int32_t CAJ_TVIN = 0;
+    int16_t CAJ_DASIG = 0, CAJ_REFCED = 0, CAJ_DSOBR = 0, CAJ_LVOIDE = 0, CAJ_LVOCED = 0, CAJ_LVONOM = 0;
+    int16_t CAJ_LVOAP1 = 0, CAJ_LVOAP2 = 0, CAJ_LVOPAS = 0, CAJ_LVOFNA = 0, CAJ_LVONAC = 0, CAJ_LVONAA = 0;
+    int16_t CAJ_LVOTEL = 0, CAJ_LVOTCA = 0, CAJ_LVOTOF = 0, CAJ_LVOTCE = 0, CAJ_LVODIR = 0, CAJ_LVOCDI = 0;
+    int16_t CAJ_LVOACE = 0, CAJ_LVOTPE = 0, CAJ_LVOPAI = 0, CAJ_LVOPRO = 0, CAJ_LVOMUN = 0, CAJ_LVODMU = 0;
+    int16_t CAJ_LVOSEC = 0, CAJ_LVOENS = 0, CAJ_LAREVA = 0, CAJ_LAEGRE = 0, CAJ_LASERV = 0, CAJ_LASERV_C = 0;
+    int16_t CAJ_LAPRES = 0, CAJ_LAINVE = 0, CAJ_LAAHOR = 0, CAJ_LAAPOR = 0, CAJ_EVALISTAASIG = 0, CAJ_LOBSER = 0;
+    int16_t CAJ_RELASUPE = 0, CAJ_RELAANFI = 0, CAJ_RESOSUPE = 0, CAJ_RESOANFI = 0;
+    int32_t CAJ_TINGR = 0;
+    double CAJ_MOMIFACO = 0;
+    int16_t CAJ_LAVTRAHO = 0;
+    int32_t CAJ_LAVTRCAN = 0;
+
+    // ---- CEMP_: company configuration (AD_CONF), one row per company -------
+    // CEMP_FECH and CEMP_DANO are declared above, PRE_PIAH and PRE_ANULA_ACTI
+    // with the loan settings. CEMP_IDER has no column.
+    int16_t CEMP_CDOM = 0, CEMP_RCUO = 0, CEMP_NODEPROV = 0, CEMP_NOREVSUS = 0, CEMP_SUPR = 0, CEMP_PIVE = 0;
+    int16_t CEMP_IBASME = 0, CEMP_RCUI = 0, CEMP_PQAMDIAS = 0, CEMP_NUFEDE = 0, CEMP_RCUOSIZ = 0, CEMP_RCUOIIZ = 0;
+    int16_t CEMP_RCUOSEMI = 0, CEMP_RCUOIEMI = 0, CEMP_RCUOSREP = 0, CEMP_RCUOIREP = 0, CEMP_MDIR = 0;
+    int16_t CEMP_MNFE = 0, CEMP_MCIN = 0, CEMP_MVIN = 0, CEMP_MDIA = 0, CEMP_MDEV = 0, CEMP_GRAS = 0;
+    int16_t CEMP_MCAP = 0, CEMP_CMUB = 0, CEMP_CMUD = 0, CEMP_VACD = 0, CEMP_CASCI = 0, CEMP_CASCM = 0;
+    int16_t CEMP_CALCMORAOTCA = 0, CEMP_USATASAINTCA = 0, CEMP_CALCMORASEGU = 0, CEMP_USATASAINTSE = 0;
+    int16_t CEMP_PROVINTC = 0, CEMP_REREMORA = 0, CEMP_RERESEGU = 0, CEMP_REREOTCA = 0, CEMP_PINT = 0;
+    int16_t CEMP_CARGADM = 0, CEMP_PINCA = 0, CEMP_PINCL_PROY = 0, CEMP_IMIN = 0, CEMP_PMOR = 0, CEMP_MODC = 0;
+    int16_t CEMP_REMO = 0, CEMP_PRRAP = 0, CEMP_ACUPE = 0, CEMP_PDCOB = 0, CEMP_ABCU = 0, CEMP_IADI = 0;
+    int16_t CEMP_CGAT = 0, CEMP_CGSA = 0, CEMP_CGVI = 0, CEMP_CGIR = 0, CEMP_SOLOUNAV = 0, CEMP_EVFI = 0;
+    int16_t CEMP_ASDE = 0, CEMP_COMINO = 0, CEMP_COMOCA = 0, CEMP_CMCM = 0, CEMP_NCFR = 0, CEMP_SOLR = 0;
+    int16_t CEMP_CAMEZ = 0, CEMP_NEDG = 0, CEMP_PRASI = 0, CEMP_ABDG = 0, CEMP_CGPRMO = 0, CEMP_GENCAR0 = 0;
+    int16_t CEMP_GENCAR1 = 0, CEMP_GENCAR2 = 0, CEMP_CACODE0 = 0, CEMP_CACODE1 = 0, CEMP_CACODE2 = 0;
+    int16_t CEMP_FEVENCAR = 0, CEMP_CAGAPO = 0, CEMP_ACGAPO = 0, CEMP_CACODE3 = 0, CEMP_CACODE4 = 0;
+    int16_t CEMP_CACODE5 = 0, CEMP_COBAUT0 = 0, CEMP_COBAUT1 = 0, CEMP_COBAUT2 = 0, CEMP_PCAR = 0, CEMP_SUMOC = 0;
+    int16_t CEMP_NFALCAU = 0, CEMP_NFALCAU2 = 0, CEMP_COBAUTCOCUO = 0, CEMP_PNRPAG = 0, CEMP_CACODE6 = 0;
+    int16_t CEMP_CACODE7 = 0, CEMP_AVINTEAD = 0, CEMP_COBAUT_P = 0, CEMP_COBAUT_SUCU = 0, CEMP_COBANT_SUCU = 0;
+    int16_t CEMP_TRABANTI = 0, CEMP_NOANPRAM = 0, CEMP_NOINCADM = 0, CEMP_NOINCADMAUTO = 0, CEMP_PERCOVEN = 0;
+    int16_t CEMP_PAPRORDE = 0, CEMP_PAPRINDE = 0, CEMP_PAPRORCA = 0, CEMP_INCAUTA_CONTROL = 0, CEMP_CACUFUPE = 0;
+    int16_t CEMP_SOLIPRPR = 0, CEMP_EXPP = 0, CEMP_REVATAPR = 0, CEMP_REFECHTV = 0, CEMP_REFECHVP = 0;
+    int16_t CEMP_CAMOBAGA = 0, CEMP_VALITELE = 0, CEMP_DBPR = 0, CEMP_PRRAH = 0, CEMP_MENPR = 0, CEMP_NPRPR = 0;
+    int16_t CEMP_DEPC = 0, CEMP_DIRED = 0, CEMP_LICRED = 0, CEMP_MARCPRES = 0, CEMP_OBLFD = 0, CEMP_OBLCD = 0;
+    int16_t CEMP_DREF = 0, CEMP_PRMEZ = 0, CEMP_NOREGA = 0, CEMP_NRAPPR = 0, CEMP_COTREL = 0, CEMP_COUS = 0;
+    int16_t CEMP_PRAHD = 0, CEMP_PRAPD = 0, CEMP_VRECL = 0, CEMP_RNPCR = 0, CEMP_PADI = 0, CEMP_CPUSLO = 0;
+    int16_t CEMP_CPDICL = 0, CEMP_CPOBLO = 0, CEMP_CPOBPA = 0, CEMP_CPOBPR = 0, CEMP_CPOBMU = 0, CEMP_CPOBSE = 0;
+    int16_t CEMP_CPOBEN = 0, CEMP_CPOBDI = 0, CEMP_INFENT0 = 0, CEMP_INFENT1 = 0, CEMP_INFENT2 = 0;
+    int16_t CEMP_PRSUSWIC = 0, CEMP_NPNORE = 0, CEMP_NOCYGA = 0, CEMP_CDEVGA = 0, CEMP_NPMUPR = 0, CEMP_NPEMPL = 0;
+    int16_t CEMP_NPREEM = 0, CEMP_CCPDD = 0, CEMP_CCPOBL = 0, CEMP_CAOBCLPR = 0, CEMP_PSCIRI = 0, CEMP_CANPRE = 0;
+    int16_t CEMP_NOPESODI = 0, CEMP_DIASPERM = 0, CEMP_REPRUS = 0, CEMP_ACTISCPR = 0, CEMP_ACTISCDR = 0;
+    int16_t CEMP_NMOSOL = 0, CEMP_PREENG_NC = 0, CEMP_LCRCONTR = 0, CEMP_LCRMONSO = 0, CEMP_LCRACESO = 0;
+    int16_t CEMP_LCRDESSO = 0, CEMP_LCRCODEU = 0, CEMP_LCRSOBSO = 0, CEMP_SOLICOP1 = 0, CEMP_SOLICOP2 = 0;
+    int16_t CEMP_SOLICOP3 = 0, CEMP_SOLICOP4 = 0, CEMP_SOLICOP5 = 0, CEMP_SOLICOP6 = 0, CEMP_COSOCOP1 = 0;
+    int16_t CEMP_COSOCOP2 = 0, CEMP_COSOCOP3 = 0, CEMP_COSOCOP4 = 0, CEMP_COSOCOP5 = 0, CEMP_COSOCOP6 = 0;
+    int16_t CEMP_ARCHNOVO = 0, CEMP_RECHCODD = 0, CEMP_RESTPLAZ = 0, CEMP_RESTTASA = 0, CEMP_RESTREEN = 0;
+    int16_t CEMP_GARAADMI = 0, CEMP_GAADAUTO = 0, CEMP_MAGP = 0, CEMP_ACGR = 0, CEMP_OFNESINF = 0;
+    int16_t CEMP_REPRSINF = 0, CEMP_COBRSINF = 0, CEMP_DDIA_BOFNE = 0, CEMP_DDIA_BREPR = 0, CEMP_DDIA_BCOBR = 0;
+    int16_t CEMP_CONTROLTASA = 0, CEMP_CONTROLPLAZO = 0, CEMP_COMA_EVAL = 0, CEMP_COMA_DIST = 0;
+    int16_t CEMP_COMA_ACTI = 0, CEMP_COMA_SIAH = 0, CEMP_COMA_SIAP = 0, CEMP_COMA_SICP = 0, CEMP_COMA_SICH = 0;
+    int16_t CEMP_COMA_SIGC = 0, CEMP_COMA_ABOC = 0, CEMP_COMA_ICAR = 0, CEMP_COMA_OMCO = 0;
+    int16_t CEMP_COMA_MANU_DIST = 0, CEMP_COMA_MANU_ACTI = 0, CEMP_COMA_MANU_SIGC = 0, CEMP_COMA_SCAR = 0;
+    int16_t CEMP_COMA_INCO = 0, CEMP_COMA_PPMC = 0, CEMP_AUIN = 0, CEMP_OFAI = 0, CEMP_AUDI = 0, CEMP_INVE = 0;
+    int16_t CEMP_AUTEMP = 0, CEMP_INVEC = 0, CEMP_CAIAU = 0, CEMP_CIIE = 0, CEMP_ANAH = 0, CEMP_CASO = 0;
+    int16_t CEMP_OFAU = 0, CEMP_CRFO = 0, CEMP_MECH = 0, CEMP_DERE = 0, CEMP_ARQU = 0, CEMP_FUEFORD = 0;
+    int16_t CEMP_ETDC = 0, CEMP_NRAPCA = 0, CEMP_PSAD = 0, CEMP_DECA = 0, CEMP_DSCA = 0, CEMP_NAUATR = 0;
+    int16_t CEMP_DDIACOTR = 0, CEMP_VTBP = 0, CEMP_SUPRCK = 0, CEMP_CHRN = 0, CEMP_PEREORPA = 0, CEMP_NOPEEFNE = 0;
+    int16_t CEMP_ESEQ = 0, CEMP_CAINRERE = 0, CEMP_IMCO = 0, CEMP_RUNI = 0, CEMP_IMPRINTC = 0, CEMP_MGIM = 0;
+    int16_t CEMP_IMRE_AH = 0, CEMP_IMRE_DE = 0, CEMP_IMRE_PR = 0, CEMP_IMRE_SE = 0, CEMP_IMRE_AP = 0;
+    int16_t CEMP_IMT_AH = 0, CEMP_IMT_DE = 0, CEMP_IMT_AP = 0, CEMP_IMT_PR = 0, CEMP_IMT_SE = 0, CEMP_ACIM = 0;
+    int16_t CEMP_UNIFCP = 0, CEMP_RCDE = 0, CEMP_IMCO_NCND = 0, CEMP_EXAH = 0, CEMP_EXCE = 0, CEMP_AHGEGAME = 0;
+    int16_t CEMP_LIPL = 0, CEMP_ENAH = 0, CEMP_ENAP = 0, CEMP_PALI = 0, CEMP_LIPA = 0, CEMP_LIPL2 = 0;
+    int16_t CEMP_CRAAP = 0, CEMP_AHUSORD = 0, CEMP_DBUSORD = 0, CEMP_APUSORD = 0, CEMP_INAC = 0, CEMP_AHRAP = 0;
+    int16_t CEMP_AHMEZ = 0, CEMP_APMEZ = 0, CEMP_NRAPAP = 0, CEMP_APRAH = 0, CEMP_PREL = 0, CEMP_FORLIB_MET = 0;
+    int16_t CEMP_FORLIB_VER = 0, CEMP_AHCODIF = 0, CEMP_PNOAC = 0, CEMP_AHIDBC = 0, CEMP_AHSUSWIC = 0;
+    int16_t CEMP_CESUSWIC = 0, CEMP_AH_TRANAUTO = 0, CEMP_AH_TRANAUTO_DP = 0, CEMP_AH_TRANAUTO_ND = 0;
+    int16_t CEMP_DESCINAC = 0, CEMP_DESCINRE = 0, CEMP_SOPOCRED = 0, CEMP_SOPODEBI = 0, CEMP_AH_COBRPDDC = 0;
+    int16_t CEMP_EXFO = 0, CEMP_FOGM = 0, CEMP_FOGEGAME = 0, CEMP_FINAU = 0, CEMP_INRAH = 0, CEMP_INRAP = 0;
+    int16_t CEMP_INPD = 0, CEMP_DISIP = 0, CEMP_GARIC = 0, CEMP_DEDI = 0, CEMP_DEDN = 0, CEMP_FINIM = 0;
+    int16_t CEMP_FOMEZ = 0, CEMP_NRAPFO = 0, CEMP_INV_recepDineroCaja = 0, CEMP_INV_controlTransito = 0;
+    int16_t CEMP_INVCODIF = 0, CEMP_FOIDBC = 0, CEMP_FOSUSWIC = 0, CEMP_PAGAINPE = 0, CEMP_AUTC = 0, CEMP_EXIP = 0;
+    int16_t CEMP_AHST = 0, CEMP_SETP = 0, CEMP_SETS = 0, CEMP_SETI = 0, CEMP_SEAUC = 0, CEMP_TISEC = 0;
+    int16_t CEMP_DSCE = 0, CEMP_DEAU = 0, CEMP_MOID = 0, CEMP_DIDAU = 0, CEMP_DEAU2 = 0, CEMP_MOID2 = 0;
+    int16_t CEMP_DSCE2 = 0, CEMP_TELEN = 0, CEMP_TELEP = 0, CEMP_TELER = 0, CEMP_VIIMACUE = 0, CEMP_PEDECHIN = 0;
+    int16_t CEMP_COGM = 0, CEMP_VACUINME = 0, CEMP_CCAU1 = 0, CEMP_CCAU2 = 0, CEMP_RTIC = 0, CEMP_RTIT = 0;
+    int16_t CEMP_NOCU = 0, CEMP_MODG = 0, CEMP_NRAPCS = 0, CEMP_DADCH = 0, CEMP_DADAH = 0, CEMP_DADPR = 0;
+    int16_t CEMP_DADAP = 0, CEMP_DADRE = 0, CEMP_DADCO = 0, CEMP_MARDIA = 0, CEMP_CLCGEN = 0, CEMP_COSUSWIC = 0;
+    int16_t CEMP_CECLIESIGU = 0, CEMP_SALS = 0, CEMP_CONTFCAS = 0, CEMP_CONTFLEG = 0, CEMP_DITIP = 0;
+    int16_t CEMP_EFINAUTO = 0, CEMP_ESTASIT = 0, CEMP_NESTASIT = 0;
+    int32_t CEMP_MESI = 0, CEMP_DSEN = 0, CEMP_DIASARESTAR = 0, CEMP_CUOTASARESTAR = 0, CEMP_MESESARESTAR = 0;
+    int32_t CEMP_PMEI = 0, CEMP_PMEF = 0, CEMP_FECHDEFE = 0, CEMP_PROVTIPO = 0, CEMP_PROVCONV = 0;
+    int32_t CEMP_PROVCLTR = 0, CEMP_NMCT = 0, CEMP_CUPE = 0, CEMP_NCACP = 0, CEMP_OTROESTA = 0, CEMP_ORDEPRES = 0;
+    int32_t CEMP_CACODE = 0, CEMP_DFPR = 0, CEMP_DFMOD = 0, CEMP_VERIPAPE = 0, CEMP_VERIESCU = 0;
+    int32_t CEMP_CODICOND = 0, CEMP_CANTDIEV = 0, CEMP_COMA_CPRO = 0, CEMP_COMA_CCHE = 0, CEMP_COMA_CCXP = 0;
+    int32_t CEMP_COMA_MANU_CPRO = 0, CEMP_AUTOCOMA = 0, CEMP_DIASCOMA = 0, CEMP_CARACOMA = 0, CEMP_EXPIORP = 0;
+    int32_t CEMP_PAGOCHEQ = 0, CEMP_PAGOTRAN = 0, CEMP_PAGOCHBA = 0, CEMP_PAGOCRCU = 0, CEMP_PAGOCJCH = 0;
+    int32_t CEMP_PAGOREEG = 0, CEMP_PAGONCRE = 0, CEMP_NOCARCHE = 0, CEMP_NOCIFRSI = 0, CEMP_GRUPVINC = 0;
+    int32_t CEMP_DIATRMAY = 0, CEMP_COP_AH = 0, CEMP_COP_DE = 0, CEMP_COP_PR = 0, CEMP_COP_SE = 0, CEMP_COP_AP = 0;
+    int32_t CEMP_COPC = 0, CEMP_HIAH_CONCNDEB = 0, CEMP_HIAH_CONCNCRE = 0, CEMP_HIAH_MESEJECU = 0;
+    int32_t CEMP_HIAH_MESEHIST = 0, CEMP_NOACCUAP = 0, CEMP_NOCARAHO = 0, CEMP_DIDICCRE = 0, CEMP_DIDICDEB = 0;
+    int32_t CEMP_PEPACLAH = 0, CEMP_APTRAHOR = 0, CEMP_APTRAAPO = 0, CEMP_AHTRAHOR = 0, CEMP_AHTRAAPO = 0;
+    int32_t CEMP_FOGMSUCF = 0, CEMP_DANOI = 0, CEMP_DTCON = 0, CEMP_AH_TRANAUTO_CONC_ND = 0;
+    int32_t CEMP_AH_TRANAUTO_CONC_NC = 0, CEMP_CONTRA = 0, CEMP_CONINV = 0, CEMP_CONITR = 0, CEMP_CONICK = 0;
+    int32_t CEMP_CONCANTI = 0, CEMP_CONCANT2 = 0, CEMP_CONCSCOB = 0, CEMP_SECULAVA = 0, CEMP_AUSCI = 0;
+    int32_t CEMP_SEPR = 0, CEMP_SESO = 0, CEMP_SEIN = 0, CEMP_SMGAH = 0, CEMP_SERC = 0, CEMP_SECUC = 0;
+    int32_t CEMP_SMGAP = 0, CEMP_CCEX = 0, CEMP_VIDE = 0, CEMP_VIDE2 = 0, CEMP_CCEX2 = 0, CEMP_BANKCOND = 0;
+    int32_t CEMP_LBTRUSAR = 0, CEMP_LBTRAHND = 0, CEMP_LBTRAHNC = 0, CEMP_LBTRCCND = 0, CEMP_LBTRCCNC = 0;
+    int32_t CEMP_LBTRPRNC = 0, CEMP_LBTRTICA = 0, CEMP_LBTRCAND = 0, CEMP_LBTRUSUA = 0, CEMP_USARCOCO = 0;
+    int32_t CEMP_DIGC = 0, CEMP_DIGP = 0, CEMP_DEMI = 0, CEMP_CODIENCA = 0, CEMP_OTRAEMPR = 0, CEMP_MULTISUC = 0;
+    int32_t CEMP_EVRIWEBS = 0, CEMP_EVRIREGI = 0, CEMP_EVRIPEPS = 0, CEMP_SUBDESCO = 0, CEMP_SUBCONCR = 0;
+    double CEMP_TAIM = 0, CEMP_MOUS = 0, CEMP_POMUPR = 0, CEMP_MOATRPRE = 0, CEMP_PPIGI = 0, CEMP_LBTRCARG = 0;
+    double CEMP_ITBI = 0, CEMP_POMADE = 0, CEMP_SITBI = 0;
+    std::string CEMP_TCAL, CEMP_TACU, CEMP_TMES, CEMP_METO, CEMP_METO_SUS_CAP, CEMP_REVT, CEMP_TMOR, CEMP_MTME;
+    std::string CEMP_PROVNOTA, CEMP_RUGA, CEMP_FOPA, CEMP_RUSO, CEMP_TPDE, CEMP_IREC, CEMP_TIRC, CEMP_IDRC;
+    std::string CEMP_DERC, CEMP_DERC2, CEMP_ULAC, CEMP_TMESI, CEMP_INPDH, CEMP_NUAF, CEMP_PREX, CEMP_PRIM;
+    std::string CEMP_HOPE, CEMP_COME, CEMP_MOLO, CEMP_RUDE, CEMP_NUBI, CEMP_NUBI2, CEMP_NUAF2, CEMP_PREX2;
+    std::string CEMP_PRIM2, CEMP_HOPE2, CEMP_COME2, CEMP_MOLO2, CEMP_RUDE2, CEMP_ESTRGEDO, CEMP_AUXICONT;
+    std::string CEMP_IDER;
+    vb::Variant CEMP_UDEV, CEMP_NOMR, CEMP_LCUO, CEMP_ORIPAG, CEMP_TPRE, CEMP_TCLA, CEMP_TIPR, CEMP_DEST;
+    vb::Variant CEMP_CHCJ, CEMP_AHRESIAL, CEMP_HIAH_FPROEJEC, CEMP_HIAH_FINAHIST, CEMP_TIIN, CEMP_FPIN, CEMP_COIH;
+    vb::Variant CEMP_COID, CEMP_DPAH, CEMP_DPDE, CEMP_CODH, CEMP_CODD, CEMP_CORH, CEMP_CORD, CEMP_CNAH, CEMP_CNDE;
+    vb::Variant CEMP_CCAH, CEMP_CCDE, CEMP_NCCAAH, CEMP_NCCADE, CEMP_NCAHFC, CEMP_NCDEFC, CEMP_NCAHAN, CEMP_NCDEAN;
+    vb::Variant CEMP_COCAPDA, CEMP_NCPEAH, CEMP_NCPEDE, CEMP_COCA, CEMP_NCRIFA, CEMP_NCRIFD, CEMP_NCCAFA;
+    vb::Variant CEMP_NCCAFD, CEMP_AHNP, CEMP_DENP, CEMP_NCRAH, CEMP_NCRDE, CEMP_NDRAH, CEMP_NDRDE, CEMP_NDEPAH;
+    vb::Variant CEMP_NDEPDE, CEMP_DAAH, CEMP_DAAD, CEMP_FORE, CEMP_FODE, CEMP_CODA, CEMP_CORA, CEMP_DPAP;
+    vb::Variant CEMP_CNAP, CEMP_DIAP, CEMP_APNP, CEMP_NDRAP, CEMP_NCRAP, CEMP_NCCAAP, CEMP_DAAP, CEMP_NCAPFC;
+    vb::Variant CEMP_NDEPAP, CEMP_NCCAFAP, CEMP_NCRIFAP, CEMP_CCAP, CEMP_NCAHCP, CEMP_NCDECP, CEMP_RNCNC;
+    vb::Variant CEMP_RNCND, CEMP_FOTR, CEMP_NCAHPRAC_DEP;
+
+    // General configuration. Busca answers true also without a row (out-values
+    // at their defaults, CUENDESU 1); it switches Sesion::Usa_Parametros off and
+    // back on when ACCEPARA is 1. False: the shared handler said leave.
+    bool Config_Gen_Busca(Config_General& g);
+    // Writes the one row (inserts it, with CIERDISP 0 and CUENDESU 1, when the
+    // table is empty). False: the handler said leave; nothing was written.
+    bool Config_Gen_Registra(const Config_General& g);
+    bool Config_Gen_Busca2(int16_t& oblititu, int16_t& obligrac, std::string& rutaexpe, int16_t& subagent);
+    // CIERDISP of the existing row (nothing without a row); false only on leave.
+    bool Config_Gen_CierreAutomatico(bool disponible);
+    // Automatic closing on and available (or per cash box); false on error.
+    bool Config_Gen_EsCierreAuto();
+
+    // Cash-desk settings. Busca answers true also without a row.
+    bool Config_Caj_Busca(int32_t empresa);
+    bool Config_Caj_Registra(int32_t empresa);
+
+    // Company configuration (Config_Emp_Busca above). Registra inserts the row
+    // with FECHPROC from CEMP_FECH, and never moves the date of an existing row.
+    bool Config_Emp_Registra(int32_t& empresa);
+    void Config_Emp_Limpia();
+    // Moves the business date of an existing company; false without a row.
+    bool Config_Emp_FechaProcesoActualiza(int32_t empresa, std::string_view fecha);
+
+    // Hands the readers of these records to the core routines that wait for
+    // them (days per year, message contacts, document folders). The start-up
+    // calls it once, before the first login.
+    static void Registra_Lectores_Configuracion();
+    // ==== end of general, cash-desk and company configuration ================
+
 private:
     void Config_Pre_Limpia();
     bool Config_Pre_Guarda(int32_t empresa, int32_t sucursal);
