@@ -1,5 +1,7 @@
 #include "core/data/sesion.h"
 
+#include "core/errors/maneja_error.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -132,6 +134,7 @@ void Reinicia() {
     for (int16_t* n : {&Salva_Imagen, &Tipo_Usuario, &Usuario_Remoto, &Sucursal_Remota, &Subdistrito,
                        &Reportes_Con_Usuario})
         *n = 0;
+    Rutinas::Err().Clear();
 }
 
 }  // namespace Sesion

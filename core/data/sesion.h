@@ -106,7 +106,8 @@ extern std::string Usuario_Fotos;
 extern std::string Clave_Fotos;
 
 // Puts every value above back to its start-of-program state (texts empty,
-// numbers 0, switches off). Tests call it before each case.
+// numbers 0, switches off) and clears the current error (Rutinas::Err()).
+// Tests call it before each case.
 void Reinicia();
 
 }  // namespace Sesion

@@ -13,7 +13,8 @@ namespace Rutinas {
 
 // Shows (box titled "Mensaje"), or in unattended runs records, an information
 // message. `sin_caja` keeps the box away in an interactive session; `lista`
-// receives the text as a new item in automatic processes. Never fails.
+// receives the text as a new item in automatic processes. Only a run log that
+// cannot be written is thrown to the caller.
 void Muestra_Mensaje(const vb::Variant& mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
 void Muestra_Mensaje(std::string_view mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
 void Muestra_Mensaje(const std::string& mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
