@@ -9,6 +9,7 @@
 #include "core/errors/maneja_error.h"
 #include "core/errors/registro.h"
 #include "data_entorno.h"
+#include "forms/form.h"
 #include "vb/date.h"
 #include "vb/error.h"
 
@@ -103,6 +104,23 @@ TEST_F(Registro, ErrorLogRecordForms) {
               std::vector<std::string>{
                   "\"05/03/2026\",\"09:07:03\",13,\"Type mismatch\",\"Ana Pérez\",\"Dorvan\","
                   "\"05/03/2026\",\"09:07:03\",-2147217900,\"Sintaxis\",\"Ana Pérez\",\"Dorvan\",\"Cliente_Busca\""});
+}
+
+class Ventana : public forms::Form {
+public:
+    Ventana() : forms::Form("Fgeclie") { Caption("Clientes"); }
+};
+
+TEST_F(Registro, ErrorLogWithAnActiveWindowPutsTheProcedureOnItsOwnLine) {
+    Ventana f;
+    f.Show();
+    Sesion::Procedimiento_Actual = "Cliente_Registra";
+    Rutinas::Err().Set(3022, "Duplicate", "DAO");
+    Rutinas::Registra_Log_ErrorLocal(3022, "Duplicate");
+    EXPECT_EQ(Lineas(En("Dorvan.LOG")),
+              (std::vector<std::string>{"\"05/03/2026\",\"09:07:03\",3022,\"Duplicate\",\"\",\"DAO\",\"Clientes\"",
+                                        "\"Cliente_Registra\""}));
+    forms::Unload(f);
 }
 
 TEST_F(Registro, ErrorLogWithoutServerUsesTheWorkstationClock) {
