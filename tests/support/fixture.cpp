@@ -64,6 +64,7 @@ void TestServer::Build(std::vector<std::string> schemaFiles, bool applySchema) {
 }
 
 TestServer::~TestServer() {
+    shared_.clear();
     engine::SetDataRoot({});
     if (hadEnv_) setenv("DORVAN_DATA", oldEnv_.c_str(), 1);
     else unsetenv("DORVAN_DATA");
@@ -87,14 +88,30 @@ ado::Connection TestServer::Connect(std::string_view database) const {
     return con;
 }
 
+ado::Connection& TestServer::Shared(std::string_view database) const {
+    std::string name(database.empty() ? names_.main : database);
+    auto it = shared_.find(name);
+    if (it == shared_.end() || it->second.State() != ado::adStateOpen) it = shared_.insert_or_assign(name, Connect(name)).first;
+    return it->second;
+}
+
 void TestServer::Exec(std::string_view script, std::string_view database) const {
-    ado::Connection con = Connect(database);
-    for (auto& batch : server::SplitBatches(script)) con.Execute(batch);
+    ado::Connection& con = Shared(database);
+    try {
+        for (auto& batch : server::SplitBatches(script)) con.Execute(batch);
+    } catch (...) {
+        con.Execute("WHILE @@TRANCOUNT>0 ROLLBACK TRANSACTION");
+        con.Errors().Clear();
+        throw;
+    }
+    if (con.Execute("SELECT @@TRANCOUNT")(0).Value().ToLong() > 0) {
+        con.Execute("WHILE @@TRANCOUNT>0 ROLLBACK TRANSACTION");
+        throw std::runtime_error("el guion dejó una transacción abierta; se deshizo");
+    }
 }
 
 std::vector<std::vector<vb::Variant>> TestServer::Rows(std::string_view sql, std::string_view database) const {
-    ado::Connection con = Connect(database);
-    ado::Recordset rs = con.Execute(sql);
+    ado::Recordset rs = Shared(database).Execute(sql);
     std::vector<std::vector<vb::Variant>> rows;
     if (rs.State() != ado::adStateOpen) return rows;
     int32_t n = rs.Fields().Count();

@@ -14,6 +14,7 @@
 // While it lives, the engine's data root and $DORVAN_DATA point at the
 // temporary root (child processes such as dorvan-db find the same server).
 // The stored procedures of server/procs are registered.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,10 @@ public:
     ado::Connection Connect(std::string_view database = {}) const;
 
     // Runs a script (batches separated by GO lines) on a database (main when
-    // empty); the first failing batch throws its vb::Error.
+    // empty); the first failing batch throws its vb::Error after rolling back
+    // what the script began. Exec, Rows and Value share one connection per
+    // database (a login check costs tens of milliseconds); a script must not
+    // leave a transaction open.
     void Exec(std::string_view script, std::string_view database = {}) const;
     // Rows of the first result of a query.
     std::vector<std::vector<vb::Variant>> Rows(std::string_view sql, std::string_view database = {}) const;
@@ -62,6 +66,8 @@ public:
 
 private:
     void Build(std::vector<std::string> schemaFiles, bool applySchema);
+    ado::Connection& Shared(std::string_view database) const;
+    mutable std::map<std::string, ado::Connection> shared_;
     std::string root_;
     std::string server_ = "PRUEBA";
     server::DatabaseNames names_;
