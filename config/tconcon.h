@@ -20,6 +20,7 @@
 #include "vb/variant.h"
 
 namespace ado { class Connection; }
+namespace forms { class ListControl; class ListBox; class ComboBox; class ListView; class TextBox; class DataControl; }
 
 class TConCon {
 public:
@@ -214,6 +215,14 @@ public:
     // The next number of a journal-entry type (1 for an unknown type, nothing
     // stored); with `actualiza` the number is stored. 0 on failure.
     int32_t Config_ContaTipi_Secu(int32_t empresa, std::string_view tipo, bool actualiza);
+    // The company's journal-entry types in their fixed-column list layout, and
+    // the list saved back (every type receives a new code).
+    bool Config_ContaTipi_Carga(int32_t empresa, forms::ListBox& lista);
+    void Config_ContaTipi_CargaCombo(int32_t empresa, forms::ComboBox& combo);
+    bool Config_ContaTipi_Regis(int32_t empresa, forms::ListBox& lista);
+    // Transaction concepts (CM_COTR) shown in and saved from a list view.
+    bool Conceptos_Transaccion_Carga(int32_t empresa, forms::ListView& lista);
+    bool Conceptos_Transaccion_Registra(int32_t empresa, forms::ListView& lista);
     // Draws on the server (pa_Contabilidad_TipoSecuencia); `secuencia` receives the number.
     bool Config_SPContaTipi_Secu(int32_t empresa, std::string_view tipo_transaccion, std::string_view tabla,
                                  int32_t& secuencia, bool actualiza, int32_t transaccion);
@@ -249,6 +258,10 @@ public:
                                   std::string& fecha_registro, bool& silencioso);
     // Length of a fiscal receipt number: 11 without a row.
     int32_t Config_Fiscal_LongitudComprobante(int32_t empresa, int32_t sucursal);
+    // Limits the box to that length (the company row unless sequences are kept
+    // per branch). Never reports: false leaves the box as it was.
+    bool Config_Fiscal_LongitudComprobanteAsigna(forms::TextBox& caja, int32_t empresa, int32_t sucursal,
+                                                 int32_t moneda, std::string_view tipo_factura);
 
     // Company master (AD_EMPR). Busca answers false for a Null or unknown code.
     bool Empresa_Busca(const vb::Variant& codigo, ado::Connection* con = nullptr);
@@ -257,6 +270,15 @@ public:
     bool Empresa_IDENT_Existe(std::string_view identificador);
     bool Empresa_FotoRegis(int32_t codigo, std::string_view ruta);
     bool Empresa_IntegraCatalogo(int32_t codigo);
+    // Company lists: identifier and name, the code from character 41. The
+    // filters are SQL fragments composed (and quote-doubled) by the caller.
+    void Empresa_Carga(forms::ListControl& lista, std::string_view filtro);
+    // The user's companies; `filtro_empresas` receives "(CODIEMPR = 2 OR CODIEMPR = 7)".
+    void Empresa_UsuCarga(int32_t usuario, forms::ListControl& lista, std::string_view filtro,
+                          std::string& filtro_empresas);
+    // Binds a data control to a disconnected copy of the companies; an empty
+    // order becomes "IDENEMPR" (written back).
+    bool Empresa_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
 
     // Stored default values (AD_DEFE) and small checks.
     bool ValDef_Busca(int32_t empresa, std::string_view indice, std::string& valor, ado::Connection* con = nullptr);

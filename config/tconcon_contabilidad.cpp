@@ -6,9 +6,13 @@
 #include "core/data/rutinas_datos.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
+#include "core/text/cuentas.h"
 #include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "forms/lists.h"
 #include "vb/convert.h"
 #include "vb/error.h"
+#include "vb/strings.h"
 
 namespace config {
 namespace {
@@ -121,4 +125,137 @@ bool TConCon::Config_SPContaTipi_Secu(int32_t empresa, std::string_view tipo_tra
         },
         [&] { sin_sentencia = sp.Fallo_Por_Lista(); });
     return ok && !sin_sentencia;
+}
+
+namespace {
+
+std::string Blancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+}  // namespace
+
+bool TConCon::Config_ContaTipi_Carga(int32_t empresa, forms::ListBox& lista) {
+    lista.Clear();
+    return Rutinas::Protege("Config_ContaTipi_Carga", [&] {
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM CO_TIPI WHERE CODIEMPR=" + N(empresa));
+        for (; !rs.Eof(); rs.MoveNext())
+            lista.AddItem(Rutinas::Alinea_Izquierda(rs("IDENTIPI").Value(), 2) + Blancos(2) +
+                          Rutinas::Alinea_Izquierda(rs("SECUTIPI").Value(), 10) + Blancos(2) +
+                          Rutinas::Alinea_Izquierda(rs("DESCTIPI").Value(), 30) + Blancos(34) +
+                          Rutinas::Alinea_Izquierda(rs("CODITIPI").Value(), 10));
+        rs.Close();
+    });
+}
+
+void TConCon::Config_ContaTipi_CargaCombo(int32_t empresa, forms::ComboBox& combo) {
+    combo.Clear();
+    Rutinas::Protege("Config_ContaTipi_CargaCombo", [&] {
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM CO_TIPI WHERE CODIEMPR=" + N(empresa));
+        for (; !rs.Eof(); rs.MoveNext())
+            combo.AddItem(Rutinas::Alinea_Izquierda(rs("IDENTIPI").Value(), 2) + Blancos(3) +
+                          Rutinas::Alinea_Izquierda(rs("DESCTIPI").Value(), 30) + Blancos(45) +
+                          Rutinas::Alinea_Izquierda(rs("CODITIPI").Value(), 10) +
+                          Rutinas::Alinea_Izquierda(rs("SECUTIPI").Value(), 10));
+        rs.Close();
+    });
+}
+
+bool TConCon::Config_ContaTipi_Regis(int32_t empresa, forms::ListBox& lista) {
+    const char* nombre = "Config_ContaTipi_Regis";
+    if (!Rutinas::Protege(nombre, [&] {
+            TDatCon::ConDat().Execute("DELETE FROM CO_TIPI WHERE CODIEMPR=" + N(empresa), ado::adExecuteNoRecords);
+        }))
+        return false;
+    ado::Recordset rs = ado::Recordset::New();
+    if (!Rutinas::Protege(nombre, [&] { Rutinas::Acceso_Datos(rs, "SELECT * FROM CO_TIPI WHERE CODIEMPR=" + N(empresa)); }))
+        return false;
+    // One type at a time: a retry repeats only the type that failed; the
+    // database gives every saved type a new code.
+    for (int32_t i = 0; i < lista.ListCount(); ++i) {
+        std::string item = lista.List(i);
+        bool ok = Rutinas::Protege(nombre, [&] {
+            try {
+                rs.AddNew();
+                rs("CODIEMPR").Value(vb::Variant(empresa));
+                rs("IDENTIPI").Value(vb::Variant(LVelm::Subcadena(item, 1, 2, true)));
+                rs("SECUTIPI").Value(vb::Variant(LVelm::Valor_Subcadena(vb::Trim(LVelm::Subcadena(item, 5, 10)), 1)));
+                rs("DESCTIPI").Value(vb::Variant(LVelm::Subcadena(item, 17, 30, true)));
+                rs.Update();
+            } catch (...) {
+                try { rs.CancelUpdate(); } catch (...) {}
+                throw;
+            }
+        });
+        if (!ok) return false;
+    }
+    rs.Close();
+    return true;
+}
+
+bool TConCon::Conceptos_Transaccion_Carga(int32_t empresa, forms::ListView& lista) {
+    lista.ClearItems();
+    return Rutinas::Protege("Conceptos_Transaccion_Carga", [&] {
+        lista.ClearItems();
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(
+            rs, "SELECT CU.IDENAHOR, ORIG.IDENCONC AS IDENORIG, ORIG.DESCCONC AS DESCORIG, DEST.IDENCONC AS IDENDEST, "
+                "DEST.DESCCONC AS DESCDEST, CM_COTR.*, CM_TITR.* FROM CM_COTR INNER JOIN CM_TITR ON CM_TITR.CODITITR = "
+                "CM_COTR.CODITITR "
+                "INNER JOIN GE_CONC ORIG ON ORIG.CODICONC = CM_COTR.CONCORIG "
+                "INNER JOIN GE_CONC DEST ON DEST.CODICONC = CM_COTR.CONCDEST "
+                "LEFT OUTER JOIN AH_CUEN CU ON CU.CODIAHOR = CM_COTR.CUENRELA"
+                " WHERE CM_COTR.CODIEMPR = " +
+                    N(empresa));
+        auto texto = [&](const char* c) { return LVelm::Valor_Texto(rs(c).Value()); };
+        auto numero = [&](const char* c) { return Rutinas::Como_Texto(vb::Variant(LVelm::Valor_Numerico(rs(c).Value()))); };
+        for (; !rs.Eof(); rs.MoveNext()) {
+            forms::ListItem& it = lista.AddItem(-1, {}, texto("DESCTITR"));
+            it.SubItems(1, texto("IDENORIG") + " " + texto("DESCORIG"));
+            it.SubItems(2, texto("IDENDEST") + " " + texto("DESCDEST"));
+            std::string cuenta = texto("IDENAHOR");
+            it.SubItems(3, cuenta.empty() ? std::string() : Rutinas::Formato_Cuenta(cuenta));
+            it.SubItems(4, texto("CODITITR"));
+            it.SubItems(5, numero("CONCORIG"));
+            it.SubItems(6, numero("CONCDEST"));
+            it.SubItems(7, numero("CUENRELA"));
+            lista.SelectedItem(&it);
+        }
+        rs.Close();
+        if (lista.ItemCount() > 0) lista.SelectedItem(&lista.Item(1));
+    });
+}
+
+bool TConCon::Conceptos_Transaccion_Registra(int32_t empresa, forms::ListView& lista) {
+    const char* nombre = "Conceptos_Transaccion_Registra";
+    if (!Rutinas::Protege(nombre, [&] {
+            TDatCon::ConDat().Execute("DELETE FROM CM_COTR WHERE CODIEMPR = " + N(empresa), ado::adExecuteNoRecords);
+        }))
+        return false;
+    ado::Recordset rs = ado::Recordset::New();
+    if (!Rutinas::Protege(nombre,
+                          [&] { Rutinas::Acceso_Datos(rs, "SELECT TOP 0 * FROM CM_COTR WHERE CODIEMPR = " + N(empresa)); }))
+        return false;
+    for (int32_t i = 1; i <= lista.ItemCount(); ++i) {
+        forms::ListItem& it = lista.Item(i);
+        std::string tipo = vb::Trim(it.SubItems(4));
+        if (tipo.empty()) continue;  // items without a transaction type are skipped
+        bool ok = Rutinas::Protege(nombre, [&] {
+            try {
+                rs.AddNew();
+                rs("CODIEMPR").Value(vb::Variant(empresa));
+                rs("CODITITR").Value(vb::Variant(tipo));
+                rs("CONCORIG").Value(vb::Variant(LVelm::Valor_Numerico(vb::Variant(it.SubItems(5)))));
+                rs("CONCDEST").Value(vb::Variant(LVelm::Valor_Numerico(vb::Variant(it.SubItems(6)))));
+                rs("CUENRELA").Value(vb::Variant(LVelm::Valor_Numerico(vb::Variant(it.SubItems(7)))));
+                rs.Update();
+            } catch (...) {
+                try { rs.CancelUpdate(); } catch (...) {}
+                throw;
+            }
+        });
+        if (!ok) return false;
+    }
+    rs.Close();
+    return true;
 }

@@ -12,8 +12,12 @@
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "forms/data.h"
+#include "forms/lists.h"
 #include "vb/convert.h"
 #include "vb/error.h"
+#include "vb/strings.h"
 
 namespace config {
 namespace {
@@ -214,4 +218,56 @@ bool TConCon::Empresa_IntegraCatalogo(int32_t codigo) {
     est.Close();
     cuen.Close();
     return true;
+}
+
+namespace {
+
+// One list line: the display part in the first 40 characters, the code after.
+void Agrega_Empresa(forms::ListControl& lista, std::string texto, const ado::Recordset& rs) {
+    lista.AddItem(std::move(texto) + vb::Trim(LVelm::Valor_Texto(rs("CODIEMPR").Value())));
+}
+
+}  // namespace
+
+void TConCon::Empresa_Carga(forms::ListControl& lista, std::string_view filtro) {
+    lista.Clear();
+    Rutinas::Protege("Empresa_Carga", [&] {
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM AD_EMPR " + std::string(filtro) + " ORDER BY IDENEMPR");
+        for (; !rs.Eof(); rs.MoveNext())
+            Agrega_Empresa(lista,
+                           Rutinas::Alinea_Izquierda(rs("IDENEMPR").Value(), 6) +
+                               Rutinas::Alinea_Izquierda(rs("NOMBEMPR").Value(), 34),
+                           rs);
+        rs.Close();
+    });
+}
+
+void TConCon::Empresa_UsuCarga(int32_t usuario, forms::ListControl& lista, std::string_view filtro,
+                               std::string& filtro_empresas) {
+    lista.Clear();
+    filtro_empresas.clear();
+    Rutinas::Protege("Empresa_UsuCarga", [&] {
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, "SELECT AD_EMPR.* FROM SE_USEM INNER JOIN AD_EMPR ON SE_USEM.CODIEMPR = "
+                                  "AD_EMPR.CODIEMPR WHERE SE_USEM.CODIUSUA = " +
+                                      N(usuario) + " " + std::string(filtro) + " ORDER BY NOMBEMPR");
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (!filtro_empresas.empty()) filtro_empresas += " OR ";
+            filtro_empresas += "CODIEMPR = " + vb::Trim(LVelm::Valor_Texto(rs("CODIEMPR").Value()));
+            Agrega_Empresa(lista, Rutinas::Alinea_Izquierda(rs("NOMBEMPR").Value(), 40), rs);
+        }
+        rs.Close();
+    });
+    if (!filtro_empresas.empty()) filtro_empresas = "(" + filtro_empresas + ")";
+}
+
+bool TConCon::Empresa_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden) {
+    return Rutinas::Protege("Empresa_Consulta", [&] {
+        if (orden.empty()) orden = "IDENEMPR";
+        control.RecordSource = "SELECT * FROM AD_EMPR " + std::string(filtro) + " ORDER BY " + orden;
+        Rutinas::Acceso_Tabla(control);
+        // The grid browses a copy detached from the connection.
+        control.Recordset().ActiveConnection(ado::Connection());
+    });
 }

@@ -8,6 +8,7 @@
 #include "core/data/rutinas_datos.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
+#include "forms/controls.h"
 
 namespace config {
 namespace {
@@ -161,4 +162,20 @@ int32_t TConCon::Config_Fiscal_LongitudComprobante(int32_t empresa, int32_t sucu
         rs.Close();
     });
     return largo;
+}
+
+bool TConCon::Config_Fiscal_LongitudComprobanteAsigna(forms::TextBox& caja, int32_t empresa, int32_t sucursal,
+                                                      int32_t /*moneda*/, std::string_view /*tipo_factura*/) {
+    // Catches everything itself: a failure shows nothing and leaves the box as it was.
+    bool ok = false;
+    Rutinas::Sin_Reporte([&] {
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, "SELECT TOP 1 CODIEMPR FROM AD_EMPR WHERE ISNULL(SECUSUCU,0) = 0 AND CODIEMPR = " +
+                                      N(empresa));
+        bool sin_sucursal = rs.RecordCount() > 0;
+        rs.Close();
+        caja.MaxLength(Config_Fiscal_LongitudComprobante(empresa, sin_sucursal ? 0 : sucursal));
+        ok = true;
+    });
+    return ok;
 }
