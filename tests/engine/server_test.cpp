@@ -338,6 +338,11 @@ TEST_F(ServerBehaviour, ColumnsDescribeTheirTable) {
     EXPECT_TRUE(r.rowsets[0].columns[0].isIdentity);
     EXPECT_EQ(r.rowsets[0].columns[2].type, engine::DataType::Currency);
 
+    r = Run("SELECT DESCCAJA AS [Descripción de la caja], SALDCAJA + 1, c.CODICAJA FROM CA_CAJA c");
+    EXPECT_EQ(r.rowsets[0].columns[0].name, "Descripción de la caja");
+    EXPECT_EQ(r.rowsets[0].columns[1].name, "");
+    EXPECT_EQ(r.rowsets[0].columns[2].name, "CODICAJA");
+
     // an expression has no base column and types by what it computes
     r = Run("SELECT DESCCAJA + '!' AS D, SALDCAJA * 2 AS S, GETDATE() AS F FROM CA_CAJA");
     auto& c = r.rowsets[0].columns;

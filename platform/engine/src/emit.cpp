@@ -757,9 +757,7 @@ public:
             std::string name = it.alias;
             if (name.empty() && it.expr->kind == EK::Column) name = it.expr->parts.back();
             if (!it.alias.empty()) sql += " AS " + Quote(it.alias);
-            else if (it.expr->kind != EK::Column && it.expr->kind != EK::Star && names) {
-                // unnamed expressions of a derived table still need a usable name
-            }
+            else if (topLevel && it.expr->kind != EK::Column && it.expr->kind != EK::Star) sql += " AS \"\"";  // unnamed, as on the original server
             if (it.expr->kind == EK::Star) {
                 sawStar = true;
                 if (names) {

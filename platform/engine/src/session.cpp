@@ -871,10 +871,6 @@ private:
                 ColumnInfo ci;
                 const char* name = sqlite3_column_name(st, i);
                 ci.name = name ? name : "";
-                if (ci.name.rfind("(", 0) == 0 || ci.name.find("tsql_") != std::string::npos ||
-                    ci.name.find('(') != std::string::npos || ci.name.find(' ') != std::string::npos ||
-                    ci.name.find('?') != std::string::npos || ci.name.find('\'') != std::string::npos)
-                    ci.name.clear();  // an unnamed expression has no name on the original server
                 SqlType t;
                 if (const char* decl = sqlite3_column_decltype(st, i)) t = ParseDeclaredType(decl);
                 if (t.Class() == TypeClass::Unknown) t = SqlType{};
