@@ -69,6 +69,21 @@ TEST_F(UpdateTest, NewRowWithoutIdentityIsReadBackByItsKey) {
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM UDET").ToLong(), 2);
 }
 
+TEST_F(UpdateTest, RowsOfAnotherDatabaseAreWrittenThere) {
+    srv.Exec("CREATE TABLE TPRUE (NUMEMAQU INT NOT NULL, LINE INT NOT NULL, TEXT VARCHAR(10) NULL,"
+             " PRIMARY KEY (NUMEMAQU, LINE))",
+             srv.Names().report);
+    auto rs = Open("SELECT TOP 0 * FROM " + srv.Names().report + ".dbo.TPRUE");
+    rs.AddNew();
+    rs("NUMEMAQU") = vb::Variant(int32_t{9});
+    rs("LINE") = vb::Variant(int32_t{1});
+    rs("TEXT") = vb::Variant("uno");
+    rs.Update();
+    rs("TEXT") = vb::Variant("otro");
+    rs.Update();
+    EXPECT_EQ(srv.Value("SELECT TEXT FROM TPRUE WHERE NUMEMAQU = 9", srv.Names().report).ToString(), "otro");
+}
+
 TEST_F(UpdateTest, CancelUpdateForgetsTheNewRowAndTheEdit) {
     srv.Exec("INSERT INTO UMOV (NOMB) VALUES ('Uno')");
     auto rs = Open("SELECT * FROM UMOV");
