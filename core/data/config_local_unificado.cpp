@@ -3,6 +3,7 @@
 #include "core/data/config_local.h"
 
 #include "ado/ado.h"
+#include "core/data/origen_datos_int.h"
 #include "core/data/rutinas_datos.h"
 #include "core/errors/maneja_error.h"
 #include "forms/constants.h"
@@ -131,9 +132,10 @@ bool clsConfig::Unificado_DorvRepEliminar() {
         con.CursorLocation(ado::adUseClient);
         con.ConnectionTimeout(30);
         con.CommandTimeout(30);
-        con.Open("Provider=SQLOLEDB;Persist Security Info=False;User ID=" + LoginDefinitivo + ";Password=" + clave +
-                 ";Initial Catalog=" + BaseDeDatosDefinitiva + ";Data Source=" + ServidorDefinitivo +
-                 ";Connect Timeout=30");
+        using origen_int::ValorConexion;
+        con.Open("Provider=SQLOLEDB;Persist Security Info=False;User ID=" + ValorConexion(LoginDefinitivo) +
+                 ";Password=" + ValorConexion(clave) + ";Initial Catalog=" + ValorConexion(BaseDeDatosDefinitiva) +
+                 ";Data Source=" + ValorConexion(ServidorDefinitivo) + ";Connect Timeout=30");
         con.Execute("SET DATEFORMAT mdy ");
         con.Execute("SET CONCAT_NULL_YIELDS_NULL OFF ");
         con.Execute("SET DATEFIRST 7");

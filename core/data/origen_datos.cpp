@@ -8,6 +8,7 @@
 #include "core/data/cifrado_login.h"
 #include "core/data/config_local.h"
 #include "core/data/origen_datos_ajustes.h"
+#include "core/data/origen_datos_int.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "vb/error.h"
@@ -64,8 +65,9 @@ std::vector<std::string> Lineas(const std::string& ruta) {
 
 std::string Cadena(std::string_view login, std::string_view clave, std::string_view base, std::string_view servidor,
                    std::string_view aplicacion) {
-    return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + std::string(login) + "; Password = " +
-           std::string(clave) + ";Initial Catalog=" + std::string(base) + ";Data Source=" + std::string(servidor) +
+    using origen_int::ValorConexion;
+    return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + ValorConexion(login) + "; Password = " +
+           ValorConexion(clave) + ";Initial Catalog=" + ValorConexion(base) + ";Data Source=" + ValorConexion(servidor) +
            ";Connect Timeout=" + "60" + ";Application Name = " + std::string(aplicacion) + "(" +
            Sesion::Usuario_Login + ")";
 }
@@ -76,6 +78,26 @@ std::string SinSeparadorFinal(std::string s) {
 }
 
 }  // namespace
+
+}  // namespace LVelm
+
+namespace origen_int {
+
+std::string ValorConexion(std::string_view valor) {
+    const bool citar = valor.find(';') != std::string_view::npos ||
+                       (!valor.empty() && (valor[0] == '"' || valor[0] == '\'' || valor[0] == ' ' || valor[0] == '\t'));
+    if (!citar) return std::string(valor);
+    std::string out = "\"";
+    for (char c : valor) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace origen_int
+
+namespace LVelm {
 
 void Establece_Lector_Configuracion_General(Lector_Configuracion_General lector) { Lector() = std::move(lector); }
 

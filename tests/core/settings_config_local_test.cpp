@@ -3,6 +3,8 @@
 
 #include "core/data/cifrado_login.h"
 #include "core/data/config_local.h"
+#include "engine/engine.h"
+#include "vb/variant.h"
 #include "forms/dialogs.h"
 #include "settings_entorno.h"
 
@@ -203,4 +205,62 @@ TEST(SettingsConfigLocal, DefaultSchemaIsNeverDropped) {
     EXPECT_EQ(cfg.NombreArchivo(), "Korbeltaviran.config");
     EXPECT_EQ(cfg.NombreArchivoEncriptado(), "Korbeltaviran.config.encrip");
     EXPECT_EQ(cfg.EsquemaDefecto(), "dbo");
+}
+
+namespace {
+
+// Stands in for the database's procedure: drops nothing, answers whether the
+// schema named was one it knows.
+void BorrarEsquemaDePrueba(engine::ProcContext& ctx) {
+    engine::RowSet rs;
+    engine::ColumnInfo col;
+    col.name = "Exitoso";
+    col.type = engine::DataType::Integer;
+    rs.columns.push_back(col);
+    const std::string esquema = ctx.Param(0).value.ToString();
+    rs.rows.push_back({vb::Variant(int32_t(esquema == "temp'rep" ? 1 : 0))});
+    ctx.AddRowSet(std::move(rs));
+}
+
+}  // namespace
+
+TEST(SettingsConfigLocal, ReportSchemaDroppedOnlyWhenTheServerSaysSo) {
+    Carpeta c;
+    const std::string datos = (c.raiz / "datos").string();
+    engine::SetDataRoot(datos);
+    engine::admin::CreateServer("SRVPRUEBA");
+    engine::admin::CreateDatabase("SRVPRUEBA", "Coop");
+    engine::admin::CreateLogin("SRVPRUEBA", "dueno", "Cl4ve;segura", true);
+    if (!engine::ProcedureExists("pa_Sistema_BorrarEsquema"))
+        engine::RegisterProcedure("pa_Sistema_BorrarEsquema", BorrarEsquemaDePrueba);
+
+    struct Caso {
+        const char* que;
+        std::string esquema, clave;
+        bool resultado;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"dropped", "temp'rep", "Cl4ve;segura", true, "Esquema temporal eliminado con exito"},
+        {"the procedure says it failed", "otro", "Cl4ve;segura", false, "No se pudo eliminar el esquema temporal"},
+        {"wrong password: no message, false", "temp'rep", "mala", false, nullptr},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.que);
+        forms::ClearShownMessages();
+        clsConfig cfg;
+        cfg.ServidorDefinitivo = "SRVPRUEBA";
+        cfg.BaseDeDatosDefinitiva = "Coop";
+        cfg.LoginDefinitivo = "dueno";
+        cfg.clave = k.clave;
+        cfg.EsquemaTemporal = k.esquema;
+        EXPECT_EQ(cfg.Unificado_DorvRepEliminar(), k.resultado);
+        if (k.mensaje) {
+            ASSERT_EQ(forms::ShownMessages().size(), 1u);
+            EXPECT_EQ(forms::ShownMessages()[0].Prompt, k.mensaje);
+        } else {
+            EXPECT_TRUE(forms::ShownMessages().empty());
+        }
+    }
+    engine::SetDataRoot({});
 }

@@ -118,6 +118,12 @@ TEST(SettingsOrigenDatos, ConnectionStringsAndFolders) {
               "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=sa_coop; Password = S3creta;"
               "Initial Catalog=CoopRep;Data Source=REPORTES;Connect Timeout=60;Application Name = Dorvan(cajero1)");
     EXPECT_EQ(Sesion::Ruta_Reportes, c.Ruta("rpt/"));
+    // A password with ';' or a leading quote cannot end the value or add a key.
+    c.Cifra("config.rut.enc", "sa_coop\r\n\"a;Data Source=OTRO");
+    LVelm::Busca_Ruta_Datos("Dorvan");
+    EXPECT_NE(Sesion::Cadena_Conexion.find("; Password = \"\"\"a;Data Source=OTRO\";Initial Catalog=Coop;"),
+              std::string::npos)
+        << Sesion::Cadena_Conexion;
     EXPECT_EQ(Sesion::Ruta_Documentos, c.Ruta("Document/"));
 }
 
