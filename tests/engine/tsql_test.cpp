@@ -84,6 +84,8 @@ TEST_F(TsqlTest, ScalarExpressions) {
         {"SELECT CASE CODICIUD WHEN 1 THEN 'SD' WHEN 2 THEN 'STI' END FROM GE_CLIE WHERE CODICLIE = 2", "STI"},
         {"SELECT [dbo].[ObtenerFecha]()", "2026-05-06 12:00:00"},
         {"SELECT GETDATE()", "2026-05-06 12:00:00"},
+        {"SELECT DATEPART(ms, DATEADD(ms, 250, GETDATE()))", "250"},
+        {"SELECT CASE WHEN DATEADD(ms, 250, GETDATE()) > GETDATE() THEN 'si' END", "si"},
         {"SELECT @@TRANCOUNT", "0"},
         {"SELECT @@SERVERNAME", "SRV"},
         {"SELECT CASE WHEN @@IDLE >= 0 THEN 'si' END", "si"},

@@ -80,7 +80,9 @@ DT FromSerial(double serial) {
 std::string Iso(const DT& t, bool dateOnly) {
     char buf[40];
     if (dateOnly) std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.y, t.m, t.d);
-    else std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.y, t.m, t.d, t.h, t.mi, t.s);
+    else if (t.ms == 0) std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.y, t.m, t.d, t.h, t.mi, t.s);
+    // milliseconds only when there are some, so that equal instants are equal texts
+    else std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.y, t.m, t.d, t.h, t.mi, t.s, t.ms);
     return buf;
 }
 
