@@ -996,7 +996,8 @@ private:
             stmts.insert(stmts.end(), em->extra.begin(), em->extra.end());
         }
         sqlite3* db = s_.Db();
-        bool own = sqlite3_get_autocommit(db) != 0;
+        // all or nothing, inside a transaction of the caller too
+        bool own = true;
         if (own) ExecSimple(db, "SAVEPOINT tsql_ddl");
         try {
             for (auto& sql : stmts) {
