@@ -422,6 +422,19 @@ TEST(Composites, AnInputBoxBuiltOnTheLayerFiltersKeysAndRaisesItsEvents) {
     Reset();
 }
 
+TEST(Lifetimes, AControlOutlivingItsWindowForgetsIt) {
+    Reset();
+    auto f = std::make_shared<Form>("Fcorta");
+    ListBox lista{f.get(), "Lista"};
+    ControlArray<TextBox> campos{f.get(), "Campos", 2};
+    f.reset();
+    lista.AddItem("sigue");
+    campos[1].Text("sigue");
+    EXPECT_EQ(lista.Parent(), nullptr);
+    EXPECT_EQ(lista.List(0), "sigue");
+    EXPECT_FALSE(campos[1].CanFocus());
+}
+
 TEST(ListViews, ItemsSubItemsKeysAndSorting) {
     Reset();
     class Flv : public Form {

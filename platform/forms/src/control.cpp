@@ -289,6 +289,11 @@ void ControlArrayBase::Unload(int16_t index) {
     d_->runtime.erase(index);
 }
 
+void ControlArrayBase::DetachFromForm() {
+    d_->owner = nullptr;
+    for (auto& [i, c] : d_->items) c->DetachFromForm();
+}
+
 void ControlArrayBase::DropRuntimeElements() {
     for (auto it = d_->items.begin(); it != d_->items.end();) {
         if (d_->runtime[it->first]) {

@@ -133,6 +133,9 @@ void Release(std::string_view name) {
 Form::Form(std::string name) : name_(std::move(name)), st_(std::make_unique<FormState>()) { st_->caption = name_; }
 
 Form::~Form() {
+    // Controls living on past their window (declared outside it) forget it.
+    for (ControlArrayBase* a : st_->arrays) a->DetachFromForm();
+    for (Control* c : std::vector<Control*>(st_->controls)) c->DetachFromForm();
     auto& s = app::Get();
     s.open.erase(std::remove(s.open.begin(), s.open.end(), this), s.open.end());
     s.modalStack.erase(std::remove(s.modalStack.begin(), s.modalStack.end(), this), s.modalStack.end());

@@ -155,6 +155,8 @@ public:
     void SaveDesign();
     void RestoreDesign();
     void SetIndex(int16_t i) { index_ = i; }
+    // The window goes before its control (a control declared outside it).
+    void DetachFromForm() { form_ = nullptr; look_.Container = nullptr; }
     void CopyLookFrom(const Control& other);
 
 protected:
@@ -196,6 +198,7 @@ public:
     void Unload(int16_t index);
     // Elements loaded at run time go when the window unloads.
     void DropRuntimeElements();
+    void DetachFromForm();
 
 protected:
     Control& At(int16_t index) const;  // error 340 when the element does not exist
