@@ -107,6 +107,15 @@ TEST_F(ConnectionTest, FailedOpenGivesTheProviderNumberAndTheNativeList) {
     }
 }
 
+TEST_F(ConnectionTest, OtherLoginsOfTheServerConnectWithTheirOwnPassword) {
+    srv.AddLogin("cajero", "Clave.Cajero");
+    ado::Connection con;
+    con.Open(srv.ConnectionString(srv.Names().main, "cajero", "Clave.Cajero"));
+    EXPECT_EQ(con.State(), ado::adStateOpen);
+    ado::Connection bad;
+    EXPECT_THROW(bad.Open(srv.ConnectionString(srv.Names().main, "cajero", srv.Password())), vb::Error);
+}
+
 TEST_F(ConnectionTest, ProviderOtherThanSqlServerIsNotFound) {
     ado::Connection con;
     try {

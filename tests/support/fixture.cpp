@@ -73,8 +73,18 @@ TestServer::~TestServer() {
 }
 
 std::string TestServer::ConnectionString(std::string_view database) const {
-    return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + login_ + ";Password=" + password_ +
-           ";Initial Catalog=" + std::string(database) + ";Data Source=" + server_ + ";Connect Timeout=60";
+    return ConnectionString(database, login_, password_);
+}
+
+std::string TestServer::ConnectionString(std::string_view database, std::string_view login,
+                                         std::string_view password) const {
+    return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + std::string(login) + ";Password=" +
+           std::string(password) + ";Initial Catalog=" + std::string(database) + ";Data Source=" + server_ +
+           ";Connect Timeout=60";
+}
+
+void TestServer::AddLogin(const std::string& login, const std::string& password) const {
+    engine::admin::CreateLogin(server_, login, password, false);
 }
 
 ado::Connection TestServer::Connect(std::string_view database) const {

@@ -46,6 +46,10 @@ public:
 
     // In the system's own form ("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=…").
     std::string ConnectionString(std::string_view database) const;
+    std::string ConnectionString(std::string_view database, std::string_view login,
+                                 std::string_view password) const;
+    // Another login of the server (a user of the system, not an administrator).
+    void AddLogin(const std::string& login, const std::string& password) const;
     std::string MainConnectionString() const { return ConnectionString(names_.main); }
     std::string ReportConnectionString() const { return ConnectionString(names_.report); }
 
