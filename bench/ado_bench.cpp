@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int kRows = 10000;
+constexpr int kRounds = 3;  // each figure is the best of its rounds: a busy machine only slows
 
 double Millis(const std::function<void()>& f) {
     auto t0 = std::chrono::steady_clock::now();
@@ -39,46 +41,50 @@ struct Figures {
 Figures Raw(const std::string& file) {
     sqlite3* db = nullptr;
     Check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    Check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE BRAW (CODI INTEGER PRIMARY KEY, NOMB TEXT, MONT REAL)",
-                       nullptr, nullptr, nullptr),
-          db);
+    Check(
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE BRAW (CODI INTEGER PRIMARY KEY, NOMB TEXT, MONT REAL)",
+                     nullptr, nullptr, nullptr),
+        db);
     sqlite3_stmt *ins, *sel, *upd;
     Check(sqlite3_prepare_v2(db, "INSERT INTO BRAW (CODI, NOMB, MONT) VALUES (?, ?, ?)", -1, &ins, nullptr), db);
     Check(sqlite3_prepare_v2(db, "SELECT CODI, NOMB, MONT FROM BRAW WHERE CODI = ?", -1, &sel, nullptr), db);
     Check(sqlite3_prepare_v2(db, "UPDATE BRAW SET MONT = MONT + 1 WHERE CODI = ?", -1, &upd, nullptr), db);
-    Figures f{};
-    f.insert = Millis([&] {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 1; i <= kRows; ++i) {
-            std::string name = "Nombre " + std::to_string(i);
-            sqlite3_bind_int(ins, 1, i);
-            sqlite3_bind_text(ins, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(ins, 3, i * 1.5);
-            Check(sqlite3_step(ins), db, SQLITE_DONE);
-            sqlite3_reset(ins);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    });
+    Figures f{1e300, 1e300, 1e300};
     double sum = 0;
-    auto selectAll = [&] {
-        for (int i = 1; i <= kRows; ++i) {
-            sqlite3_bind_int(sel, 1, i);
-            Check(sqlite3_step(sel), db, SQLITE_ROW);
-            sum += sqlite3_column_double(sel, 2);
-            sqlite3_reset(sel);
-        }
-    };
-    selectAll();  // the pages read once, as for ado
-    f.select = Millis(selectAll);
-    f.update = Millis([&] {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 1; i <= kRows; ++i) {
-            sqlite3_bind_int(upd, 1, i);
-            Check(sqlite3_step(upd), db, SQLITE_DONE);
-            sqlite3_reset(upd);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    });
+    for (int round = 0; round < kRounds; ++round) {
+        Check(sqlite3_exec(db, "DELETE FROM BRAW", nullptr, nullptr, nullptr), db);
+        f.insert = std::min(f.insert, Millis([&] {
+                                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+                                for (int i = 1; i <= kRows; ++i) {
+                                    std::string name = "Nombre " + std::to_string(i);
+                                    sqlite3_bind_int(ins, 1, i);
+                                    sqlite3_bind_text(ins, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+                                    sqlite3_bind_double(ins, 3, i * 1.5);
+                                    Check(sqlite3_step(ins), db, SQLITE_DONE);
+                                    sqlite3_reset(ins);
+                                }
+                                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                            }));
+        auto selectAll = [&] {
+            for (int i = 1; i <= kRows; ++i) {
+                sqlite3_bind_int(sel, 1, i);
+                Check(sqlite3_step(sel), db, SQLITE_ROW);
+                sum += sqlite3_column_double(sel, 2);
+                sqlite3_reset(sel);
+            }
+        };
+        selectAll();  // the pages read once, as for ado
+        f.select = std::min(f.select, Millis(selectAll));
+        f.update = std::min(f.update, Millis([&] {
+                                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+                                for (int i = 1; i <= kRows; ++i) {
+                                    sqlite3_bind_int(upd, 1, i);
+                                    Check(sqlite3_step(upd), db, SQLITE_DONE);
+                                    sqlite3_reset(upd);
+                                }
+                                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                            }));
+    }
     sqlite3_finalize(ins);
     sqlite3_finalize(sel);
     sqlite3_finalize(upd);
@@ -90,29 +96,35 @@ Figures Raw(const std::string& file) {
 // The system's way: each statement composed as literal text.
 Figures AdoText(ado::Connection& con, const char* table) {
     std::string t = table;
-    Figures f{};
-    f.insert = Millis([&] {
-        con.BeginTrans();
-        for (int i = 1; i <= kRows; ++i)
-            con.Execute("INSERT INTO " + t + " (CODI, NOMB, MONT) VALUES (" + std::to_string(i) + ", 'Nombre " +
-                        std::to_string(i) + "', " + std::to_string(i * 1.5) + ")");
-        con.CommitTrans();
-    });
+    Figures f{1e300, 1e300, 1e300};
     double sum = 0;
-    auto selectAll = [&] {
-        for (int i = 1; i <= kRows; ++i) {
-            ado::Recordset rs = con.Execute("SELECT CODI, NOMB, MONT FROM " + t + " WHERE CODI = " + std::to_string(i));
-            sum += rs("MONT").Value().ToDouble();
-        }
-    };
-    selectAll();  // second pass: every statement text seen once already
-    f.select = Millis(selectAll);
-    f.update = Millis([&] {
-        con.BeginTrans();
-        for (int i = 1; i <= kRows; ++i)
-            con.Execute("UPDATE " + t + " SET MONT = MONT + 1 WHERE CODI = " + std::to_string(i));
-        con.CommitTrans();
-    });
+    for (int round = 0; round < kRounds; ++round) {
+        con.Execute("DELETE FROM " + t);
+        f.insert =
+            std::min(f.insert, Millis([&] {
+                         con.BeginTrans();
+                         for (int i = 1; i <= kRows; ++i)
+                             con.Execute("INSERT INTO " + t + " (CODI, NOMB, MONT) VALUES (" + std::to_string(i) +
+                                         ", 'Nombre " + std::to_string(i) + "', " + std::to_string(i * 1.5) + ")");
+                         con.CommitTrans();
+                     }));
+        auto selectAll = [&] {
+            for (int i = 1; i <= kRows; ++i) {
+                ado::Recordset rs =
+                    con.Execute("SELECT CODI, NOMB, MONT FROM " + t + " WHERE CODI = " + std::to_string(i));
+                sum += rs("MONT").Value().ToDouble();
+            }
+        };
+        selectAll();  // second pass: every statement text seen once already
+        f.select = std::min(f.select, Millis(selectAll));
+        f.update =
+            std::min(f.update, Millis([&] {
+                         con.BeginTrans();
+                         for (int i = 1; i <= kRows; ++i)
+                             con.Execute("UPDATE " + t + " SET MONT = MONT + 1 WHERE CODI = " + std::to_string(i));
+                         con.CommitTrans();
+                     }));
+    }
     if (sum <= 0) std::exit(1);
     return f;
 }
@@ -131,35 +143,38 @@ Figures AdoCommand(ado::Connection& con, const char* table) {
     auto ins = make("INSERT INTO " + t + " (CODI, NOMB, MONT) VALUES (?, ?, ?)", 3);
     auto sel = make("SELECT CODI, NOMB, MONT FROM " + t + " WHERE CODI = ?", 1);
     auto upd = make("UPDATE " + t + " SET MONT = MONT + 1 WHERE CODI = ?", 1);
-    Figures f{};
-    f.insert = Millis([&] {
-        con.BeginTrans();
-        for (int i = 1; i <= kRows; ++i) {
-            ins(0).Value(vb::Variant(int32_t{i}));
-            ins(1).Value(vb::Variant("Nombre " + std::to_string(i)));
-            ins(2).Value(vb::Variant(i * 1.5));
-            ins.Execute(ado::adExecuteNoRecords);
-        }
-        con.CommitTrans();
-    });
+    Figures f{1e300, 1e300, 1e300};
     double sum = 0;
-    auto selectAll = [&] {
-        for (int i = 1; i <= kRows; ++i) {
-            sel(0).Value(vb::Variant(int32_t{i}));
-            ado::Recordset rs = sel.Execute();
-            sum += rs("MONT").Value().ToDouble();
-        }
-    };
-    selectAll();
-    f.select = Millis(selectAll);
-    f.update = Millis([&] {
-        con.BeginTrans();
-        for (int i = 1; i <= kRows; ++i) {
-            upd(0).Value(vb::Variant(int32_t{i}));
-            upd.Execute(ado::adExecuteNoRecords);
-        }
-        con.CommitTrans();
-    });
+    for (int round = 0; round < kRounds; ++round) {
+        con.Execute("DELETE FROM " + t);
+        f.insert = std::min(f.insert, Millis([&] {
+                                con.BeginTrans();
+                                for (int i = 1; i <= kRows; ++i) {
+                                    ins(0).Value(vb::Variant(int32_t{i}));
+                                    ins(1).Value(vb::Variant("Nombre " + std::to_string(i)));
+                                    ins(2).Value(vb::Variant(i * 1.5));
+                                    ins.Execute(ado::adExecuteNoRecords);
+                                }
+                                con.CommitTrans();
+                            }));
+        auto selectAll = [&] {
+            for (int i = 1; i <= kRows; ++i) {
+                sel(0).Value(vb::Variant(int32_t{i}));
+                ado::Recordset rs = sel.Execute();
+                sum += rs("MONT").Value().ToDouble();
+            }
+        };
+        selectAll();
+        f.select = std::min(f.select, Millis(selectAll));
+        f.update = std::min(f.update, Millis([&] {
+                                con.BeginTrans();
+                                for (int i = 1; i <= kRows; ++i) {
+                                    upd(0).Value(vb::Variant(int32_t{i}));
+                                    upd.Execute(ado::adExecuteNoRecords);
+                                }
+                                con.CommitTrans();
+                            }));
+    }
     if (sum <= 0) std::exit(1);
     return f;
 }
@@ -172,7 +187,8 @@ void Print(const char* what, const Figures& ado, const Figures& raw) {
         {"leer por clave", {ado.select, raw.select}},
         {"actualizar por clave", {ado.update, raw.update}},
     };
-    for (auto& [name, t] : rows) std::printf("  %-22s %10.1f %10.1f %8.2f\n", name, t.first, t.second, t.second / t.first);
+    for (auto& [name, t] : rows)
+        std::printf("  %-22s %10.1f %10.1f %8.2f\n", name, t.first, t.second, t.second / t.first);
 }
 
 }  // namespace
@@ -192,8 +208,8 @@ int main() {
         server::CreateServer(o);
         ado::Connection con = ado::Connection::New();
         con.CursorLocation(ado::adUseClient);
-        con.Open("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + o.adminLogin + ";Password=" +
-                 o.adminPassword + ";Initial Catalog=" + o.names.main + ";Data Source=" + o.server);
+        con.Open("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + o.adminLogin +
+                 ";Password=" + o.adminPassword + ";Initial Catalog=" + o.names.main + ";Data Source=" + o.server);
         con.Execute("CREATE TABLE BTXT (CODI INT PRIMARY KEY, NOMB VARCHAR(40), MONT MONEY)");
         con.Execute("CREATE TABLE BCMD (CODI INT PRIMARY KEY, NOMB VARCHAR(40), MONT MONEY)");
         std::string file = root + "/BENCH/" + o.names.main + ".db";
@@ -204,7 +220,10 @@ int main() {
         Figures text = AdoText(con, "BTXT");
         Figures cmd = AdoCommand(con, "BCMD");
         Figures raw = Raw(file);
-        std::printf("%d filas; razón = tiempo de SQLite directo / tiempo por ado (1.00 = igual de rápido)\n\n", kRows);
+        std::printf(
+            "%d filas, mejor de %d rondas; razón = tiempo de SQLite directo / tiempo por ado (1.00 = igual de "
+            "rápido)\n\n",
+            kRows, kRounds);
         Print("ado, T-SQL como texto literal:", text, raw);
         Print("ado, Command con parámetros:", cmd, raw);
     } catch (const vb::Error& e) {
