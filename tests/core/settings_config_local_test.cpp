@@ -3,6 +3,7 @@
 
 #include "core/data/cifrado_login.h"
 #include "core/data/config_local.h"
+#include "ado/ado.h"
 #include "engine/engine.h"
 #include "vb/variant.h"
 #include "forms/dialogs.h"
@@ -263,4 +264,20 @@ TEST(SettingsConfigLocal, ReportSchemaDroppedOnlyWhenTheServerSaysSo) {
         }
     }
     engine::SetDataRoot({});
+}
+
+TEST(SettingsConfigLocal, PreparingTheUnifiedLayoutReportsAServerFailure) {
+    Carpeta c;
+    // A connection that is closed fails at the first statement.
+    auto cerrada = ado::Connection::New();
+    clsConfig cfg;
+    cfg.LoginDefinitivo = "dueno";
+    cfg.LoginTemporal = "duenoTEMP";
+    cfg.clave = "clave";
+    cfg.EsquemaTemporal = "temprep";
+    forms::ClearShownMessages();
+    EXPECT_FALSE(cfg.Unificado_PreparaTemporal(cerrada, cerrada));
+    ASSERT_FALSE(forms::ShownMessages().empty());
+    EXPECT_EQ(forms::ShownMessages()[0].Prompt.rfind("Error al verificar la estructura unificada \r\n", 0), 0u)
+        << forms::ShownMessages()[0].Prompt;
 }
