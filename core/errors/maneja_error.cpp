@@ -123,6 +123,8 @@ bool Protege(std::string_view procedimiento, Paso paso, Paso al_fallar, Filtro f
         try {
             paso();
             return true;
+        } catch (const Fin_Programa&) {
+            throw;
         } catch (...) {
             AnotaExcepcion();
         }
@@ -147,6 +149,8 @@ bool Sin_Reporte(Paso paso) {
     try {
         paso();
         return true;
+    } catch (const Fin_Programa&) {
+        throw;
     } catch (...) {
         g_err = std::move(antes);
         return false;

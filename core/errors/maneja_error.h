@@ -124,8 +124,12 @@ void Guarda_Pantalla();
 void Establece_Fuente_Reporte(std::string (*fn)());
 
 // Ends the program at once, without unloading windows (the run log's closing
-// record is already on disk). A test may install a replacement that throws;
-// should a replacement return, the program still ends.
+// record is already on disk). A test may install a replacement that throws
+// Fin_Programa (Protege and Sin_Reporte let it through); should a replacement
+// return, the program still ends.
+struct Fin_Programa {
+    int codigo;
+};
 using FinPrograma = void (*)(int codigo);
 void Establece_Fin_Programa(FinPrograma fn);  // nullptr restores the real exit
 [[noreturn]] void Termina_Programa(int codigo);

@@ -24,10 +24,7 @@ namespace {
 using prueba::Lee;
 using prueba::Lineas;
 
-struct FinDelPrograma : std::runtime_error {
-    FinDelPrograma() : std::runtime_error("fin") {}
-};
-[[noreturn]] void FinDePrueba(int) { throw FinDelPrograma(); }
+[[noreturn]] void FinDePrueba(int codigo) { throw Rutinas::Fin_Programa{codigo}; }
 
 class Manejo : public ::testing::Test {
 protected:
@@ -102,6 +99,21 @@ TEST_F(Manejo, ImportRunWritesTheRunLogAndLeaves) {
     EXPECT_TRUE(forms::ShownMessages().empty());
     EXPECT_EQ(Lineas(En("corrida.log")),
               std::vector<std::string>{"05/03/2026,09:07:03 MSG:Falta archivo o esta bloqueado. MOD:Cobro_Registra"});
+}
+
+TEST_F(Manejo, RunEndingErrorInsideAProtectedRoutineEndsTheProgram) {
+    Sesion::Corrida_Importacion = true;
+    int pasadas = 0;
+    EXPECT_THROW(Rutinas::Protege("Caja_Abre",
+                                  [&] {
+                                      ++pasadas;
+                                      vb::Raise(9002, "La caja del cobrador no existe", "Fcamenu");
+                                  }),
+                 Rutinas::Fin_Programa);
+    EXPECT_EQ(pasadas, 1);
+    EXPECT_EQ(Lineas(En("x.log")),
+              (std::vector<std::string>{"05/03/2026,09:07:03 MSG:Aviso (La caja del cobrador no existe Fcamenu). MOD:Caja_Abre",
+                                        "\"05/03 09:07:03 MSG: Se ha cerrado la aplicación  La caja del cobrador no existe\""}));
 }
 
 TEST_F(Manejo, AutomaticProcessWritesAMessageFile) {
@@ -356,7 +368,7 @@ TEST_F(ManejoServidor, FailedReconnectionEndsTheRun) {
     Sesion::Corrida_Importacion = true;
     Sesion::Cadena_Conexion = prueba::Cadena("Dorvan", "dorvan", "otra");
     Rutinas::Err().Set(vb::err::AdoGeneric, "enlace", "Provider");
-    EXPECT_THROW(Rutinas::Maneja_Error(vb::err::AdoGeneric), FinDelPrograma);
+    EXPECT_THROW(Rutinas::Maneja_Error(vb::err::AdoGeneric), Rutinas::Fin_Programa);
     auto lineas = Lineas(En("x.log"));
     ASSERT_EQ(lineas.size(), 2u);
     EXPECT_EQ(lineas[1].rfind("\"", 0), 0u);

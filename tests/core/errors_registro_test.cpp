@@ -18,11 +18,7 @@ namespace {
 using prueba::Lee;
 using prueba::Lineas;
 
-struct FinDelPrograma : std::runtime_error {
-    int codigo;
-    explicit FinDelPrograma(int c) : std::runtime_error("fin"), codigo(c) {}
-};
-[[noreturn]] void FinDePrueba(int codigo) { throw FinDelPrograma(codigo); }
+[[noreturn]] void FinDePrueba(int codigo) { throw Rutinas::Fin_Programa{codigo}; }
 
 class Registro : public ::testing::Test {
 protected:
@@ -79,7 +75,7 @@ TEST_F(Registro, FatalNumbersWriteTheClosingRecordAndEndTheProgram) {
         try {
             Rutinas::Registra_Log(numero, "Caja no abierta");
             ADD_FAILURE() << "the program should have ended on " << numero;
-        } catch (const FinDelPrograma&) {
+        } catch (const Rutinas::Fin_Programa&) {
         }
         auto lineas = Lineas(En("x.log"));
         ASSERT_EQ(lineas.size(), 2u) << numero;
