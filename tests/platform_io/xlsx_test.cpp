@@ -139,3 +139,30 @@ TEST_F(XlsxIo, AddressesAndErrors) {
     EXPECT_EQ(xlsx::ColumnLetters(703), "AAA");
     EXPECT_EQ(xlsx::ColumnLetters(0), "");
 }
+
+TEST_F(XlsxIo, OlderXlsWorkbookIsRead) {
+    // Written by another program in the .xls format; copied so the test works on its own folder.
+    std::filesystem::copy_file(std::string(PLATFORM_IO_DATOS) + "/pagos.xls", Ruta("PAGOS.XLS"));
+    xlsx::Application app;
+    auto libro = app.WorkbooksOpen(Ruta("PAGOS.XLS"));
+    ASSERT_EQ(libro.SheetCount(), 2);
+    auto hoja = libro.Worksheets(1);
+    EXPECT_EQ(hoja.Name(), "Pagos");
+    EXPECT_EQ(libro.Worksheets(2).Name(), "Otra");
+    EXPECT_EQ(hoja.Cells(1, 1).Value().ToString(), "REFERENCIA");
+    EXPECT_EQ(hoja.Cells(2, 1).Value().ToString(), "001-0042");
+    EXPECT_DOUBLE_EQ(hoja.Cells(2, 2).Value().ToDouble(), 1500.75);
+    EXPECT_EQ(hoja.Cells(3, 1).Value().ToString(), "Peña Ñúñez");
+    EXPECT_DOUBLE_EQ(hoja.Cells(3, 2).Value().ToDouble(), 7);
+    const vb::Variant fecha = hoja.Cells(2, 3).Value();
+    ASSERT_EQ(fecha.Type(), vb::VarType::Date);
+    EXPECT_EQ(fecha.ToDate(), vb::DateSerial(2024, 2, 29));
+    // The first empty identifier cell ends a payer's list.
+    EXPECT_TRUE(hoja.Cells(4, 1).Value().IsEmpty());
+
+    // Saved again, it becomes an .xlsx workbook with the same cells.
+    libro.SaveAs(Ruta("pagos_copia.xlsx"));
+    auto copia = app.WorkbooksOpen(Ruta("pagos_copia.xlsx"));
+    EXPECT_EQ(copia.Worksheets(1).Cells(3, 1).Value().ToString(), "Peña Ñúñez");
+    EXPECT_EQ(copia.Worksheets(1).Cells(2, 3).Value().ToDate(), vb::DateSerial(2024, 2, 29));
+}
