@@ -34,7 +34,7 @@ using E = Escritura;
 // Out-values, then properties, then session values, in the order the load
 // reads them. Session values are never cleared: a load without a row leaves
 // what an earlier load gave them.
-std::vector<Columna> Columnas(TConCon::Config_General& g, TConCon& c) {
+std::vector<Columna> Columnas_General(TConCon::Config_General& g, TConCon& c) {
     return {
         {"CATACONS", &g.CATACONS, L::Bandera, E::Bandera},
         {"ACCEPARA", &Sesion::Usa_Parametros, L::EsUno, E::Ninguna, false},
@@ -246,7 +246,7 @@ bool Lee_Documentos(LVelm::Configuracion_Documentos& cfg) {
 using namespace config;
 
 bool TConCon::Config_Gen_Busca(Config_General& g) {
-    std::vector<Columna> columnas = Columnas(g, *this);
+    std::vector<Columna> columnas = Columnas_General(g, *this);
     Limpia_Columnas(columnas);
     g.CUENDESU = 1;
     // The load itself always goes out as literal text.
@@ -262,7 +262,7 @@ bool TConCon::Config_Gen_Busca(Config_General& g) {
 bool TConCon::Config_Gen_Registra(const Config_General& valores) {
     // The table binds variables to write from; the caller's values stay untouched.
     Config_General g = valores;
-    std::vector<Columna> columnas = Columnas(g, *this);
+    std::vector<Columna> columnas = Columnas_General(g, *this);
     return Rutinas::Protege("Config_Gen_Registra", [&] {
         ado::Recordset rs = ado::Recordset::New();
         Rutinas::Acceso_Datos(rs, kSql);
