@@ -83,6 +83,11 @@ bool clsConfig::Archivo_Crear(const Progreso_Archivo& Progreso) {
         encriptador_->Login_Rellenar_EncriptarString(plano, encriptador_->clave(),
                                                      int32_t(vb::Val(encriptador_->ALGORITMO())),
                                                      Ruta(NombreArchivoEncriptado()), relleno, Progreso);
+        // The encipherer removes the old file first and reports its own
+        // failures: a missing companion means the logins were not written.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(Ruta(NombreArchivoEncriptado()), ec))
+            vb::Raise(vb::err::PathFileAccess, "Path/File access error");
     });
 }
 

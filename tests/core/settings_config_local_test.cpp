@@ -281,3 +281,13 @@ TEST(SettingsConfigLocal, PreparingTheUnifiedLayoutReportsAServerFailure) {
     EXPECT_EQ(forms::ShownMessages()[0].Prompt.rfind("Error al verificar la estructura unificada \r\n", 0), 0u)
         << forms::ShownMessages()[0].Prompt;
 }
+
+TEST(SettingsConfigLocal, CreatingFailsWhenTheCompanionCannotBeWritten) {
+    Carpeta c;
+    // A folder where the companion file should go: the plain file is written, the companion is not.
+    std::filesystem::create_directories(c.Ruta("Korbeltaviran.config.encrip/x"));
+    clsConfig cfg;
+    cfg.LoginDefinitivo = "op";
+    cfg.clave = "c";
+    EXPECT_FALSE(cfg.Archivo_Crear());
+}
