@@ -8,14 +8,9 @@
 #include "forms/dialogs.h"
 #include "vb/convert.h"
 
-namespace server::procs {
-void Registra_Config();
-}
-
 namespace prueba {
 
 Entorno::Entorno() {
-    server::procs::Registra_Config();
     Sesion::Reinicia();
     TDatCon::Reinicia();
     TDatCon::ConDat().Open(srv.MainConnectionString());
