@@ -23,6 +23,13 @@ namespace {
 
 bool Divide(const std::string& tipo) { return vb::Trim(tipo) == "D"; }
 
+// A stored rate of 0 converts at 1: a factor of 0 would turn every foreign
+// amount of the posting into nothing.
+double Factor(const std::string& tipo, double tasa) {
+    if (tasa == 0) return 1;
+    return Divide(tipo) ? 1 / tasa : tasa;
+}
+
 std::string Texto_Fecha(const vb::Variant& v) {
     if (v.IsNull() || v.IsEmpty()) return {};
     if (v.Type() == vb::VarType::Date) return vb::Format(v, "dd/mm/yyyy");
@@ -52,8 +59,7 @@ void TConCue::InformacionTasaCambio_Actualiza(int32_t /*empresa*/, int32_t moned
         return;
     }
     TasaDeCambio = vb::Val(vb::Format(TAS_TAS, "0.00#"));
-    factorIntercambio = TasaDeCambio;
-    if (Divide(TAS_ACC) && TasaDeCambio != 0) factorIntercambio = 1 / TasaDeCambio;
+    factorIntercambio = Factor(TAS_ACC, TasaDeCambio);
 }
 
 bool TConCue::BuscaDatos_Intercambio(int32_t moneda, const std::string& FechaProceso, std::string& LETRERO,
@@ -69,8 +75,7 @@ bool TConCue::BuscaDatos_Intercambio(int32_t moneda, const std::string& FechaPro
         return false;
     }
     TasaDeCambio = vb::Round(TAS_TAS, 4);
-    factorIntercambio = TasaDeCambio;
-    if (Divide(TAS_ACC) && TasaDeCambio != 0) factorIntercambio = 1 / TasaDeCambio;
+    factorIntercambio = Factor(TAS_ACC, TasaDeCambio);
     return true;
 }
 

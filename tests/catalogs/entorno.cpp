@@ -6,6 +6,7 @@
 #include "core/data/conexiones.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
+#include "forms/dialogs.h"
 
 namespace prueba {
 
@@ -16,6 +17,7 @@ Entorno::Entorno() {
     Rutinas::Sentencias_Sesion(TDatCon::ConDat());
     usuario = std::make_shared<forms::ScriptedUser>();
     forms::SetUser(usuario);
+    forms::ClearShownMessages();
 }
 
 namespace {

@@ -1,0 +1,24 @@
+#pragma once
+// A fresh server with the session's main connection open on it, company 1,
+// the current journal pair, and a scripted user in front of the message boxes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/user.h"
+#include "support/fixture.h"
+
+namespace prueba {
+
+class Entorno {
+public:
+    Entorno();
+    ~Entorno();
+    fixture::TestServer srv;
+    std::shared_ptr<forms::ScriptedUser> usuario;
+    std::vector<std::string> Mensajes() const;
+    // Rows with their own codes in a table whose code is an identity column.
+    void Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores);
+};
+
+}  // namespace prueba
