@@ -54,10 +54,12 @@ int64_t Dias_Al_Vencimiento(const TConCon& r, const Rango_Fiscal& k, const std::
     return vb::DateDiff("d", vb::DateValue(desde), vb::DateValue(hasta));
 }
 
-// Expiry step of a check or warning: false when the range is expired.
-bool Revisa_Vencimiento(const TConCon& r, const Rango_Fiscal& k, const std::string& referencia, bool silencioso) {
+// Expiry step of a check or warning: false when the range is expired. The
+// reference date is taken only when the range has an expiry date.
+bool Revisa_Vencimiento(TConCon& r, const Rango_Fiscal& k, int32_t empresa, const std::string& fecha_registro,
+                        bool silencioso) {
     if (!Es_Fecha(r.*k.fve)) return true;
-    int64_t dias = Dias_Al_Vencimiento(r, k, referencia);
+    int64_t dias = Dias_Al_Vencimiento(r, k, Fecha_Referencia(r, empresa, fecha_registro));
     if (dias > r.COMP_DIASAVIS) return true;
     std::string fecha = Texto_Fecha(r.*k.fve);
     if (dias < 0) {
@@ -187,7 +189,6 @@ bool TConCon::Config_Fiscal_Validar(int32_t& empresa, TConCon& con, int32_t sucu
             return;
         }
         int32_t suc = Sucursal_Secuencia(con, empresa, sucursal);
-        std::string referencia = Fecha_Referencia(*this, empresa, fecha_registro);
         Config_Fiscal_Busca(empresa, suc);
         const Rango_Fiscal* k = nullptr;
         if (tipo == "D" || tipo == "C" || tipo == "P") {
@@ -215,7 +216,7 @@ bool TConCon::Config_Fiscal_Validar(int32_t& empresa, TConCon& con, int32_t sucu
             resultado = true;
             return;
         }
-        resultado = Revisa_Vencimiento(*this, *k, referencia, silencioso);
+        resultado = Revisa_Vencimiento(*this, *k, empresa, fecha_registro, silencioso);
     });
     return resultado;
 }
@@ -273,7 +274,6 @@ void TConCon::Config_Fiscal_Aviso_Tope(int32_t empresa, TConCon& con, int32_t su
         if (prefijo.empty()) return;
         int32_t suc = Sucursal_Secuencia(con, empresa, sucursal);
         Config_Fiscal_Busca(empresa, suc);
-        std::string referencia = Fecha_Referencia(*this, empresa, fecha_registro);
         const Rango_Fiscal* k = nullptr;
         for (char letra : {'B', 'E', 'F', 'V', 'D', 'C'}) {
             const Rango_Fiscal* c = Rango_De(letra);
@@ -288,6 +288,6 @@ void TConCon::Config_Fiscal_Aviso_Tope(int32_t empresa, TConCon& con, int32_t su
             Rutinas::Muestra_Mensaje(std::string("Aviso: Comprobantes fiscales llegando al límite de cantidades") +
                                          k->etiqueta_aviso + " " + std::to_string(queda),
                                      silencioso);
-        Revisa_Vencimiento(*this, *k, referencia, silencioso);
+        Revisa_Vencimiento(*this, *k, empresa, fecha_registro, silencioso);
     });
 }

@@ -4,6 +4,7 @@
 #include "ado/ado.h"
 #include "config/tconcon_marco.h"
 #include "core/errors/maneja_error.h"
+#include "forms/dialogs.h"
 #include "vb/error.h"
 
 namespace config {
@@ -99,6 +100,8 @@ bool TConCon::Config_Pre_Registra(int32_t empresa, int32_t sucursal) {
     });
     if (!repetir) return ok;
     // The second attempt runs outside the handler: its failure reaches the caller.
+    forms::DoEvents();
+    Rutinas::Err().Clear();
     Config_Pre_Guarda(empresa, sucursal);
     return true;
 }

@@ -256,6 +256,14 @@ TEST(Fiscal, Secuencia_LeeYToma) {
     EXPECT_EQ(nc.prefijo, "B04");
     EXPECT_EQ(nc.tipo, "C");
     EXPECT_EQ(nc.aviso_tope, 0);
+    EXPECT_EQ(nc.aviso_vence, 0);  // no expiry date
+
+    // An expiry within the warning days comes back with the number.
+    e.srv.Exec("UPDATE A_COMFIS SET COMPFFVE = '" + Iso(4) + "'");
+    Sorteo v = Saca(con, "F", 1);
+    EXPECT_EQ(v.secuencia, "00000003");
+    EXPECT_EQ(v.aviso_vence, 1);
+    EXPECT_EQ(v.vence, Dia(4));
 }
 
 TEST(Fiscal, Secuencia_TipoDelCliente) {

@@ -143,6 +143,13 @@ TEST(Empresa, OtrosMetodos) {
     con.EMPR_IDE = "SEG";
     ASSERT_TRUE(con.Empresa_Registra(0));
     EXPECT_EQ(con.EMPR_COD, 2);
+    // The parameterised form opens the same row.
+    Sesion::Usa_Parametros = true;
+    con.EMPR_NOM = "Segunda";
+    ASSERT_TRUE(con.Empresa_Registra(2));
+    Sesion::Usa_Parametros = false;
+    EXPECT_EQ(con.EMPR_COD, 2);
+    EXPECT_EQ(vb::CStr(e.srv.Value("SELECT NOMBEMPR FROM AD_EMPR WHERE CODIEMPR = 2")), "Segunda");
 
     EXPECT_TRUE(con.Empresa_IDENT_Existe("O'NEAL"));
     EXPECT_FALSE(con.Empresa_IDENT_Existe("' OR '1'='1"));
