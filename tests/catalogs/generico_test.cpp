@@ -240,6 +240,16 @@ TEST_F(Generico, SincronizacionSinRegistroNoDeshaceElGuardado) {
     EXPECT_EQ(vb::CLng(e.srv.Value("SELECT COUNT(*) FROM GE_PARE WHERE IDENPARE = 'PR'")), 1);
 }
 
+TEST_F(Generico, ProximoIdentificadorNumerico) {
+    EXPECT_EQ(gen.GenIden_ProxCod(0, "GE_TIPDI", "IDENTIPO"), 1);  // empty table
+    e.srv.Exec("INSERT INTO GE_TIPDI (IDENTIPO, DESCTIPO) VALUES ('9', 'A'), ('10', 'B'), ('X-7', 'C'), ('ZZ', 'D')");
+    EXPECT_EQ(gen.GenIden_ProxCod(0, "GE_TIPDI", "IDENTIPO"), 11);  // numbers, not text order
+    e.srv.Exec("INSERT INTO GE_SUCU (CODIEMPR, IDENSUCU, DESCSUCU) VALUES (1, 'S-041', 'X'), (2, '900', 'Y')");
+    EXPECT_EQ(gen.GenIden_ProxCod(1, "GE_SUCU", "IDENSUCU"), 42);
+    EXPECT_EQ(gen.GenIden_ProxCod(3, "GE_SUCU", "IDENSUCU"), 1);
+    EXPECT_EQ(gen.GenIden_ProxCod(0, "GE_SUCU", "IDENSUCU"), 901);
+}
+
 TEST_F(Generico, ConsultaDeRiesgoSiempreEnOrdenDeCodigo) {
     ASSERT_TRUE(gen.GenIden_Consulta("GE_RIES_CLAS", datos, "", "DESCCLRI"));
     ado::Recordset rs = datos.Recordset();
