@@ -1,6 +1,7 @@
 // The order in which windows fire their events, as the business code relies on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,36 @@ TEST_F(EventOrder, ClosingAModalWindowReactivatesItsCaller) {
     user->click(w->Bok);
     EXPECT_EQ(g_log, (Lines{"Iden.LostFocus", "Bok.GotFocus", "before", "Fproceso.Load", "Deactivate",
                             "Fproceso.Activate", "Fproceso.Unload", "Activate", "after"}));
+}
+
+TEST_F(EventOrder, NestedModalWindowsEachGetTheirScript) {
+    ShowFresh();
+    auto outer = New<Fentrada>();
+    auto inner = New<Fentrada>();
+    outer->Bok.Click = [&] {
+        inner->Show(vbModal);
+        Log("inner closed");
+    };
+    w->Bok.Click = [&] {
+        outer->Show(vbModal);
+        Log("outer closed");
+    };
+    user->whenShown("Fentrada", [&](Form& f) {
+        EXPECT_EQ(&f, outer.get());
+        EXPECT_THROW(user->click(w->Bok), ScriptError);  // covered by the modal window
+        user->click(outer->Bok);
+        user->close(f);
+    });
+    user->whenShown("Fentrada", [&](Form& f) {
+        EXPECT_EQ(&f, inner.get());
+        user->close(f);
+    });
+    user->click(w->Bok);
+    EXPECT_EQ(user->pendingScripts(), 0u);
+    auto inner_at = std::find(g_log.begin(), g_log.end(), "inner closed");
+    ASSERT_NE(inner_at, g_log.end());
+    EXPECT_EQ(g_log.back(), "outer closed");
+    EXPECT_EQ(Screen.ActiveForm(), w.get());
 }
 
 TEST_F(EventOrder, ATimerClosesAModalWindowForNobody) {
