@@ -591,4 +591,40 @@ TEST(Registry, WindowsByNameDefaultInstancesAndMembers) {
     Reset();
 }
 
+class Fsuelta : public Form {
+public:
+    TextBox Campo{this, "Campo"};
+    std::string Marca;
+    static int terminated;
+    Fsuelta() : Form("Fsuelta") {}
+
+protected:
+    // As the catalog windows do outside picker mode: the next opening starts fresh.
+    void Form_Unload(int16_t&) override {
+        Release("Fsuelta");
+        Marca = "descargada";  // the instance is still alive while its handler runs
+    }
+    void Form_Terminate() override { ++terminated; }
+};
+int Fsuelta::terminated = 0;
+
+TEST(Registry, AWindowReleasingItselfInItsUnloadGoesAfterTheHandler) {
+    Reset();
+    Register<Fsuelta>("Fsuelta");
+    Fsuelta::terminated = 0;
+    auto user = std::make_shared<ScriptedUser>();
+    SetUser(user);
+    auto& first = static_cast<Fsuelta&>(Default("Fsuelta"));
+    first.Show();
+    first.Campo.Text("algo");
+    Unload(first);
+    EXPECT_EQ(Fsuelta::terminated, 1);
+    auto& second = static_cast<Fsuelta&>(Default("Fsuelta"));
+    second.Show();
+    EXPECT_EQ(second.Campo.Text(), "");
+    user->close(second);  // the same from a person's close
+    EXPECT_EQ(Fsuelta::terminated, 2);
+    Reset();
+}
+
 }  // namespace

@@ -125,7 +125,8 @@ void Release(std::string_view name) {
     std::shared_ptr<Form> keep = std::move(it->second);
     d.erase(it);
     app::Get().releasing.push_back(std::move(keep));
-    app::FlushReleased();
+    // A window may release itself from its own Unload: it goes once the events end.
+    if (app::Get().depth == 0) app::FlushReleased();
 }
 
 // ---------------------------------------------------------------- Form
@@ -262,6 +263,7 @@ void Form::SetFocus() {
 void Load(Form& f) {
     auto& st = f.State();
     if (st.loaded || st.loading) return;
+    app::Busy busy;
     FormOps::FinishDesign(f);
     FormOps::Initialize(f);
     st.loading = true;
@@ -331,6 +333,7 @@ bool Form::UserClose() { return Unload(*this, vbFormControlMenu); }
 bool Unload(Form& f, int16_t unloadMode) {
     auto& st = f.State();
     if (!st.loaded || st.unloading) return true;
+    app::Busy busy;
     int16_t cancel = 0;
     FormOps::QueryUnload(f, cancel, unloadMode);
     if (cancel != 0) return false;
@@ -361,7 +364,6 @@ bool Unload(Form& f, int16_t unloadMode) {
     st.windowState = d.windowState;
     st.unloading = false;
     app::RemoveOpen(f);
-    if (app::Get().depth == 0) app::FlushReleased();
     return true;
 }
 
