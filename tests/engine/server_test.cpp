@@ -180,6 +180,16 @@ TEST_F(ServerBehaviour, ARowHeldPastTheTimeoutFailsInsteadOfHanging) {
     b->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 7 WHERE CODICAJA = 1");
     // nothing lost: both changes are there
     EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 157);
+
+    // the timeout bounds a whole command, a loop that never ends included
+    start = std::chrono::steady_clock::now();
+    try {
+        b->Execute("DECLARE @i INT SET @i = 0 WHILE 1 = 1 SET @i = @i + 1");
+        ADD_FAILURE() << "an endless loop ended";
+    } catch (const engine::DbError& e) {
+        EXPECT_EQ(e.Number(), kTimeout);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(ServerBehaviour, AWriterThatReadAnOlderStateIsTheDeadlockVictim) {

@@ -344,6 +344,7 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
         }
         fail2(ado::Constraint, 547, "The " + verb + " statement conflicted with a constraint: " + msg, "23000");
     }
+    if (primary == SQLITE_INTERRUPT) Fail(ado::Timeout, 0, "Query timeout expired", 0, "HYT00");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         if (rc == SQLITE_BUSY_SNAPSHOT || primary == SQLITE_LOCKED) {
             // as the original server does with a deadlock victim, the whole transaction goes
@@ -405,6 +406,26 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
     Fail(ado::Generic, 0, msg);
 }
 
+
+namespace {
+
+// Set for the outermost call only: a procedure's own statements share its caller's time.
+struct CallClock {
+    SessionImpl& s;
+    explicit CallClock(SessionImpl& session, int timeoutSeconds) : s(session) {
+        if (s.depth++ == 0) {
+            s.hasDeadline = timeoutSeconds > 0;
+            s.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+        }
+    }
+    ~CallClock() {
+        if (--s.depth == 0) s.hasDeadline = false;
+    }
+};
+
+int Progress(void* p) { return static_cast<SessionImpl*>(p)->PastDeadline() ? 1 : 0; }
+
+}  // namespace
 
 // ---------------------------------------------------------------- catalog
 
@@ -769,6 +790,7 @@ private:
 }  // namespace
 
 BatchResult SessionImpl::CallProcedure(std::string_view name, std::vector<Parameter>& params) {
+    CallClock clock(*this, timeoutSeconds_);
     ProcFn fn = FindProc(name);
     if (!fn) Fail(ado::Syntax, 2812, "Could not find stored procedure '" + std::string(name) + "'.");
     BatchResult res;
@@ -1300,6 +1322,7 @@ private:
                 return Run(st.elseBody);
             case SK::While:
                 while (Cond(*st.where)) {
+                    if (s_.PastDeadline()) Fail(ado::Timeout, 0, "Query timeout expired", 0, "HYT00");
                     Flow f = Run(st.body);
                     if (f == Flow::Break) break;
                     if (f == Flow::Return) return f;
@@ -1380,6 +1403,7 @@ private:
 };
 
 BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<Parameter>& params) {
+    CallClock clock(*this, timeoutSeconds_);
     BatchResult res;
     std::map<std::string, Variable> saved;
     saved.swap(vars_);
@@ -1493,6 +1517,7 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
     auto s = std::make_unique<SessionImpl>(db, o, spid);
     s->SetCommandTimeout(o.connectTimeoutSeconds > 0 ? std::max(o.connectTimeoutSeconds, 30) : 30);
     RegisterFunctions(db, s.get());
+    sqlite3_progress_handler(db, 20000, Progress, s.get());
     ExecSimple(db, "PRAGMA foreign_keys = ON");
     SetupTemp(db, o.database);
     s->SetCommandTimeout(30);

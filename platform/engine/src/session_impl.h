@@ -3,6 +3,7 @@
 // and statement caches. Shared by the emitter, the executor and the functions.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,6 +145,11 @@ public:
     void StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e);
     int TimeoutSeconds() const { return timeoutSeconds_; }
     bool xactAbort_ = false;
+    // The command timeout bounds a whole call, long statements and loops included.
+    std::chrono::steady_clock::time_point deadline{};
+    bool hasDeadline = false;
+    int depth = 0;
+    bool PastDeadline() const { return hasDeadline && std::chrono::steady_clock::now() > deadline; }
 };
 
 // Translation of one statement or expression into SQLite.
