@@ -164,6 +164,18 @@ TEST_F(Cuentas, ListaYConsulta) {
     EXPECT_EQ(orden, "IDENCUEN");
     EXPECT_EQ(datos.Recordset().RecordCount(), 4);
     EXPECT_TRUE(datos.Recordset().ActiveConnection().IsNothing());
+
+    // Without the all-rows flag only the first 50 in the given order.
+    std::string valores;
+    for (int i = 0; i < 55; ++i)
+        valores += std::string(valores.empty() ? "" : ", ") + "(1, '9" + std::to_string(100 + i) + "', 'X')";
+    e.srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES " + valores);
+    orden = "IDENCUEN DESC";
+    ASSERT_TRUE(cue.Cuenta_Consulta(datos, "WHERE CODIEMPR = 1", orden, 0));
+    EXPECT_EQ(datos.Recordset().RecordCount(), 50);
+    EXPECT_EQ(vb::CStr(datos.Recordset()("IDENCUEN").Value()), "O'K");
+    ASSERT_TRUE(cue.Cuenta_Consulta(datos, "WHERE CODIEMPR = 1", orden, 1));
+    EXPECT_EQ(datos.Recordset().RecordCount(), 59);
 }
 
 TEST_F(Cuentas, RelacionConLaSucursal) {
