@@ -15,6 +15,9 @@ TEST_F(XmlIo, DocumentsDeclaredInWindows1252) {
     xml::Document enDisco;
     ASSERT_TRUE(enDisco.load(Ruta("a.xml")));
     EXPECT_EQ(enDisco.selectSingleNode("R/N").text(), "Peña € 5");
+    // Saved again in the encoding it declares.
+    enDisco.save(Ruta("b.xml"));
+    EXPECT_NE(Lee(Ruta("b.xml")).find("<N>Pe\xF1" "a \x80 5</N>"), std::string::npos) << Lee(Ruta("b.xml"));
     xml::Document enBytes;
     ASSERT_TRUE(enBytes.LoadBytes(Lee(Ruta("a.xml"))));
     EXPECT_EQ(enBytes.documentElement().text(), "Peña € 5");
