@@ -948,8 +948,19 @@ private:
             } else if (IsKw("CROSS") && IsKw("JOIN", 1)) {
                 p_ += 2;
                 join = "CROSS";
-            } else if (IsKw("CROSS") || (IsKw("OUTER") && IsKw("APPLY", 1))) {
-                Unsupported("APPLY");
+            } else if ((IsKw("CROSS") || IsKw("OUTER")) && IsKw("APPLY", 1)) {
+                // applying a plain table is a join; a correlated subquery or function is not supported
+                bool outer = IsKw("OUTER");
+                p_ += 2;
+                if (IsOp("(") || IsOp("(", 1) || (IsOp(".", 1) && IsOp("(", 3))) Unsupported(outer ? "OUTER APPLY" : "CROSS APPLY");
+                TableRef r = OneTable();
+                r.join = outer ? "LEFT" : "CROSS";
+                if (outer) {
+                    r.on = std::make_unique<Expr>(EK::Number);
+                    r.on->text = "1";
+                }
+                refs.push_back(std::move(r));
+                continue;
             } else {
                 break;
             }

@@ -401,6 +401,7 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
     if (msg.find("syntax error") != std::string::npos || msg.find("misuse of aggregate") != std::string::npos ||
         msg.find("wrong number of arguments") != std::string::npos)
         Fail(ado::Syntax, 102, "Incorrect syntax: " + msg, 15);
+    if (msg == "no tables specified") Fail(ado::Syntax, 263, "Must specify table to select from.");
     if (msg.find("integer overflow") != std::string::npos)
         Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type int.");
     Fail(ado::Generic, 0, msg);
