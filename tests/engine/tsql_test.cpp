@@ -225,6 +225,14 @@ TEST_F(TsqlTest, SessionFunctions) {
         "as varchar(10))+cast(datepart(ms,[dbo].[ObtenerFecha]()) as varchar(10)) AS MILISECOND");
     EXPECT_EQ(work.Type(), vb::VarType::String);
     EXPECT_EQ(work.ToString().substr(0, std::to_string(db_->Spid()).size()), std::to_string(db_->Spid()));
+    // the first day of the week is the session's
+    EXPECT_EQ(Scalar("SELECT DATEPART(dw, '05/10/2026')").ToLong(), 1);  // a Sunday
+    Run("SET DATEFIRST 1");
+    EXPECT_EQ(Scalar("SELECT DATEPART(dw, '05/10/2026')").ToLong(), 7);
+    EXPECT_EQ(Scalar("SELECT @@DATEFIRST").ToLong(), 1);
+    EXPECT_EQ(ErrorOf("SET DATEFIRST 9").Errors()[0].native, 2740);
+    EXPECT_EQ(ErrorOf("SET DATEFORMAT xyz").Errors()[0].native, 2741);
+    EXPECT_EQ(ErrorOf("SET FORCEPLAN ON").Errors()[0].native, 156);
     // another session has its own context
     auto other = Open();
     EXPECT_TRUE(other->Execute("SELECT CONTEXT_INFO()").rowsets[0].rows[0][0].IsNull());

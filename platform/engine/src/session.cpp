@@ -313,12 +313,12 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
                 while (indexName.empty() && sqlite3_step(st) == SQLITE_ROW) {
                     std::string ix = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
                     sqlite3_stmt* info = nullptr;
-                    std::string iq = "SELECT name FROM pragma_index_info(" + QuoteId(ix) + ")";
                     std::vector<std::string> got;
-                    if (sqlite3_prepare_v2(s.Db(), ("SELECT name FROM pragma_index_info('" + ix + "')").c_str(), -1, &info,
-                                           nullptr) == SQLITE_OK)
+                    if (sqlite3_prepare_v2(s.Db(), "SELECT name FROM pragma_index_info(?1)", -1, &info, nullptr) == SQLITE_OK) {
+                        sqlite3_bind_text(info, 1, ix.c_str(), -1, SQLITE_TRANSIENT);
                         while (sqlite3_step(info) == SQLITE_ROW)
                             got.push_back(Lower(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))));
+                    }
                     sqlite3_finalize(info);
                     if (got == wanted) indexName = ix;
                 }
