@@ -114,8 +114,6 @@ const Campo kCaja[] = {
 
 constexpr size_t kAntesHora = 4;  // HORATASA is the fifth column
 
-void Claves(ado::Recordset& rs, const void* d) { rs("CODIEMPR").Value(vb::Variant(*static_cast<const int32_t*>(d))); }
-
 std::string Sql_Caja(int32_t empresa) { return "SELECT * FROM CA_CONF WHERE CODIEMPR = " + N(empresa); }
 
 }  // namespace
@@ -141,6 +139,21 @@ bool TConCon::Config_Caj_Busca(int32_t empresa) {
 }
 
 bool TConCon::Config_Caj_Registra(int32_t empresa) {
-    return Rutinas::Protege("Config_Caj_Registra",
-                            [&] { Guarda_Fila(*this, kCaja, Sql_Caja(empresa), &Claves, &empresa); });
+    return Rutinas::Protege("Config_Caj_Registra", [&] {
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, Sql_Caja(empresa));
+        try {
+            if (rs.RecordCount() == 0) {
+                rs.AddNew();
+                rs("CODIEMPR").Value(vb::Variant(empresa));
+            }
+            Escribe_Cambios(*this, kCaja, rs);
+            rs.Update();
+        } catch (...) {
+            // Nothing half-written stays pending on the recordset.
+            try { rs.CancelUpdate(); } catch (...) {}
+            throw;
+        }
+        rs.Close();
+    });
 }

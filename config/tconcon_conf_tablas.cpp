@@ -7,6 +7,7 @@
 #include "config/tconcon_marco.h"
 #include "core/text/numeros.h"
 #include "vb/convert.h"
+#include "vb/error.h"
 #include "vb/date.h"
 #include "vb/strings.h"
 
@@ -69,6 +70,34 @@ std::string Hora12(const std::string& texto) {
 }
 
 }  // namespace
+
+bool Mismo_Valor(const vb::Variant& a, const vb::Variant& b) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+    if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
+    bool fa = a.Type() == vb::VarType::Date, fb = b.Type() == vb::VarType::Date;
+    if (fa || fb) return fa && fb && a.ToDate() == b.ToDate();
+    bool ta = a.Type() == vb::VarType::String, tb = b.Type() == vb::VarType::String;
+    if (ta || tb) return ta && tb && a.StringRef() == b.StringRef();
+    return a.IsNumericType() && b.IsNumericType() && a.ToDouble() == b.ToDouble();
+}
+
+void Escribe_Cambios(const TConCon& r, std::span<const Campo> campos, ado::Recordset& rs) {
+    for (const Campo& c : campos) {
+        if (c.columna == nullptr || c.escribe == Escribe::Ninguna) continue;
+        vb::Variant v = std::visit([&](auto p) { return vb::Variant(r.*p); }, c.miembro);
+        switch (c.escribe) {
+        case Escribe::Valor:
+            break;
+        case Escribe::NuloSiNoPositivo:
+            if (!(LVelm::Valor_Numerico(v) > 0)) v = vb::Variant(vb::Null);
+            break;
+        default:
+            vb::Raise(vb::err::InvalidCall, std::string("Regla de escritura no prevista para ") + c.columna);
+        }
+        ado::Field f = rs(c.columna);
+        if (!Mismo_Valor(f.Value(), v)) f.Value(v);
+    }
+}
 
 bool Es_Fecha_U_Hora(const std::string& texto) { return Lee_Fecha_U_Hora(texto).has_value(); }
 
@@ -137,11 +166,24 @@ void Escribe_Columnas(Columnas columnas, ado::Recordset& rs) {
         case Escritura::HoraONulo:
             v = Es_Fecha_U_Hora(LVelm::Valor_Texto(v)) ? vb::Variant(LVelm::Valor_Texto(v)) : vb::Variant(vb::Null);
             break;
-        case Escritura::ClaveProtegida:
+        case Escritura::ClaveProtegida: {
+            // A password that did not change keeps its stored form (each
+            // protection draws a new nonce).
+            std::string guardada = LVelm::Valor_Texto(rs(c.nombre).Value());
+            std::string clara = LVelm::Valor_Texto(v);
+            bool igual = false;
+            try {
+                igual = Restaura_Clave(guardada) == clara && (clara.empty() || guardada != clara);
+            } catch (const vb::Error&) {
+                // A stored value that cannot be restored is replaced.
+            }
+            if (igual && !rs(c.nombre).Value().IsNull()) continue;
             v = vb::Variant(Protege_Clave(LVelm::Valor_Texto(v)));
             break;
         }
-        rs(c.nombre).Value(v);
+        }
+        ado::Field f = rs(c.nombre);
+        if (!Mismo_Valor(f.Value(), v)) f.Value(v);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "vb/variant.h"
 
 namespace ado { class Recordset; }
+class TConCon;
 
 namespace config {
 
@@ -55,6 +56,17 @@ void Limpia_Columnas(Columnas columnas);
 // entries before it keep what they read.
 void Lee_Columnas(Columnas columnas, const ado::Recordset& rs);
 void Escribe_Columnas(Columnas columnas, ado::Recordset& rs);
+
+// Same stored value: Null only with Null, numbers and dates by value, texts
+// character for character.
+bool Mismo_Valor(const vb::Variant& a, const vb::Variant& b);
+
+// The write of a TConCon column table (config/tconcon_marco.h) that assigns
+// only the columns whose value changes: the row is the same as with every
+// column written, and the write-back condition stays on the columns the save
+// really changes. Handles the rules Valor, NuloSiNoPositivo and Ninguna.
+struct Campo;
+void Escribe_Cambios(const TConCon& r, std::span<const Campo> campos, ado::Recordset& rs);
 
 // True when the text reads as a date, a time or both.
 bool Es_Fecha_U_Hora(const std::string& texto);

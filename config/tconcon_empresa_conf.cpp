@@ -4,6 +4,7 @@
 #include "config/tconcon.h"
 
 #include "ado/ado.h"
+#include "config/tconcon_conf_tablas.h"
 #include "config/tconcon_marco.h"
 #include "core/data/conexiones.h"
 #include "core/data/rutinas_datos.h"
@@ -688,9 +689,12 @@ bool TConCon::Config_Emp_Registra(int32_t& empresa) {
                 rs.AddNew();
                 Claves(rs, this);
             }
-            rs("CODIEMPR").Value(vb::Variant(empresa));
-            Escribe_Fila(*this, kEmpresaConf, rs);
-            if (Es_Fecha(vb::Variant(CEMP_ULAC))) rs("ULTIACAH").Value(Fecha_O_Nulo(vb::Variant(CEMP_ULAC)));
+            if (!Mismo_Valor(rs("CODIEMPR").Value(), vb::Variant(empresa))) rs("CODIEMPR").Value(vb::Variant(empresa));
+            Escribe_Cambios(*this, kEmpresaConf, rs);
+            if (Es_Fecha(vb::Variant(CEMP_ULAC))) {
+                vb::Variant fecha = Fecha_O_Nulo(vb::Variant(CEMP_ULAC));
+                if (!Mismo_Valor(rs("ULTIACAH").Value(), fecha)) rs("ULTIACAH").Value(fecha);
+            }
             rs.Update();
         } catch (...) {
             // Nothing half-written stays pending on the recordset.
