@@ -249,7 +249,8 @@ bool AlreadyExists(const vb::Error& e) {
     return false;
 }
 
-std::vector<std::string> Apply(engine::Session& db, const Schema& schema) {
+// `step` names what is being done, for the message of a failure.
+std::vector<std::string> Apply(engine::Session& db, const Schema& schema, std::string& step) {
     std::vector<std::string> actions;
     // What the database holds now.
     std::vector<std::pair<std::string, std::string>> existing;  // name, type
@@ -265,15 +266,20 @@ std::vector<std::string> Apply(engine::Session& db, const Schema& schema) {
     // Views hold no rows: they are dropped and declared again, so a changed
     // view or a view over a changed table always matches the files.
     for (auto it = schema.views.rbegin(); it != schema.views.rend(); ++it)
-        if (has(it->name, true)) db.Execute("DROP VIEW " + Bracket(it->name));
+        if (has(it->name, true)) {
+            step = "vista " + it->name;
+            db.Execute("DROP VIEW " + Bracket(it->name));
+        }
 
     std::vector<std::string> created;
     for (auto& t : schema.tables) {
+        step = "tabla " + t.name;
         if (has(t.name, false)) {
             auto cols = db.DescribeTable(t.name);
             for (auto& c : t.columns) {
                 bool present = std::any_of(cols.begin(), cols.end(), [&](auto& x) { return Same(x.name, c.name); });
                 if (present) continue;
+                step = "columna " + t.name + "." + c.name;
                 db.Execute("ALTER TABLE " + Bracket(t.name) + " ADD " + c.definition);
                 actions.push_back("columna " + t.name + "." + c.name + " agregada");
             }
@@ -285,6 +291,7 @@ std::vector<std::string> Apply(engine::Session& db, const Schema& schema) {
     }
     for (auto& ix : schema.indexes) {
         bool onNew = std::any_of(created.begin(), created.end(), [&](auto& n) { return Same(n, ix.table); });
+        step = "índice " + ix.name;
         try {
             db.Execute(ix.sql);
             actions.push_back("índice " + ix.name + " creado");
@@ -293,6 +300,7 @@ std::vector<std::string> Apply(engine::Session& db, const Schema& schema) {
         }
     }
     for (auto& v : schema.views) {
+        step = "vista " + v.name;
         db.Execute(v.sql);
         // The server accepts a view over a missing column and fails only when
         // it is read: read it now, so a broken view fails the upgrade instead.
@@ -315,16 +323,19 @@ std::vector<std::string> Run(const std::string& serverName, const std::string& d
     db->SetCommandTimeout(0);
     // One transaction: a database is either fully upgraded or left as it was.
     db->Execute("BEGIN TRANSACTION");
+    std::string step = "lectura del esquema actual";
     try {
-        auto actions = Apply(*db, schema);
+        auto actions = Apply(*db, schema, step);
         db->Execute("COMMIT TRANSACTION");
         return actions;
-    } catch (...) {
+    } catch (const vb::Error& e) {
         try {
             if (db->TranCount() > 0) db->Execute("ROLLBACK TRANSACTION");
         } catch (...) {
         }
-        throw;
+        // Say which object of which database failed: the server's text alone
+        // does not tell an administrator where to look.
+        throw vb::Error(e.Number(), "Esquema de " + database + ", " + step + ": " + e.Description(), e.Source());
     }
 }
 

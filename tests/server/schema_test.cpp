@@ -63,18 +63,29 @@ TEST_F(SchemaTest, UpgradeAddsTablesColumnsAndViewsKeepingEveryRow) {
 TEST_F(SchemaTest, FailedUpgradeLeavesTheDatabaseAsItWas) {
     Apply(kV1);
     srv.Exec("INSERT INTO SCLI VALUES (1, 'Ana')");
-    const char* broken[] = {
-        // a column that rows already there could not hold
-        "CREATE TABLE SNEW (A INT);\n"
-        "CREATE TABLE SCLI (CODI INT NOT NULL PRIMARY KEY, NOMB VARCHAR(30) NOT NULL, OTRA VARCHAR(5) NOT NULL);\n",
-        // a view over a column that does not exist
-        "CREATE TABLE SNEW (A INT);\n"
-        "CREATE TABLE SCLI (CODI INT NOT NULL PRIMARY KEY, NOMB VARCHAR(30) NOT NULL, OTRA VARCHAR(5) NULL);\n"
-        "CREATE VIEW QROTA AS SELECT NOEXISTE FROM SCLI\n",
+    struct Case {
+        const char* text;
+        const char* where;  // what the message names
     };
-    for (const char* text : broken) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(Apply(text), vb::Error);
+    const Case broken[] = {
+        // a column that rows already there could not hold
+        {"CREATE TABLE SNEW (A INT);\n"
+         "CREATE TABLE SCLI (CODI INT NOT NULL PRIMARY KEY, NOMB VARCHAR(30) NOT NULL, OTRA VARCHAR(5) NOT NULL);\n",
+         "columna SCLI.OTRA"},
+        // a view over a column that does not exist
+        {"CREATE TABLE SNEW (A INT);\n"
+         "CREATE TABLE SCLI (CODI INT NOT NULL PRIMARY KEY, NOMB VARCHAR(30) NOT NULL, OTRA VARCHAR(5) NULL);\n"
+         "CREATE VIEW QROTA AS SELECT NOEXISTE FROM SCLI\n",
+         "vista QROTA"},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.text);
+        try {
+            Apply(c.text);
+            ADD_FAILURE() << "must fail";
+        } catch (const vb::Error& e) {
+            EXPECT_NE(e.Description().find(c.where), std::string::npos) << e.Description();
+        }
         auto cols = srv.Rows("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'SCLI'");
         EXPECT_EQ(cols.size(), 2u);
         EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME IN ('SNEW', 'QROTA')")
