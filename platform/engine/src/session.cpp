@@ -1516,12 +1516,11 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
         throw;
     }
     auto s = std::make_unique<SessionImpl>(db, o, spid);
-    s->SetCommandTimeout(o.connectTimeoutSeconds > 0 ? std::max(o.connectTimeoutSeconds, 30) : 30);
+    s->SetCommandTimeout(30);  // the provider's default until the caller sets its own
     RegisterFunctions(db, s.get());
     sqlite3_progress_handler(db, 20000, Progress, s.get());
     ExecSimple(db, "PRAGMA foreign_keys = ON");
     SetupTemp(db, o.database);
-    s->SetCommandTimeout(30);
     // other databases of the server are reachable by three-part names; attaching them
     // now keeps that possible inside a transaction
     std::error_code ec;
