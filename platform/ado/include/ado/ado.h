@@ -265,7 +265,9 @@ public:
     void Close();  // rolls back an open transaction; closed raises 3704
     int32_t State() const;
 
-    // Runs a batch; a batch with rows answers an open Recordset, otherwise a closed one.
+    // Runs a batch; a batch with rows answers an open Recordset (read-only),
+    // otherwise a closed one. The option alone is an ExecuteOptionEnum
+    // (adExecuteNoRecords); with records affected any option number is taken.
     Recordset Execute(std::string_view commandText);
     Recordset Execute(std::string_view commandText, ExecuteOptionEnum options);
     Recordset Execute(std::string_view commandText, int32_t& recordsAffected,
@@ -372,8 +374,10 @@ public:
     bool Is(const Recordset& other) const noexcept { return p_ == other.p_; }
 
     // Opens a T-SQL text (or a table name with adCmdTable, a procedure with
-    // adCmdStoredProc). A Nothing connection takes ActiveConnection. A batch
-    // without rows leaves the recordset closed. An open recordset raises 3705.
+    // adCmdStoredProc; unless adCmdText is given, a name alone is taken as
+    // the procedure of that name if there is one, else as the table). A
+    // Nothing connection takes ActiveConnection. A batch without rows leaves
+    // the recordset closed. An open recordset raises 3705.
     void Open(std::string_view source, const Connection& activeConnection = Connection(),
               int32_t cursorType = adOpenUnspecified, int32_t lockType = adLockUnspecified,
               int32_t options = adCmdUnspecified);
