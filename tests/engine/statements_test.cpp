@@ -250,6 +250,9 @@ TEST_F(StatementsTest, ColumnTypesComeBackAsTheirValueTypes) {
         {"VARBINARY(10)", "0x4142", vb::VarType::ByteArray, engine::DataType::VarBinary, "AB"},
         {"IMAGE", "0x00FF", vb::VarType::ByteArray, engine::DataType::LongVarBinary, ""},
     };
+    Run("CREATE TABLE T_SUMA (V DECIMAL(18,2) NOT NULL)");
+    Run("INSERT INTO T_SUMA VALUES (0.1), (0.2)");
+    EXPECT_EQ(Scalar("SELECT SUM(V) FROM T_SUMA").ToDouble(), 0.3);  // exact, as decimals add
     int n = 0;
     for (auto& c : cases) {
         SCOPED_TRACE(c.type);

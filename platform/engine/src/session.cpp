@@ -93,7 +93,15 @@ vb::Variant ToVariant(sqlite3_stmt* st, int i, const SqlType& t) {
         }
         case TypeClass::Bit: return vb::Variant(number() != 0);
         case TypeClass::Money: return vb::Variant::Currency(number());
-        case TypeClass::Float: return vb::Variant(number());
+        case TypeClass::Float: {
+            double d = number();
+            // a decimal holds exactly its scale; binary sums would show their noise
+            if ((t.name == "DECIMAL" || t.name == "NUMERIC") && t.scale >= 0 && t.scale <= 10 && std::fabs(d) < 1e15) {
+                double p = std::pow(10.0, t.scale);
+                d = std::round(d * p) / p;
+            }
+            return vb::Variant(d);
+        }
         case TypeClass::Integer: {
             if (type == SQLITE_FLOAT || type == SQLITE_TEXT) {
                 double d = number();
