@@ -253,6 +253,8 @@ TEST_F(StatementsTest, ColumnTypesComeBackAsTheirValueTypes) {
     Run("CREATE TABLE T_SUMA (V DECIMAL(18,2) NOT NULL)");
     Run("INSERT INTO T_SUMA VALUES (0.1), (0.2)");
     EXPECT_EQ(Scalar("SELECT SUM(V) FROM T_SUMA").ToDouble(), 0.3);  // exact, as decimals add
+    EXPECT_DOUBLE_EQ(Scalar("SELECT MAX(V) * 1.25 FROM T_SUMA").ToDouble(), 0.25);  // a product keeps its decimals
+    EXPECT_DOUBLE_EQ(Scalar("SELECT MAX(V) / 8 FROM T_SUMA").ToDouble(), 0.025);
     int n = 0;
     for (auto& c : cases) {
         SCOPED_TRACE(c.type);

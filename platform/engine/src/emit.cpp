@@ -427,10 +427,13 @@ public:
         if (op == "/") {
             o.sql = "tsql_div(" + a.sql + ", " + b.sql + ")";
             o.type = Wider(a.type, b.type);
+            if (o.type.name == "DECIMAL" || o.type.name == "NUMERIC") o.type = T("FLOAT");
             return o;
         }
         o.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
         o.type = op == "%" ? T("INT") : Wider(a.type, b.type);
+        // a product's scale grows: only + and - keep a decimal's
+        if (op == "*" && (o.type.name == "DECIMAL" || o.type.name == "NUMERIC")) o.type = T("FLOAT");
         return o;
     }
 
@@ -444,7 +447,14 @@ public:
                 default: return -1;
             }
         };
-        return rank(a) >= rank(b) ? a : b;
+        SqlType r = rank(a) >= rank(b) ? a : b;
+        if (r.Class() == TypeClass::Float) {
+            bool decA = a.name == "DECIMAL" || a.name == "NUMERIC";
+            bool decB = b.name == "DECIMAL" || b.name == "NUMERIC";
+            if (a.Class() == TypeClass::Float && b.Class() == TypeClass::Float && !(decA && decB)) return T("FLOAT");
+            if (decA && decB) r.scale = std::max(a.scale, b.scale);
+        }
+        return r;
     }
 
     Out Cast(const tsql::Expr& x, const Scope* sc) {
