@@ -514,6 +514,40 @@ TEST(TabbedDialogs, TabChangesFireWithThePreviousTab) {
     EXPECT_EQ(previous, (std::vector<int16_t>{0}));
 }
 
+TEST(Choosing, APersonPicksTabsAndNodes) {
+    Reset();
+    auto user = std::make_shared<ScriptedUser>();
+    SetUser(user);
+    class Felige : public Form {
+    public:
+        SSTab Pestanas{this, "Pestanas", 3};
+        TabStrip Tira{this, "Tira"};
+        TreeView Arbol{this, "Arbol"};
+        std::vector<std::string> log;
+        Felige() : Form("Felige") {
+            Tira.AddTab(-1, "a", "Datos");
+            Tira.AddTab(-1, "b", "Notas");
+            Arbol.AddNode("", tvwLast, "", "Sin clave");
+            Arbol.AddNode("", tvwLast, "k", "Con clave");
+            Pestanas.TabClick = [this](int16_t p) { log.push_back("TabClick " + std::to_string(p)); };
+            Tira.Click = [this] { log.push_back("Tira " + Tira.SelectedItem()->Caption); };
+            Arbol.NodeClick = [this](Node& n) { log.push_back("NodeClick " + n.Text); };
+        }
+    };
+    auto f = New<Felige>();
+    f->Show();
+    user->choose(f->Pestanas, 2);
+    user->choose(f->Tira, 2);
+    user->choose(f->Arbol, "Con clave");
+    user->choose(f->Arbol, "Sin clave");
+    f->Pestanas.TabEnabled(1, false);
+    EXPECT_THROW(user->choose(f->Pestanas, 1), ScriptError);
+    EXPECT_THROW(user->choose(f->Arbol, "Otra"), ScriptError);
+    EXPECT_EQ(f->log, (std::vector<std::string>{"TabClick 0", "Tira Notas", "NodeClick Con clave", "NodeClick Sin clave"}));
+    EXPECT_EQ(user->shows(f->Arbol), "Sin clave");
+    Reset();
+}
+
 TEST(Ranges, OutOfRangeValuesAreError380) {
     Reset();
     class Frango : public Form {

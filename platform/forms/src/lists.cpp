@@ -616,8 +616,7 @@ std::vector<Node*> TreeView::ChildrenOf(const Node* parent) const {
 }
 std::string TreeView::Displayed() const { return d_->selected ? d_->selected->Text : std::string{}; }
 
-void TreeView::UserNodeClick(std::string_view key) {
-    Node& n = NodeAt(key);
+void TreeView::UserNodeClick(Node& n) {
     d_->selected = &n;
     if (NodeClick) NodeClick(n);
     Control::UserClick();

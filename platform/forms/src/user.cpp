@@ -159,6 +159,20 @@ void ScriptedUser::dblclick(Control& grid, int32_t row) {
 }
 
 void ScriptedUser::choose(Control& c, std::string_view itemText) {
+    if (auto* tv = dynamic_cast<TreeView*>(&c)) {
+        Act(d_->depth, [&] {
+            Reach(c);
+            for (int32_t i = 1; i <= tv->NodeCount(); ++i) {
+                Node& n = tv->NodeAt(i);
+                if (n.Text != itemText) continue;
+                if (!FocusByClick(c)) return;
+                tv->UserNodeClick(n);
+                return;
+            }
+            throw ScriptError(Describe(c) + " no tiene el nodo \"" + std::string(itemText) + "\"");
+        });
+        return;
+    }
     auto* l = dynamic_cast<ListControl*>(&c);
     if (!l) throw ScriptError(Describe(c) + " no es una lista");
     int32_t i = FindItem(*l, itemText);
@@ -167,6 +181,27 @@ void ScriptedUser::choose(Control& c, std::string_view itemText) {
 }
 
 void ScriptedUser::choose(Control& c, int32_t index) {
+    if (auto* t = dynamic_cast<SSTab*>(&c)) {
+        Act(d_->depth, [&] {
+            Reach(c);
+            if (index < 0 || index >= t->Tabs() || !t->TabEnabled(static_cast<int16_t>(index)) ||
+                !t->TabVisible(static_cast<int16_t>(index)))
+                throw ScriptError("La pestaña " + std::to_string(index) + " de " + Describe(c) + " no está disponible");
+            if (!FocusByClick(c)) return;
+            t->Tab(static_cast<int16_t>(index));
+        });
+        return;
+    }
+    if (auto* t = dynamic_cast<TabStrip*>(&c)) {
+        Act(d_->depth, [&] {
+            Reach(c);
+            if (index < 1 || index > t->TabCount())
+                throw ScriptError("La pestaña " + std::to_string(index) + " de " + Describe(c) + " no existe");
+            if (!FocusByClick(c)) return;
+            t->SelectedItem(static_cast<int16_t>(index));
+        });
+        return;
+    }
     Act(d_->depth, [&] {
         auto* l = dynamic_cast<ListControl*>(&c);
         if (!l) throw ScriptError(Describe(c) + " no es una lista");

@@ -289,7 +289,7 @@ public:
     std::function<void(Node& Node)> NodeCheck;
     std::function<void(Node& Node)> Expand;
     std::function<void(Node& Node)> Collapse;
-    void UserNodeClick(std::string_view key);
+    void UserNodeClick(Node& node);
 
 protected:
     std::shared_ptr<void> SaveOwn() const override;

@@ -73,7 +73,9 @@ public:
     void dblclick(Control& grid, int32_t row);
     // The item with that text (blanks at the end and letter case aside), or the
     // only item that begins with it.
+    // Tree views: the first node with that text.
     void choose(Control& listOrCombo, std::string_view itemText);
+    // Lists and combos by index; tabbed dialogs by tab (0-based), tab strips by tab (1-based).
     void choose(Control& listOrCombo, int32_t index);
     // A toolbar button by key or index.
     void clickButton(Control& toolbar, std::string_view key);
