@@ -31,6 +31,8 @@ struct ConnectionImpl {
     engine::ConnectOptions options;
     std::unique_ptr<engine::Session> session;
     std::vector<Error> errors;
+    int32_t sessionTimeout = -1;  // what the session was last told
+    void Timeout(int32_t seconds);
 
     bool IsOpen() const { return session != nullptr; }
     engine::Session& Db(std::string_view source);  // closed raises 3709

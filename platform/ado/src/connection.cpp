@@ -137,6 +137,12 @@ engine::Session& ConnectionImpl::Db(std::string_view source) {
     return *session;
 }
 
+void ConnectionImpl::Timeout(int32_t seconds) {
+    if (seconds == sessionTimeout) return;
+    session->SetCommandTimeout(seconds);
+    sessionTimeout = seconds;
+}
+
 void ConnectionImpl::TakeError(const vb::Error& e) {
     errors.clear();
     if (auto* db = dynamic_cast<const engine::DbError*>(&e)) {
@@ -160,7 +166,7 @@ engine::BatchResult ConnectionImpl::Run(std::string_view batch, const std::vecto
                                         int32_t timeout) {
     auto& db = Db("ADODB.Connection");
     try {
-        db.SetCommandTimeout(timeout);
+        Timeout(timeout);
         auto result = db.Execute(batch, params);
         TakeMessages(result.messages);
         return result;
@@ -174,7 +180,7 @@ engine::BatchResult ConnectionImpl::Call(std::string_view name, std::vector<engi
                                          int32_t timeout) {
     auto& db = Db("ADODB.Command");
     try {
-        db.SetCommandTimeout(timeout);
+        Timeout(timeout);
         auto result = db.CallProcedure(name, params);
         TakeMessages(result.messages);
         return result;
@@ -236,6 +242,7 @@ void Connection::Open(std::string_view connectionString, std::string_view userId
     o.connectTimeoutSeconds = c.connectionTimeout;
     try {
         c.session = engine::Session::Open(o);
+        c.sessionTimeout = -1;
     } catch (const vb::Error& e) {
         c.TakeError(e);
         throw;
@@ -330,6 +337,7 @@ void Connection::DefaultDatabase(std::string_view database) {
     try {
         auto s = engine::Session::Open(o);
         c.session = std::move(s);
+        c.sessionTimeout = -1;
         c.options = o;
         c.defaultDatabase = o.database;
     } catch (const vb::Error& e) {
