@@ -641,7 +641,11 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
     for (auto& t : tokens) {
         if (t.kind == Tok::Number || t.kind == Tok::String) {
             literals.push_back(t);
-            key += t.kind == Tok::Number ? "\x01#" : (t.unicode ? "\x01N" : "\x01S");
+            // the kind of each literal stays in the key: its type shapes the translation
+            if (t.kind == Tok::Number)
+                key += t.text.find_first_of(".eE") != std::string::npos ? "\x01R" : t.text.size() > 9 ? "\x01B" : "\x01I";
+            else
+                key += t.unicode ? "\x01N" : "\x01S";
             continue;
         }
         key += static_cast<char>('0' + static_cast<int>(t.kind));
