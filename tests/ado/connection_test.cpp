@@ -162,6 +162,25 @@ TEST_F(ConnectionTest, TransactionsNestRollBackAndCommit) {
     }
 }
 
+TEST_F(ConnectionTest, CommandTimeoutEndsTheWaitForALockedRow) {
+    srv.Exec("INSERT INTO CTA VALUES (1, 'A')");
+    auto holder = srv.Connect();
+    auto waiter = srv.Connect();
+    holder.BeginTrans();
+    holder.Execute("UPDATE CTA SET NOMB = 'H' WHERE ID = 1");
+    waiter.CommandTimeout(1);
+    try {
+        waiter.Execute("UPDATE CTA SET NOMB = 'W' WHERE ID = 1");
+        FAIL() << "the row is locked";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::AdoTimeout);
+        EXPECT_GE(waiter.Errors().Count(), 1);
+    }
+    holder.CommitTrans();
+    waiter.Execute("UPDATE CTA SET NOMB = 'W' WHERE ID = 1");
+    EXPECT_EQ(srv.Value("SELECT NOMB FROM CTA WHERE ID = 1").ToString(), "W");
+}
+
 TEST_F(ConnectionTest, CloseRollsBackWhatWasNotCommitted) {
     auto con = srv.Connect();
     con.BeginTrans();
