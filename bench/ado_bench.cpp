@@ -205,6 +205,7 @@ int main() {
         o.adminPassword = "bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
         o.names.report.clear();
         o.names.audit.clear();
+        o.applySchema = false;  // the benchmark makes its own tables
         server::CreateServer(o);
         ado::Connection con = ado::Connection::New();
         con.CursorLocation(ado::adUseClient);
