@@ -370,6 +370,7 @@ TEST_F(ServerBehaviour, ColumnsDescribeTheirTable) {
     EXPECT_EQ(db_->LastIdentity().ToLong(), 1);
     EXPECT_EQ(other->LastIdentity().ToLong(), 2);
     EXPECT_EQ(Scalar("SELECT @@IDENTITY").ToLong(), 1);
+    EXPECT_EQ(Scalar("SELECT IDENT_CURRENT('dbo.CA_CMOV')").ToLong(), 2);  // the table's, whoever wrote it
     EXPECT_NE(db_->Spid(), other->Spid());
 }
 

@@ -687,8 +687,14 @@ public:
             o.type = T("INT");
             return o;
         }
-        if (f == "SCOPE_IDENTITY" || f == "IDENT_CURRENT") {
-            if (f == "IDENT_CURRENT") Unsupported("IDENT_CURRENT");
+        if (f == "IDENT_CURRENT") {
+            need(1, 1);
+            o.sql = "tsql_ident_current(" + a[0].sql + ")";
+            o.type = T("NUMERIC");
+            o.type.precision = 38;
+            return o;
+        }
+        if (f == "SCOPE_IDENTITY") {
             o.sql = BindGlobal("@@IDENTITY");
             o.type = T("NUMERIC");
             return o;

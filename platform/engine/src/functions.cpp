@@ -1078,6 +1078,32 @@ void FnObjectId(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_finalize(st);
 }
 
+// The last identity given in a table, by any session.
+void FnIdentCurrent(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNullV(argv[0])) return sqlite3_result_null(ctx);
+    std::string name = Text(argv[0]);
+    auto dot = name.rfind('.');
+    if (dot != std::string::npos) name = name.substr(dot + 1);
+    if (name.size() > 1 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* st = nullptr;
+    const char* sql = name.rfind('#', 0) == 0 ? "SELECT cur, seed, inc FROM temp.__identity WHERE tbl = ?1"
+                                               : "SELECT cur, seed, inc FROM main.__identity WHERE tbl = ?1";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return sqlite3_result_null(ctx);
+    }
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        int64_t cur = sqlite3_column_int64(st, 0), seed = sqlite3_column_int64(st, 1), inc = sqlite3_column_int64(st, 2);
+        // before any row the original answers the seed
+        sqlite3_result_int64(ctx, cur == seed - inc ? seed : cur);
+    } else {
+        sqlite3_result_null(ctx);
+    }
+    sqlite3_finalize(st);
+}
+
 void FnNewId(sqlite3_context* ctx, int, sqlite3_value**) {
     unsigned char b[16];
     sqlite3_randomness(16, b);
@@ -1232,7 +1258,7 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
         {"tsql_context_info", 0, FnContextInfo, false}, {"tsql_object_id", 1, FnObjectId, false},
         {"tsql_object_id", 2, FnObjectId, false}, {"tsql_newid", 0, FnNewId, false},
         {"tsql_rand", 0, FnRand, false},       {"tsql_rand", 1, FnRand, false},
-        {"tsql_udf", -1, FnUdf, false},
+        {"tsql_udf", -1, FnUdf, false},        {"tsql_ident_current", 1, FnIdentCurrent, false},
     };
     for (auto& f : fns) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
