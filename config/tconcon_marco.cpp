@@ -88,6 +88,10 @@ void Pone_Texto(TConCon& r, const Miembro& m, std::string texto) {
 }
 
 void Reinicia(TConCon& r, const Campo& c) {
+    if (c.limpia == Limpia::Valor) {
+        Pone_Texto(r, c.miembro, c.defecto ? c.defecto : "");
+        return;
+    }
     std::visit(
         [&](auto ptr) {
             using T = std::remove_cvref_t<decltype(r.*ptr)>;
@@ -102,6 +106,7 @@ void Reinicia(TConCon& r, const Campo& c) {
                 if constexpr (std::is_same_v<T, vb::Variant>) r.*ptr = vb::Variant(std::string());
                 else r.*ptr = T{};
                 return;
+            case Limpia::Valor:
             case Limpia::Defecto:
                 if constexpr (std::is_same_v<T, vb::Variant>) r.*ptr = vb::Variant(vb::Null);
                 else r.*ptr = T{};

@@ -59,6 +59,7 @@ enum class Limpia : uint8_t {
     Conserva,      // untouched
     Mascara,       // "__/__/____"
     TextoVacio,    // a variant holding ""
+    Valor,         // the field's `defecto` text, read as the variable's type
 };
 
 struct Campo {
@@ -67,6 +68,7 @@ struct Campo {
     Lee lee = Lee::Numero;
     Escribe escribe = Escribe::Valor;
     Limpia limpia = Limpia::Defecto;
+    const char* defecto = nullptr;  // with Limpia::Valor
 };
 
 using Campos = std::span<const Campo>;
