@@ -57,6 +57,14 @@ TEST_F(StatementsTest, VariablesControlFlowAndTempTables) {
     EXPECT_EQ(r.rowsets[0].rows[0][1].ToLong(), 3);
     EXPECT_EQ(r.rowsets[0].columns[0].name, "TOTAL");
 
+    // an assignment that reads itself adds up row by row
+    r = Run("DECLARE @lista VARCHAR(100), @suma MONEY SET @lista = '' SET @suma = 0\n"
+            "SELECT @lista = @lista + CAST(NUMECUOT AS VARCHAR(5)) + ';', @suma = @suma + MONTCUOT FROM PR_CUOT "
+            "WHERE NUMEPRES = 10 ORDER BY NUMECUOT\n"
+            "SELECT @lista, @suma");
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToString(), "1;2;");
+    EXPECT_EQ(r.rowsets[0].rows[0][1].ToDouble(), 200);
+
     Run("CREATE TABLE #PAGOS (NUMEPRES INT, MONTO MONEY)");
     Run("INSERT INTO #PAGOS SELECT NUMEPRES, SUM(MONTCUOT) FROM PR_CUOT GROUP BY NUMEPRES");
     EXPECT_EQ(Scalar("SELECT MONTO FROM #PAGOS WHERE NUMEPRES = 11").ToDouble(), 50);

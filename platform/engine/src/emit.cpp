@@ -188,7 +188,8 @@ public:
             case EK::Variable: {
                 const Variable* v = s_.FindVar(x.text);
                 if (!v) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + x.text + "\".", 15);
-                o.sql = BindVar(x.text);
+                if (live_.count(Lower(x.text))) o.sql = "tsql_var(" + Literal(Lower(x.text)) + ")";
+                else o.sql = BindVar(x.text);
                 o.type = v->type;
                 return o;
             }
@@ -765,6 +766,10 @@ public:
         std::string sql = "SELECT ";
         if (c.distinct) sql += "DISTINCT ";
         bool sawStar = false;
+        // SELECT @total = @total + x: each row sees the value the previous row left
+        if (topLevel)
+            for (auto& it : c.items)
+                if (!it.assign.empty()) live_.insert(Lower(it.assign));
         for (size_t i = 0; i < c.items.size(); ++i) {
             const SelItem& it = c.items[i];
             if (i) sql += ", ";
@@ -1105,6 +1110,7 @@ public:
     std::string unqualifiedTo_;
     const TableRef* updateCopy_ = nullptr;
     bool reloaded_ = false;
+    std::set<std::string> live_;
     SessionImpl& s_;
     Emitted& e_;
     std::vector<std::string> parts_;

@@ -1139,6 +1139,8 @@ std::map<std::string, UserFunction>& UserFunctions() {
 
 std::string FnKey(std::string_view name) { return tsql::Upper(name); }
 
+void ResultVariant(sqlite3_context* ctx, const vb::Variant& r);
+
 void FnUdf(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     std::string name = Text(argv[0]);
     UserFunction uf{};
@@ -1170,6 +1172,19 @@ void FnUdf(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     } catch (const vb::Error& e) {
         return Error(ctx, 50000, e.Description().empty() ? vb::ErrorText(e.Number()) : e.Description());
     }
+    ResultVariant(ctx, r);
+}
+
+// A variable read while its SELECT assigns it: the value as of the previous row.
+void FnVar(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    SessionImpl* s = Sess(ctx);
+    if (!s) return sqlite3_result_null(ctx);
+    auto it = s->Vars().find(Text(argv[0]));
+    if (it == s->Vars().end()) return sqlite3_result_null(ctx);
+    ResultVariant(ctx, it->second.value);
+}
+
+void ResultVariant(sqlite3_context* ctx, const vb::Variant& r) {
     switch (r.Type()) {
         case vb::VarType::Empty:
         case vb::VarType::Null: sqlite3_result_null(ctx); break;
@@ -1258,7 +1273,7 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
         {"tsql_context_info", 0, FnContextInfo, false}, {"tsql_object_id", 1, FnObjectId, false},
         {"tsql_object_id", 2, FnObjectId, false}, {"tsql_newid", 0, FnNewId, false},
         {"tsql_rand", 0, FnRand, false},       {"tsql_rand", 1, FnRand, false},
-        {"tsql_udf", -1, FnUdf, false},        {"tsql_ident_current", 1, FnIdentCurrent, false},
+        {"tsql_udf", -1, FnUdf, false},        {"tsql_var", 1, FnVar, false},        {"tsql_ident_current", 1, FnIdentCurrent, false},
     };
     for (auto& f : fns) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -935,6 +935,8 @@ private:
                 rs.columns.push_back(std::move(ci));
             }
             int rc;
+            bool assigning = !em.assign.empty();
+            int64_t assigned = 0;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 std::vector<vb::Variant> row;
                 row.reserve(static_cast<size_t>(n));
@@ -942,6 +944,11 @@ private:
                     SqlType& t = types[static_cast<size_t>(i)];
                     if (t.empty() && sqlite3_column_type(st, i) != SQLITE_NULL) t = TypeOfValue(sqlite3_column_type(st, i));
                     row.push_back(ToVariant(st, i, t));
+                }
+                if (assigning) {
+                    for (size_t i = 0; i < em.assign.size() && i < row.size(); ++i) Assign(em.assign[i], row[i]);
+                    ++assigned;
+                    continue;
                 }
                 rs.rows.push_back(std::move(row));
             }
@@ -957,15 +964,8 @@ private:
                                                    : t.Class() == TypeClass::Money ? 19 : t.Class() == TypeClass::Float ? 15 : 0);
                 ci.scale = static_cast<uint8_t>(t.Class() == TypeClass::Money ? 4 : t.scale);
             }
-            s_.rowCount = static_cast<int64_t>(rs.rows.size());
-            if (!em.assign.empty()) {
-                if (!rs.rows.empty()) {
-                    auto& last = rs.rows.back();
-                    for (size_t i = 0; i < em.assign.size() && i < last.size(); ++i) Assign(em.assign[i], last[i]);
-                }
-            } else {
-                res_.rowsets.push_back(std::move(rs));
-            }
+            s_.rowCount = assigning ? assigned : static_cast<int64_t>(rs.rows.size());
+            if (!assigning) res_.rowsets.push_back(std::move(rs));
             return;
         }
         int rc;
