@@ -107,6 +107,8 @@ TEST_F(DorvanDbTest, LoginsAreAddedAndTheirPasswordsChanged) {
     EXPECT_FALSE(engine::admin::LoginExists(srv.Server(), "x"));
 }
 
+// Builds with every shipped schema file: a file the engine cannot take, or
+// one that upgrade would change again, fails here.
 TEST_F(DorvanDbTest, CreateBuildsANewServerAndUpgradeFindsNothingToDo) {
     auto created = DorvanDb(srv, "create -S NUEVO -U jefe -P Clave.Inicial --principal Empresa2", "");
     ASSERT_EQ(created.code, 0) << created.err;

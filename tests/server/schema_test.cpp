@@ -174,6 +174,7 @@ TEST(CreateServer, BuildsThreeDatabasesAndChecksAnExistingAdministrator) {
     o.files = {"NOEXISTE"};
     EXPECT_THROW(server::CreateServer(o), vb::Error);
     o.files.clear();
+    o.applySchema = false;  // the shipped schema is dorvan-db create's test
     o.names.main = "OtraBase";
     auto actions = server::CreateServer(o);
     EXPECT_NE(std::find(actions.begin(), actions.end(), "base de datos OtraBase creada"), actions.end());
