@@ -143,6 +143,7 @@ SqlType ParseDeclaredType(std::string_view declared) {
 
 std::vector<Token> Tokenize(std::string_view s) {
     std::vector<Token> out;
+    out.reserve(s.size() / 4 + 4);
     size_t i = 0, n = s.size();
     auto isIdentStart = [](unsigned char c) { return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80; };
     auto isIdentChar = [](unsigned char c) {
