@@ -14,7 +14,9 @@ class Entorno {
 public:
     Entorno();
     ~Entorno();
-    fixture::TestServer srv;
+    // Only the schema files these tables (and the views beside them) live in,
+    // so that a table half-declared in another area cannot stop these tests.
+    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF"}};
     std::shared_ptr<forms::ScriptedUser> usuario;
     // Texts of the message boxes shown so far.
     std::vector<std::string> Mensajes() const;

@@ -26,7 +26,7 @@ struct Geografia : ::testing::Test {
         e.Inserta("GE_MUNI", "CODIMUNI, IDENMUNI, DESCMUNI, CODIPROV, IDENMUSU, CODICLRI, CODINVRI",
                   "(11, '0101', 'SANTO DOMINGO', 3, 'M1', 6, NULL)");
         e.Inserta("GE_DIMU", "CODIDIMU, IDENDIMU, DESCDIMU, CODIMUNI, IDENDISU",
-                  "(21, '01', 'LA VICTORIA', 11, 'D1')");
+                  "(21, '01', 'LA VICTORIA', 11, 'D1'), (22, NULL, NULL, 11, NULL)");
         e.Inserta("GE_NACI", "CODINACI, IDENNACI, DESCNACI, CODIPAIS", "(5, 'DOM', 'DOMINICANA', 1)");
     }
 };
@@ -164,8 +164,11 @@ TEST_F(Geografia, ListasConElCodigoEnSuPosicion) {
          [&] { gen.Municipio_Carga(combo, ""); },
          {pad("0101 SANTO DOMINGO", 40) + pad("11", 10) + pad("M1", 10) + pad("S01", 10)}},
         {"distritos municipales",
-         [&] { gen.Distritomunicipal_Carga(combo, ""); },
+         [&] { gen.Distritomunicipal_Carga(combo, "WHERE CODIDIMU = 21"); },
          {pad("01 LA VICTORIA", 40) + pad("21", 10)}},
+        {"distrito sin identificador ni descripcion: blancos",
+         [&] { gen.Distritomunicipal_Carga(combo, "WHERE IDENDIMU IS NULL"); },
+         {pad("", 40) + pad("22", 10)}},
         {"nacionalidades", [&] { gen.Nacionalidad_Carga(combo, "", false); }, {pad("DOM DOMINICANA", 40) + pad("5", 10)}},
         {"tabla vacia", [&] { gen.Pais_Carga(combo, "WHERE CODIPAIS = 0"); }, {}},
     };

@@ -14,7 +14,9 @@ class Entorno {
 public:
     Entorno();
     ~Entorno();
-    fixture::TestServer srv;
+    // Only the schema files these tables (and the views beside them) live in,
+    // so that a table half-declared in another area cannot stop these tests.
+    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF"}};
     std::shared_ptr<forms::ScriptedUser> usuario;
     std::vector<std::string> Mensajes() const;
     // Rows with their own codes in a table whose code is an identity column.
