@@ -205,8 +205,7 @@ public:
     int32_t CODIF_CUEAVA = 0, CODIF_ORDESC = 0, CODIF_DESCCR = 0;
 
     // ======================================================================
-    // Company configuration (AD_CONF). Built with its own family; until then
-    // the call fails through the shared handler under "Config_Emp_Busca".
+    // Company configuration (AD_CONF): its family is config/tconcon_empresa_conf.cpp.
     bool Config_Emp_Busca(int32_t& empresa);
 
     // Accounting settings (CO_CFG) and journal-entry types (CO_TIPI).
