@@ -108,7 +108,9 @@ bool TConCue::Cuenta_BuscaIde(int32_t empresa, const vb::Variant& iden, ado::Con
                 Columnas_Parametros() + "FROM [CO_CUEN] WHERE CODIEMPR = @CODIEMPR AND IDENCUEN=@IDENCUEN";
             std::string decl = "@CODIEMPR INT, @IDENCUEN VARCHAR(45)";
             std::string vals = "@CODIEMPR=" + N(empresa) + ", @IDENCUEN=" + Q(ide);
-            if (!Rutinas::ACCESO_PARAMETROS(rs, sql, decl, vals, con)) return;
+            // The batch is opened directly: this lookup never reports, not even
+            // through the parameterised helper's own handler.
+            Rutinas::Acceso_Datos(rs, Rutinas::Lote_Parametros(sql, decl, vals, false), con);
         } else {
             Rutinas::Acceso_Datos(
                 rs, "SELECT * FROM [CO_CUEN] WHERE CODIEMPR=" + N(empresa) + " AND IDENCUEN=" + Q(ide), con);
@@ -131,7 +133,7 @@ bool TConCue::Cuenta_Titular(int32_t empresa, const std::string& iden) {
             std::string sql = "SELECT * FROM [CO_CUEN] WHERE CODIEMPR = @CODIEMPR AND IDENCUEN=@IDENCUEN";
             std::string decl = "@CODIEMPR INT, @IDENCUEN VARCHAR(45)";
             std::string vals = "@CODIEMPR=" + N(empresa) + ", @IDENCUEN=" + Q(iden);
-            if (!Rutinas::ACCESO_PARAMETROS(rs, sql, decl, vals)) return;
+            Rutinas::Acceso_Datos(rs, Rutinas::Lote_Parametros(sql, decl, vals, false));
         } else {
             Rutinas::Acceso_Datos(rs,
                                   "SELECT * FROM [CO_CUEN] WHERE CODIEMPR=" + N(empresa) + " AND IDENCUEN=" + Q(iden));

@@ -59,6 +59,8 @@ TEST_F(Cuentas, BuscaPorCodigoYPorIdentificador) {
         EXPECT_EQ(cue.CUE_EST, "I");
         EXPECT_EQ(cue.CUE_NFI, 1);
 
+        EXPECT_TRUE(cue.Cuenta_Titular(1, "1101")) << parametros;
+        EXPECT_FALSE(cue.Cuenta_Titular(1, "O'K")) << parametros;
         // Another company's account of the same identifier is not found.
         ASSERT_TRUE(cue.Cuenta_BuscaIde(2, vb::Variant("1101"))) << parametros;
         EXPECT_EQ(cue.CUE_COD, 14);
@@ -115,6 +117,17 @@ TEST_F(Cuentas, FilasQueNoEstan) {
     EXPECT_EQ(LVelm::Cuenta_Identificador(vb::Variant(12)), "110102");
     EXPECT_EQ(LVelm::Cuenta_Identificador(vb::Variant(777)), "");
     EXPECT_TRUE(e.Mensajes().empty());
+}
+
+TEST_F(Cuentas, FallosConYSinAvisar) {
+    // A journal pair outside the three has no balance columns: reading fails.
+    Sesion::Tabla_Transacciones = "CO_XXXX";
+    EXPECT_FALSE(cue.Cuenta_BuscaIde(1, vb::Variant("1101")));  // silently
+    EXPECT_TRUE(e.Mensajes().empty());
+    e.usuario->answer(6);  // the handler asks whether to cancel: yes
+    EXPECT_FALSE(cue.Cuenta_Busca(1, vb::Variant(10)));
+    EXPECT_EQ(e.Mensajes().size(), 1u);
+    EXPECT_EQ(e.usuario->pendingAnswers(), 0u);
 }
 
 TEST_F(Cuentas, RegistraConservaLosBalances) {
