@@ -1,0 +1,488 @@
+#pragma once
+// TConPre: the loan data class. One instance holds one loaded loan (the PRE_*
+// record, table PR_PRES) and one loaded loan type (the TIP_* record, PR_TIPO
+// with its currency row of Qprtimo), independently: a caller that needs both
+// loads both. Each caller owns its instance; nothing is shared or cached.
+// Methods answer true for −1 and report errors through the shared handler
+// (leave gives false).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "vb/variant.h"
+
+namespace ado { class Recordset; class Connection; }
+namespace forms { class ListControl; }
+
+class TConPre {
+public:
+    TConPre();
+    ~TConPre();
+
+    // ---- Loan type: header (PR_TIPO) and currency row (Qprtimo).
+    int32_t TIP_CODI = 0;
+    std::string TIP_IDEN;
+    std::string TIP_DES;
+    vb::Variant TIP_TIPR;
+    int16_t TIP_DEMT = 0;
+    int16_t TIP_DPAG = 0;
+    int16_t TIP_COBD = 0;
+    int16_t TIP_VAGA = 0;
+    int16_t TIP_EVSC = 0;
+    int16_t TIP_PMPR = 0;
+    vb::Variant TIP_CLTR;
+    int16_t TIP_NDES = 0;
+    int16_t TIP_VPGA = 0;
+    std::string TIP_ESTA;
+    int16_t TIP_ZACC = 0;
+    int32_t TIP_ZACM = 0;
+    int16_t TIP_ZATI = 0;
+    double TIP_ZADM = 0;
+    double TIP_ZADE = 0;
+    int16_t TIP_ZECI = 0;
+    int16_t TIP_ZTID = 0;
+    int16_t TIP_CCIC = 0;
+    int16_t TIP_NOCACAJA = 0;
+    int16_t TIP_NOPECAAN = 0;
+    int16_t TIP_NOPECADP = 0;
+    int16_t TIP_AUDE = 0;
+    int16_t TIP_CLRE = 0;
+    int16_t TIP_CLCJ = 0;
+    int16_t TIP_CLNR = 0;
+    int16_t TIP_MPAP = 0;
+    int32_t TIP_DACA = 0;
+    int32_t TIP_DILP = 0;
+    int16_t TIP_LPAH = 0;
+    int16_t TIP_LPFO = 0;
+    std::string TIP_PTCA;
+    std::string TIP_PTAC;
+    std::string TIP_PTMO;
+    std::string TIP_PFOR;
+    int16_t TIP_CKADE = 0;
+    int32_t TIP_CKACC = 0;
+    int32_t TIP_CKACD = 0;
+    int32_t TIP_EDCL1 = 0;
+    int32_t TIP_EDCL2 = 0;
+    int32_t TIP_EDGA1 = 0;
+    int32_t TIP_EDGA2 = 0;
+    int16_t TIP_DIAE1 = 0;
+    int16_t TIP_DIAE2 = 0;
+    int16_t TIP_DIAEPM = 0;
+    int16_t TIP_DIAE_PER = 0;
+    int32_t TIP_CARID = 0;
+    int16_t TIP_AUDE_P = 0;
+    int32_t TIP_CANTMESCAM = 0;
+    int16_t TIP_MALEULTPRE = 0;
+    int32_t TIP_CODITIOR = 0;
+    int16_t TIP_CCCA = 0;
+    int16_t TIP_CCCA2 = 0;
+    int32_t TIP_NCCA = 0;
+    int16_t TIP_DINT = 0;
+    int16_t TIP_PIDI = 0;
+    int16_t TIP_SOIR = 0;
+    int32_t TIP_DEIR = 0;
+    int16_t TIP_DDES = 0;
+    int16_t TIP_COAP = 0;
+    int16_t TIP_MEDP = 0;
+    int16_t TIP_PERMIVAC = 0;
+    int16_t TIP_AURV = 0;
+    int16_t TIP_AURI = 0;
+    int16_t TIP_AURT = 0;
+    int32_t TIP_DCLC = 0;
+    int32_t TIP_PERM = 0;
+    std::string TIP_IDEX;
+    int16_t TIP_VPCO = 0;
+    int16_t TIP_MONV = 0;
+    int16_t TIP_PLAV = 0;
+    int16_t TIP_PBAV = 0;
+    int16_t TIP_PTAV = 0;
+    int16_t TIP_PCOV = 0;
+    std::string TIP_TPDE;
+    int16_t TIP_SCRE = 0;
+    int16_t TIP_SCAC = 0;
+    int16_t TIP_DCON = 0;
+    int16_t TIP_COAB = 0;
+    int16_t TIP_NOAB = 0;
+    int32_t TIP_CUAB = 0;
+    int16_t TIP_PDCO = 0;
+    int16_t TIP_PEMO = 0;
+    int16_t TIP_COBRJUDI = 0;
+    int16_t TIP_CAMAAUTO = 0;
+    int16_t TIP_MEVI = 0;
+    int16_t TIP_CPDIA = 0;
+    int16_t TIP_CPNCDIA = 0;
+    int16_t TIP_NODESECK = 0;
+    int16_t TIP_NODESEAH = 0;
+    int16_t TIP_NODESEPV = 0;
+    int16_t TIP_NODESEAP = 0;
+    int16_t TIP_NODESERE = 0;
+    int16_t TIP_NODESECO = 0;
+    int16_t TIP_NODESETR = 0;
+    int16_t TIP_REQUFISI = 0;
+    double TIP_PORCINPA = 0;
+    int16_t TIP_ASIGGAGA = 0;
+    int16_t TIP_GAGACOSO = 0;
+    int16_t TIP_GAGACODE = 0;
+    int16_t TIP_GAGASOLI = 0;
+    int16_t TIP_GAGAPRSO = 0;
+    int32_t TIP_NOMIINTI = 0;
+    int32_t TIP_TAPRENLE = 0;
+    int32_t TIP_NOPECSCG = 0;
+    int32_t TIP_NOPEGACG = 0;
+    int32_t TIP_OTROCARG = 0;
+    int32_t TIP_TIPOCARG = 0;
+    int32_t TIP_RECUABRE = 0;
+    std::string TIP_DESDESEM;
+    std::string TIP_DESDESEMPOS;
+    int32_t TIP_SECP = 0;
+    int16_t TIP_SODI = 0;
+    double TIP_POBA = 0;
+    double TIP_POR = 0;
+    vb::Variant TIP_PLG;
+    double TIP_PEM = 0;
+    int32_t TIP_DGRA = 0;
+    double TIP_PIAH = 0;
+    double TIP_MEX = 0;
+    double TIP_MINB = 0;
+    double TIP_MINT = 0;
+    double TIP_MCOM = 0;
+    double TIP_MMOR = 0;
+    double TIP_INBm = 0;
+    double TIP_INTm = 0;
+    double TIP_COMm = 0;
+    double TIP_MORm = 0;
+    int32_t TIP_PLMI = 0;
+    int32_t TIP_PLMA = 0;
+    int16_t TIP_MAUT = 0;
+    double TIP_MAUP = 0;
+    double TIP_MAUM = 0;
+    int16_t TIP_MIRR = 0;
+    int16_t TIP_GDOG = 0;
+    std::string TIP_MODCO;
+    int16_t TIP_VMOS = 0;
+    int16_t TIP_VMOA = 0;
+    int16_t TIP_VMOD = 0;
+    int16_t TIP_VMAP = 0;
+    int32_t TIP_PPLA = 0;
+    double TIP_PINB = 0;
+    double TIP_PINT = 0;
+    double TIP_PCOM = 0;
+    double TIP_PMOR = 0;
+    int16_t TIP_NAUS = 0;
+    double TIP_NAPO = 0;
+    int16_t TIP_NATI = 0;
+    std::string TIP_NANO;
+    int16_t TIP_REEN_ATRA = 0;
+    double TIP_REEN_PORC = 0;
+    int32_t TIP_REEN_ATRN = 0;
+    int16_t TIP_RENE_ATRA = 0;
+    double TIP_RENE_PORC = 0;
+    int32_t TIP_RENE_ATRN = 0;
+    int32_t TIP_REEN_CAMEEREE = 0;
+    int32_t TIP_REEN_CUMINREE = 0;
+    int32_t TIP_REEN_CCUMNREE = 0;
+    int32_t TIP_RENE_CAMEEREN = 0;
+    int32_t TIP_RENE_CUMINREN = 0;
+    int32_t TIP_RENE_CCUMNREN = 0;
+    int32_t TIP_GENECARG = 0;
+    double TIP_MIPIGAAH = 0;
+    int16_t TIP_ACMIPIGAAH = 0;
+    int16_t TIP_DEMIPIGAAH = 0;
+    int16_t TIP_PRMIPIGAAH = 0;
+    double TIP_PODIAPDE = 0;    // Amount and term range of the requested branch and amount (PR_TICO).
+    double TIP_RMOI = 0;
+    double TIP_RMOF = 0;
+    int32_t TIP_RPLI = 0;
+    int32_t TIP_RPLF = 0;
+    // Ledger accounts of the currency row (CODICUEN, Null when none).
+    vb::Variant TIP_COR1;
+    vb::Variant TIP_COR2;
+    vb::Variant TIP_COR3;
+    vb::Variant TIP_MED1;
+    vb::Variant TIP_MED2;
+    vb::Variant TIP_MED3;
+    vb::Variant TIP_LAR1;
+    vb::Variant TIP_LAR2;
+    vb::Variant TIP_LAR3;
+    vb::Variant TIP_INT1;
+    vb::Variant TIP_INT2;
+    vb::Variant TIP_INT3;
+    vb::Variant TIP_COM1;
+    vb::Variant TIP_COM2;
+    vb::Variant TIP_COM3;
+    vb::Variant TIP_MOR1;
+    vb::Variant TIP_MOR2;
+    vb::Variant TIP_MOR3;
+    vb::Variant TIP_CAR1;
+    vb::Variant TIP_CAR2;
+    vb::Variant TIP_CAR3;
+    vb::Variant TIP_DEV1;
+    vb::Variant TIP_DEV2;
+    vb::Variant TIP_DEV3;
+    vb::Variant TIP_DVM1;
+    vb::Variant TIP_DVM2;
+    vb::Variant TIP_DVM3;
+    vb::Variant TIP_DVC1;
+    vb::Variant TIP_DVC2;
+    vb::Variant TIP_DVC3;
+    vb::Variant TIP_ORI1;
+    vb::Variant TIP_ORI2;
+    vb::Variant TIP_ORM1;
+    vb::Variant TIP_ORM2;
+    vb::Variant TIP_ORC1;
+    vb::Variant TIP_ORC2;
+    vb::Variant TIP_PRCA;
+    vb::Variant TIP_PRCI;
+    vb::Variant TIP_PRIN;
+    vb::Variant TIP_PRII;
+    vb::Variant TIP_PRID;
+    vb::Variant TIP_PRMN;
+    vb::Variant TIP_PRMI;
+    vb::Variant TIP_PRMD;
+    vb::Variant TIP_PRON;
+    vb::Variant TIP_PROI;
+    vb::Variant TIP_PROD;
+    vb::Variant TIP_PRIN01_30;
+    vb::Variant TIP_PRIN31_90;
+    vb::Variant TIP_PRINi01_30;
+    vb::Variant TIP_PRINi31_90;
+    vb::Variant TIP_CAS0;
+    vb::Variant TIP_CAS1;
+    vb::Variant TIP_CAS2;
+    vb::Variant TIP_CAS3;
+    vb::Variant TIP_CAS4;
+    vb::Variant TIP_CASC;
+    vb::Variant TIP_CASO;
+    vb::Variant TIP_CDPO;
+    vb::Variant TIP_DPO1;
+    vb::Variant TIP_DPO2;
+    vb::Variant TIP_CPPRE;
+    vb::Variant TIP_CUENANTI;
+    vb::Variant TIP_COR1i;
+    vb::Variant TIP_COR2i;
+    vb::Variant TIP_COR3i;
+    vb::Variant TIP_MED1i;
+    vb::Variant TIP_MED2i;
+    vb::Variant TIP_MED3i;
+    vb::Variant TIP_LAR1i;
+    vb::Variant TIP_LAR2i;
+    vb::Variant TIP_LAR3i;
+    vb::Variant TIP_DEV1i;
+    vb::Variant TIP_DEV2i;
+    vb::Variant TIP_DEV3i;
+    vb::Variant TIP_DVM1i;
+    vb::Variant TIP_DVM2i;
+    vb::Variant TIP_DVM3i;
+    vb::Variant TIP_DVC1i;
+    vb::Variant TIP_DVC2i;
+    vb::Variant TIP_DVC3i;
+    vb::Variant TIP_PRCAi;
+    vb::Variant TIP_PRCIi;
+    vb::Variant TIP_PRINi;
+    vb::Variant TIP_PRIIi;
+    vb::Variant TIP_PRIDi;
+    vb::Variant TIP_PRMNi;
+    vb::Variant TIP_PRMIi;
+    vb::Variant TIP_PRMDi;
+    vb::Variant TIP_PRONi;
+    vb::Variant TIP_PROIi;
+    vb::Variant TIP_PRODi;
+    // ---- Loan (PR_PRES).
+    int16_t PRE_RANGO_CONTABLE = 0;
+    int32_t PRE_SUCU = 0;
+    vb::Variant PRE_DIST;
+    std::string PRE_IDEN;
+    int32_t PRE_CLIE = 0;
+    std::string PRE_NUME;
+    int16_t PRE_RAST = 0;
+    float PRE_INTB = 0;
+    float PRE_INTE = 0;
+    float PRE_COMI = 0;
+    float PRE_MORA = 0;
+    std::string PRE_TCAL;
+    std::string PRE_TACU;
+    std::string PRE_TMOR;
+    vb::Variant PRE_TIPO;
+    vb::Variant PRE_TIPR;
+    double PRE_MCUO = 0;
+    double PRE_CCAP = 0;
+    vb::Variant PRE_FVEN;
+    vb::Variant PRE_FPRE;
+    double PRE_BALA = 0;
+    double PRE_BAUL = 0;
+    int32_t PRE_CMES = 0;
+    vb::Variant PRE_NOTA;
+    vb::Variant PRE_FCAN;
+    vb::Variant PRE_CARA;
+    double PRE_BMDI = 0;
+    std::string PRE_FPAG;
+    vb::Variant PRE_TINE;
+    vb::Variant PRE_AGEN;
+    vb::Variant PRE_COBR;
+    double PRE_MPRE = 0;
+    double PRE_CSEG = 0;
+    double PRE_CCAR = 0;
+    double PRE_MAPR = 0;
+    vb::Variant PRE_FLLA;
+    vb::Variant PRE_INII;
+    vb::Variant PRE_FINT;
+    vb::Variant PRE_FPSE;
+    vb::Variant PRE_FSEN;
+    vb::Variant PRE_FLEG;
+    int32_t PRE_DGRA = 0;
+    vb::Variant PRE_FINC;
+    vb::Variant PRE_FFIN;
+    vb::Variant PRE_CLLA;
+    int32_t PRE_DCUO = 0;
+    vb::Variant PRE_TICL;
+    vb::Variant PRE_SOLI;
+    vb::Variant PRE_ULCA;
+    std::string PRE_ESTA;
+    vb::Variant PRE_ULAC;
+    vb::Variant PRE_CERT;
+    vb::Variant PRE_TIDE;
+    vb::Variant PRE_CODE;
+    int16_t PRE_EXAS = 0;
+    std::string PRE_DNOT;
+    double PRE_MADI = 0;
+    double PRE_DESI = 0;
+    vb::Variant PRE_FINI;
+    int16_t PRE_TDES = 0;
+    int16_t PRE_TDED = 0;
+    vb::Variant PRE_DEST;
+    vb::Variant PRE_PROD;
+    int16_t PRE_AURE = 0;
+    vb::Variant PRE_CUPD;
+    int32_t PRE_OCUO = 0;
+    vb::Variant PRE_TIRE;
+    int16_t PRE_DICO = 0;
+    std::string PRE_DIVI;
+    vb::Variant PRE_OFNE;
+    int16_t PRE_COMP = 0;
+    double PRE_POCO = 0;
+    vb::Variant PRE_PGRU;
+    vb::Variant PRE_SUAD;
+    vb::Variant PRE_FREE;
+    vb::Variant PRE_ABOG;
+    int16_t PRE_REEN = 0;
+    vb::Variant PRE_FCAS;
+    int16_t PRE_NOCA = 0;
+    int16_t PRE_LICR = 0;
+    int16_t PRE_PMAC = 0;
+    std::string PRE_RETA;
+    int16_t PRE_NODP = 0;
+    std::string PRE_NUCA;
+    std::string PRE_NUPO;
+    std::string PRE_CFIS;
+    std::string PRE_CFSE;
+    std::string PRE_CFTI;
+    int16_t PRE_NOCO = 0;
+    double PRE_DEIM = 0;
+    int16_t PRE_CAIV = 0;
+    std::string PRE_HOVI;
+    int16_t PRE_EXRS = 0;
+    vb::Variant PRE_CAPD;
+    int16_t PRE_APBA = 0;
+    std::string PRE_REPR;
+    double PRE_MCAD = 0;
+    int32_t PRE_OFAB = 0;
+    std::string PRE_OFAS;
+    std::string PRE_ANPR;
+    int32_t PRE_IAMO = 0;
+    vb::Variant PRE_FIAC;
+    int32_t PRE_CAST = 0;
+    int32_t PRE_PCUM = 0;
+    int32_t PRE_PCUA = 0;
+    vb::Variant PRE_FPL1;
+    vb::Variant PRE_FPL2;
+    int16_t PRE_DCUO2 = 0;
+    double PRE_CVTA = 0;
+    int16_t PRE_PRIQU = 0;
+    vb::Variant PRE_PROM;
+    vb::Variant PRE_ANAL;
+    int16_t PRE_FLEX = 0;
+    std::string PRE_ULRP;
+    int16_t PRE_PCARG = 0;
+    int16_t PRE_PSEGU = 0;
+    int32_t PRE_CACP = 0;
+    vb::Variant PRE_TIMO;
+    vb::Variant PRE_FREN;
+    int32_t PRE_UREN = 0;
+    int32_t PRE_CATE = 0;
+    std::string PRE_FRET;
+    double PRE_TAPL = 0;
+    std::string PRE_FPCM1;
+    std::string PRE_FPCM2;
+    double PRE_CPCM = 0;
+    int16_t PRE_PCON = 0;
+    vb::Variant PRE_FCON;
+    vb::Variant PRE_CODISUSE;
+    vb::Variant PRE_DESTPROV;
+    vb::Variant PRE_DESTMUNI;
+    std::string PRE_LATIPRES;
+    std::string PRE_LONGPRES;
+    double PRE_ANTIRECI = 0;
+    double PRE_ANTICOBR = 0;
+    int16_t PRE_EVACAPIT = 0;
+    vb::Variant PRE_FECHREST;
+    std::string PRE_CLASREST;
+    std::string PRE_ORIGREST;
+    int32_t PRE_CPADREST = 0;
+    std::string PRE_TCUEAOOC;
+    int32_t PRE_CUENAOOC = 0;
+    int16_t PRE_MACUECUO = 0;
+    vb::Variant PRE_FECHREFI;
+    std::string PRE_ORIGREFI;
+    int32_t PRE_CLRIDEUD = 0;
+    vb::Variant PRE_FECHCOBR;
+    vb::Variant PRE_CODIFLNO;
+    int16_t PRE_ABONRETR = 0;
+    int32_t PRE_CODIPRMO = 0;
+    int16_t PRE_PROMOCI0 = 0;
+    int16_t PRE_PROMOCI1 = 0;
+    int16_t PRE_PROMOCI2 = 0;
+    // ---- Loan type.
+    void Tipo_Limpia();
+    // Loads the type (and, for a currency of 0 or more, its currency row and
+    // the range of `sucursal` and `monto`); currency −1 with a work number
+    // above 0 stages the sub-tables for an editing window. False for a code
+    // below 1 or no PR_TIPO row (record cleared).
+    bool Tipo_Busca(int32_t& empresa, int32_t& tipo, int32_t sucursal = 0, double monto = 0, int32_t moneda = 0,
+                    int32_t numemaqu = 0, forms::ListControl* Ltimo = nullptr);
+    // The currency rows of a type into `rs` (first row current) and, when
+    // given, into the list: DESCMONE cut to 40, CODITIMO to 10, CODITIMO.
+    bool Tipo_BuscaDetalle(int32_t tipo, ado::Recordset& rs, std::string_view filtro = {},
+                           forms::ListControl* Ltimo = nullptr);
+    // The PR_TICO range holding `monto`; false when none does (the amount
+    // outputs then hold the overall span, the term outputs 0).
+    bool Tipo_BuscaConfMonto(int32_t tipo, int32_t sucursal, double monto, double& RANGMOIN, double& RANGMOFI,
+                             int32_t& RANGPLIN, int32_t& RANGPLFI, int32_t moneda);
+    // The stored procedures moving a type's currency rows to and from the
+    // work area of `numemaqu`; on the main connection unless `con` is given.
+    bool Prestamo_TipoDetalleCarga(int32_t empresa, int32_t tipo, int32_t numemaqu, ado::Connection* con = nullptr);
+    bool Prestamo_TipoDetalleRegistra(int32_t empresa, int32_t tipo, int32_t numemaqu,
+                                      ado::Connection* con = nullptr);
+
+    // ---- Loan.
+    void Prestamo_Limpia();
+    // By code (≥ 1, any company) or, with code ≤ 0, by company and
+    // identifier. True with the record loaded and `codigo` set to CODIPRES;
+    // false with the record cleared when not found.
+    bool Prestamo_Busca(int32_t empresa, int32_t& codigo, std::string_view identificador = {});
+    // Saves the record into its row (a new row when none has the code); the
+    // code receives the row's CODIPRES. False when not stored.
+    bool Prestamo_Registra(int32_t empresa, int32_t& codigo, bool MODIPRES = false, bool MODICLIE = false,
+                           bool MODIADIC = false);
+    // One column of the stored loan; false when no loan has the code or the
+    // column is not one of PR_PRES.
+    bool Prestamo_ActualizaCampo(int32_t empresa, int32_t codigo, std::string_view columna,
+                                 const vb::Variant& valor);
+    // The loan's update counter CONTACTU (0 when no loan has the code).
+    vb::Variant Prestamo_ContadorActu(int32_t empresa, int32_t codigo);
+    // True when the stored counter no longer holds the one read before (a
+    // Null or blank counter given: false, without reading).
+    bool Prestamo_CambioContadorActu(int32_t empresa, int32_t codigo, const vb::Variant& contador);
+
+private:
+    struct Tablas;
+};
