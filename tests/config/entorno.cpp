@@ -7,6 +7,7 @@
 #include "core/data/tdatcon.h"
 #include "forms/dialogs.h"
 #include "vb/convert.h"
+#include "vb/error.h"
 
 namespace prueba {
 
@@ -31,6 +32,17 @@ void Entorno::Asegura_Tabla(std::string_view nombre, std::string_view definicion
     vb::Variant n = srv.Value("SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = '" +
                               std::string(nombre) + "'");
     if (vb::CLng(n) == 0) srv.Exec("CREATE TABLE " + std::string(nombre) + " (" + std::string(definicion) + ")");
+}
+
+void Entorno::Inserta(std::string_view tabla, std::string_view insercion) {
+    try {
+        srv.Exec(insercion);
+    } catch (const vb::Error& e) {
+        if (std::string(e.Description()).find("IDENTITY_INSERT") == std::string::npos) throw;
+        std::string t(tabla);
+        srv.Exec("SET IDENTITY_INSERT " + t + " ON\n" + std::string(insercion) + "\nSET IDENTITY_INSERT " + t +
+                 " OFF");
+    }
 }
 
 std::vector<std::string> Entorno::Mensajes() const { return usuario->messageTexts(); }

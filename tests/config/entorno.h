@@ -22,6 +22,9 @@ public:
     // Creates a table the configuration only reads (its owner's area declares
     // it in full) unless the schema already has it.
     void Asegura_Tabla(std::string_view nombre, std::string_view definicion);
+    // An INSERT that gives the table's own codes: with IDENTITY_INSERT when
+    // the table numbers its rows itself.
+    void Inserta(std::string_view tabla, std::string_view insercion);
     // Texts of the message boxes shown so far.
     std::vector<std::string> Mensajes() const;
 };

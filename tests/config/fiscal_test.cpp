@@ -204,7 +204,7 @@ TEST(Fiscal, AvisoTope_BuscaElPrefijoEnElDocumento) {
     Entorno e;
     e.Asegura_Tabla("PR_PRES", "CODIPRES INT PRIMARY KEY, CODIEMPR INT, COMPFISC VARCHAR(11), COMPFSEC VARCHAR(10)");
     Prepara(e, {{'F', "B02", 1, 100, 95, 10}});
-    e.srv.Exec("INSERT INTO PR_PRES (CODIPRES, CODIEMPR, COMPFISC, COMPFSEC) VALUES (44, 1, 'B02', '00000095')");
+    e.Inserta("PR_PRES", "INSERT INTO PR_PRES (CODIPRES, CODIEMPR, COMPFISC, COMPFSEC) VALUES (44, 1, 'B02', '00000095')");
     TConCon con;
     ASSERT_TRUE(con.Empresa_Busca(vb::Variant(int32_t(1))));
     std::string fecha = Dia(0);
@@ -271,8 +271,8 @@ TEST(Fiscal, Secuencia_TipoDelCliente) {
     e.Asegura_Tabla("GE_CLIE", "CODICLIE INT PRIMARY KEY, COMPCLIE VARCHAR(1), RNCCLIE VARCHAR(20), "
                                "CLIEGOBI SMALLINT, NOPAGIMP SMALLINT, CODIOFNE INT, CODICOBR INT");
     Prepara(e, {{'F', "B02", 1, 100, 0}, {'V', "B01", 1, 100, 0}, {'B', "B15", 1, 100, 0}, {'E', "B14", 1, 100, 0}});
-    e.srv.Exec("INSERT INTO GE_CLIE (CODICLIE, COMPCLIE, RNCCLIE, CLIEGOBI, NOPAGIMP) VALUES "
-               "(1, NULL, NULL, 0, 0), (2, NULL, '101000001', 0, 0), (3, NULL, NULL, 1, 0), (4, 'V', NULL, 0, 1)");
+    e.Inserta("GE_CLIE", "INSERT INTO GE_CLIE (CODICLIE, COMPCLIE, RNCCLIE, CLIEGOBI, NOPAGIMP) VALUES "
+                         "(1, NULL, NULL, 0, 0), (2, NULL, '101000001', 0, 0), (3, NULL, NULL, 1, 0), (4, 'V', NULL, 0, 1)");
     struct Caso {
         int32_t cliente;
         const char* identificacion;

@@ -49,12 +49,13 @@ TEST(ValoresDefecto, RelacionDelClienteYPermisos) {
                                "CLIEGOBI SMALLINT, NOPAGIMP SMALLINT, CODIOFNE INT, CODICOBR INT");
     e.Asegura_Tabla("PR_OFNE", "CODIOFNE INT PRIMARY KEY, IDENOFNE VARCHAR(10), MODUAHOR SMALLINT, "
                                "MODUPRES SMALLINT, MODUINVE SMALLINT, MODUAPOR SMALLINT");
-    e.Asegura_Tabla("PR_COBR", "CODICOBR INT PRIMARY KEY, IDENCOBR VARCHAR(10)");
     e.Asegura_Tabla("GE_COUS", "CODIUSUA INT PRIMARY KEY, NOPEMEIN SMALLINT, PRACDICA SMALLINT");
-    e.srv.Exec("INSERT INTO PR_OFNE (CODIOFNE, IDENOFNE, MODUAHOR, MODUPRES) VALUES (5, 'OF5', 1, 1), (6, 'OF6', 1, 0)");
-    e.srv.Exec("INSERT INTO PR_COBR (CODICOBR, IDENCOBR) VALUES (8, 'CB8')");
-    e.srv.Exec("INSERT INTO GE_CLIE (CODICLIE, CODIOFNE, CODICOBR) VALUES (1, 5, 8), (2, 6, NULL), (3, NULL, 8)");
-    e.srv.Exec("INSERT INTO GE_COUS (CODIUSUA, NOPEMEIN, PRACDICA) VALUES (1, 1, 1), (2, 0, 0)");
+    e.Asegura_Tabla("PR_COBR", "CODICOBR INT PRIMARY KEY, CODIEMPR INT NOT NULL, IDENCOBR VARCHAR(10)");
+    e.Inserta("PR_OFNE", "INSERT INTO PR_OFNE (CODIOFNE, IDENOFNE, MODUAHOR, MODUPRES) VALUES (5, 'OF5', 1, 1), "
+                         "(6, 'OF6', 1, 0)");
+    e.Inserta("PR_COBR", "INSERT INTO PR_COBR (CODICOBR, CODIEMPR, IDENCOBR) VALUES (8, 1, 'CB8')");
+    e.Inserta("GE_CLIE", "INSERT INTO GE_CLIE (CODICLIE, CODIOFNE, CODICOBR) VALUES (1, 5, 8), (2, 6, NULL), (3, NULL, 8)");
+    e.Inserta("GE_COUS", "INSERT INTO GE_COUS (CODIUSUA, NOPEMEIN, PRACDICA) VALUES (1, 1, 1), (2, 0, 0)");
     struct Caso {
         int32_t cliente;
         const char* modulo;
@@ -193,7 +194,7 @@ TEST(Empresa, IntegraCatalogo) {
     TConCon con;
     // Switch off (or no settings row): nothing is written.
     EXPECT_TRUE(con.Empresa_IntegraCatalogo(3));
-    e.srv.Exec("INSERT INTO A_CONSCONF (CATACONS) VALUES (1)");
+    e.srv.Exec("INSERT INTO A_CONSCONF (CATACONS) VALUES (1)");  // its code, when it has one, comes from the table
     EXPECT_TRUE(con.Empresa_IntegraCatalogo(3));  // an empty structure
     EXPECT_EQ(vb::CLng(e.srv.Value("SELECT COUNT(*) FROM CO_CUEN")), 0);
     e.srv.Exec("INSERT INTO A_CONSCUEN VALUES ('1', 'Activos', 1, 2, 1, 0), ('11', 'Caja', 0, 0, 2, 1101)");
