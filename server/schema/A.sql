@@ -117,8 +117,10 @@ CREATE TABLE A_HICF (
     FECHHICF DATETIME NULL DEFAULT GETDATE()
 );
 
--- The installation-wide general configuration: one row, no key.
+-- The installation-wide general configuration: one row. The system reads it
+-- without a key; CODICONS only lets a saved row be found by its key.
 CREATE TABLE A_CONSCONF (
+    CODICONS INT IDENTITY(1,1) PRIMARY KEY,
     CATACONS SMALLINT NULL,
     ESTRCATA VARCHAR(250) NULL,
     DATASYNC SMALLINT NULL,
