@@ -325,4 +325,18 @@ TEST(ConfCaja, FilaAusenteYReglasDeLectura) {
     }
 }
 
+// A value that does not fit its setting goes to the shared handler; when it
+// says leave, the load answers false and keeps what it read before.
+TEST(ConfCaja, ValorQueNoCabeEnSuTipoPasaPorElManejador) {
+    Entorno e;
+    e.srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC, MONTEQUI, LAVTRAHO) VALUES (1, 1, 500, 40000)");
+    e.usuario->answer(forms::vbYes);
+    T r;
+    EXPECT_FALSE(r.Config_Caj_Busca(1));
+    EXPECT_EQ(r.CAJ_TREF, 1);
+    EXPECT_EQ(r.CAJ_MOEQ, 500.0);
+    EXPECT_EQ(r.CAJ_LAVTRAHO, 0);
+    EXPECT_EQ(r.CAJ_LAVTRCAN, 0);
+}
+
 }  // namespace
