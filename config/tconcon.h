@@ -520,20 +520,23 @@ public:
     // Writes the one row (inserts it, with CIERDISP 0 and CUENDESU 1, when the
     // table is empty). False: the handler said leave; nothing was written.
     bool Config_Gen_Registra(const Config_General& g);
+    // OBLITITU, OBLIGRAC, RUTAEXPE and SUBAGENT of the row (the first two start
+    // at 0, the others stay without a row); false only on leave.
     bool Config_Gen_Busca2(int16_t& oblititu, int16_t& obligrac, std::string& rutaexpe, int16_t& subagent);
     // CIERDISP of the existing row (nothing without a row); false only on leave.
     bool Config_Gen_CierreAutomatico(bool disponible);
     // Automatic closing on and available (or per cash box); false on error.
     bool Config_Gen_EsCierreAuto();
 
-    // Cash-desk settings. Busca answers true also without a row.
+    // Cash-desk settings. Busca answers true also without a row; both answer
+    // false when the shared handler said leave (a save then wrote nothing).
     bool Config_Caj_Busca(int32_t empresa);
     bool Config_Caj_Registra(int32_t empresa);
 
     // Company configuration (Config_Emp_Busca above). Registra inserts the row
     // with FECHPROC from CEMP_FECH, and never moves the date of an existing row.
     bool Config_Emp_Registra(int32_t& empresa);
-    void Config_Emp_Limpia();
+    void Config_Emp_Limpia();  // no failure of its own
     // Moves the business date of an existing company; false without a row.
     bool Config_Emp_FechaProcesoActualiza(int32_t empresa, std::string_view fecha);
 
