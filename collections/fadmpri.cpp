@@ -1,0 +1,488 @@
+#include "collections/fadmpri.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "config/tconcon.h"
+#include "core/data/conexiones.h"
+#include "core/data/origen_datos_ajustes.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
+#include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
+#include "core/errors/registro.h"
+#include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "core/ui/navegacion.h"
+#include "forms/constants.h"
+#include "session/clave_usuario.h"
+#include "session/empresa_sucursal.h"
+#include "session/inicializa_sistema.h"
+#include "session/termina_sistema.h"
+#include "vb/strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kListaEmpresas = "SELECT NOMBBDAT, NOMBSERV, NOMBEMPR, CODIEMPR FROM AD_PDAF ORDER BY NOMBSERV, NOMBBDAT";
+
+std::string Texto(const ado::Recordset& rs, const char* campo) { return LVelm::Valor_Texto(rs.Fields()(campo).Value()); }
+int32_t Numero(const ado::Recordset& rs, const char* campo) {
+    return static_cast<int32_t>(LVelm::Valor_Numerico(rs.Fields()(campo).Value()));
+}
+
+void Log(std::string_view texto) { Rutinas::Registra_Log(1, texto); }
+
+}  // namespace
+
+Fadmpri::Fadmpri() : Form("Fadmpri") {
+    Caption("Importación de PDA - Dorvan");
+    Bregistra.Caption("&Registrar");
+    BSalida.Caption("&Salida");
+    SSCommand7.Caption("&Cobrador");
+    AUTO.Caption("AUTO");
+    AUTO.ToolTipText("Hace las revisiones e integraciones automaticamente.");
+    AUTO_SMART.Caption("AUTO");
+    AUTO_SMART.ToolTipText("Hace las integraciones automaticamente.");
+    Config.Caption("CONFIGURACION");
+    Config.ToolTipText("Permite modificar los parámetros de trabajo");
+    panelConf.Visible(false);
+    minutos.Text("5");
+    BConfReg.Caption("Registrar");
+    BConfSal.Caption("Salida");
+    Tsalida.Interval(1000);
+    Tsalida.Enabled(false);
+    Tauto.Interval(1000);
+    Tauto.Enabled(false);
+    Expose("codigoCobrador", codigoCobrador);
+    Expose("codigoGrupo", codigoGrupo);
+    Expose("numeroMaquina", numeroMaquina);
+    Expose("BaseDeDatosDefault", BaseDeDatosDefault);
+    Expose("ServidorDefault", ServidorDefault);
+    Expose("AUTOMATICO", AUTOMATICO);
+    Bregistra.Click = [this] { Bregistra_Click(); };
+    BSalida.Click = [this] { BSalida_Click(); };
+    Config.Click = [this] { Config_Click(); };
+    BConfReg.Click = [this] { BConfReg_Click(); };
+    BConfSal.Click = [this] { BConfSal_Click(); };
+    AUTO_SMART.Click = [this] { AUTO_SMART_Click(); };
+    Tauto.Tick = [this] { RegistrarCobrosEnGrupo(); };
+    idecob.LostFocus = [this] { idecob_LostFocus(); };
+}
+
+void Fadmpri::Form_Load() {
+    Sesion::Procedimiento_Actual = "Form_Load";
+    Log("Inicio Formulario: Fadmpri");
+    Rutinas::Protege("Form_Load", [&] {
+        if (conexion_.IsNothing()) conexion_ = ado::Connection::New();
+        if (conexion_.State() != ado::adStateClosed) conexion_.Close();
+        conexion_.Open(Sesion::Cadena_Conexion);
+        Rutinas::Conecta_Base(conexion_, Sesion::Base_Datos_Principal, Sesion::Servidor_Principal, false,
+                              AjustesInstalacion::Login_Defecto(), AjustesInstalacion::Clave_Defecto());
+    });
+    Inicializa_Utilitario(true);
+    Carga_Valores_Defecto();
+    Cobradores_Carga_Detalle();
+    if (AUTOMATICO) AUTO.Value(1);
+}
+
+bool Fadmpri::Inicializa_Utilitario(bool sin_cierre) {
+    (void)sin_cierre;
+    using namespace Sesion;
+    bool listo = false;
+    Usuario_Cierre = false;
+    Rutinas::Protege("Inicializa_Utilitario", [&] {
+        ado::Recordset rs;
+        if (!LVelm::Valida_Usuario(rs, Usuario_Login, LVelm::Codifica_Clave(Clave_Usuario)) || rs.IsNothing() ||
+            rs.Eof()) {
+            Rutinas::Muestra_Mensaje("Usuario no ha sido encontrado para este módulo");
+            return;
+        }
+        if (Numero(rs, "USUAAUTO") == 1) {
+            Rutinas::Muestra_Mensaje("Usuario disponible solo para procesos automáticos");
+            return;
+        }
+        Nombre_Usuario = Texto(rs, "NOMBUSUA");
+        Codigo_Usuario = Numero(rs, "CODIUSUA");
+        Tipo_Usuario = static_cast<int16_t>(Numero(rs, "TIPOUSUA"));
+        Tipo_Menu = Texto(rs, "TIPOMENU");
+        ado::Recordset em;
+        Rutinas::Acceso_Datos(em, "SELECT * FROM Qadusem WHERE CODIUSUA = " + std::to_string(Codigo_Usuario) +
+                                      " ORDER BY IDENEMPR");
+        const int32_t empresa = em.Eof() ? 0 : Numero(em, "CODIEMPR");
+        TConCon cfg;
+        if (cfg.Empresa_Busca(vb::Variant(empresa))) {
+            Codigo_Empresa = cfg.EMPR_COD;
+            Nombre_Empresa = cfg.EMPR_NOM;
+            Titulo_Sesion = cfg.EMPR_NOM;
+        }
+        std::optional<int32_t> sucursal = empresa;
+        LVelm::Activa_Sucursal(Codigo_Usuario, sucursal);
+        TConCon conta;
+        conta.Config_Conta_Busca(Codigo_Empresa);
+        TConCon general;
+        TConCon::Config_General g;
+        general.Config_Gen_Busca(g);
+        Usa_Sincronizacion = g.DATASYNC == 1;
+        Cierre_Diario_Activo = g.BOCIEDIA == 1;
+        Tabla_Transacciones = conta.CONT_NPER != 0 ? "CO_NTRA" : "CO_TRAN";
+        Tabla_Asientos = conta.CONT_NPER != 0 ? "CO_NASI" : "CO_ASIE";
+        LVelm::Valida_Configuracion_Regional();
+        listo = true;
+    });
+    return listo;
+}
+
+void Fadmpri::Carga_Valores_Defecto() {
+    TConCon cfg;
+    std::string valor;
+    if (cfg.ValDef_Busca(1, "PDARUTDESC", valor, &conexion_)) {
+        ruta_descarga_ = valor;
+        ruta.Text(valor);
+    }
+    valor.clear();
+    if (cfg.ValDef_Busca(1, "PDAMIN", valor, &conexion_)) minutos.Text(valor);
+}
+
+void Fadmpri::Cobradores_Carga_Detalle() {
+    Rutinas::Protege("Cobradores_Carga_Detalle", [&] {
+        Detalle.Clear();
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs,
+                              "SELECT IDENTRAN, MAX(CODICOBR) AS CODICOBR FROM PR_COBR WHERE IDENTRAN IS NOT NULL AND "
+                              "IDENTRAN <> '' GROUP BY IDENTRAN",
+                              &conexion_);
+        for (; !rs.Eof(); rs.MoveNext())
+            Detalle.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(Texto(rs, "IDENTRAN") + "    *"), 40) +
+                            Rutinas::Alinea_Izquierda(vb::Variant(std::string("PDA")), 10) +
+                            std::to_string(Numero(rs, "CODICOBR")));
+    });
+}
+
+void Fadmpri::Bregistra_Click() {
+    Rutinas::Protege(
+        "Bregistra_Click",
+        [&] {
+            if (!Registra_Cobros()) {
+                Lreci.Clear();
+                LAuco.Clear();
+            }
+            Tsalida.Enabled(true);
+        },
+        [&] {
+            Tsalida.Enabled(true);
+            MousePointer(0);
+        });
+}
+
+bool Fadmpri::Registra_Cobros() {
+    if (!ValidaCaja()) return false;
+    Sesion::Procedimiento_Actual = "Registra_Cobros";
+    Log("Inicio Formulario: Fadmpri.");
+    int32_t empresa_inicio = 0;
+    const std::string maquina = std::to_string(numeroMaquina);
+    const char* const kColumna =
+        "SELECT TOP 1 * FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'TPRPDA_CARGA' AND COLUMN_NAME ='CODIEMPR'";
+    if (Conecta_Base_Datos()) {
+        empresa_inicio = Sesion::Codigo_Empresa;
+        if (Rutinas::Select_Existe(kColumna)) {
+            Rutinas::Protege("Registra_Cobros", [&] {
+                TDatCon::ConDat().Execute("UPDATE TPRPDA_CARGA SET FECHINIC = [dbo].[ObtenerFecha]() WHERE NUMEROMAQUINA = " +
+                                          maquina + " AND CODIEMPR = " + std::to_string(empresa_inicio));
+            });
+        }
+    }
+    bool visitadas = false;
+    bool completo = Rutinas::Protege("Registra_Cobros", [&] {
+        ado::Recordset lista;
+        Rutinas::Acceso_Datos(lista, kListaEmpresas, &conexion_);
+        for (; !lista.Eof(); lista.MoveNext()) {
+            const std::string base = Texto(lista, "NOMBBDAT");
+            const std::string servidor = Texto(lista, "NOMBSERV");
+            Busca_Rut_Datos(base, servidor);
+            if (!Conecta_Base_Datos()) {
+                Rutinas::Registra_LogDiario("No se conectó con la base de datos. " + base + "," + servidor + "," +
+                                            std::to_string(codigoGrupo));
+                return;
+            }
+            Sesion::Codigo_Empresa = Numero(lista, "CODIEMPR");
+            ado::Recordset cob;
+            Rutinas::Acceso_Datos(cob, "SELECT CODICOBR, ISNULL(CODICAJA,0) AS CODICAJA, IDENTRAN FROM PR_COBR WHERE IDENTRAN = '" +
+                                           Rutinas::Duplica_Comillas(idecob.Text()) +
+                                           "' AND CODIEMPR = " + std::to_string(Sesion::Codigo_Empresa));
+            if (cob.Eof()) continue;
+            codigoCobrador = static_cast<int16_t>(Numero(cob, "CODICOBR"));
+            const int32_t caja = Numero(cob, "CODICAJA");
+            ado::Recordset suc;
+            Rutinas::Acceso_Datos(suc, "SELECT CODISUCU FROM CA_CAJA WHERE CODICAJA = " + std::to_string(caja));
+            if (!suc.Eof()) Sesion::Codigo_Sucursal = Numero(suc, "CODISUCU");
+            ado::Recordset caje;
+            Rutinas::Acceso_Datos(caje, "SELECT CODIUSUA FROM CA_CAJE WHERE CODICAJE IN (SELECT TOP 1 CODICAJE FROM "
+                                        "CA_CARE WHERE CODICAJA = " + std::to_string(caja) + ")");
+            if (!caje.Eof()) Sesion::Codigo_Usuario = Numero(caje, "CODIUSUA");
+            CargaFormCaja(caja);
+        }
+        visitadas = true;
+    });
+    if (!completo || !visitadas) return false;
+    Busca_Rut_Datos(BaseDeDatosDefault.ToString(), ServidorDefault);
+    if (Conecta_Base_Datos()) {
+        const bool con_empresa = Rutinas::Select_Existe(kColumna);
+        Rutinas::Protege("Registra_Cobros", [&] {
+            if (con_empresa)
+                TDatCon::ConDat().Execute("UPDATE TPRPDA_CARGA SET ESTADO = 'I', FECHFINA = [dbo].[ObtenerFecha]() WHERE "
+                                          "NUMEROMAQUINA = " + maquina + " AND CODIEMPR = " + std::to_string(empresa_inicio));
+            else
+                TDatCon::ConDat().Execute("UPDATE TPRPDA_CARGA SET ESTADO = 'I' WHERE NUMEROMAQUINA = " + maquina);
+        });
+    }
+    Sesion::Procedimiento_Actual = "Registra_Cobros";
+    Log("Fin Formulario: Fadmpri: Registra_Cobros");
+    return true;
+}
+
+bool Fadmpri::ValidaCaja() {
+    bool bien = true;
+    bool leida = Rutinas::Protege("ValidaCaja", [&] {
+        ado::Recordset lista;
+        Rutinas::Acceso_Datos(lista, kListaEmpresas, &conexion_);
+        for (; !lista.Eof(); lista.MoveNext()) {
+            const std::string base = Texto(lista, "NOMBBDAT");
+            const std::string servidor = Texto(lista, "NOMBSERV");
+            const int32_t empresa = Numero(lista, "CODIEMPR");
+            Busca_Rut_Datos(base, servidor);
+            if (!Conecta_Base_Datos()) {
+                Rutinas::Registra_LogDiario("No se conecto con la base de datos." + base + "," + servidor +
+                                            ", validando la caja " + std::to_string(codigoGrupo));
+                bien = false;
+            }
+            if (idecob.Text().empty()) continue;
+            // The collector query runs on the main connection as the attempt left it: a
+            // database that could not be reached answers nothing more here.
+            std::optional<int32_t> cobrador;
+            Rutinas::Sin_Reporte([&] {
+                ado::Recordset cob;
+                Rutinas::Acceso_Datos(cob, "SELECT CODICOBR FROM PR_COBR WHERE IDENTRAN = '" +
+                                               Rutinas::Duplica_Comillas(idecob.Text()) +
+                                               "' AND CODIEMPR = " + std::to_string(empresa));
+                if (!cob.Eof()) cobrador = Numero(cob, "CODICOBR");
+            });
+            if (!cobrador) continue;
+            ado::Recordset caja;
+            Rutinas::Acceso_Datos(caja, "SELECT ISNULL(CODICAJA,0) AS CODICAJA FROM PR_COBR WHERE CODIEMPR = " +
+                                            std::to_string(empresa) + " AND CODICOBR = " + std::to_string(*cobrador));
+            if (caja.Eof()) {
+                Rutinas::Registra_LogDiario("No encontro caja para el cobrador " + std::to_string(*cobrador) +
+                                            "en la empresa " + std::to_string(empresa));
+                bien = false;
+            } else if (Numero(caja, "CODICAJA") <= 0) {
+                Rutinas::Registra_LogDiario("Cobrador " + std::to_string(*cobrador) +
+                                            " No tiene caja asignada en la empresa " + std::to_string(empresa));
+                bien = false;
+            }
+        }
+    });
+    return leida && bien;
+}
+
+void Fadmpri::Busca_Rut_Datos(const std::string& base, const std::string& servidor) {
+    std::string sin_tab;
+    for (char c : servidor)
+        if (c != '\t') sin_tab += c;
+    Sesion::Servidor_Principal = sin_tab;
+    auto valor = [](std::string_view v) {
+        const bool citar = v.find(';') != std::string_view::npos ||
+                           (!v.empty() && (v[0] == '"' || v[0] == '\'' || v[0] == ' '));
+        if (!citar) return std::string(v);
+        std::string out = "\"";
+        for (char c : v) {
+            if (c == '"') out += '"';
+            out += c;
+        }
+        return out + "\"";
+    };
+    const std::string login = AjustesInstalacion::Login_Defecto();
+    const std::string clave = AjustesInstalacion::Clave_Defecto();
+    auto cadena = [&](const std::string& bd) {
+        return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + valor(login) + "; Password = " + valor(clave) +
+               ";Initial Catalog=" + valor(bd) + ";Data Source=" + valor(servidor) + ";Connect Timeout=60";
+    };
+    Sesion::Cadena_Conexion = cadena(base);
+    Sesion::Cadena_Conexion_Reportes = cadena(Sesion::Base_Datos_Reportes);
+}
+
+bool Fadmpri::Conecta_Base_Datos() {
+    if (Sesion::Cadena_Conexion.empty()) return false;
+    try {
+        if (TDatCon::ConDat().State() != ado::adStateClosed) TDatCon::ConDat().Close();
+        if (TDatCon::ConRep().State() != ado::adStateClosed) TDatCon::ConRep().Close();
+        TDatCon::Parametros_Iniciales();
+        TDatCon::ConDat().Open(Sesion::Cadena_Conexion);
+        TDatCon::ConRep().Open(Sesion::Cadena_Conexion_Reportes);
+        TDatCon::Parametros_PorDefecto();
+        return true;
+    } catch (...) {
+        Rutinas::Err().Clear();
+        return false;
+    }
+}
+
+void Fadmpri::CargaFormCaja(int32_t caja) {
+    Sesion::Proceso_Automatico = true;
+    Sesion::Modo_Caja_Movil = true;
+    Sesion::Corrida_Importacion = true;
+    auto datos = [&] {
+        return " CODIEMPR:" + std::to_string(Sesion::Codigo_Empresa) + " CODICOBR:" + std::to_string(codigoCobrador) +
+               " CODICAJA:" + std::to_string(caja) + " CODIUSUA:" + std::to_string(Sesion::Codigo_Usuario);
+    };
+    Sesion::Procedimiento_Actual = "CargaFormCaja";
+    Log("Inicio CargaFormCaja." + datos().substr(0));
+    Rutinas::Protege(
+        "CargaFormCaja",
+        [&] {
+            auto caja_ventana = forms::Create("Fcamenu");
+            caja_ventana->Member("CAJACODI", vb::Variant(caja));
+            caja_ventana->Member("trabajaViaSmartPhone", vb::Variant(true));
+            caja_ventana->Member("trabajaViaSmartPhone_codigoGrupo", vb::Variant(codigoGrupo));
+            caja_ventana->Member("trabajaViaSmartPhone_codigoCaja", vb::Variant(caja));
+            caja_ventana->Member("trabajaViaSmartPhone_numeroMaquina", vb::Variant(numeroMaquina));
+            caja_ventana->Member("trabajaViaSmartPhone_codigoCobrador", vb::Variant(codigoCobrador));
+            caja_ventana->Show(forms::vbModal);
+        },
+        [&] { Log("Error no especificado." + datos()); });
+}
+
+void Fadmpri::Form_Unload(int16_t& Cancel) {
+    Sesion::Corrida_Importacion = true;
+    if (AUTO.Value() == 1) {
+        Cancel = 1;
+        return;
+    }
+    Rutinas::Sin_Reporte([&] {
+        if (!conexion_.IsNothing() && conexion_.State() != ado::adStateClosed) conexion_.Close();
+    });
+    Rutinas::Termina_Sistema(Name());
+}
+
+void Fadmpri::Config_Click() {
+    if (Config.Value() == 1) {
+        panelConf.Move(0, 0, Width(), Height());
+        panelConf.Visible(true);
+        Rutinas::Pone_Foco(&ruta, nullptr);
+    } else {
+        panelConf.Visible(false);
+    }
+}
+
+void Fadmpri::BConfReg_Click() {
+    if (ruta.Text().empty()) {
+        Rutinas::Pone_Foco(&ruta, nullptr);
+        Rutinas::Muestra_Mensaje("La ruta no puede estar en blanco");
+        return;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(ruta.Text(), ec)) {
+        Rutinas::Pone_Foco(&ruta, nullptr);
+        Rutinas::Muestra_Mensaje("La ruta especifica no existe");
+        return;
+    }
+    Rutinas::Protege("Bconfreg_Click", [&] {
+        TConCon cfg;
+        cfg.ValDef_Regis(1, "PDARUTDESC", ruta.Text(), &conexion_);
+        cfg.ValDef_Regis(1, "PDAMIN", minutos.Text(), &conexion_);
+        ultima_espera_ = vb::Variant(LVelm::Valor_Numerico(vb::Variant(minutos.Text())));
+        ruta_descarga_ = ruta.Text();
+    });
+    BConfSal_Click();
+}
+
+void Fadmpri::BConfSal_Click() { Config.Value(0); }
+
+void Fadmpri::idecob_LostFocus() {
+    if (idecob.Text().empty()) return;
+    const std::string buscado = idecob.Text();
+    for (int32_t i = 0; i < Detalle.ListCount(); ++i) {
+        const std::string item = Detalle.List(i);
+        if (vb::Left(item, vb::Len(buscado)) != buscado) continue;
+        Detalle.ListIndex(i);
+        idecob.Tag(std::to_string(static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(vb::Mid(item, 51, 10))))));
+        return;
+    }
+}
+
+void Fadmpri::BSalida_Click() {
+    if (AUTO.Value() == 1) {
+        AUTO.Value(0);
+        return;
+    }
+    forms::Unload(*this);
+}
+
+void Fadmpri::AUTO_SMART_Click() {
+    Tauto.Interval(1000);
+    Tauto.Enabled(!Tauto.Enabled());
+}
+
+bool Fadmpri::RegistrarCobrosEnGrupo() {
+    Tauto.Enabled(false);
+    bool bien = false;
+    bool conectadas = true;
+    Rutinas::Protege(
+        "RegistrarCobrosEnGrupo",
+        [&] {
+            ado::Recordset lista;
+            Rutinas::Acceso_Datos(lista, kListaEmpresas, &conexion_);
+            for (; !lista.Eof(); lista.MoveNext()) {
+                const std::string base = Texto(lista, "NOMBBDAT");
+                const std::string servidor = Texto(lista, "NOMBSERV");
+                Busca_Rut_Datos(base, servidor);
+                if (!Conecta_Base_Datos()) {
+                    Rutinas::Registra_LogDiario("No se conectó con la base de datos. " + base + "," + servidor + "," +
+                                                std::to_string(codigoGrupo));
+                    conectadas = false;
+                    return;
+                }
+                Sesion::Codigo_Empresa = Numero(lista, "CODIEMPR");
+                ado::Recordset cob;
+                Rutinas::Acceso_Datos(cob, "SELECT CODICOBR, ISNULL(CODICAJA,0) AS CODICAJA, IDENCOBR, CODIUSUA FROM "
+                                           "PR_COBR WHERE ESTACOBR='A' AND CODIEMPR = " +
+                                               std::to_string(Sesion::Codigo_Empresa));
+                for (; !cob.Eof(); cob.MoveNext()) {
+                    codigoCobrador = static_cast<int16_t>(Numero(cob, "CODICOBR"));
+                    idecob.Text(Texto(cob, "IDENCOBR"));
+                    idecob_LostFocus();
+                    const int32_t caja = Numero(cob, "CODICAJA");
+                    Sesion::Codigo_Usuario = Numero(cob, "CODIUSUA");
+                    ado::Recordset suc;
+                    Rutinas::Acceso_Datos(suc, "SELECT CODISUCU FROM CA_CAJA WHERE CODICAJA = " + std::to_string(caja));
+                    if (!suc.Eof()) Sesion::Codigo_Sucursal = Numero(suc, "CODISUCU");
+                    ado::Recordset grupos;
+                    Rutinas::Acceso_Datos(grupos, "SELECT CODICOGR, NUMEROMAQUINA, ESTACOGR FROM Qprvicg WHERE CODICOBR = " +
+                                                      std::to_string(codigoCobrador));
+                    for (; !grupos.Eof(); grupos.MoveNext()) {
+                        codigoGrupo = Numero(grupos, "CODICOGR");
+                        numeroMaquina = Numero(grupos, "NUMEROMAQUINA");
+                        CargaFormCaja(caja);
+                    }
+                }
+            }
+            bien = true;
+        },
+        [&] {
+            Tauto.Interval(1000);
+            Tauto.Enabled(true);
+        });
+    if (bien) {
+        Tauto.Interval(1000);
+        Tauto.Enabled(true);
+    }
+    (void)conectadas;
+    return bien;
+}
+
+namespace Cobros {
+void Registra_Ventanas() { forms::Register<Fadmpri>("Fadmpri"); }
+}  // namespace Cobros

@@ -1,0 +1,90 @@
+#pragma once
+// The import window "Importación de PDA - Dorvan". Its main job runs hidden:
+// given the collector of a handheld upload, it visits every company database
+// the installation serves (AD_PDAF), finds the collector's cash box and its
+// cashier there and opens the teller window ("Fcamenu", reached by name)
+// hidden in handheld mode for that box, stamping the upload's row of
+// TPRPDA_CARGA at the start and the end. Every message goes to the run log or
+// the handheld log, never to a box.
+#include <cstdint>
+#include <string>
+
+#include "ado/ado.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/lists.h"
+
+class Fadmpri : public forms::Form {
+public:
+    forms::TextBox idecob{this, "idecob"};
+    forms::Label Nomcob{this, "Nomcob"};
+    forms::ListBox Detalle{this, "Detalle"};
+    forms::CommandButton Bregistra{this, "Bregistra"};
+    forms::CommandButton BSalida{this, "BSalida"};
+    forms::CommandButton SSCommand7{this, "SSCommand7"};
+    forms::CheckBox AUTO{this, "AUTO"};
+    forms::CheckBox AUTO_SMART{this, "AUTO_SMART"};
+    forms::CheckBox Config{this, "Config"};
+    forms::Frame panelConf{this, "panelConf"};
+    forms::TextBox minutos{this, "minutos"};
+    forms::TextBox ruta{this, "ruta"};
+    forms::CommandButton BConfReg{this, "BConfReg"};
+    forms::CommandButton BConfSal{this, "BConfSal"};
+    forms::Timer Tsalida{this, "Tsalida"};
+    forms::Timer Tauto{this, "Tauto"};
+    // Pending items of an upload (receipts, collector updates …).
+    forms::ListBox Lreci{this, "Lreci"};
+    forms::ListBox LReen{this, "LReen"};
+    forms::ListBox LActu{this, "LActu"};
+    forms::ListBox LActi{this, "LActi"};
+    forms::ListBox LAuco{this, "LAuco"};
+
+    // Set by the caller before the run.
+    int16_t codigoCobrador = 0;
+    int32_t codigoGrupo = 0;
+    int32_t numeroMaquina = 0;
+    vb::Variant BaseDeDatosDefault;
+    std::string ServidorDefault;
+    bool AUTOMATICO = false;
+
+    Fadmpri();
+
+    // The run: true when every listed company was visited.
+    bool Registra_Cobros();
+    // The connection strings of a company database (the report database keeps its name).
+    void Busca_Rut_Datos(const std::string& base, const std::string& servidor);
+    // Reopens ConDat and ConRep on those strings; false (no log) on any error.
+    bool Conecta_Base_Datos();
+    // Re-reads the session user and company; false after its message.
+    bool Inicializa_Utilitario(bool sin_cierre);
+
+    // The window's own connection to the start-up database.
+    ado::Connection& Conexion() { return conexion_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& Cancel) override;
+
+private:
+    void Bregistra_Click();
+    bool ValidaCaja();
+    void CargaFormCaja(int32_t caja);
+    void Carga_Valores_Defecto();
+    void Cobradores_Carga_Detalle();
+    void Config_Click();
+    void BConfReg_Click();
+    void BConfSal_Click();
+    void idecob_LostFocus();
+    void BSalida_Click();
+    bool RegistrarCobrosEnGrupo();
+    void AUTO_SMART_Click();
+
+    ado::Connection conexion_;
+    std::string ruta_descarga_;
+    vb::Variant ultima_espera_;
+};
+
+namespace Cobros {
+// Registers the import window by its name.
+void Registra_Ventanas();
+}  // namespace Cobros

@@ -1,0 +1,397 @@
+#include "session/ffilogi.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ado/ado.h"
+#include "core/data/origen_datos_ajustes.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/data/conexiones.h"
+#include "core/data/tdatcon.h"
+#include "core/errors/auditoria.h"
+#include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
+#include "core/errors/registro.h"
+#include "core/text/numeros.h"
+#include "core/ui/navegacion.h"
+#include "session/clave_usuario.h"
+#include "session/inicializa_sistema.h"
+#include "vb/convert.h"
+#include "vb/date.h"
+#include "vb/error.h"
+#include "vb/format.h"
+#include "vb/strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& Linea() {
+    static std::string linea;
+    return linea;
+}
+
+bool& Modo_Entrada() {
+    static bool interactivo = false;
+    return interactivo;
+}
+
+// A connection-string value holding ';' or a leading quote or blank goes in quotes.
+std::string Valor(std::string_view v) {
+    const bool citar = v.find(';') != std::string_view::npos ||
+                       (!v.empty() && (v[0] == '"' || v[0] == '\'' || v[0] == ' ' || v[0] == '\t'));
+    if (!citar) return std::string(v);
+    std::string out = "\"";
+    for (char c : v) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Cadena(std::string_view login, std::string_view clave, std::string_view base, std::string_view servidor) {
+    return "Provider = SQLOLEDB.1; Persist Security Info = False; User ID = " + Valor(login) + "; Password = " +
+           Valor(clave) + "; Initial Catalog = " + Valor(base) + "; Data Source = " + Valor(servidor) +
+           "; Connect Timeout = 60; Application Name = 'Sistema Dorvanesco'";
+}
+
+std::string Programa(std::string_view nombre) {
+    return (fs::path(Sesion::Carpeta_Programa()) / std::string(nombre)).string();
+}
+
+// Whole numbers of the command line: digits with an optional sign, in range.
+std::optional<int64_t> Entero(const std::string& s, int64_t minimo, int64_t maximo) {
+    if (s.empty()) return std::nullopt;
+    size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size() || s.size() > 12) return std::nullopt;
+    for (size_t j = i; j < s.size(); ++j)
+        if (s[j] < '0' || s[j] > '9') return std::nullopt;
+    const int64_t v = std::stoll(s);
+    if (v < minimo || v > maximo) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+void Ffilogi::Establece_Linea_Comandos(std::string linea) { Linea() = std::move(linea); }
+void Ffilogi::Establece_Modo_Entrada(bool interactivo) { Modo_Entrada() = interactivo; }
+
+Ffilogi::Ffilogi() : Form("Ffilogi") {
+    Caption("Control Entrada.-");
+    Frame1.Visible(true);
+    cmdOK.Caption("&Aceptar");
+    cmdOK.Default(true);
+    cmdCancel.Caption("&Cancelar");
+    cmdCancel.Cancel(true);
+    Clave.PasswordChar("*");
+    cmdOK.Click = [this] { cmdOK_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    Usua.GotFocus = [this] { Rutinas::Selecciona_Texto(&Usua); };
+    Clave.GotFocus = [this] { Rutinas::Selecciona_Texto(&Clave); };
+}
+
+void Ffilogi::Form_Load() {
+    Rutinas::Protege("Form_Load", [&] {
+        termina_al_descargar_ = true;
+        Visible(false);
+        std::string login, clave;
+        Busca_Ruta_Datos(login, clave);
+        int16_t tipo = 0;
+        if (!Valida_Base_Datos(tipo)) {
+            Rutinas::Muestra_Mensaje("Base de datos no pudo abrirse. VERIFIQUE");
+            codigo_salida_ = 3;
+            forms::Unload(*this);
+            Termina(3);
+        }
+        Sesion::Proceso_Automatico = false;
+        // The last login name of the per-user settings store: this system keeps none yet.
+        Busca_Usuario();
+    });
+}
+
+void Ffilogi::Form_Activate() {
+    Usua.Locked(false);
+    if (!Usua.Text().empty() && Frame1.Visible()) Rutinas::Pone_Foco(&Clave, nullptr);
+}
+
+void Ffilogi::Form_Unload(int16_t& Cancel) {
+    (void)Cancel;
+    Rutinas::Sin_Reporte([] {
+        if (TDatCon::ConRep().State() != ado::adStateClosed) TDatCon::ConRep().Close();
+    });
+    if (termina_al_descargar_) Termina(codigo_salida_);
+}
+
+void Ffilogi::Termina(int codigo) { Rutinas::Termina_Programa(codigo); }
+
+void Ffilogi::Busca_Ruta_Datos(std::string& login, std::string& clave) {
+    using namespace Sesion;
+    // Error 5 skips the failing step; any other goes to the handler.
+    auto paso = [](auto&& f) {
+        return Rutinas::Protege("Busca_Ruta_Datos", f, {}, [](int32_t n) { return n == 5; });
+    };
+    paso([&] {
+        if (login.empty()) login = AjustesInstalacion::Login_Defecto();
+        if (clave.empty()) clave = AjustesInstalacion::Clave_Defecto();
+        Servidor_Principal = AjustesInstalacion::Servidor_Defecto();
+        Servidor_Reportes = Servidor_Principal;
+        Base_Datos_Principal = "Dorvan";
+        Base_Datos_Reportes = "DorvRep";
+    });
+    bool leido = true;
+    paso([&] {
+        const std::string ruta = Programa("RREMOTA.RUT");
+        std::error_code ec;
+        if (!fs::is_regular_file(ruta, ec)) return;
+        std::ifstream f(ruta, std::ios::binary);
+        std::vector<std::string> lineas;
+        std::string l;
+        while (lineas.size() < 4 && std::getline(f, l)) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lineas.push_back(vb::FromCp1252(l));
+        }
+        if (lineas.empty()) {
+            leido = false;
+            throw vb::Error(62, "Se ha intentado leer más allá del final del archivo: RREMOTA.RUT", "Busca_Ruta_Datos");
+        }
+        Servidor_Principal = lineas[0];
+        if (lineas.size() > 1) Servidor_Reportes = lineas[1];
+        if (lineas.size() > 2 && !vb::Trim(lineas[2]).empty()) Base_Datos_Principal = vb::Trim(lineas[2]);
+        if (lineas.size() > 3 && !vb::Trim(lineas[3]).empty()) Base_Datos_Reportes = vb::Trim(lineas[3]);
+    });
+    if (!leido) return;  // the handler left: no connection string is built
+    paso([&] {
+        Base_Datos_Importacion = Base_Datos_Principal;
+        Base_Datos_Defecto = Base_Datos_Principal;
+        Servidor_Defecto = Servidor_Principal;
+        Login_Base_Datos.clear();
+        Clave_Base_Datos.clear();
+        Cadena_Conexion = Cadena(login, clave, Base_Datos_Principal, Servidor_Principal);
+        Cadena_Conexion_Reportes = Cadena(login, clave, Base_Datos_Reportes, Servidor_Reportes);
+        Ruta_Reportes = Programa("rpt") + "/";
+        Ruta_Documentos = Programa("Document") + "/";
+        Ruta_Cartas = Ruta_Documentos + "Cartas/";
+        Ruta_Contratos = Ruta_Documentos + "Contratos/";
+    });
+}
+
+bool Ffilogi::Valida_Base_Datos(int16_t& tipo) {
+    tipo = 0;
+    if (Sesion::Cadena_Conexion.empty()) return false;
+    try {
+        {
+            ado::Connection prueba = ado::Connection::New();
+            prueba.ConnectionTimeout(TDatCon::Tiempo_Conexion);
+            prueba.Open(Sesion::Cadena_Conexion);
+            prueba.Close();
+        }
+        if (TDatCon::ConDat().State() != ado::adStateClosed) TDatCon::ConDat().Close();
+        if (TDatCon::ConRep().State() != ado::adStateClosed) TDatCon::ConRep().Close();
+        TDatCon::Parametros_Iniciales();
+        TDatCon::ConDat().Open(Sesion::Cadena_Conexion);
+        TDatCon::ConRep().Open(Sesion::Cadena_Conexion_Reportes);
+        TDatCon::Parametros_PorDefecto();
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT TOP 1 CODIUSUA FROM SE_USUA ORDER BY CODIUSUA");
+        return true;
+    } catch (...) {
+        Rutinas::Err().Clear();
+        return false;
+    }
+}
+
+void Ffilogi::Busca_Usuario() {
+    const std::string linea = vb::Trim(Linea());
+    if (linea.empty()) {
+        if (Modo_Entrada()) return;  // a person will type the login
+        Termina(0);
+    }
+    // Fields 1 to 6 up to the next comma; field 7 the rest of the line.
+    std::vector<std::string> campos;
+    size_t desde = 0;
+    while (campos.size() < 6) {
+        const size_t coma = linea.find(',', desde);
+        if (coma == std::string::npos) break;
+        campos.push_back(vb::Trim(linea.substr(desde, coma - desde)));
+        desde = coma + 1;
+    }
+    campos.push_back(vb::Trim(linea.substr(desde)));
+
+    Sesion::Corrida_Importacion = true;
+    std::error_code ec;
+    fs::create_directories(Programa("LogDescarga"), ec);
+    const std::string cobrador = campos.size() > 3 ? campos[3] : std::string();
+    Sesion::Archivo_Log_Corrida = "LogDescarga/Descarga_" + vb::Format(vb::Today(), "ddmmyyyy") + "_" + cobrador + ".log";
+    {
+        std::ofstream f(Programa(Sesion::Archivo_Log_Corrida), std::ios::app | std::ios::binary);
+        f << " \r\n--------------------------------\r\n";
+    }
+    // The password never reaches the log: the second field is left empty.
+    std::string registrada = campos[0];
+    if (campos.size() > 1) {
+        const size_t primera = linea.find(',');
+        const size_t segunda = linea.find(',', primera + 1);
+        registrada = linea.substr(0, primera) + ",";
+        if (segunda != std::string::npos) registrada += linea.substr(segunda);
+    }
+    Sesion::Procedimiento_Actual = "Busca_Usuario";
+    Rutinas::Registra_Log(1, "Inicio TRASVOLET: Filogi. " + registrada);
+
+    // Seven fields, none empty, the numbers whole numbers in range.
+    bool bien = campos.size() == 7;
+    for (const auto& c : campos) bien = bien && !c.empty();
+    std::optional<int64_t> empresa, cob, grupo, maquina;
+    if (bien) {
+        empresa = Entero(campos[2], INT32_MIN, INT32_MAX);
+        cob = Entero(campos[4], INT16_MIN, INT16_MAX);
+        grupo = Entero(campos[5], INT32_MIN, INT32_MAX);
+        maquina = Entero(campos[6], INT32_MIN, INT32_MAX);
+        bien = empresa && cob && grupo && maquina;
+    }
+    if (!bien) {
+        Sesion::Procedimiento_Actual = "Busca_Usuario";
+        Rutinas::Err().Set(5, "Línea de comandos inválida: se esperan siete campos separados por comas (usuario, "
+                              "clave, empresa, cobrador, código de cobrador, grupo, máquina), ninguno vacío y los "
+                              "numéricos con números enteros",
+                           "Busca_Usuario");
+        Rutinas::Maneja_Error(5);
+        codigo_salida_ = 2;
+        forms::Unload(*this);
+        Termina(2);
+    }
+    Empresa_Importacion = static_cast<int32_t>(*empresa);
+    Cobrador_Importacion = campos[3];
+    Codigo_Cobrador = static_cast<int16_t>(*cob);
+    Codigo_Grupo = static_cast<int32_t>(*grupo);
+    Numero_Maquina = static_cast<int32_t>(*maquina);
+    if ((!campos[0].empty() && !campos[1].empty()) || vb::UCase(campos[0]) == "AUTO") {
+        Usua.Text(campos[0]);
+        Clave.Text(campos[1]);
+        cmdOK_Click();
+    }
+}
+
+void Ffilogi::cmdOK_Click() {
+    if (Usua.Text().empty() || Clave.Text().empty()) return;
+    bool sigue = false;
+    Rutinas::Protege("cmdOK_Click", [&] {
+        Sesion::Corrida_Importacion = true;
+        const std::string login = Usua.Text();
+        const std::string clave = Clave.Text();
+        ado::Recordset rs;
+        if (!LVelm::Valida_Usuario(rs, login, LVelm::Codifica_Clave(clave))) {
+            Rutinas::Auditoria_Espe_Reg("USU", "EVENTO", "ENTRADA FALLIDA", login, "", "", "", "", "", "");
+            Rutinas::Pone_Foco(&Clave, nullptr);
+            codigo_salida_ = 1;
+            forms::Unload(*this);
+            Termina(1);
+        }
+        // The users of the system are logins of the server too: both must accept the password.
+        if (rs.Eof() || !LVelm::Valida_Login_Servidor(login, clave)) {
+            Clave.Text("");
+            Rutinas::Pone_Foco(&Clave, nullptr);
+            Rutinas::Registra_Log(1, "Usuario o clave incorrecta, verifique las credenciales");
+            codigo_salida_ = 1;
+            forms::Unload(*this);
+            Termina(1);
+        }
+        auto f = [&](const char* c) { return rs.Fields()(c).Value(); };
+        if (LVelm::Valor_Texto(f("ESTAUSUA")) != "A") {
+            Rutinas::Auditoria_Espe_Reg("USU", "EVENTO", "USUARIO DESACTIVO", login, "", "", "", "", "", "");
+            Clave.Text("");
+            Rutinas::Registra_Log(1, "Usuario está incactivo");
+            Rutinas::Pone_Foco(&Clave, nullptr);
+            return;
+        }
+        const int32_t automatico = static_cast<int32_t>(LVelm::Valor_Numerico(f("USUAAUTO")));
+        if (automatico == 1 && !Sesion::Proceso_Automatico) {
+            Rutinas::Registra_Log(1, "Se inició con un usuario para procesos automáticos y no existe ningún proceso automático");
+            codigo_salida_ = 1;
+            forms::Unload(*this);
+            Termina(1);
+        }
+        if (Sesion::Proceso_Automatico && automatico == 0) {
+            Rutinas::Registra_Log(1, "Usuario no es de procesos automáticos");
+            codigo_salida_ = 1;
+            forms::Unload(*this);
+            Termina(1);
+        }
+        Sesion::Usuario_Login = login;
+        Sesion::Clave_Usuario = clave;
+        Sesion::Nombre_Usuario = LVelm::Valor_Texto(f("NOMBUSUA"));
+        Sesion::Codigo_Usuario = static_cast<int32_t>(LVelm::Valor_Numerico(f("CODIUSUA")));
+        rs.Close();
+        sigue = true;
+    });
+    if (!sigue) return;
+    Inicia_Importacion();
+    Rutinas::Sin_Reporte([&] {
+        Visible(false);
+        Tag("NO");
+    });
+}
+
+void Ffilogi::Inicia_Importacion() {
+    std::shared_ptr<forms::Form> importa;
+    bool cargada = Rutinas::Protege("Inicia_Importacion", [&] {
+        importa = forms::Create("Fadmpri");
+        forms::Load(*importa);
+    });
+    if (!cargada || !importa) {
+        codigo_salida_ = 1;
+        forms::Unload(*this);
+        Termina(1);
+    }
+    if (!LVelm::Inicializa_Sistema(false)) {
+        codigo_salida_ = 1;
+        forms::Unload(*this);
+        Termina(1);
+    }
+    Rutinas::Protege("Inicia_Importacion", [&] {
+        Sesion::Codigo_Empresa = Empresa_Importacion;
+        auto* idecob = dynamic_cast<forms::TextBox*>(importa->FindControl("idecob"));
+        if (idecob) idecob->Text(Cobrador_Importacion);
+        importa->Member("codigoCobrador", vb::Variant(Codigo_Cobrador));
+        importa->Member("codigoGrupo", vb::Variant(Codigo_Grupo));
+        importa->Member("numeroMaquina", vb::Variant(Numero_Maquina));
+        importa->Member("BaseDeDatosDefault", vb::Variant(Base_Datos_Defecto));
+        importa->Member("ServidorDefault", vb::Variant(Servidor_Defecto));
+        auto* registra = dynamic_cast<forms::CommandButton*>(importa->FindControl("Bregistra"));
+        if (registra) registra->Value(true);
+    });
+    // Unloading the import window ends the program.
+    forms::Unload(*importa);
+    Termina(0);
+}
+
+bool Ffilogi::Valida_proceso() {
+    int encontrados = 0;
+    bool otro = false;
+    std::error_code ec;
+    for (const auto& d : fs::directory_iterator("/proc", ec)) {
+        std::ifstream f(d.path() / "comm");
+        std::string nombre;
+        if (!f || !std::getline(f, nombre)) continue;
+        if (vb::LCase(vb::Trim(nombre)).find("pda_import_dorvan") == std::string::npos) continue;
+        if (++encontrados < 2) continue;
+        otro = true;
+        std::ofstream log(Programa("Descarga.log"), std::ios::app | std::ios::binary);
+        log << vb::Format(vb::Now(), "dd/mm/yyyy") << "  " << vb::Format(vb::Now(), "hh:nn:ss") << "  "
+            << vb::ToCp1252("El proceso ya se está ejecutando") << "\r\n";
+    }
+    return otro;
+}
+
+void Ffilogi::cmdCancel_Click() {
+    termina_al_descargar_ = true;
+    forms::Unload(*this);
+}
+
+namespace Inicio_Sesion {
+void Registra_Ventanas() { forms::Register<Ffilogi>("Ffilogi"); }
+}  // namespace Inicio_Sesion
