@@ -127,6 +127,9 @@ void Lee_Valor(const Campo& c, const vb::Variant& v) {
     case Lee::Numero:
         Pone_Numero(c.destino, LVelm::Valor_Numerico(v));
         return;
+    case Lee::BanderaG:
+        Pone_Numero(c.destino, LVelm::Valor_Texto(v) == "G" ? 1 : 0);
+        return;
     case Lee::FechaTexto:
         if (v.IsNull() || v.IsEmpty()) return;
         Pone_Texto(c.destino, Es_Fecha(v) ? Texto_Fecha(v) : LVelm::Valor_Texto(v));

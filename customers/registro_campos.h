@@ -26,6 +26,7 @@ enum class Lee : uint8_t {
     TextoRecortado,  // the same, trimmed
     Numero,          // LVelm::Valor_Numerico (Null or not numeric: 0); a variant keeps the double
     Crudo,           // as stored: a variant keeps Null; a typed field reads it as Estricto
+    BanderaG,        // 1 when the text is exactly "G" (case counts), else 0
     FechaTexto,      // DD/MM/YYYY of a date (or of a text that reads as one); Null leaves the field as cleared
     Ninguna,         // not read
 };
