@@ -18,6 +18,7 @@
 #include <mutex>
 
 #include "errors.h"
+#include "session_impl.h"
 #include "tsql.h"
 
 namespace fs = std::filesystem;
@@ -214,6 +215,43 @@ void InitDatabaseFile(sqlite3* db) {
     Exec(db,
          "CREATE TABLE IF NOT EXISTS __identity (tbl TEXT PRIMARY KEY COLLATE NOCASE, col TEXT NOT NULL, "
          "seed INTEGER NOT NULL, inc INTEGER NOT NULL, cur INTEGER NOT NULL)");
+    EnsureCatalogTables(db, "main");
+}
+
+std::vector<LoginRow> ListLogins(const std::string& server) {
+    Db d;
+    OpenServerFile(d, server);
+    std::vector<LoginRow> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(d.db, "SELECT name, sysadmin, rowid FROM logins ORDER BY rowid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        LoginRow r;
+        r.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        r.sysadmin = sqlite3_column_int(st, 1) != 0;
+        r.id = sqlite3_column_int64(st, 2);
+        out.push_back(std::move(r));
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+bool IsSysadmin(const std::string& server, const std::string& login) {
+    for (auto& r : ListLogins(server))
+        if (tsql::IEquals(r.name, login)) return r.sysadmin;
+    return false;
+}
+
+void DropLogin(const std::string& server, const std::string& login) {
+    Db d;
+    OpenServerFile(d, server);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(d.db, "DELETE FROM logins WHERE name = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, login.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) Fail(ado::Generic, 0, sqlite3_errmsg(d.db));
+    if (sqlite3_changes(d.db) == 0)
+        Fail(ado::Syntax, 15151, "Cannot drop the login '" + login + "', because it does not exist or you do not have permission.");
 }
 
 // Session numbers are unique across every process sharing the server folder,

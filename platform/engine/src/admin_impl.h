@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -14,6 +15,14 @@ std::string ServerFolder(const std::string& server, bool mustExist);
 std::string DatabasePath(const std::string& server, const std::string& database);
 // A new database file: WAL and the identity bookkeeping table.
 void InitDatabaseFile(sqlite3* db);
+struct LoginRow {
+    std::string name;
+    bool sysadmin = false;
+    int64_t id = 0;
+};
+std::vector<LoginRow> ListLogins(const std::string& server);
+bool IsSysadmin(const std::string& server, const std::string& login);
+void DropLogin(const std::string& server, const std::string& login);
 int AllocateSpid(const std::string& server);
 void ReleaseSpid(const std::string& server, int spid);
 

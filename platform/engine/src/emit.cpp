@@ -72,6 +72,7 @@ public:
     std::string TableName(const std::vector<std::string>& parts, const TableMeta** meta) {
         auto [schema, name] = s_.ResolveTable(parts);
         if (meta) *meta = s_.Meta(schema, name);
+        if (schema == "temp" && (name == "SYS_SQL_LOGINS" || name.rfind("SYS_SERVER_", 0) == 0)) e_.readsLogins = true;
         if (schema == "main" || schema.empty()) return Quote(name);
         if (schema == "temp") return Quote(name);
         return Quote(schema) + "." + Quote(name);
@@ -731,6 +732,9 @@ public:
                 part = TableName(r.name, &meta);
                 src.meta = meta;
                 src.alias = r.alias.empty() ? ShortName(r.name) : r.alias;
+                // a table of another schema is stored under a longer name: its own name stays usable
+                if (r.alias.empty() && !r.name.empty() && part != Quote(r.name.back()) && &r != updateCopy_)
+                    part += " AS " + Quote(src.alias);
                 if (&r == updateCopy_) {
                     // SQLite hides rowid inside UPDATE ... FROM joins; the copy carries it as a column
                     part = "(SELECT rowid AS __rid, * FROM " + part + ") AS " + Quote(src.alias);
@@ -922,7 +926,7 @@ public:
         std::string table = TableName(st.table, &meta);
         if (!meta) {
             auto [schema, name] = s_.ResolveTable(st.table);
-            Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
+            Fail(ado::NoTable, 208, "Invalid object name '" + ShownName(name) + "'.", 16);
         }
         for (auto& n : st.columns)
             if (!meta->Find(n)) {
@@ -995,7 +999,7 @@ public:
         std::string table = TableName(targetName, &meta);
         if (!meta) {
             auto [schema, name] = s_.ResolveTable(targetName);
-            Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
+            Fail(ado::NoTable, 208, "Invalid object name '" + ShownName(name) + "'.", 16);
         }
         for (auto& set : st.sets)
             if (set.first[0][0] != '@' && !meta->Find(set.first.back())) {
@@ -1069,7 +1073,7 @@ public:
         std::string table = TableName(targetName, &meta);
         if (!meta) {
             auto [schema, name] = s_.ResolveTable(targetName);
-            Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16);
+            Fail(ado::NoTable, 208, "Invalid object name '" + ShownName(name) + "'.", 16);
         }
         std::string sql = "DELETE FROM " + table;
         Scope sc;
@@ -1150,6 +1154,7 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
             break;
         }
         case SK::CreateView: {
+            s.RequireSchema(st.table);
             auto [schema, name] = s.ResolveTable(st.table);
             std::string sel = em.SelectSql(*st.select, nullptr, nullptr);
             if (!out->binds.empty()) SyntaxError("Views cannot hold variables or parameters.", 1049);
@@ -1225,6 +1230,7 @@ std::shared_ptr<Emitted> EmitScalar(SessionImpl& s, const tsql::Expr& e, SqlType
 std::vector<std::string> EmitCreateTable(SessionImpl& s, const Stmt& st) {
     Emitted scratch;
     Emitter em(s, scratch);
+    if (st.kind == SK::CreateTable) s.RequireSchema(st.table);
     auto [schema, name] = s.ResolveTable(st.table);
     bool temp = schema == "temp";
     std::string qualified = temp ? Quote(name) : Quote(schema) + "." + Quote(name);

@@ -1413,6 +1413,53 @@ private:
             }
             return s;
         }
+        if (Accept("LOGIN")) {
+            auto s = std::make_unique<Stmt>(SK::Admin);
+            s->option = "CREATE LOGIN";
+            s->value = Name();
+            if (IsKw("FROM")) Unsupported("CREATE LOGIN FROM");
+            Expect("WITH");
+            Expect("PASSWORD");
+            ExpectOp("=");
+            s->exprs.push_back(Expression());
+            if (IsKw("HASHED")) Unsupported("CREATE LOGIN ... HASHED");
+            Accept("MUST_CHANGE");
+            while (AcceptOp(",")) {
+                Name();  // DEFAULT_DATABASE, CHECK_POLICY ...: the engine has nothing to keep for them
+                ExpectOp("=");
+                if (Cur().kind == Tok::Ident || Cur().kind == Tok::QuotedIdent) Name();
+                else Expression();
+            }
+            return s;
+        }
+        if (Accept("USER")) {
+            auto s = std::make_unique<Stmt>(SK::Admin);
+            s->option = "CREATE USER";
+            s->value = Name();
+            s->columns = {"", ""};
+            if (Accept("FOR") || Accept("FROM")) {
+                Expect("LOGIN");
+                s->columns[0] = Name();
+            } else if (IsKw("WITHOUT")) {
+                Unsupported("CREATE USER WITHOUT LOGIN");
+            }
+            if (Accept("WITH")) {
+                do {
+                    std::string opt = Upper(Name());
+                    ExpectOp("=");
+                    std::string v = Name();
+                    if (opt == "DEFAULT_SCHEMA") s->columns[1] = v;
+                } while (AcceptOp(","));
+            }
+            return s;
+        }
+        if (Accept("SCHEMA")) {
+            auto s = std::make_unique<Stmt>(SK::Admin);
+            s->option = "CREATE SCHEMA";
+            s->value = Name();
+            if (Accept("AUTHORIZATION")) Name();
+            return s;
+        }
         if (IsKw("PROCEDURE") || IsKw("PROC") || IsKw("FUNCTION") || IsKw("TRIGGER"))
             Unsupported("CREATE " + Upper(Cur().text));
         Near();
@@ -1430,6 +1477,26 @@ private:
             }
             s->table = QualifiedName();
             if (IsOp(",")) Unsupported("DROP of several objects");
+            return s;
+        }
+        if (IsKw("LOGIN") || IsKw("USER")) {
+            auto s = std::make_unique<Stmt>(SK::Admin);
+            s->option = "DROP " + Upper(Next().text);
+            if (IsKw("IF") && IsKw("EXISTS", 1)) {
+                p_ += 2;
+                s->ifExists = true;
+            }
+            s->value = Name();
+            return s;
+        }
+        if (Accept("SCHEMA")) {
+            auto s = std::make_unique<Stmt>(SK::Admin);
+            s->option = "DROP SCHEMA";
+            if (IsKw("IF") && IsKw("EXISTS", 1)) {
+                p_ += 2;
+                s->ifExists = true;
+            }
+            s->value = Name();
             return s;
         }
         if (Accept("INDEX")) {
@@ -1454,6 +1521,16 @@ private:
     StmtP AlterStmt() {
         NoSlots keep(noSlot_);
         ++p_;
+        if (Accept("ROLE")) {
+            auto s = std::make_unique<Stmt>(SK::Admin);
+            s->value = Name();
+            if (Accept("ADD")) s->option = "ALTER ROLE ADD";
+            else if (Accept("DROP")) s->option = "ALTER ROLE DROP";
+            else Near();
+            Expect("MEMBER");
+            s->columns.push_back(Name());
+            return s;
+        }
         if (!Accept("TABLE")) {
             if (AtEnd()) Near();
             Unsupported("ALTER " + Upper(Cur().text));
@@ -1544,7 +1621,12 @@ private:
     StmtP ExecStmt() {
         ++p_;
         auto s = std::make_unique<Stmt>(SK::Exec);
-        if (IsOp("(")) Unsupported("EXEC of a dynamic string");
+        if (AcceptOp("(")) {
+            // EXEC ('text' + @v): the text runs as a batch of its own
+            s->exprs.push_back(Expression());
+            ExpectOp(")");
+            return s;
+        }
         if (Cur().kind == Tok::Variable && IsOp("=", 1)) {
             s->returnVar = Next().text;
             ++p_;

@@ -373,7 +373,7 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
         std::string t = after("no such table: ");
         auto d = t.find('.');
         if (d != std::string::npos) t = t.substr(d + 1);
-        Fail(ado::NoTable, 208, "Invalid object name '" + t + "'.", 16, "42S02");
+        Fail(ado::NoTable, 208, "Invalid object name '" + ShownName(t) + "'.", 16, "42S02");
     }
     if (msg.rfind("no such column: ", 0) == 0) {
         std::string c = after("no such column: ");
@@ -582,9 +582,17 @@ std::pair<std::string, std::string> SessionImpl::ResolveTable(const std::vector<
         if (u != "TABLES" && u != "COLUMNS") Unsupported("INFORMATION_SCHEMA." + u);
         return {"temp", "INFORMATION_SCHEMA_" + u};
     }
-    if (IEquals(schema, "sys")) Unsupported("sys." + name);
-    if (!database.empty() && !IEquals(database, opt_.database)) return {Attach(database), name};
-    return {"main", name};
+    if (IEquals(schema, "sys")) {
+        // the catalog views describe this server and this database only
+        if (!database.empty() && !IEquals(database, opt_.database) && !IEquals(database, "master"))
+            Unsupported("sys." + name + " of another database");
+        std::string view = CatalogView(name);
+        if (view.empty()) Unsupported("sys." + name);
+        return {"temp", view};
+    }
+    std::string stored = IsDefaultSchema(schema) ? name : SchemaTableName(schema, name);
+    if (!database.empty() && !IEquals(database, opt_.database)) return {Attach(database), stored};
+    return {"main", stored};
 }
 
 const Variable* SessionImpl::FindVar(const std::string& name) const {
@@ -719,7 +727,7 @@ std::vector<ColumnInfo> SessionImpl::DescribeTable(std::string_view table) {
         Fail(ado::Syntax, 102, "Incorrect syntax near '" + std::string(table) + "'.");
     auto [schema, name] = ResolveTable(batch->stmts[0]->select->cores[0].from[0].name);
     const TableMeta* meta = Reload(schema, name);
-    if (!meta) Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16, "42S02");
+    if (!meta) Fail(ado::NoTable, 208, "Invalid object name '" + ShownName(name) + "'.", 16, "42S02");
     std::vector<ColumnInfo> out;
     for (auto& c : meta->cols) {
         ColumnInfo ci;
@@ -894,6 +902,7 @@ private:
     };
 
     void RunEmitted(const Emitted& em, const std::string& verb) {
+        if (em.readsLogins) s_.RefreshLogins();
         sqlite3_stmt* st = s_.Prepare(em.sql);
         Reset guard{st};
         Bind(st, em);
@@ -1132,7 +1141,7 @@ private:
         } else if (o == "IDENTITY_INSERT") {
             auto [schema, name] = s_.ResolveTable(st.table);
             const TableMeta* meta = s_.Meta(schema, name);
-            if (!meta) Fail(ado::NoTable, 208, "Invalid object name '" + name + "'.", 16, "42S02");
+            if (!meta) Fail(ado::NoTable, 208, "Invalid object name '" + ShownName(name) + "'.", 16, "42S02");
             if (meta->identity < 0)
                 Fail(ado::Syntax, 8106, "Table '" + meta->name + "' does not have the identity property. Cannot perform SET operation.");
             s_.identityInsert = onOff() ? meta->name : "";
@@ -1166,6 +1175,25 @@ private:
     }
 
     // EXEC sp_prepexec @handle OUTPUT, N'declarations', N'statement', @a = value ...
+    // EXEC ('...'): a batch of its own, which sees none of the caller's variables.
+    void ExecText(const Stmt& st) {
+        vb::Variant text = Eval(*st.exprs[0]);
+        std::string sql = text.IsNull() ? "" : text.ToString();
+        std::vector<Token> literals;
+        auto batch = s_.GetBatch(sql, literals);
+        std::map<std::string, Variable> saved;
+        saved.swap(s_.Vars());
+        try {
+            Executor ex(s_, nullptr, res_, &literals);
+            ex.xactAbort_ = xactAbort_;
+            ex.Run(batch->stmts);
+        } catch (...) {
+            s_.Vars().swap(saved);
+            throw;
+        }
+        s_.Vars().swap(saved);
+    }
+
     void PrepExec(const Stmt& st, bool withHandle) {
         size_t first = withHandle ? 1 : 0;
         if (st.args.size() < first + 1) Fail(ado::Syntax, 201, "Procedure or function expects parameter '@stmt', which was not supplied.");
@@ -1225,8 +1253,15 @@ private:
     }
 
     void Exec(const Stmt& st) {
+        if (st.table.empty()) return ExecText(st);
         std::string name = st.table.back();
         std::string lname = Lower(name);
+        if (lname == "sp_addrolemember") {
+            if (st.args.size() < 2) Fail(ado::Syntax, 201, "Procedure or function 'sp_addrolemember' expects parameter '@membername', which was not supplied.");
+            vb::Variant role = Eval(*st.args[0].value), member = Eval(*st.args[1].value);
+            s_.AddRoleMember(role.IsNull() ? "" : role.ToString(), member.IsNull() ? "" : member.ToString());
+            return;
+        }
         if (lname == "sp_prepexec") return PrepExec(st, true);
         if (lname == "sp_executesql") return PrepExec(st, false);
         if (lname == "sp_unprepare") return;
@@ -1387,6 +1422,12 @@ private:
                 throw DbError(ado::Syntax, {m});
             }
             case SK::Nop: return Flow::Next;
+            case SK::Admin: {
+                std::vector<vb::Variant> values;
+                for (auto& e : st.exprs) values.push_back(Eval(*e));
+                s_.RunAdmin(st, values);
+                return Flow::Next;
+            }
         }
         return Flow::Next;
     }
@@ -1466,14 +1507,23 @@ void SetupTemp(sqlite3* db, const std::string& database) {
     ExecSimple(db,
                "CREATE TEMP TABLE IF NOT EXISTS __identity (tbl TEXT PRIMARY KEY COLLATE NOCASE, col TEXT NOT NULL, "
                "seed INTEGER NOT NULL, inc INTEGER NOT NULL, cur INTEGER NOT NULL)");
+    // a table of another schema is stored as "schema$table"
+    const std::string schemaOf = "CASE WHEN instr(name, '$') > 1 THEN substr(name, 1, instr(name, '$') - 1) ELSE 'dbo' END";
+    const std::string tableOf = "CASE WHEN instr(name, '$') > 1 THEN substr(name, instr(name, '$') + 1) ELSE name END";
+    auto on = [](std::string expr, const char* alias) {
+        for (size_t p = 0; (p = expr.find("name", p)) != std::string::npos; p += 6) expr.replace(p, 4, alias + std::string(".name"));
+        return expr;
+    };
     ExecSimple(db, "CREATE TEMP VIEW IF NOT EXISTS INFORMATION_SCHEMA_TABLES AS SELECT " + lit +
-                       " AS TABLE_CATALOG, 'dbo' AS TABLE_SCHEMA, name COLLATE TSQL AS TABLE_NAME, "
+                       " AS TABLE_CATALOG, (" + schemaOf + ") COLLATE TSQL AS TABLE_SCHEMA, (" + tableOf +
+                       ") COLLATE TSQL AS TABLE_NAME, "
                        "CASE type WHEN 'view' THEN 'VIEW' ELSE 'BASE TABLE' END AS TABLE_TYPE "
                        "FROM main.sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite%' "
-                       "AND name <> '__identity'");
+                       "AND name NOT LIKE '\\_\\_%' ESCAPE '\\'");
     ExecSimple(db,
                "CREATE TEMP VIEW IF NOT EXISTS INFORMATION_SCHEMA_COLUMNS AS SELECT " + lit +
-                   " AS TABLE_CATALOG, 'dbo' AS TABLE_SCHEMA, m.name COLLATE TSQL AS TABLE_NAME, "
+                   " AS TABLE_CATALOG, (" + on(schemaOf, "m") + ") COLLATE TSQL AS TABLE_SCHEMA, (" + on(tableOf, "m") +
+                   ") COLLATE TSQL AS TABLE_NAME, "
                    "p.name COLLATE TSQL AS COLUMN_NAME, p.cid + 1 AS ORDINAL_POSITION, p.dflt_value AS COLUMN_DEFAULT, "
                    "CASE WHEN p.\"notnull\" OR p.pk > 0 THEN 'NO' ELSE 'YES' END AS IS_NULLABLE, "
                    "lower(CASE WHEN instr(p.type, '(') > 0 THEN substr(p.type, 1, instr(p.type, '(') - 1) ELSE p.type END) AS DATA_TYPE, "
@@ -1481,7 +1531,7 @@ void SetupTemp(sqlite3* db, const std::string& database) {
                    "WHEN instr(p.type, '(') > 0 AND instr(p.type, ',') = 0 AND p.type NOT LIKE 'DECIMAL%' AND p.type NOT LIKE 'NUMERIC%' "
                    "THEN CAST(substr(p.type, instr(p.type, '(') + 1) AS INTEGER) END AS CHARACTER_MAXIMUM_LENGTH "
                    "FROM main.sqlite_master m JOIN pragma_table_xinfo(m.name, 'main') p "
-                   "WHERE m.type IN ('table','view') AND m.name NOT LIKE 'sqlite%' AND m.name <> '__identity'");
+                   "WHERE m.type IN ('table','view') AND m.name NOT LIKE 'sqlite%' AND m.name NOT LIKE '\\_\\_%' ESCAPE '\\'");
 }
 
 }  // namespace
@@ -1533,6 +1583,12 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
     sqlite3_progress_handler(db, 20000, Progress, s.get());
     ExecSimple(db, "PRAGMA foreign_keys = ON");
     SetupTemp(db, o.database);
+    try {
+        EnsureCatalogTables(db, "main");
+    } catch (const vb::Error&) {
+        // a database busy elsewhere gets its catalog tables at its first CREATE SCHEMA or USER
+    }
+    SetupCatalogViews(db);
     // other databases of the server are reachable by three-part names; attaching them
     // now keeps that possible inside a transaction
     std::error_code ec;

@@ -62,7 +62,20 @@ struct Emitted {
     bool rowset = false;
     std::vector<std::string> extra;    // statements run after the main one (DDL companions)
     bool ddl = false;
+    bool readsLogins = false;          // reads the server's logins: refreshed before each run
 };
+
+// Tables of a schema other than dbo share the database file under "schema$table".
+bool IsDefaultSchema(std::string_view schema);
+std::string SchemaTableName(std::string_view schema, std::string_view table);
+// "schema$table" shown back as "schema.table" in messages.
+std::string ShownName(std::string_view stored);
+// The temp object that answers sys.<name>; empty when the engine has none.
+std::string CatalogView(std::string_view name);
+// Catalog tables of a database file (schemas, users, role members) and the
+// session's views over them.
+void EnsureCatalogTables(sqlite3* db, const std::string& schema);
+void SetupCatalogViews(sqlite3* db);
 
 // Date text in the storage form, from the text and the session's DATEFORMAT.
 std::optional<std::string> ParseDateText(std::string_view text, std::string_view dateFormat, bool dateOnly);
@@ -111,6 +124,13 @@ public:
     vb::Variant GlobalValue(const std::string& name) const;
     std::string DatabaseOfSchema(const std::string& schema) const;
     void SchemaChanged();
+    // CREATE in a schema that was never created fails as on the original server.
+    void RequireSchema(const std::vector<std::string>& parts);
+    // CREATE/DROP SCHEMA, LOGIN, USER; ALTER ROLE ... ADD MEMBER.
+    void RunAdmin(const tsql::Stmt& st, const std::vector<vb::Variant>& values);
+    void AddRoleMember(const std::string& role, const std::string& member);
+    // The server's logins copied into the session's view of them.
+    void RefreshLogins();
 
 private:
     friend class Executor;

@@ -148,7 +148,8 @@ struct Declaration {
 enum class SK {
     Select, Insert, Update, Delete, CreateTable, DropTable, CreateView, DropView, CreateIndex, DropIndex,
     AlterAdd, Declare, SetVar, SetOption, BeginTran, Commit, Rollback, If, While, Block, Exec, Return,
-    Print, Truncate, Break, Continue, Raiserror, Nop
+    Print, Truncate, Break, Continue, Raiserror, Nop,
+    Admin  // schemas, logins, users and roles: `option` names the verb, `value` the object
 };
 
 struct Stmt;

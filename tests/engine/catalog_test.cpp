@@ -1,0 +1,182 @@
+// Schemas inside a database, and the logins, users and roles the server's
+// catalog views show.
+#include "engine_fixture.h"
+
+using namespace enginetest;
+
+namespace {
+
+std::vector<std::string> Column(const engine::BatchResult& r, size_t col = 0) {
+    std::vector<std::string> out;
+    if (r.rowsets.empty()) return out;
+    for (auto& row : r.rowsets.back().rows) out.push_back(row[col].IsNull() ? "NULL" : row[col].ToString());
+    return out;
+}
+
+class CatalogTest : public ServerTest {};
+
+TEST_F(CatalogTest, SchemaTablesAreKeptApartFromDboTables) {
+    Run("CREATE TABLE TABLA (ID INT PRIMARY KEY, ORIGEN VARCHAR(10))");
+    Run("INSERT INTO TABLA VALUES (1, 'dbo')");
+    Run("IF NOT EXISTS (SELECT * FROM sys.schemas WHERE name = 'Auditorias') EXEC('CREATE SCHEMA Auditorias')");
+    // run twice: the second time the schema exists and nothing happens
+    Run("IF NOT EXISTS (SELECT * FROM sys.schemas WHERE name = 'Auditorias') EXEC('CREATE SCHEMA Auditorias')");
+    Run("CREATE TABLE [Auditorias].[TABLA] (ID INT PRIMARY KEY, ORIGEN VARCHAR(10), FECHA DATETIME)");
+    Run("INSERT INTO Auditorias.TABLA (ID, ORIGEN, FECHA) VALUES (1, 'aud', '05/06/2026'), (2, 'aud', NULL)");
+
+    struct Case {
+        const char* sql;
+        const char* want;
+    } cases[] = {
+        {"SELECT COUNT(*) FROM TABLA", "1"},
+        {"SELECT COUNT(*) FROM dbo.TABLA", "1"},
+        {"SELECT COUNT(*) FROM Auditorias.TABLA", "2"},
+        {"SELECT COUNT(*) FROM [Auditorias].[TABLA]", "2"},
+        {"SELECT COUNT(*) FROM Dorvan.Auditorias.TABLA", "2"},
+        {"SELECT COUNT(*) FROM auditorias.tabla WHERE ORIGEN = 'AUD'", "2"},
+        // the table's own name qualifies its columns, as does an alias
+        {"SELECT TABLA.ORIGEN FROM Auditorias.TABLA WHERE TABLA.ID = 1", "aud"},
+        {"SELECT a.ORIGEN FROM Auditorias.TABLA a JOIN dbo.TABLA d ON d.ID = a.ID", "aud"},
+        {"SELECT YEAR(FECHA) FROM Auditorias.TABLA WHERE ID = 1", "2026"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(Scalar(c.sql).ToString(), c.want);
+    }
+
+    Run("UPDATE Auditorias.TABLA SET ORIGEN = 'cambio' WHERE ID = 2");
+    Run("DELETE FROM Auditorias.TABLA WHERE ID = 1");
+    EXPECT_EQ(Column(Run("SELECT ORIGEN FROM Auditorias.TABLA")), std::vector<std::string>{"cambio"});
+    EXPECT_EQ(Scalar("SELECT ORIGEN FROM TABLA").ToString(), "dbo");
+
+    // the report database reaches the schema's table by its three-part name
+    auto rep = Open("DorvRep");
+    auto r = rep->Execute("SELECT ORIGEN FROM Dorvan.Auditorias.TABLA");
+    EXPECT_EQ(Column(r), std::vector<std::string>{"cambio"});
+
+    auto cols = db_->DescribeTable("Auditorias.TABLA");
+    ASSERT_EQ(cols.size(), 3u);
+    EXPECT_TRUE(cols[0].isKey);
+    EXPECT_EQ(cols[2].type, engine::DataType::DBTimeStamp);
+
+    EXPECT_EQ(Column(Run("SELECT TABLE_SCHEMA + '.' + TABLE_NAME FROM INFORMATION_SCHEMA.TABLES ORDER BY 1")),
+              (std::vector<std::string>{"Auditorias.TABLA", "dbo.TABLA"}));
+    EXPECT_EQ(Column(Run("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = 'auditorias' "
+                         "AND TABLE_NAME = 'tabla' ORDER BY ORDINAL_POSITION")),
+              (std::vector<std::string>{"ID", "ORIGEN", "FECHA"}));
+
+    Run("DROP TABLE Auditorias.TABLA");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TABLA").ToLong(), 1);
+}
+
+TEST_F(CatalogTest, SchemaErrors) {
+    Run("CREATE SCHEMA temprep");
+    Run("CREATE TABLE temprep.T (X INT)");
+    struct Case {
+        const char* sql;
+        int native;
+        const char* text;  // part of the server's message
+    } cases[] = {
+        {"CREATE SCHEMA temprep", 2714, "'temprep'"},
+        {"CREATE SCHEMA dbo", 2714, "'dbo'"},
+        {"CREATE TABLE noexiste.T (X INT)", 2760, "\"noexiste\""},
+        {"SELECT * FROM noexiste.T", 208, "'noexiste.T'"},
+        {"SELECT * FROM temprep.OTRA", 208, "'temprep.OTRA'"},
+        {"DROP SCHEMA temprep", 3729, "object 'T'"},
+        {"DROP SCHEMA noexiste", 3701, "'noexiste'"},
+        {"EXEC('SELECT * FROM')", 102, ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto e = ErrorOf(c.sql);
+        ASSERT_FALSE(e.Errors().empty());
+        EXPECT_EQ(e.Errors()[0].native, c.native);
+        EXPECT_NE(e.Errors()[0].text.find(c.text), std::string::npos) << e.Errors()[0].text;
+    }
+    Run("DROP TABLE temprep.T");
+    Run("DROP SCHEMA temprep");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sys.schemas WHERE name = 'temprep'").ToLong(), 0);
+    // a schema made inside a transaction that rolls back is gone with it
+    Run("BEGIN TRAN CREATE SCHEMA efimero ROLLBACK");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sys.schemas WHERE name = 'efimero'").ToLong(), 0);
+}
+
+TEST_F(CatalogTest, LoginsUsersAndRolesAsTheUnifiedLayoutPreparesThem) {
+    // the statements the unified report layout sends, in its order
+    const char* steps[] = {
+        "IF NOT EXISTS (SELECT 1 FROM sys.schemas WHERE name = 'temprep') EXEC('CREATE SCHEMA [temprep]')",
+        "IF EXISTS (SELECT 1 FROM sys.database_principals WHERE name = 'reptemp') DROP USER [reptemp]",
+        "IF EXISTS (SELECT 1 FROM sys.sql_logins WHERE name = 'reptemp') DROP LOGIN [reptemp]",
+        "IF NOT EXISTS (SELECT 1 FROM sys.sql_logins WHERE name = 'reptemp') CREATE LOGIN [reptemp] WITH PASSWORD = "
+        "'Cl@ve''1', DEFAULT_DATABASE = [Dorvan], CHECK_EXPIRATION=OFF, CHECK_POLICY=OFF",
+        "IF NOT EXISTS (SELECT 1 FROM sys.database_principals WHERE name = 'reptemp') CREATE USER [reptemp] FOR LOGIN "
+        "[reptemp] WITH DEFAULT_SCHEMA = [temprep]",
+        "ALTER ROLE db_datareader ADD MEMBER [reptemp]; ALTER ROLE db_datawriter ADD MEMBER [reptemp]; "
+        "ALTER ROLE db_ddladmin ADD MEMBER [reptemp]; ",
+    };
+    for (int round = 0; round < 2; ++round)
+        for (auto* sql : steps) {
+            SCOPED_TRACE(sql);
+            Run(sql);
+        }
+    EXPECT_TRUE(engine::admin::CheckLogin("SRV", "reptemp", "Cl@ve'1"));
+    EXPECT_NO_THROW(Open("Dorvan", "reptemp", "Cl@ve'1"));
+
+    EXPECT_EQ(Column(Run("SELECT r.name FROM sys.database_role_members rm "
+                         "INNER JOIN sys.database_principals r ON r.principal_id = rm.role_principal_id "
+                         "INNER JOIN sys.database_principals m ON m.principal_id = rm.member_principal_id "
+                         "WHERE m.name = 'reptemp' ORDER BY r.name")),
+              (std::vector<std::string>{"db_datareader", "db_datawriter", "db_ddladmin"}));
+    EXPECT_EQ(Scalar("SELECT default_schema_name FROM sys.database_principals WHERE name = 'reptemp'").ToString(),
+              "temprep");
+    const std::string sysadmins = "SELECT m.name FROM master.sys.server_role_members rm "
+                                  "INNER JOIN master.sys.server_principals r ON r.principal_id = rm.role_principal_id "
+                                  "INNER JOIN master.sys.server_principals m ON m.principal_id = rm.member_principal_id "
+                                  "WHERE r.name = 'sysadmin' ORDER BY 1";
+    EXPECT_EQ(Column(Run(sysadmins)), std::vector<std::string>{"sa"});
+    // the same text again sees a login made meanwhile by another route
+    engine::admin::CreateLogin("SRV", "jefe", "Otra#2", true);
+    EXPECT_EQ(Column(Run(sysadmins)), (std::vector<std::string>{"jefe", "sa"}));
+    // sp_addrolemember is the cloud form of ALTER ROLE
+    Run("EXEC sp_addRoleMember 'db_owner', 'reptemp'");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sys.database_role_members WHERE role_principal_id = 16384").ToLong(), 2);
+}
+
+TEST_F(CatalogTest, OnlyAdministratorsCreateLoginsAndUsers) {
+    engine::admin::CreateLogin("SRV", "cajero", "Caja#1", false);
+    auto cajero = Open("Dorvan", "cajero", "Caja#1");
+    struct Case {
+        const char* sql;
+        engine::Session* who;
+        int native;
+    } cases[] = {
+        {"CREATE LOGIN intruso WITH PASSWORD = 'x'", cajero.get(), 15247},
+        {"CREATE USER cajero FOR LOGIN cajero", cajero.get(), 15247},
+        {"CREATE SCHEMA propio", cajero.get(), 15247},
+        {"CREATE LOGIN cajero WITH PASSWORD = 'x'", db_.get(), 15025},
+        {"CREATE USER fantasma FOR LOGIN fantasma", db_.get(), 15007},
+        {"ALTER ROLE db_owner ADD MEMBER fantasma", db_.get(), 15151},
+        {"ALTER ROLE no_rol ADD MEMBER dbo", db_.get(), 15151},
+        {"DROP USER dbo", db_.get(), 15150},
+        {"DROP LOGIN sa", db_.get(), 15434},
+        {"DROP LOGIN fantasma", db_.get(), 15151},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto e = ErrorOf(c.sql, c.who);
+        ASSERT_FALSE(e.Errors().empty());
+        EXPECT_EQ(e.Errors()[0].native, c.native);
+    }
+    EXPECT_FALSE(engine::admin::LoginExists("SRV", "intruso"));
+
+    // a database owner that is not sysadmin manages its own database, not the server
+    Run("CREATE USER cajero FOR LOGIN cajero");
+    EXPECT_EQ(ErrorOf("CREATE USER otro FOR LOGIN cajero").Errors()[0].native, 15063);
+    Run("ALTER ROLE db_owner ADD MEMBER cajero");
+    cajero->Execute("CREATE SCHEMA propio");
+    EXPECT_EQ(ErrorOf("CREATE LOGIN intruso WITH PASSWORD = 'x'", cajero.get()).Errors()[0].native, 15247);
+    Run("ALTER ROLE db_owner DROP MEMBER cajero");
+    EXPECT_EQ(ErrorOf("CREATE SCHEMA otro", cajero.get()).Errors()[0].native, 15247);
+}
+
+}  // namespace
