@@ -339,7 +339,7 @@ void Fadmpri::CargaFormCaja(int32_t caja) {
                " CODICAJA:" + std::to_string(caja) + " CODIUSUA:" + std::to_string(Sesion::Codigo_Usuario);
     };
     Sesion::Procedimiento_Actual = "CargaFormCaja";
-    Log("Inicio CargaFormCaja." + datos().substr(0));
+    Log("Inicio CargaFormCaja." + datos());
     Rutinas::Protege(
         "CargaFormCaja",
         [&] {

@@ -16,13 +16,32 @@ namespace LVelm {
 
 namespace {
 
-// The printable range the transform moves characters within: 95 codes.
-constexpr int kPrimero = 32;
-constexpr int kRango = 95;
-constexpr int kFactor = 7;     // coprime with 95, so each position is a permutation
-constexpr int kInverso = 68;   // 7 × 68 = 476 = 5 × 95 + 1
-constexpr int kDesplaza = 41;
-constexpr int kPaso = 13;
+// Letters stay letters of the same case, digits stay digits and the other
+// printable characters stay among themselves, each moved by a shift that
+// depends on its position. Two passwords that differ only in letter case so
+// differ only in letter case once stored, as the server compares them.
+const std::string& Otros() {
+    static const std::string otros = [] {
+        std::string s;
+        for (int c = 32; c < 127; ++c)
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) s += static_cast<char>(c);
+        return s;
+    }();
+    return otros;
+}
+
+char Mueve(char c, int posicion, bool codifica) {
+    auto rota = [&](int indice, int tamano) {
+        const int paso = (7 + 5 * posicion) % tamano;
+        return codifica ? (indice + paso) % tamano : ((indice - paso) % tamano + tamano) % tamano;
+    };
+    if (c >= 'a' && c <= 'z') return static_cast<char>('a' + rota(c - 'a', 26));
+    if (c >= 'A' && c <= 'Z') return static_cast<char>('A' + rota(c - 'A', 26));
+    if (c >= '0' && c <= '9') return static_cast<char>('0' + rota(c - '0', 10));
+    const auto i = Otros().find(c);
+    if (i == std::string::npos) return c;
+    return Otros()[static_cast<size_t>(rota(static_cast<int>(i), static_cast<int>(Otros().size())))];
+}
 
 // Splits UTF-8 text into characters (one code point each, bytes kept).
 template <class F>
@@ -42,16 +61,8 @@ std::string Transforma(std::string_view s, bool codifica) {
     out.reserve(s.size());
     int posicion = 0;
     PorCaracter(s, [&](std::string_view ch) {
-        if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) >= kPrimero && static_cast<unsigned char>(ch[0]) < kPrimero + kRango) {
-            const int desplaza = (kDesplaza + kPaso * posicion) % kRango;
-            const int x = static_cast<unsigned char>(ch[0]) - kPrimero;
-            int y;
-            if (codifica) y = (x * kFactor + desplaza) % kRango;
-            else y = (((x - desplaza) % kRango + kRango) % kRango * kInverso) % kRango;
-            out += static_cast<char>(kPrimero + y);
-        } else {
-            out.append(ch);
-        }
+        if (ch.size() == 1) out += Mueve(ch[0], posicion, codifica);
+        else out.append(ch);
         ++posicion;
     });
     return out;

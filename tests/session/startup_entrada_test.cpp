@@ -1,0 +1,197 @@
+// The command-line login of the import run: what each refusal writes to the
+// run log and how the program ends, and what a good login hands to the
+// import window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/sesion.h"
+#include "core/errors/maneja_error.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "session/termina_sistema.h"
+#include "startup_entorno.h"
+#include "vb/date.h"
+
+namespace {
+
+// Stands in for the import window: keeps what the login window hands it.
+struct Vista_Importacion {
+    int16_t cobrador = 0;
+    int32_t grupo = 0, maquina = 0, empresa_sesion = 0;
+    std::string idecob, base, servidor;
+    int registros = 0;
+};
+Vista_Importacion g_vista;
+
+class FadmpriDePrueba : public forms::Form {
+public:
+    forms::TextBox idecob{this, "idecob"};
+    forms::CommandButton Bregistra{this, "Bregistra"};
+    int16_t codigoCobrador = 0;
+    int32_t codigoGrupo = 0, numeroMaquina = 0;
+    vb::Variant BaseDeDatosDefault;
+    std::string ServidorDefault;
+    FadmpriDePrueba() : Form("Fadmpri") {
+        Expose("codigoCobrador", codigoCobrador);
+        Expose("codigoGrupo", codigoGrupo);
+        Expose("numeroMaquina", numeroMaquina);
+        Expose("BaseDeDatosDefault", BaseDeDatosDefault);
+        Expose("ServidorDefault", ServidorDefault);
+        Bregistra.Click = [this] {
+            g_vista = {codigoCobrador, codigoGrupo, numeroMaquina, Sesion::Codigo_Empresa, idecob.Text(),
+                       BaseDeDatosDefault.ToString(), ServidorDefault, g_vista.registros + 1};
+        };
+    }
+};
+
+bool Contiene(const std::vector<std::string>& lineas, const std::string& texto) {
+    return std::any_of(lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+}
+
+class Entrada : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::Register<FadmpriDePrueba>("Fadmpri");
+        g_vista = {};
+        run.Empresa();
+    }
+    arranque::Corrida run;
+};
+
+struct Rechazo {
+    const char* caso;
+    const char* estado;
+    const char* bloqueo;
+    int automatico;
+    const char* clave_tecleada;  // typed on the command line
+    const char* preparacion;     // SQL run first, or ""
+    std::optional<int> salida;   // nothing: the window stays open
+    const char* registro;        // expected run-log text, "" for no line after the command line
+};
+
+TEST_F(Entrada, EachRefusalIsLoggedAsTheSystemWordsIt) {
+    const Rechazo casos[] = {
+        {"clave equivocada", "A", "", 0, "otra-clave", "", 1,
+         " MSG:Usuario o clave incorrecta, verifique las credenciales MOD:cmdOK_Click"},
+        {"mayúsculas distintas", "A", "", 0, "SECRETO-1", "", 1, ""},
+        {"usuario inactivo", "I", "", 0, "secreto-1", "", std::nullopt, " MSG:Usuario está incactivo MOD:cmdOK_Click"},
+        {"usuario bloqueado", "A", "P", 0, "secreto-1", "", 1,
+         ",El usuario tiene el acceso bloqueado. Comuniquese con un administrador."},
+        {"usuario de procesos automáticos", "A", "", 1, "secreto-1", "", 1,
+         " MSG:Se inició con un usuario para procesos automáticos y no existe ningún proceso automático MOD:cmdOK_Click"},
+        {"cierre diario en curso", "A", "", 0, "secreto-1", "INSERT INTO A_CONSCONF (BOCIEDIA, DATASYNC) VALUES (1, 0)", 1,
+         ",Se esta realizando el proceso del cierre diario, no puede entrar al sistema"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string login = "CAJERO" + std::to_string(++n);
+        run.srv.Exec("DELETE FROM A_CONSCONF");
+        if (*c.preparacion) run.srv.Exec(c.preparacion);
+        run.Usuario(login, "secreto-1", c.estado, c.bloqueo, c.automatico);
+        std::filesystem::remove_all(run.programa + "/LogDescarga");
+        g_vista = {};
+
+        const auto salida = run.Ejecuta(login + "," + c.clave_tecleada + ",1,C01,3,44,7");
+
+        EXPECT_EQ(salida, c.salida);
+        EXPECT_EQ(g_vista.registros, 0) << "the import must not start";
+        const auto lineas = run.Log_Corrida();
+        ASSERT_GE(lineas.size(), 3u);
+        EXPECT_EQ(lineas[1], "--------------------------------");
+        EXPECT_NE(lineas[2].find("Inicio TRASVOLET: Filogi. " + login + ",,1,C01,3,44,7"), std::string::npos);
+        if (*c.registro == 0) {
+            EXPECT_EQ(lineas.size(), 3u);
+        } else {
+            EXPECT_TRUE(Contiene(lineas, c.registro)) << lineas.back();
+        }
+        for (const auto& l : lineas) EXPECT_EQ(l.find(c.clave_tecleada), std::string::npos) << "password in the log";
+        forms::Reset();
+        forms::Register<FadmpriDePrueba>("Fadmpri");
+    }
+}
+
+TEST_F(Entrada, InactiveUserLeavesTheLoginWindowOpenWithAnEmptyPassword) {
+    run.Usuario("CAJERO", "secreto-1", "I");
+    ASSERT_EQ(run.Ejecuta("CAJERO,secreto-1,1,C01,3,44,7"), std::nullopt);
+    auto* ventana = forms::Forms().empty() ? nullptr : forms::Forms().front();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->Name(), "Ffilogi");
+    auto* clave = dynamic_cast<forms::TextBox*>(ventana->FindControl("Clave"));
+    auto* usua = dynamic_cast<forms::TextBox*>(ventana->FindControl("Usua"));
+    ASSERT_TRUE(clave && usua);
+    EXPECT_EQ(clave->Text(), "");
+    EXPECT_EQ(usua->Text(), "CAJERO");
+}
+
+TEST_F(Entrada, AGoodLoginHandsTheCommandLineToTheImportWindow) {
+    // The user's last company is 1; the command line's company wins.
+    run.Usuario("CAJERO", "clave'con\"comillas");
+    const auto salida = run.Ejecuta("CAJERO , clave'con\"comillas,5,C-01,3,44,7");
+    EXPECT_EQ(salida, 0);
+    EXPECT_EQ(g_vista.registros, 1);
+    EXPECT_EQ(g_vista.idecob, "C-01");
+    EXPECT_EQ(g_vista.cobrador, 3);
+    EXPECT_EQ(g_vista.grupo, 44);
+    EXPECT_EQ(g_vista.maquina, 7);
+    EXPECT_EQ(g_vista.empresa_sesion, 5);
+    EXPECT_EQ(g_vista.base, "Dorvan");
+    EXPECT_EQ(g_vista.servidor, run.srv.Server());
+    EXPECT_EQ(Sesion::Usuario_Login, "CAJERO");
+    EXPECT_EQ(Sesion::Nombre_Usuario, "Usuario CAJERO");
+    EXPECT_EQ(Sesion::Identificador_Sucursal, "PRIN");
+    const auto lineas = run.Log_Corrida();
+    ASSERT_GE(lineas.size(), 3u);
+    EXPECT_NE(lineas[2].find("MSG:Inicio TRASVOLET: Filogi. CAJERO ,,5,C-01,3,44,7 MOD:Busca_Usuario"),
+              std::string::npos)
+        << lineas[2];
+}
+
+TEST_F(Entrada, TheRunLogIsNamedByDateAndCollector) {
+    vb::SetClock(vb::Date(vb::DateSerial(2025, 3, 5).serial + vb::TimeSerial(8, 0, 0).serial));
+    run.Ejecuta("NADIE,x,1,C01,3,44,7");
+    vb::SetClock(std::nullopt);
+    EXPECT_EQ(Sesion::Archivo_Log_Corrida, "LogDescarga/Descarga_05032025_C01.log");
+    EXPECT_TRUE(std::filesystem::exists(run.programa + "/LogDescarga/Descarga_05032025_C01.log"));
+}
+
+TEST_F(Entrada, AMalformedCommandLineIsReportedAndEndsTheProgram) {
+    const char* casos[] = {
+        "CAJERO,secreto-1,1,C01,3,44",        // six fields
+        "CAJERO,secreto-1,,C01,3,44,7",       // empty company
+        "CAJERO,secreto-1,1,C01,3,44,siete",  // not a number
+        "CAJERO,secreto-1,1,C01,70000,44,7",  // collector code beyond 16 bits
+    };
+    run.Usuario("CAJERO", "secreto-1");
+    for (const char* linea : casos) {
+        SCOPED_TRACE(linea);
+        std::filesystem::remove_all(run.programa + "/LogDescarga");
+        EXPECT_EQ(run.Ejecuta(linea), 2);
+        EXPECT_EQ(g_vista.registros, 0);
+        EXPECT_TRUE(Contiene(run.Log_Corrida(), "Línea de comandos inválida"));
+        forms::Reset();
+        forms::Register<FadmpriDePrueba>("Fadmpri");
+    }
+}
+
+TEST_F(Entrada, AnEmptyCommandLineEndsWithoutALog) {
+    EXPECT_EQ(run.Ejecuta(""), 0);
+    EXPECT_EQ(Sesion::Archivo_Log_Corrida, "");
+    EXPECT_FALSE(std::filesystem::exists(run.programa + "/LogDescarga"));
+}
+
+TEST_F(Entrada, AnUnreachableDatabaseEndsBeforeTheCommandLineIsRead) {
+    std::ofstream(run.programa + "/RREMOTA.RUT") << "NOEXISTE\r\n";
+    run.Usuario("CAJERO", "secreto-1");
+    EXPECT_EQ(run.Ejecuta("CAJERO,secreto-1,1,C01,3,44,7"), 3);
+    EXPECT_EQ(Sesion::Archivo_Log_Corrida, "");
+    EXPECT_EQ(g_vista.registros, 0);
+}
+
+}  // namespace
