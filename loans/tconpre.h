@@ -12,7 +12,15 @@
 #include "vb/variant.h"
 
 namespace ado { class Recordset; class Connection; }
-namespace forms { class ListControl; }
+namespace forms { class ListControl; class DataControl; }
+
+// The guarantee register's usable value of a guarantee for a loan (company,
+// guarantee, loan, business date DD/MM/YYYY, the type's VALIPOGA flag). The
+// guarantees area registers it at start-up; until then a guarantee list that
+// asks for usable values fails with a clear message.
+using Valor_Utilizable_Garantia = double (*)(int32_t empresa, int32_t garantia, int32_t prestamo,
+                                             const std::string& fecha, int16_t valida_porcentaje);
+void Establece_Valor_Utilizable_Garantia(Valor_Utilizable_Garantia fn);  // nullptr removes it
 
 class TConPre {
 public:
@@ -483,6 +491,20 @@ public:
     // Null or blank counter given: false, without reading).
     bool Prestamo_CambioContadorActu(int32_t empresa, int32_t codigo, const vb::Variant& contador);
 
-private:
-    struct Tablas;
+    // ---- Co-debtors and guarantees. List items keep their keys at fixed
+    // positions: a co-debtor's customer code at 101, a guarantee's code at 201
+    // (full and administered forms) or 101 (short form).
+    bool Prestamo_CodeudCarga(int32_t empresa, int32_t prestamo, forms::ListControl& lista);
+    // Replaces every co-debtor of the loan by the list's items.
+    bool Prestamo_CodeudRegis(int32_t empresa, int32_t prestamo, forms::ListControl& lista);
+    // Full items; with NODISPO false each guarantee's usable value for the loan.
+    bool Prestamo_GarantCarga(int32_t empresa, int32_t prestamo, forms::ListControl& lista, bool NODISPO = false);
+    // Short items and the sum of the guarantees' values.
+    bool Prestamo_GarantCarga2(int32_t empresa, int32_t prestamo, forms::ListControl& lista, double& SumaGar);
+    // Administered-form items.
+    bool Prestamo_GarantCarga3(int32_t empresa, int32_t prestamo, forms::ListControl& lista);
+    // Binds the control to at most 50 guarantees: `filtro` a whole WHERE clause
+    // built by the caller from codes or quote-doubled values, or empty; an
+    // empty order becomes IDENGARA (handed back). The grid keeps a detached copy.
+    bool Prestamo_GarantConsulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
 };
