@@ -10,8 +10,9 @@
 //
 // Adding a family: declare its variables and methods here, describe its
 // columns in one table of config::Campo (config/tconcon_marco.h) in its own
-// source file, and let config::Busca_Grupo / config::Registra_Grupo do the
-// reading and writing.
+// source file, and let config::Carga_Fila (reset, open, read) and
+// config::Guarda_Fila (open by key, add when missing, write, update) do the
+// reading and writing, inside Rutinas::Protege under the method's name.
 #include <cstdint>
 #include <string>
 #include <string_view>
