@@ -1,0 +1,264 @@
+// The unattended import run from its command line: which company databases
+// it visits, what it tells the teller window of each, how it stamps the
+// upload's row, and what it writes to the run log and the handheld log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "collections/fadmpri.h"
+#include "core/data/sesion.h"
+#include "engine/engine.h"
+#include "forms/form.h"
+#include "server/server.h"
+#include "startup_entorno.h"
+#include "vb/error.h"
+
+namespace {
+
+// What the teller window was told when it became active.
+struct Visita {
+    int32_t CAJACODI = 0, caja = 0, grupo = 0, maquina = 0, cobrador = 0;
+    bool movil = false;
+    int32_t empresa = 0, usuario = 0, sucursal = 0;
+    std::string base;
+    bool automatico = false, caja_movil = false;
+};
+std::vector<Visita> g_visitas;
+bool g_falla_ventana = false;  // the teller window fails while it loads
+
+class FcamenuDePrueba : public forms::Form {
+public:
+    int32_t CAJACODI = 0;
+    bool trabajaViaSmartPhone = false;
+    int32_t trabajaViaSmartPhone_codigoGrupo = 0, trabajaViaSmartPhone_codigoCaja = 0,
+            trabajaViaSmartPhone_numeroMaquina = 0;
+    int16_t trabajaViaSmartPhone_codigoCobrador = 0;
+    FcamenuDePrueba() : Form("Fcamenu") {
+        Expose("CAJACODI", CAJACODI);
+        Expose("trabajaViaSmartPhone", trabajaViaSmartPhone);
+        Expose("trabajaViaSmartPhone_codigoGrupo", trabajaViaSmartPhone_codigoGrupo);
+        Expose("trabajaViaSmartPhone_codigoCaja", trabajaViaSmartPhone_codigoCaja);
+        Expose("trabajaViaSmartPhone_numeroMaquina", trabajaViaSmartPhone_numeroMaquina);
+        Expose("trabajaViaSmartPhone_codigoCobrador", trabajaViaSmartPhone_codigoCobrador);
+    }
+
+protected:
+    void Form_Load() override {
+        if (g_falla_ventana) throw vb::Error(5, "La caja no pudo abrirse", "Fcamenu");
+    }
+    void Form_Activate() override {
+        const std::string& cadena = Sesion::Cadena_Conexion;
+        const auto i = cadena.find("Initial Catalog=");
+        const std::string base = i == std::string::npos ? "" : cadena.substr(i + 16, cadena.find(';', i) - i - 16);
+        g_visitas.push_back({CAJACODI, trabajaViaSmartPhone_codigoCaja, trabajaViaSmartPhone_codigoGrupo,
+                             trabajaViaSmartPhone_numeroMaquina, trabajaViaSmartPhone_codigoCobrador,
+                             trabajaViaSmartPhone, Sesion::Codigo_Empresa, Sesion::Codigo_Usuario,
+                             Sesion::Codigo_Sucursal, base, Sesion::Proceso_Automatico, Sesion::Modo_Caja_Movil});
+        forms::Unload(*this);  // the batch is done
+    }
+};
+
+bool Contiene(const std::vector<std::string>& lineas, const std::string& texto) {
+    return std::any_of(lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+}
+
+// Position of the first line holding the text; -1 when none.
+int Donde(const std::vector<std::string>& lineas, const std::string& texto) {
+    for (size_t i = 0; i < lineas.size(); ++i)
+        if (lineas[i].find(texto) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+class Importacion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_visitas.clear();
+        g_falla_ventana = false;
+        Cobros::Registra_Ventanas();
+        forms::Register<FcamenuDePrueba>("Fcamenu");
+        run.Empresa();
+        run.Usuario("COBROS", "clave-1");
+        cajero = run.Usuario("CAJERA", "clave-2");
+        run.srv.Exec("INSERT INTO TPRPDA_CARGA (NUMEROMAQUINA, CODIEMPR, ESTADO) VALUES (7, 1, 'A')");
+    }
+    // A collector with the identifier C01 in a company of a database: with a
+    // cash box in branch `sucursal` served by the cashier user `usuario`, or
+    // without a box when `caja` is false.
+    void Cobrador(const std::string& base, int32_t empresa, bool caja, int32_t sucursal, int32_t usuario) {
+        run.srv.Exec("INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA) VALUES (" + std::to_string(empresa) + ", " +
+                         std::to_string(sucursal) + ", 'CJ')\n"
+                         "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA) VALUES (" + std::to_string(empresa) + ", " +
+                         std::to_string(usuario) + ")\n"
+                         "INSERT INTO CA_CARE (CODICAJA, CODICAJE) SELECT MAX(CODICAJA), (SELECT MAX(CODICAJE) FROM CA_CAJE) FROM CA_CAJA\n"
+                         "INSERT INTO PR_COBR (CODIEMPR, IDENCOBR, CODICAJA, IDENTRAN, ESTACOBR) SELECT " +
+                         std::to_string(empresa) + ", 'COB', " + (caja ? "MAX(CODICAJA)" : "NULL") +
+                         ", 'C01', 'A' FROM CA_CAJA",
+                     base);
+    }
+    void Lista(const std::string& base, const std::string& servidor, int32_t empresa) {
+        run.srv.Exec("INSERT INTO AD_PDAF (NOMBBDAT, NOMBSERV, NOMBEMPR, CODIEMPR) VALUES ('" + base + "', '" + servidor +
+                     "', 'Empresa', " + std::to_string(empresa) + ")");
+    }
+    std::string Base() const { return run.srv.Names().main; }
+    int Corre() { return run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1); }
+
+    arranque::Corrida run;
+    int32_t cajero = 0;
+};
+
+TEST_F(Importacion, TheTellerWindowIsOpenedForTheCollectorsBoxAndTheUploadStamped) {
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(Base(), run.srv.Server(), 1);
+
+    EXPECT_EQ(Corre(), 0);
+
+    ASSERT_EQ(g_visitas.size(), 1u);
+    const Visita& v = g_visitas[0];
+    const int32_t caja = run.srv.Value("SELECT CODICAJA FROM PR_COBR").ToLong();
+    EXPECT_EQ(v.CAJACODI, caja);
+    EXPECT_EQ(v.caja, caja);
+    EXPECT_TRUE(v.movil);
+    EXPECT_EQ(v.grupo, 44);
+    EXPECT_EQ(v.maquina, 7);
+    EXPECT_EQ(v.cobrador, run.srv.Value("SELECT CODICOBR FROM PR_COBR").ToLong());  // found, not the command line's 9
+    EXPECT_EQ(v.empresa, 1);
+    EXPECT_EQ(v.usuario, cajero);
+    EXPECT_EQ(v.sucursal, 1);
+    EXPECT_TRUE(v.automatico);
+    EXPECT_TRUE(v.caja_movil);
+
+    auto fila = run.srv.Rows("SELECT FECHINIC, FECHFINA, ESTADO FROM TPRPDA_CARGA WHERE NUMEROMAQUINA = 7");
+    ASSERT_EQ(fila.size(), 1u);
+    EXPECT_FALSE(fila[0][0].IsNull());
+    EXPECT_FALSE(fila[0][1].IsNull());
+    EXPECT_EQ(fila[0][2].ToString(), "I");
+
+    const auto log = run.Textos_Corrida();
+    const std::string abre = " MSG:Inicio CargaFormCaja. CODIEMPR:1 CODICOBR:" + std::to_string(v.cobrador) +
+                             " CODICAJA:" + std::to_string(caja) + " CODIUSUA:" + std::to_string(cajero) +
+                             " MOD:CargaFormCaja";
+    const int a = Donde(log, " MSG:Inicio Formulario: Fadmpri MOD:Form_Load");
+    const int b = Donde(log, " MSG:Inicio Formulario: Fadmpri. MOD:Registra_Cobros");
+    const int c = Donde(log, abre);
+    const int d = Donde(log, " MSG:Fin Formulario: Fadmpri: Registra_Cobros MOD:Registra_Cobros");
+    EXPECT_TRUE(a >= 0 && a < b && b < c && c < d) << a << " " << b << " " << c << " " << d;
+    EXPECT_TRUE(run.Log_Movil().empty());
+}
+
+TEST_F(Importacion, ACollectorInTwoCompaniesOpensOneTellerWindowPerCompanyInListOrder) {
+    const std::string otra = "Empresa2";
+    engine::admin::CreateDatabase(run.srv.Server(), otra);
+    server::Upgrade(run.srv.Server(), otra, server::Role::Main, run.srv.Login(), run.srv.Password(),
+                    {});
+    Cobrador(otra, 2, true, 5, 77);
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(otra, run.srv.Server(), 2);
+    Lista(Base(), run.srv.Server(), 1);
+
+    EXPECT_EQ(Corre(), 0);
+
+    ASSERT_EQ(g_visitas.size(), 2u);
+    EXPECT_EQ(g_visitas[0].base, Base());  // "Dorvan" before "Empresa2"
+    EXPECT_EQ(g_visitas[0].empresa, 1);
+    EXPECT_EQ(g_visitas[0].usuario, cajero);
+    EXPECT_EQ(g_visitas[1].base, otra);
+    EXPECT_EQ(g_visitas[1].empresa, 2);
+    EXPECT_EQ(g_visitas[1].usuario, 77);
+    EXPECT_EQ(g_visitas[1].sucursal, 5);
+    // The end is stamped in the start-up database.
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+}
+
+TEST_F(Importacion, AnEmptyListStampsTheUploadAndPostsNothing) {
+    EXPECT_EQ(Corre(), 0);
+    EXPECT_TRUE(g_visitas.empty());
+    auto fila = run.srv.Rows("SELECT FECHINIC, FECHFINA, ESTADO FROM TPRPDA_CARGA");
+    ASSERT_EQ(fila.size(), 1u);
+    EXPECT_FALSE(fila[0][0].IsNull());
+    EXPECT_FALSE(fila[0][1].IsNull());
+    EXPECT_EQ(fila[0][2].ToString(), "I");
+    EXPECT_TRUE(Contiene(run.Textos_Corrida(), " MSG:Fin Formulario: Fadmpri: Registra_Cobros"));
+}
+
+// Refusals of the pre-check: every company is checked, nothing is posted or stamped.
+TEST_F(Importacion, APreCheckRefusalIsWrittenToTheHandheldLogAndStopsTheRun) {
+    struct Caso {
+        const char* caso;
+        bool caja;
+        const char* servidor;  // "" for the test server
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"cobrador sin caja", false, "", "Cobrador 1 No tiene caja asignada en la empresa 1"},
+        {"base inalcanzable", true, "SINSERVIDOR", "No se conecto con la base de datos.Dorvan,SINSERVIDOR, validando la caja 44"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        run.srv.Exec("DELETE FROM PR_COBR\nDELETE FROM AD_PDAF\nDELETE FROM CA_CARE\n"
+                     "UPDATE TPRPDA_CARGA SET FECHINIC = NULL, FECHFINA = NULL, ESTADO = 'A'");
+        const auto antes = run.Log_Movil().size();
+        g_visitas.clear();
+        Cobrador(Base(), 1, c.caja, 1, cajero);
+        Lista(Base(), *c.servidor ? c.servidor : run.srv.Server(), 1);
+
+        EXPECT_EQ(Corre(), 0);
+
+        EXPECT_TRUE(g_visitas.empty());
+        const auto movil = run.Log_Movil();
+        ASSERT_EQ(movil.size(), antes + 3);
+        EXPECT_EQ(movil[antes].size(), 19u);  // "YYYY/MM/DD HH:MM:SS"
+        EXPECT_EQ(movil[antes][4], '/');
+        EXPECT_EQ(movil[antes + 1], c.esperado);
+        EXPECT_EQ(movil[antes + 2], "---");
+        auto fila = run.srv.Rows("SELECT FECHINIC, FECHFINA, ESTADO FROM TPRPDA_CARGA");
+        EXPECT_TRUE(fila[0][0].IsNull());
+        EXPECT_TRUE(fila[0][1].IsNull());
+        EXPECT_EQ(fila[0][2].ToString(), "A");
+        EXPECT_FALSE(Contiene(run.Textos_Corrida(), "Fin Formulario: Fadmpri: Registra_Cobros"));
+        forms::Reset();
+        std::filesystem::remove_all(run.programa + "/LogDescarga");
+    }
+}
+
+TEST_F(Importacion, WithoutTheCompanyColumnTheUploadOnlyGetsItsState) {
+    run.srv.Exec("DROP TABLE TPRPDA_CARGA\n"
+                 "CREATE TABLE TPRPDA_CARGA (NUMEROMAQUINA INT NOT NULL, FECHINIC DATETIME NULL, FECHFINA DATETIME NULL, ESTADO VARCHAR(1) NULL)\n"
+                 "INSERT INTO TPRPDA_CARGA (NUMEROMAQUINA, ESTADO) VALUES (7, 'A')\n"
+                 "INSERT INTO TPRPDA_CARGA (NUMEROMAQUINA, ESTADO) VALUES (7, 'A')\n"
+                 "INSERT INTO TPRPDA_CARGA (NUMEROMAQUINA, ESTADO) VALUES (8, 'A')");
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(Base(), run.srv.Server(), 1);
+
+    EXPECT_EQ(Corre(), 0);
+
+    EXPECT_EQ(g_visitas.size(), 1u);
+    auto filas = run.srv.Rows("SELECT NUMEROMAQUINA, FECHINIC, FECHFINA, ESTADO FROM TPRPDA_CARGA ORDER BY NUMEROMAQUINA");
+    ASSERT_EQ(filas.size(), 3u);
+    for (const auto& f : filas) {
+        EXPECT_TRUE(f[1].IsNull());
+        EXPECT_TRUE(f[2].IsNull());
+        EXPECT_EQ(f[3].ToString(), f[0].ToLong() == 7 ? "I" : "A");
+    }
+}
+
+TEST_F(Importacion, ATellerWindowThatFailsIsLoggedAndTheRunGoesOn) {
+    g_falla_ventana = true;
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(Base(), run.srv.Server(), 1);
+
+    EXPECT_EQ(Corre(), 0);
+
+    const auto log = run.Textos_Corrida();
+    const int error = Donde(log, " MSG:Error no especificado. CODIEMPR:1 ");
+    const int fin = Donde(log, " MSG:Fin Formulario: Fadmpri: Registra_Cobros");
+    EXPECT_GE(error, 0);
+    EXPECT_GT(fin, error);
+    EXPECT_TRUE(Contiene(log, "La caja no pudo abrirse"));
+    EXPECT_TRUE(g_visitas.empty());
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+}
+
+}  // namespace
