@@ -206,6 +206,41 @@ TEST_F(TsqlTest, TextsThatDifferOnlyInValuesShareATranslationButNotTheirAnswers)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM #COPIA").ToLong(), 2);
 }
 
+TEST_F(TsqlTest, CachedTextsKeepTheirLexicalEdges) {
+    // texts that a careless cache key would merge: comments, brackets, quotes, number forms
+    const Case cases[] = {
+        {"SELECT 1 /* uno /* anidado */ */ + 2", "3"},
+        {"SELECT 1 -- resto\n + 5", "6"},
+        {"SELECT 10-2", "8"},
+        {"SELECT 10 - -2", "12"},
+        {"SELECT 1.5 * 2", "3"},
+        {"SELECT 15 * 2", "30"},
+        {"SELECT 1e2 + 0", "100"},
+        {"SELECT 'it''s' + 'x'", "it'sx"},
+        {"SELECT N'ñ' + 'x'", "ñx"},
+        {"SELECT [a]]b] FROM (SELECT 7 AS [a]]b]) t", "7"},
+        {"SELECT \"c d\" FROM (SELECT 9 AS [c d]) t", "9"},
+        {"SELECT 0x41 + 0x42", "AB"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sql);
+            auto v = Scalar(c.sql);
+            EXPECT_EQ(v.Type() == vb::VarType::ByteArray ? v.StringRef() : Show(v), c.expected);
+        }
+    }
+    // text the tokenizer refuses still fails with its own error, cached or not
+    struct Bad {
+        const char* sql;
+        int native;
+    } bad[] = {{"SELECT 'abierta", 105}, {"SELECT 1 /* sin fin", 113}, {"SELECT [abierta", 105}, {"SELECT 1 ` 2", 102}};
+    for (int round = 0; round < 2; ++round)
+        for (auto& b : bad) {
+            SCOPED_TRACE(b.sql);
+            EXPECT_EQ(ErrorOf(b.sql).Errors().at(0).native, b.native);
+        }
+}
+
 TEST_F(TsqlTest, SessionFunctions) {
     Run("SET CONTEXT_INFO 0x0102FF");
     auto v = Scalar("SELECT CONTEXT_INFO()");

@@ -29,19 +29,57 @@ bool IEquals(std::string_view a, std::string_view b) {
 // ---------------------------------------------------------------- types
 
 TypeClass SqlType::Class() const {
+    // asked for every value read and bound: decided by length first, then by name
     const std::string& n = name;
-    if (n.empty()) return TypeClass::Unknown;
-    if (n == "VARCHAR" || n == "NVARCHAR" || n == "CHAR" || n == "NCHAR" || n == "TEXT" || n == "NTEXT" ||
-        n == "SYSNAME" || n == "UNIQUEIDENTIFIER" || n == "XML")
-        return TypeClass::Text;
-    if (n == "INT" || n == "INTEGER" || n == "SMALLINT" || n == "TINYINT" || n == "BIGINT") return TypeClass::Integer;
-    if (n == "DECIMAL" || n == "NUMERIC" || n == "FLOAT" || n == "REAL" || n == "DOUBLE") return TypeClass::Float;
-    if (n == "MONEY" || n == "SMALLMONEY") return TypeClass::Money;
-    if (n == "BIT") return TypeClass::Bit;
-    if (n == "DATETIME" || n == "SMALLDATETIME" || n == "DATE" || n == "DATETIME2" || n == "TIME")
-        return TypeClass::Date;
-    if (n == "IMAGE" || n == "VARBINARY" || n == "BINARY" || n == "TIMESTAMP" || n == "ROWVERSION")
-        return TypeClass::Binary;
+    auto is = [&](const char* w) { return n == w; };
+    switch (n.size()) {
+        case 3:
+            if (is("INT")) return TypeClass::Integer;
+            if (is("BIT")) return TypeClass::Bit;
+            if (is("XML")) return TypeClass::Text;
+            break;
+        case 4:
+            if (is("CHAR") || is("TEXT")) return TypeClass::Text;
+            if (is("REAL")) return TypeClass::Float;
+            if (is("DATE") || is("TIME")) return TypeClass::Date;
+            break;
+        case 5:
+            if (is("NCHAR") || is("NTEXT")) return TypeClass::Text;
+            if (is("FLOAT")) return TypeClass::Float;
+            if (is("MONEY")) return TypeClass::Money;
+            if (is("IMAGE")) return TypeClass::Binary;
+            break;
+        case 6:
+            if (is("BIGINT")) return TypeClass::Integer;
+            if (is("DOUBLE")) return TypeClass::Float;
+            if (is("BINARY")) return TypeClass::Binary;
+            break;
+        case 7:
+            if (is("VARCHAR") || is("SYSNAME")) return TypeClass::Text;
+            if (is("INTEGER") || is("TINYINT")) return TypeClass::Integer;
+            if (is("DECIMAL") || is("NUMERIC")) return TypeClass::Float;
+            break;
+        case 8:
+            if (is("NVARCHAR")) return TypeClass::Text;
+            if (is("SMALLINT")) return TypeClass::Integer;
+            if (is("DATETIME")) return TypeClass::Date;
+            break;
+        case 9:
+            if (is("DATETIME2")) return TypeClass::Date;
+            if (is("VARBINARY") || is("TIMESTAMP")) return TypeClass::Binary;
+            break;
+        case 10:
+            if (is("SMALLMONEY")) return TypeClass::Money;
+            if (is("ROWVERSION")) return TypeClass::Binary;
+            break;
+        case 13:
+            if (is("SMALLDATETIME")) return TypeClass::Date;
+            break;
+        case 16:
+            if (is("UNIQUEIDENTIFIER")) return TypeClass::Text;
+            break;
+        default: break;
+    }
     return TypeClass::Unknown;
 }
 
@@ -284,6 +322,167 @@ std::vector<Token> Tokenize(std::string_view s) {
     end.pos = n;
     out.push_back(end);
     return out;
+}
+
+// The statement cache's key in one pass without building tokens: the text as
+// the tokenizer would see it with literals replaced by their kind. It mirrors
+// Tokenize; where Tokenize would fail it answers false and the caller tokenizes.
+bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals) {
+    size_t i = 0, n = s.size();
+    auto isIdentStart = [](unsigned char c) { return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80; };
+    auto isIdentChar = [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c == '@' || c >= 0x80;
+    };
+    auto open = [&](Tok kind) { key += static_cast<char>('0' + static_cast<int>(kind)); };
+    auto close = [&] { key += '\x02'; };
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (std::isspace(c)) { ++i; continue; }
+        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n') ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            int depth = 1;
+            i += 2;
+            while (i < n && depth > 0) {
+                if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') { ++depth; i += 2; }
+                else if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') { --depth; i += 2; }
+                else ++i;
+            }
+            if (depth > 0) return false;
+            continue;
+        }
+        size_t pos = i;
+        bool unicode = false;
+        if ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'') {
+            unicode = true;
+            ++i;
+            c = '\'';
+        }
+        if (c == '\'') {
+            Token& t = literals.emplace_back();
+            t.kind = Tok::String;
+            t.unicode = unicode;
+            t.pos = pos;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                size_t q = s.find('\'', i);
+                if (q == std::string_view::npos) {
+                    i = n;
+                    break;
+                }
+                t.text.append(s.data() + i, q - i);
+                if (q + 1 < n && s[q + 1] == '\'') {
+                    t.text += '\'';
+                    i = q + 2;
+                    continue;
+                }
+                i = q + 1;
+                closed = true;
+                break;
+            }
+            if (!closed) return false;
+            key += unicode ? "\x01N" : "\x01S";
+            continue;
+        }
+        if (c == '[') {
+            open(Tok::QuotedIdent);
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (s[i] == ']') {
+                    if (i + 1 < n && s[i + 1] == ']') { key += ']'; i += 2; continue; }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                key += s[i++];
+            }
+            if (!closed) return false;
+            close();
+            continue;
+        }
+        if (c == '"') {
+            open(Tok::QuotedIdent);
+            ++i;
+            while (i < n && s[i] != '"') key += s[i++];
+            if (i >= n) return false;
+            ++i;
+            close();
+            continue;
+        }
+        if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+            open(Tok::Binary);
+            i += 2;
+            while (i < n && std::isxdigit(static_cast<unsigned char>(s[i]))) key += s[i++];
+            close();
+            continue;
+        }
+        if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+            size_t from = i;
+            while (i < n && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
+            if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&
+                (std::isdigit(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '-' || s[i + 1] == '+')) {
+                i += 2;
+                while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+            }
+            Token& t = literals.emplace_back();
+            t.kind = Tok::Number;
+            t.pos = pos;
+            t.text.assign(s.data() + from, i - from);
+            key += t.text.find_first_of(".eE") != std::string::npos ? "\x01R" : t.text.size() > 9 ? "\x01B" : "\x01I";
+            continue;
+        }
+        if (c == '@') {
+            open(Tok::Variable);
+            size_t from = i++;
+            if (i < n && s[i] == '@') ++i;
+            while (i < n && isIdentChar(static_cast<unsigned char>(s[i]))) ++i;
+            if (i - from == 1 || (i - from == 2 && s[from + 1] == '@')) return false;
+            key.append(s.data() + from, i - from);
+            close();
+            continue;
+        }
+        if (isIdentStart(c)) {
+            open(Tok::Ident);
+            size_t from = i;
+            while (i < n && isIdentChar(static_cast<unsigned char>(s[i]))) ++i;
+            key.append(s.data() + from, i - from);
+            close();
+            continue;
+        }
+        if (c == '?') {
+            open(Tok::Param);
+            key += '?';
+            close();
+            ++i;
+            continue;
+        }
+        open(Tok::Op);
+        static const char* twos[] = {"<>", "!=", ">=", "<=", "!<", "!>", "+=", "-=", "*=", "/=", "||"};
+        bool two = false;
+        if (i + 1 < n) {
+            for (auto* op : twos) {
+                if (s[i] == op[0] && s[i + 1] == op[1]) {
+                    key += op;
+                    i += 2;
+                    two = true;
+                    break;
+                }
+            }
+        }
+        if (!two) {
+            if (std::string_view("(),;.=<>+-*/%&|^~!:").find(static_cast<char>(c)) == std::string_view::npos) return false;
+            key += static_cast<char>(c);
+            ++i;
+        }
+        close();
+    }
+    open(Tok::End);
+    close();
+    return true;
 }
 
 // ---------------------------------------------------------------- parser

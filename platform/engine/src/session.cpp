@@ -642,34 +642,41 @@ vb::Variant SessionImpl::GlobalValue(const std::string& name) const {
 }
 
 std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<Token>& literals) {
-    std::vector<Token> tokens = Tokenize(text);
     literals.clear();
-    std::string key;
-    key.reserve(text.size());
-    for (auto& t : tokens) {
-        if (t.kind == Tok::Number || t.kind == Tok::String) {
-            literals.push_back(t);
-            // the kind of each literal stays in the key: its type shapes the translation
-            if (t.kind == Tok::Number)
-                key += t.text.find_first_of(".eE") != std::string::npos ? "\x01R" : t.text.size() > 9 ? "\x01B" : "\x01I";
-            else
-                key += t.unicode ? "\x01N" : "\x01S";
-            continue;
+    std::string& key = keyBuf_;
+    key.clear();
+    bool scanned = ScanKey(text, key, literals);
+    if (scanned) {
+        auto it = batches_.find(key);
+        if (it != batches_.end()) {
+            for (auto& cb : it->second) {
+                bool same = true;
+                for (auto& [ordinal, value] : cb.fixed)
+                    if (literals[static_cast<size_t>(ordinal)].text != value) {
+                        same = false;
+                        break;
+                    }
+                if (same) return cb.batch;
+            }
         }
-        key += static_cast<char>('0' + static_cast<int>(t.kind));
-        key += t.text;
-        key += '\x02';
     }
-    auto it = batches_.find(key);
-    if (it != batches_.end()) {
-        for (auto& cb : it->second) {
-            bool same = true;
-            for (auto& [ordinal, value] : cb.fixed)
-                if (literals[static_cast<size_t>(ordinal)].text != value) {
-                    same = false;
-                    break;
-                }
-            if (same) return cb.batch;
+    std::vector<Token> tokens = Tokenize(text);
+    if (!scanned) {
+        // the scan and the tokenizer disagree only on text the tokenizer refuses; kept for safety
+        literals.clear();
+        key.clear();
+        for (auto& t : tokens) {
+            if (t.kind == Tok::Number || t.kind == Tok::String) {
+                literals.push_back(t);
+                if (t.kind == Tok::Number)
+                    key += t.text.find_first_of(".eE") != std::string::npos ? "\x01R" : t.text.size() > 9 ? "\x01B" : "\x01I";
+                else
+                    key += t.unicode ? "\x01N" : "\x01S";
+                continue;
+            }
+            key += static_cast<char>('0' + static_cast<int>(t.kind));
+            key += t.text;
+            key += '\x02';
         }
     }
     std::vector<int> slotted;

@@ -150,6 +150,7 @@ private:
     std::unordered_map<const void*, std::pair<std::string, std::shared_ptr<Emitted>>> emitted_;
     std::unordered_map<std::string, sqlite3_stmt*> stmts_;
     std::map<std::string, std::optional<TableMeta>> catalog_;
+    std::string keyBuf_;  // the statement cache's key, rebuilt for every batch without reallocating
 
     std::string Attach(const std::string& database);
     std::optional<TableMeta> LoadMeta(const std::string& schema, const std::string& name);

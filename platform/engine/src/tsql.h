@@ -42,6 +42,9 @@ struct Token {
 };
 
 std::vector<Token> Tokenize(std::string_view sql);  // throws a syntax error on bad input
+// The statement cache's key (the text with its literals taken out) and the
+// literals, appended; false where Tokenize would raise an error.
+bool ScanKey(std::string_view sql, std::string& key, std::vector<Token>& literals);
 
 // ---------------------------------------------------------------- tree
 
