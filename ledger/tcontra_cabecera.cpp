@@ -1,0 +1,305 @@
+// Entry header: the TRA_* fields, the next entry number, insert or update of
+// the header row, its state and its deletion, and the temporary header
+// written with a number the caller chose.
+#include "ledger/tcontra.h"
+
+#include "ado/ado.h"
+#include "catalogs/sincronizacion.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/errors/maneja_error.h"
+#include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "forms/data.h"
+#include "forms/dialogs.h"
+#include "ledger/tcontra_int.h"
+#include "vb/convert.h"
+#include "vb/date.h"
+#include "vb/format.h"
+#include "vb/strings.h"
+
+using namespace tcontra;
+
+namespace {
+
+constexpr int32_t kViolacionIntegridad = static_cast<int32_t>(0x80040E2F);
+constexpr int kReintentosNumero = 3;  // new numbers drawn after a collision
+
+std::string Clave(int32_t empresa, int32_t numero) {
+    return " WHERE CODIEMPR = " + std::to_string(empresa) + " AND CODITRAN = " + std::to_string(numero);
+}
+
+vb::Variant Fecha_O_Nulo(const std::string& texto) {
+    if (!texto.empty() && vb::IsDate(vb::Variant(texto))) return vb::Variant(vb::CDate(vb::Variant(texto)));
+    return vb::Variant(vb::Null);
+}
+
+// The text cut to the column's defined size.
+std::string Corta(const ado::Field& campo, const std::string& texto) {
+    const int32_t ancho = campo.DefinedSize();
+    return ancho > 0 ? vb::Left(texto, ancho) : texto;
+}
+
+}  // namespace
+
+void TConTra::Transa_Limpia() {
+    TRA_TIP.clear();
+    TRA_SEC.clear();
+    TRA_FEC.clear();
+    TRA_DES.clear();
+    TRA_DES2.clear();
+    TRA_ZORI.clear();
+    TRA_CFI.clear();
+    TRA_CFS.clear();
+    TRA_CFT.clear();
+    TRA_MON = 0;
+    TRA_TAS = 0;
+    TRA_FIN = 0;
+    TRA_ZCOR = 0;
+    TRA_MONE = vb::Variant(vb::Null);
+    TRA_SUC = vb::Variant(vb::Null);
+    TRA_NOT = vb::Variant(vb::Null);
+    TRA_TCO = vb::Variant(vb::Null);
+    TRA_TIMO = vb::Variant(vb::Null);
+}
+
+bool TConTra::Transa_Consulta(forms::DataControl& Regis, const std::string& TABLA, const std::string& FILTRO,
+                              std::string& ORDEN) {
+    bool r = false;
+    Rutinas::Protege("Transa_Consulta", [&] {
+        if (ORDEN.empty()) ORDEN = "CODITRAN";
+        Regis.RecordSource = "SELECT * FROM [" + TABLA + "] " + FILTRO + " ORDER BY " + ORDEN;
+        Rutinas::Acceso_Tabla(Regis);
+        Regis.Recordset().ActiveConnection(ado::Connection());
+        r = true;
+    });
+    return r;
+}
+
+bool TConTra::Transa_Busca(int32_t EMPRESA, int32_t CODITRAN, const std::string& TABLA, ado::Connection* con) {
+    Transa_Limpia();
+    if (CODITRAN <= 0) return false;
+    bool r = false;
+    Rutinas::Protege("Transa_Busca", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs,
+                              "SELECT * FROM [" + TABLA + "] WHERE CODIEMPR=" + std::to_string(EMPRESA) +
+                                  " AND CODITRAN=" + std::to_string(CODITRAN),
+                              con);
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        TRA_TIP = LVelm::Valor_Texto(rs("TIPOTRAN").Value());
+        TRA_SEC = LVelm::Valor_Texto(rs("SECUTRAN").Value());
+        const vb::Variant fecha = rs("FECHTRAN").Value();
+        if (!fecha.IsNull()) TRA_FEC = vb::Format(vb::CDate(fecha), "dd/mm/yyyy");
+        TRA_DES = LVelm::Valor_Texto(rs("DESCTRAN").Value());
+        TRA_DES2 = LVelm::Valor_Texto(rs("DESCOTRA").Value());
+        TRA_MON = LVelm::Valor_Numerico(rs("MONTTRAN").Value());
+        TRA_MONE = rs("CODIMONE").Value();
+        TRA_TIMO = rs("CODITIMO").Value();
+        TRA_TAS = LVelm::Valor_Numerico(rs("TASATRAN").Value());
+        TRA_FIN = static_cast<int32_t>(LVelm::Valor_Numerico(rs("NOFITRAN").Value()));
+        TRA_SUC = rs("CODISUCU").Value();
+        if (Es_Tabla_Contable(TABLA)) {
+            TRA_CFI = LVelm::Valor_Texto(rs("COMPFISC").Value());
+            TRA_CFS = LVelm::Valor_Texto(rs("COMPFSEC").Value());
+            TRA_CFT = LVelm::Valor_Texto(rs("TIPOCOMP").Value());
+            TRA_TCO = rs("CODITICO").Value();
+        }
+        if (!rs("ORIGTRAN").Value().IsNull()) {
+            TRA_ZORI = LVelm::Valor_Texto(rs("ORIGTRAN").Value());
+            TRA_ZCOR = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CODIORIG").Value()));
+        }
+        TRA_NOT = rs("CODINOTA").Value();
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+vb::Variant TConTra::Transa_Prox_Cod(int32_t EMPRESA, const std::string& TABLA, ado::Connection* con) {
+    vb::Variant r;
+    Rutinas::Protege("Transa_Prox_Cod", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs,
+                              "SELECT MAX(CODITRAN) AS CODITRAN FROM " + TABLA + " WHERE CODIEMPR=" +
+                                  std::to_string(EMPRESA),
+                              con);
+        const vb::Variant maximo = rs.Eof() ? vb::Variant(vb::Null) : rs("CODITRAN").Value();
+        r = maximo.IsNull() ? vb::Variant(int32_t{1}) : vb::Variant(maximo.ToLong() + 1);
+        rs.Close();
+    });
+    return r;
+}
+
+bool TConTra::Transa_Registra(int32_t EMPRESA, int32_t& CODITRAN, const std::string& TABLA, int16_t REG_INME,
+                              ado::Connection* con) {
+    bool r = false;
+    int colisiones = 0;
+    const int32_t numero_pedido = CODITRAN;
+    bool otra_vez = true;
+    while (otra_vez) {
+        otra_vez = false;
+        // Another session that takes the same number first shows up as an
+        // integrity violation of the new row: draw a new number and save again.
+        auto colision = [&](int32_t numero) {
+            if (numero == kViolacionIntegridad && numero_pedido == 0 && colisiones < kReintentosNumero) {
+                ++colisiones;
+                otra_vez = true;
+                forms::DoEvents();
+                Rutinas::Err().Clear();
+                return true;
+            }
+            return false;
+        };
+        Rutinas::Protege(
+            "Transa_Registra",
+            [&] {
+                std::string tipo = "MOD";
+                ado::Recordset rs;
+                Rutinas::Acceso_Datos(rs, "SELECT * FROM " + TABLA + Clave(EMPRESA, CODITRAN), con);
+                if (rs.Eof()) {
+                    tipo = "NUE";
+                    const int32_t nuevo = Transa_Prox_Cod(EMPRESA, TABLA, con).ToLong();
+                    rs.AddNew();
+                    rs("CODIEMPR").Value(vb::Variant(EMPRESA));
+                    rs("CODITRAN").Value(vb::Variant(nuevo));
+                    if (REG_INME) {
+                        rs.Update();
+                        rs.Close();
+                        Rutinas::Acceso_Datos(rs, "SELECT * FROM " + TABLA + Clave(EMPRESA, nuevo), con);
+                    }
+                }
+                rs("TIPOTRAN").Value(vb::Variant(TRA_TIP));
+                rs("SECUTRAN").Value(vb::Variant(vb::Trim(Corta(rs("SECUTRAN"), TRA_SEC))));
+                rs("FECHTRAN").Value(Fecha_O_Nulo(TRA_FEC));
+                rs("DESCTRAN").Value(vb::Variant(Corta(rs("DESCTRAN"), TRA_DES)));
+                rs("DESCOTRA").Value(vb::Variant(Corta(rs("DESCOTRA"), TRA_DES2)));
+                rs("MONTTRAN").Value(vb::Variant(TRA_MON));
+                rs("CODIMONE").Value(TRA_MONE);
+                // Currency codes of another database may differ.
+                if (con == nullptr) rs("CODITIMO").Value(TRA_TIMO);
+                rs("TASATRAN").Value(vb::Variant(TRA_TAS));
+                rs("NOFITRAN").Value(vb::Variant(TRA_FIN));
+                rs("CODISUCU").Value(TRA_SUC);
+                rs("CODIORIG").Value(vb::Variant(TRA_ZCOR));
+                if (!TRA_ZORI.empty()) rs("ORIGTRAN").Value(vb::Variant(TRA_ZORI));
+                rs("CODINOTA").Value(TRA_NOT);
+                if (Es_Tabla_Contable(TABLA)) {
+                    rs("COMPFISC").Value(vb::Variant(TRA_CFI));
+                    rs("COMPFSEC").Value(vb::Variant(TRA_CFS));
+                    rs("TIPOCOMP").Value(vb::Variant(TRA_CFT));
+                    rs("CODITICO").Value(TRA_TCO);
+                }
+                rs.Update();
+                CODITRAN = rs("CODITRAN").Value().ToLong();
+                rs.Close();
+                r = true;
+                catalogs::Sincroniza(EMPRESA, tipo, TABLA, vb::Variant(CODITRAN));
+            },
+            {}, colision);
+    }
+    return r;
+}
+
+bool TConTra::Transa_CambiaEstado(int32_t EMPRESA, int32_t CODITRAN, const std::string& TABLA,
+                                  const std::string& NUEEST) {
+    bool r = false;
+    Rutinas::Protege("Transa_CambiaEstado", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM " + TABLA + Clave(EMPRESA, CODITRAN));
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        rs("ESTATRAN").Value(vb::Variant(NUEEST));
+        rs.Update();
+        rs.Close();
+        r = true;
+        catalogs::Sincroniza(EMPRESA, "ANU", TABLA, vb::Variant(CODITRAN));
+    });
+    return r;
+}
+
+bool TConTra::Transa_Borra(int32_t EMPRESA, int32_t CODITRAN, const std::string& TABLA, ado::Connection* con) {
+    bool r = false;
+    Rutinas::Protege("Transa_Borra", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs,
+                              "SELECT * FROM " + TABLA + " WHERE CODIEMPR=" + std::to_string(EMPRESA) +
+                                  " AND CODITRAN=" + std::to_string(CODITRAN),
+                              con);
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        rs.Delete();
+        rs.Close();
+        r = true;
+        catalogs::Sincroniza(EMPRESA, "BOR", TABLA, vb::Variant(CODITRAN));
+    });
+    return r;
+}
+
+bool TConTra::Transa_RegistraTemp(int32_t EMPRESA, int32_t CODITRAN, const std::string& TABLA) {
+    bool r = false;
+    int colisiones = 0;
+    bool otra_vez = true;
+    while (otra_vez) {
+        otra_vez = false;
+        auto colision = [&](int32_t numero) {
+            if (numero == kViolacionIntegridad && CODITRAN == 0 && colisiones < kReintentosNumero) {
+                ++colisiones;
+                otra_vez = true;
+                forms::DoEvents();
+                Rutinas::Err().Clear();
+                return true;
+            }
+            return false;
+        };
+        Rutinas::Protege(
+            "Transa_RegistraTemp",
+            [&] {
+                std::string accion = "MOD";
+                ado::Recordset rs;
+                Rutinas::Acceso_Datos(rs, "SELECT * FROM " + TABLA + " WHERE CODIEMPR=" + std::to_string(EMPRESA) +
+                                              " AND CODITRAN=" + std::to_string(CODITRAN));
+                if (rs.Eof()) {
+                    rs.AddNew();
+                    rs("CODIEMPR").Value(vb::Variant(EMPRESA));
+                    rs("CODITRAN").Value(vb::Variant(CODITRAN));
+                    accion = "NUE";
+                }
+                rs("TIPOTRAN").Value(vb::Variant(TRA_TIP));
+                rs("SECUTRAN").Value(vb::Variant(vb::Trim(Corta(rs("SECUTRAN"), TRA_SEC))));
+                rs("FECHTRAN").Value(Fecha_O_Nulo(TRA_FEC));
+                rs("DESCTRAN").Value(vb::Variant(vb::Left(TRA_DES, 100)));
+                rs("DESCOTRA").Value(vb::Variant(vb::Left(TRA_DES2, 100)));
+                rs("MONTTRAN").Value(vb::Variant(TRA_MON));
+                rs("CODIMONE").Value(TRA_MONE);
+                rs("CODITIMO").Value(TRA_TIMO);
+                rs("TASATRAN").Value(vb::Variant(TRA_TAS));
+                rs("NOFITRAN").Value(vb::Variant(TRA_FIN));
+                rs("CODISUCU").Value(TRA_SUC);
+                if (!TRA_ZORI.empty()) {
+                    rs("ORIGTRAN").Value(vb::Variant(TRA_ZORI));
+                    rs("CODIORIG").Value(vb::Variant(TRA_ZCOR));
+                }
+                if (Es_Tabla_Contable(TABLA)) {
+                    rs("COMPFISC").Value(vb::Variant(TRA_CFI));
+                    rs("COMPFSEC").Value(vb::Variant(TRA_CFS));
+                    rs("TIPOCOMP").Value(vb::Variant(TRA_CFT));
+                    rs("CODITICO").Value(TRA_TCO);
+                }
+                rs("CODINOTA").Value(TRA_NOT);
+                rs.Update();
+                rs.Close();
+                r = true;
+                catalogs::Sincroniza(EMPRESA, accion, TABLA, vb::Variant(CODITRAN));
+            },
+            {}, colision);
+    }
+    return r;
+}

@@ -1,0 +1,80 @@
+#include "entorno.h"
+
+#include "ado/ado.h"
+#include "core/data/conexiones.h"
+#include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
+#include "forms/dialogs.h"
+#include "ledger/tcontra.h"
+#include "vb/error.h"
+
+namespace prueba {
+
+std::vector<Balance> Entorno::balances;
+int Entorno::falla_en = 0;
+
+namespace {
+bool Registra_Balance(int32_t, const std::string& iden, double monto, int16_t modo, const std::string& sucursales) {
+    Entorno::balances.push_back({iden, monto, modo, sucursales});
+    if (Entorno::falla_en > 0 && static_cast<int>(Entorno::balances.size()) >= Entorno::falla_en)
+        vb::Raise(5, "balance no disponible", "prueba");
+    return true;
+}
+}  // namespace
+
+Entorno::Entorno(int cargos_sucursales) {
+    Sesion::Reinicia();
+    TDatCon::Reinicia();
+    TDatCon::ConDat().Open(srv.MainConnectionString());
+    Rutinas::Sentencias_Sesion(TDatCon::ConDat());
+    Sesion::Codigo_Empresa = 1;
+    Sesion::Codigo_Usuario = 1;
+    Sesion::Tabla_Transacciones = "CO_TRAN";
+    Sesion::Tabla_Asientos = "CO_ASIE";
+    usuario = std::make_shared<forms::ScriptedUser>();
+    forms::SetUser(usuario);
+    forms::ClearShownMessages();
+    balances.clear();
+    falla_en = 0;
+    TConTra::Establece_Actualiza_Balance(&Registra_Balance);
+    Inserta("AD_EMPR", "CODIEMPR, IDENEMPR, NOMBEMPR, COCAASSU", "(1, 'COOP', 'COOPERATIVA', " + std::to_string(cargos_sucursales) + ")");
+    Inserta("CO_CUEN", "CODIEMPR, CODICUEN, IDENCUEN, NOMBCUEN, TITUCUEN, CANTSUBC, SUCUCUEN, ESTACUEN",
+            "(1, 10, '1101', 'CAJA GENERAL', 0, 0, NULL, 'A'), (1, 11, '2101', 'CUENTAS POR PAGAR', 0, 0, NULL, 'A'), "
+            "(1, 12, '4101', 'INGRESOS', 0, 0, NULL, 'A'), (1, 13, '1201', 'SOLO SUCURSAL 1', 0, 0, 1, 'A'), "
+            "(1, 20, '1301', 'CXC SUCURSALES', 0, 0, NULL, 'A'), (1, 21, '2301', 'CXP SUCURSALES', 0, 0, NULL, 'A')");
+    Inserta("GE_SUCU", "CODIEMPR, CODISUCU, IDENSUCU, DESCSUCU, CUCOCXCO, CUCOCXPA",
+            "(1, 1, '001', 'PRINCIPAL', 20, 21), (1, 2, '002', 'NORTE', 20, 21), (1, 3, '003', 'SUR', NULL, 21), "
+            "(1, 4, '004', 'ESTE', 0, 21)");
+    srv.Exec("INSERT INTO SE_USSU (CODIUSUA, CODISUCU) VALUES (1, 1)\nINSERT INTO SE_USSU (CODIUSUA, CODISUCU) VALUES (1, 2)");
+}
+
+Entorno::~Entorno() {
+    TConTra::Establece_Actualiza_Balance(nullptr);
+    forms::SetUser(nullptr);
+    TDatCon::Reinicia();
+    Sesion::Reinicia();
+}
+
+std::vector<std::string> Entorno::Mensajes() const { return usuario->messageTexts(); }
+
+void Entorno::Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores) {
+    srv.Exec("SET IDENTITY_INSERT " + tabla + " ON\nINSERT INTO " + tabla + " (" + columnas + ") VALUES " + valores +
+             "\nSET IDENTITY_INSERT " + tabla + " OFF");
+}
+
+std::vector<std::string> Items(const forms::ListControl& l) {
+    std::vector<std::string> r;
+    for (int32_t i = 0; i < l.ListCount(); ++i) r.push_back(l.List(i));
+    return r;
+}
+
+std::string Pad(std::string s, size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+std::string Trozo(const std::string& codigo, const std::string& monto) {
+    return Pad(codigo, 10) + std::string(15 - monto.size(), ' ') + monto;
+}
+
+}  // namespace prueba
