@@ -1,0 +1,173 @@
+#include "session/modulos.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data/sesion.h"
+#include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
+#include "forms/form.h"
+#include "vb/error.h"
+#include "vb/strings.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace LVelm {
+
+namespace {
+
+struct Modulo {
+    const char* nombre;
+    const char* titulo;
+};
+
+const Modulo kModulos[] = {
+    {"PLATAFORMA", "Plataforma.- Sistema Dorvanesco"},
+    {"CAJA", "Caja.- Sistema Dorvanesco"},
+    {"COBROS", "Cobros.- Sistema Dorvanesco"},
+    {"APORTACIONES", "Aportaciones.- Sistema Dorvanesco"},
+    {"AHORROS", "Ahorros.- Sistema Dorvanesco"},
+    {"PRESTAMOS", "Préstamos.- Sistema Dorvanesco"},
+    {"INVERSIONES", "Inversiones.- Sistema Dorvanesco"},
+    {"GENERAL", "General.- Sistema Dorvanesco"},
+    {"NOMINA", "Nómina.- Sistema Dorvanesco"},
+    {"CONTABILIDAD", "Contabilidad.- Sistema Dorvanesco"},
+    {"CONTROL BANCARIO", "Control Bancario.- Sistema Dorvanesco"},
+    {"CUENTA X PAGAR", "Cuenta x Pagar.- Sistema Dorvanesco"},
+    {"PRESUPUESTO", "Presupuesto.- Sistema Dorvanesco"},
+    {"INVENTARIO", "Inventario.- Sistema Dorvanesco"},
+    {"ACTIVOS FIJOS", "Activos Fijos.- Sistema Dorvanesco"},
+    {"GERENCIAL", "Gerencial.- Sistema Dorvanesco"},
+    {"COLOCACIONES", "Colocaciones.- Sistema Dorvanesco"},
+    {"INTERNET BANKING", "Internet Banking.- Sistema Dorvanesco"},
+    {"CAJA DE SEGURIDAD", "Caja de Seguridad.- Sistema Dorvanesco"},
+    {"MODULO DE CONFIGURACION", "Módulo de Configuración.- Sistema Dorvanesco"},
+    {"CAJA CHICA", "Caja Chica.- Sistema Dorvanesco"},
+    {"TESORERIA", "Tesoreria.- Sistema Dorvanesco"},
+    {"CENTRO ANALISIS INF.", "Centro de Análisis de Información.- Sistema Dorvanesco"},
+    {"CRM", "CRM.- Sistema Dorvanesco"},
+};
+
+// Starts the program with its arguments and does not wait for it.
+void Inicia(const std::string& ruta, const std::string& argumento) {
+    std::vector<std::string> args = {ruta, argumento};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int r = posix_spawn(&pid, ruta.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (r != 0) throw vb::Error(53, "No se pudo iniciar el programa " + ruta, "Ejecuta_Modulo");
+}
+
+bool Existe(const std::string& ruta) {
+    std::error_code ec;
+    return fs::is_regular_file(ruta, ec);
+}
+
+}  // namespace
+
+void Datos_Modulo(int32_t indice, std::string& nombre, std::string& titulo, std::string& programa) {
+    nombre.clear();
+    titulo.clear();
+    programa.clear();
+    if (indice < 0 || indice > 23) return;
+    if (indice == 3 && Sesion::Tipo_Sistema != 1) return;
+    nombre = kModulos[indice].nombre;
+    titulo = kModulos[indice].titulo;
+    const std::string clave = "DORVAN_MODULO_" + std::to_string(indice);
+    if (const char* v = std::getenv(clave.c_str()); v && *v) {
+        programa = v;
+        return;
+    }
+    programa = "dorvan-";
+    for (char c : vb::LCase(nombre)) programa += c == ' ' ? '-' : c;
+}
+
+std::string Titulo_Empresa(std::string_view titulo) {
+    return std::string(titulo) + " (" + Sesion::Nombre_Empresa + ")";
+}
+
+bool Activa_Ventana(std::string_view titulo, bool exacto) {
+    const std::string buscado = vb::Trim(exacto ? std::string(titulo) : Titulo_Empresa(vb::Trim(titulo)));
+    for (forms::Form* f : forms::Forms()) {
+        if (vb::Trim(f->Caption()) == buscado) {
+            f->ZOrder(0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Ejecuta_Modulo(std::string_view titulo, std::string_view programa, bool directo, std::string_view separador) {
+    const std::string sep = separador.empty() ? std::string(",") : std::string(separador);
+    const std::string sufijo = directo ? std::string() : sep + "1";
+    Rutinas::Protege("Ejecuta_Modulo", [&] {
+        if (Activa_Ventana(titulo, false)) return;
+        const std::string ruta = (fs::path(Sesion::Carpeta_Programa()) / std::string(programa)).string();
+        if (!Existe(ruta)) {
+            Rutinas::Muestra_Mensaje("No existe programa de este módulo.");
+            return;
+        }
+        Inicia(ruta, Sesion::Usuario_Login + sep + Sesion::Clave_Usuario + sufijo);
+    });
+}
+
+void Abre_Modulo(int32_t indice, bool directo) {
+    std::string nombre, titulo, programa;
+    Datos_Modulo(indice, nombre, titulo, programa);
+    if (programa.empty()) return;
+    Ejecuta_Modulo(titulo, programa, directo, "");
+}
+
+void Ejecuta_Programa_Propio(std::string_view no_usado, std::string_view nombre) {
+    (void)no_usado;
+    Rutinas::Protege("Ejecuta_Programa_Propio", [&] {
+        const std::string ruta = (fs::path(Sesion::Carpeta_Programa()) / ("OR_" + std::string(nombre))).string();
+        if (!Existe(ruta)) {
+            Rutinas::Muestra_Mensaje("El programa OR_" + std::string(nombre) + " no existe.\r\n" +
+                                     "Este programa debe ser creado por la propia empresa.");
+            return;
+        }
+        Inicia(ruta, Sesion::Usuario_Login + "," + Sesion::Clave_Usuario);
+    });
+}
+
+bool Proceso_Activo(int64_t proceso) {
+    if (proceso <= 0) return false;
+    // A child of ours that ended is reaped here; any other process is asked for.
+    int estado = 0;
+    const pid_t r = waitpid(static_cast<pid_t>(proceso), &estado, WNOHANG);
+    if (r == static_cast<pid_t>(proceso)) return false;
+    return kill(static_cast<pid_t>(proceso), 0) == 0 || errno == EPERM;
+}
+
+void Lee_Linea_Comando(std::string_view linea, bool& tercero) {
+    tercero = false;
+    const std::string texto(linea);
+    const size_t coma = texto.find(',');
+    if (coma != std::string::npos) {
+        Sesion::Usuario_Login = texto.substr(0, coma);
+        const std::string resto = vb::Trim(texto.substr(coma + 1));
+        const size_t otra = resto.find(',');
+        if (otra == std::string::npos) {
+            Sesion::Clave_Usuario = resto;
+        } else {
+            Sesion::Clave_Usuario = resto.substr(0, otra);
+            tercero = true;
+        }
+    }
+    Sesion::Usuario_Login = vb::Trim(Sesion::Usuario_Login);
+    Sesion::Clave_Usuario = vb::Trim(Sesion::Clave_Usuario);
+}
+
+}  // namespace LVelm
