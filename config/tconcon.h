@@ -333,11 +333,6 @@ public:
     // filled with the mandatory fields of loan applications.
     int32_t GEN_CATEMOBS = 0, GEN_CATEFOBS = 0, GEN_CATEROBS = 0, GEN_CATEMOBC = 0, GEN_CATEFOBC = 0;
     int32_t GEN_CATEROBC = 0;
-    // Process-wide values of the general configuration that the session state
-    // does not hold: shared by every record, overwritten by every load.
-    static int16_t Obliga_Padron;        // PADROBCL
-    static int16_t Obliga_Impuestos;     // DGIIOBCL
-    static int16_t Auditoria_Pantallas;  // AUDIPANT, read only
 
     // The general load's out-values and the save's arguments, by column.
     // OBLITITU and OBLIGRAC are saved but not loaded (Config_Gen_Busca2 reads

@@ -16,10 +16,6 @@
 #include "core/text/numeros.h"
 #include "vb/error.h"
 
-int16_t TConCon::Obliga_Padron = 0;
-int16_t TConCon::Obliga_Impuestos = 0;
-int16_t TConCon::Auditoria_Pantallas = 0;
-
 namespace config {
 
 void Registra_Carga_Dias_Ano();  // tconcon_empresa_conf.cpp
@@ -194,16 +190,16 @@ std::vector<Columna> Columnas_General(TConCon::Config_General& g, TConCon& c) {
         {"PADRSERV", &Sesion::Servidor_Padron, L::Texto, E::Valor, false},
         {"PADRBASD", &Sesion::Base_Datos_Padron, L::Texto, E::Valor, false},
         {"PADRBDFO", &Sesion::Base_Datos_Fotos_Padron, L::Texto, E::Valor, false},
-        {"PADROBCL", &TConCon::Obliga_Padron, L::Numero, E::Valor, false},
+        {"PADROBCL", &Sesion::Obliga_Padron, L::Numero, E::Valor, false},
         {"PADRUSUA", &Sesion::Usuario_Padron, L::Texto, E::Valor, false},
         {"PADRPASS", &Sesion::Clave_Padron, L::ClaveProtegida, E::ClaveProtegida, false},
         {"DGIISERV", &Sesion::Servidor_Impuestos, L::Texto, E::Valor, false},
         {"DGIIBASD", &Sesion::Base_Datos_Impuestos, L::Texto, E::Valor, false},
-        {"DGIIOBCL", &TConCon::Obliga_Impuestos, L::Numero, E::Valor, false},
+        {"DGIIOBCL", &Sesion::Obliga_Impuestos, L::Numero, E::Valor, false},
         {"DGIIUSUA", &Sesion::Usuario_Impuestos, L::Texto, E::Valor, false},
         {"DGIIPASS", &Sesion::Clave_Impuestos, L::ClaveProtegida, E::ClaveProtegida, false},
         {"REPOENUS", &Sesion::Reportes_Con_Usuario, L::Numero, E::Valor, false},
-        {"AUDIPANT", &TConCon::Auditoria_Pantallas, L::Numero, E::Ninguna, false},
+        {"AUDIPANT", &Sesion::Auditoria_Pantallas, L::Numero, E::Ninguna, false},
         {"FOTOSERV", &Sesion::Servidor_Fotos, L::Texto, E::Valor, false},
         {"FOTOBASD", &Sesion::Base_Datos_Fotos, L::Texto, E::Valor, false},
         {"FOTOUSUA", &Sesion::Usuario_Fotos, L::Texto, E::Valor, false},

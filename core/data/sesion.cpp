@@ -76,6 +76,9 @@ bool Cuentas_Por_Sucursal = false;
 bool Cierre_Diario_Activo = false;
 int32_t Minutos_Inactividad = 0;
 int16_t Reportes_Con_Usuario = 0;
+int16_t Obliga_Padron = 0;
+int16_t Obliga_Impuestos = 0;
+int16_t Auditoria_Pantallas = 0;
 std::string Tabla_Transacciones;
 std::string Tabla_Asientos;
 int32_t Tipo_Cuenta_Sesion = 0;
@@ -132,7 +135,7 @@ void Reinicia() {
                        &Tipo_Sistema, &Tipo_Empresa, &Minutos_Inactividad, &Tipo_Cuenta_Sesion})
         *n = 0;
     for (int16_t* n : {&Salva_Imagen, &Tipo_Usuario, &Usuario_Remoto, &Sucursal_Remota, &Subdistrito,
-                       &Reportes_Con_Usuario})
+                       &Reportes_Con_Usuario, &Obliga_Padron, &Obliga_Impuestos, &Auditoria_Pantallas})
         *n = 0;
     Rutinas::Err().Clear();
 }

@@ -86,6 +86,9 @@ extern bool Cuentas_Por_Sucursal;
 extern bool Cierre_Diario_Activo;
 extern int32_t Minutos_Inactividad;
 extern int16_t Reportes_Con_Usuario;
+extern int16_t Obliga_Padron;               // customers must be checked against the national register
+extern int16_t Obliga_Impuestos;            // and against the tax register
+extern int16_t Auditoria_Pantallas;
 extern std::string Tabla_Transacciones;     // "CO_TRAN" or "CO_NTRA"
 extern std::string Tabla_Asientos;          // "CO_ASIE" or "CO_NASI"
 extern int32_t Tipo_Cuenta_Sesion;
