@@ -471,6 +471,17 @@ public:
     bool Prestamo_TipoDetalleRegistra(int32_t empresa, int32_t tipo, int32_t numemaqu,
                                       ado::Connection* con = nullptr);
 
+    // Replaces the type's capital and later-disbursement accounts by the
+    // sub-accounts of the class (account identifier followed by the class
+    // identifier) where they exist. False for a code ≤ 0 or no class row.
+    bool Tipo_ClasBusca(int32_t& empresa, int32_t& clase);
+    // Class items: DESCTICL cut to 40, IDENTICL to 10, CODITICL from 51. A
+    // type code of 0 lists every class of the company; `filtro` starts with " AND ".
+    bool Tipo_ClasCarga(int32_t empresa, int32_t tipo, forms::ListControl& Lclas, std::string_view filtro = {});
+    // Saves each item as a class of the type (a new one when its code is
+    // blank, 0 or unknown); classes without an item stay.
+    bool Tipo_ClasRegis(int32_t empresa, int32_t tipo, forms::ListControl& Lclas);
+
     // ---- Loan.
     void Prestamo_Limpia();
     // By code (≥ 1, any company) or, with code ≤ 0, by company and
@@ -507,4 +518,33 @@ public:
     // built by the caller from codes or quote-doubled values, or empty; an
     // empty order becomes IDENGARA (handed back). The grid keeps a detached copy.
     bool Prestamo_GarantConsulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+
+    // ---- Disbursements (PR_DESE): "P" pending, "E" executed, "R" out of use.
+    // Items: the amount "0.00" right-aligned in 15, padded to 40, then "E"
+    // when executed.
+    bool Prestamo_DesembCarga(int32_t empresa, int32_t prestamo, forms::ListControl& lista);
+    // Changes the disbursement of that company and code, or adds one; the
+    // code receives the row's. False when not stored.
+    bool Prestamo_DesembModif(int32_t empresa, int32_t& desembolso, int32_t prestamo, double monto,
+                              std::string_view estado);
+    // Records the paying activity and its amounts; false when no such row.
+    bool Prestamo_DesembEstado(int32_t empresa, int32_t desembolso, std::string_view estado, int32_t actividad,
+                               double INTEDESE, double COMIDESE, double MONTIMPU, double DINTDESE, double DCOMDESE,
+                               double INTDPROY, double COMDPROY);
+    // Pending ("P") or executed ("E") total; with a valid date (DD/MM/YYYY)
+    // only rows whose activity is dated on or before it.
+    double Prestamo_DesembTotal(int32_t empresa, int32_t prestamo, bool solo_pendientes,
+                                std::string_view fecha_evaluacion = {});
+    // Executed total whose activity falls between the dates that are valid.
+    double Prestamo_DesembPost(int32_t empresa, int32_t prestamo, std::string_view desde, std::string_view hasta);
+
+    // ---- Payoff checks.
+    // Adds to `monto` the balances of the client's loans that the disbursement
+    // lines pay off (kind "PR" at 131, loan at 101, destination type at 121);
+    // with `codeudor` 1 also loans whose application's first co-applicant is
+    // the client. False for no client or an empty list.
+    bool ClientePrestamos_Reenganche(int32_t cliente, forms::ListControl& lista, double& monto, int16_t& codeudor);
+    // True when the loan is tied to an application paid by an early cheque;
+    // says so unless `sin_mensaje` is −1.
+    bool Prestamo_TieneCkReenganche(int32_t empresa, int32_t prestamo, int16_t sin_mensaje);
 };
