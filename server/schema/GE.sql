@@ -606,3 +606,8 @@ CREATE TABLE GE_CLIE (
     CODITGDI INT NULL,
     CIERRFIS VARCHAR(10) NULL
 );
+
+-- Tax numbers accepted although their check digit does not match.
+CREATE TABLE GE_RNCI (
+    RNC VARCHAR(20) NOT NULL PRIMARY KEY
+);
