@@ -582,8 +582,10 @@ void FnBit(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void FnFit(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, argv[0]);
-    std::string s = Text(argv[0]);
     int64_t size = sqlite3_value_int64(argv[1]);
+    // no more bytes than the size allows is no more characters either
+    if (sqlite3_value_bytes(argv[0]) <= size) return sqlite3_result_value(ctx, argv[0]);
+    std::string s = Text(argv[0]);
     // trailing blanks beyond the size are dropped silently, as the original server does
     if (vb::Len(s) > size && vb::Len(vb::RTrim(s)) > size)
         return Error(ctx, 8152, "String or binary data would be truncated.");

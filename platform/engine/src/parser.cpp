@@ -1,5 +1,6 @@
 #include "tsql.h"
 
+#include <cstring>
 #include <cctype>
 #include <set>
 
@@ -327,17 +328,56 @@ std::vector<Token> Tokenize(std::string_view s) {
 // The statement cache's key in one pass without building tokens: the text as
 // the tokenizer would see it with literals replaced by their kind. It mirrors
 // Tokenize; where Tokenize would fail it answers false and the caller tokenizes.
+namespace {
+
+// Character classes of the tokenizer, by byte: looked up, not asked of the locale.
+enum : uint8_t { kSpace = 1, kAlpha = 2, kDigit = 4, kIdentStart = 8, kIdentChar = 16, kHex = 32 };
+struct CharClasses {
+    uint8_t c[256]{};
+    CharClasses() {
+        for (int i = 0; i < 256; ++i) {
+            uint8_t v = 0;
+            if (std::isspace(i)) v |= kSpace;
+            if (std::isalpha(i)) v |= kAlpha;
+            if (std::isdigit(i)) v |= kDigit;
+            if (std::isxdigit(i)) v |= kHex;
+            if (std::isalpha(i) || i == '_' || i == '#' || i >= 0x80) v |= kIdentStart;
+            if (std::isalnum(i) || i == '_' || i == '#' || i == '$' || i == '@' || i >= 0x80) v |= kIdentChar;
+            c[i] = v;
+        }
+    }
+};
+const CharClasses& Classes() {
+    static const CharClasses cc;
+    return cc;
+}
+
+}  // namespace
+
 bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals) {
     size_t i = 0, n = s.size();
-    auto isIdentStart = [](unsigned char c) { return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80; };
-    auto isIdentChar = [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c == '@' || c >= 0x80;
+    const uint8_t* cls = Classes().c;
+    auto has = [cls](unsigned char c, uint8_t what) { return (cls[c] & what) != 0; };
+    auto isIdentStart = [&](unsigned char c) { return has(c, kIdentStart); };
+    auto isIdentChar = [&](unsigned char c) { return has(c, kIdentChar); };
+    // written through a pointer into room enough for the worst case: every byte a token of its own
+    size_t base = key.size();
+    key.resize(base + 3 * n + 4);
+    char* out = key.data() + base;
+    auto put = [&](char c) { *out++ = c; };
+    auto putn = [&](const char* p, size_t len) {
+        std::memcpy(out, p, len);
+        out += len;
     };
-    auto open = [&](Tok kind) { key += static_cast<char>('0' + static_cast<int>(kind)); };
-    auto close = [&] { key += '\x02'; };
+    auto fail = [&] {
+        key.resize(base);
+        return false;
+    };
+    auto open = [&](Tok kind) { put(static_cast<char>('0' + static_cast<int>(kind))); };
+    auto close = [&] { put('\x02'); };
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (std::isspace(c)) { ++i; continue; }
+        if (has(c, kSpace)) { ++i; continue; }
         if (c == '-' && i + 1 < n && s[i + 1] == '-') {
             while (i < n && s[i] != '\n') ++i;
             continue;
@@ -350,7 +390,7 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
                 else if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') { --depth; i += 2; }
                 else ++i;
             }
-            if (depth > 0) return false;
+            if (depth > 0) return fail();
             continue;
         }
         size_t pos = i;
@@ -383,8 +423,8 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
                 closed = true;
                 break;
             }
-            if (!closed) return false;
-            key += unicode ? "\x01N" : "\x01S";
+            if (!closed) return fail();
+            putn(unicode ? "\x01N" : "\x01S", 2);
             continue;
         }
         if (c == '[') {
@@ -393,22 +433,22 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
             bool closed = false;
             while (i < n) {
                 if (s[i] == ']') {
-                    if (i + 1 < n && s[i + 1] == ']') { key += ']'; i += 2; continue; }
+                    if (i + 1 < n && s[i + 1] == ']') { put(']'); i += 2; continue; }
                     ++i;
                     closed = true;
                     break;
                 }
-                key += s[i++];
+                put(s[i++]);
             }
-            if (!closed) return false;
+            if (!closed) return fail();
             close();
             continue;
         }
         if (c == '"') {
             open(Tok::QuotedIdent);
             ++i;
-            while (i < n && s[i] != '"') key += s[i++];
-            if (i >= n) return false;
+            while (i < n && s[i] != '"') put(s[i++]);
+            if (i >= n) return fail();
             ++i;
             close();
             continue;
@@ -416,23 +456,23 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
         if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
             open(Tok::Binary);
             i += 2;
-            while (i < n && std::isxdigit(static_cast<unsigned char>(s[i]))) key += s[i++];
+            while (i < n && has(static_cast<unsigned char>(s[i]), kHex)) put(s[i++]);
             close();
             continue;
         }
-        if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+        if (has(c, kDigit) || (c == '.' && i + 1 < n && has(static_cast<unsigned char>(s[i + 1]), kDigit))) {
             size_t from = i;
-            while (i < n && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
+            while (i < n && (has(static_cast<unsigned char>(s[i]), kDigit) || s[i] == '.')) ++i;
             if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&
-                (std::isdigit(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '-' || s[i + 1] == '+')) {
+                (has(static_cast<unsigned char>(s[i + 1]), kDigit) || s[i + 1] == '-' || s[i + 1] == '+')) {
                 i += 2;
-                while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+                while (i < n && has(static_cast<unsigned char>(s[i]), kDigit)) ++i;
             }
             Token& t = literals.emplace_back();
             t.kind = Tok::Number;
             t.pos = pos;
             t.text.assign(s.data() + from, i - from);
-            key += t.text.find_first_of(".eE") != std::string::npos ? "\x01R" : t.text.size() > 9 ? "\x01B" : "\x01I";
+            putn(t.text.find_first_of(".eE") != std::string::npos ? "\x01R" : t.text.size() > 9 ? "\x01B" : "\x01I", 2);
             continue;
         }
         if (c == '@') {
@@ -440,8 +480,8 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
             size_t from = i++;
             if (i < n && s[i] == '@') ++i;
             while (i < n && isIdentChar(static_cast<unsigned char>(s[i]))) ++i;
-            if (i - from == 1 || (i - from == 2 && s[from + 1] == '@')) return false;
-            key.append(s.data() + from, i - from);
+            if (i - from == 1 || (i - from == 2 && s[from + 1] == '@')) return fail();
+            putn(s.data() + from, i - from);
             close();
             continue;
         }
@@ -449,13 +489,13 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
             open(Tok::Ident);
             size_t from = i;
             while (i < n && isIdentChar(static_cast<unsigned char>(s[i]))) ++i;
-            key.append(s.data() + from, i - from);
+            putn(s.data() + from, i - from);
             close();
             continue;
         }
         if (c == '?') {
             open(Tok::Param);
-            key += '?';
+            put('?');
             close();
             ++i;
             continue;
@@ -463,10 +503,10 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
         open(Tok::Op);
         static const char* twos[] = {"<>", "!=", ">=", "<=", "!<", "!>", "+=", "-=", "*=", "/=", "||"};
         bool two = false;
-        if (i + 1 < n) {
+        if (i + 1 < n && std::string_view("<!>+-*/|").find(static_cast<char>(c)) != std::string_view::npos) {
             for (auto* op : twos) {
                 if (s[i] == op[0] && s[i + 1] == op[1]) {
-                    key += op;
+                    putn(op, 2);
                     i += 2;
                     two = true;
                     break;
@@ -474,14 +514,15 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
             }
         }
         if (!two) {
-            if (std::string_view("(),;.=<>+-*/%&|^~!:").find(static_cast<char>(c)) == std::string_view::npos) return false;
-            key += static_cast<char>(c);
+            if (std::string_view("(),;.=<>+-*/%&|^~!:").find(static_cast<char>(c)) == std::string_view::npos) return fail();
+            put(static_cast<char>(c));
             ++i;
         }
         close();
     }
     open(Tok::End);
     close();
+    key.resize(static_cast<size_t>(out - key.data()));
     return true;
 }
 

@@ -445,7 +445,14 @@ const ColumnMeta* TableMeta::Find(std::string_view col) const {
 }
 
 std::string Settings::Key() const {
-    return dateFormat + "|" + std::to_string(dateFirst) + "|" + (concatNullYieldsNull ? "1" : "0");
+    // asked for every statement run: short enough to stay off the heap
+    std::string k = dateFormat;
+    k += '|';
+    if (dateFirst >= 0 && dateFirst <= 9) k += static_cast<char>('0' + dateFirst);
+    else k += std::to_string(dateFirst);
+    k += '|';
+    k += concatNullYieldsNull ? '1' : '0';
+    return k;
 }
 
 Session::~Session() = default;
@@ -855,7 +862,12 @@ private:
 
     std::string Key() const {
         std::string k = s_.settings.Key();
-        for (auto& [n, v] : s_.Vars()) k += "|" + n + ":" + v.type.Declared();
+        for (auto& [n, v] : s_.Vars()) {
+            k += '|';
+            k += n;
+            k += ':';
+            k += v.type.Declared();
+        }
         return k;
     }
 
@@ -888,7 +900,8 @@ private:
                 case engine::Bind::Literal: {
                     const Token& t = literals_->at(static_cast<size_t>(b.index));
                     if (t.kind == Tok::String) {
-                        sqlite3_bind_text(st, idx, t.text.data(), static_cast<int>(t.text.size()), SQLITE_TRANSIENT);
+                        // the batch's literals outlive the statement's run; the bindings are cleared after it
+                        sqlite3_bind_text(st, idx, t.text.data(), static_cast<int>(t.text.size()), SQLITE_STATIC);
                     } else if (t.text.find_first_of(".eE") == std::string::npos && t.text.size() < 19) {
                         sqlite3_bind_int64(st, idx, std::strtoll(t.text.c_str(), nullptr, 10));
                     } else {
@@ -1470,6 +1483,7 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
     saved.swap(vars_);
     try {
         std::vector<Token> literals;
+        literals.reserve(16);
         auto batch = GetBatch(batchText, literals);
         if (batch->paramCount > static_cast<int>(params.size()))
             Fail(static_cast<int32_t>(0x80040E10u), 0, "No value given for one or more required parameters.");
