@@ -10,6 +10,10 @@
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "forms/lists.h"
+#include "session/modulos.h"
+#include "vb/strings.h"
 #include "vb/variant.h"
 
 namespace LVelm {
@@ -144,6 +148,67 @@ bool Sucursal_FueraSync(std::string_view identificador) {
     });
     if (fuera) Rutinas::Muestra_Mensaje("Sucursal esta fuera de syncronización. No puede actualizar sus datos");
     return fuera;
+}
+
+void Activa_Empresa_Combo(int32_t usuario, forms::ComboBox& combo) {
+    combo.Enabled(false);
+    combo.Clear();
+    Rutinas::Protege("Activa_Empresa_Combo", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM Qausuemp WHERE CODUSU = " + std::to_string(usuario) + " ORDER BY IDEEMP");
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int32_t codigo = Numero(rs, "CODEMP");
+            combo.AddItem(Rutinas::Alinea_Izquierda(
+                              vb::Variant(Rutinas::Alinea_Izquierda(rs.Fields()("IDEEMP").Value(), 6) + Texto(rs, "NOMEMP")),
+                              50) +
+                          std::to_string(codigo));
+            if (codigo == Sesion::Codigo_Empresa) combo.ListIndex(combo.ListCount() - 1);
+        }
+    });
+    combo.Enabled(combo.ListCount() > 1);
+}
+
+void Lista_Modulos(forms::ListBox& lista) {
+    Rutinas::Sin_Reporte([&] {
+        lista.Clear();
+        lista.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(std::string("MENU PRINCIPAL")), 50) + "0");
+        lista.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(std::string("GERENCIAL")), 50) + "16");
+        for (int32_t i = 0; i <= 23; ++i) {
+            std::string nombre, titulo, programa;
+            Datos_Modulo(i, nombre, titulo, programa);
+            if (vb::Trim(nombre).empty()) continue;
+            lista.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(nombre), 50) + std::to_string(i + 1));
+        }
+    });
+}
+
+void Busca_SucursalEntidad(int32_t codigo, std::string_view area, int32_t& sucursal) {
+    if (area == "SE") {
+        sucursal = 0;
+        return;
+    }
+    std::string tabla, clave;
+    if (area == "AP") tabla = "CE_CERT", clave = "CODICERT";
+    else if (area == "AH") tabla = "AH_CUEN", clave = "CODIAHOR";
+    else if (area == "PR") tabla = "PR_PRES", clave = "CODIPRES";
+    else if (area == "FO") tabla = "FO_INVE", clave = "CODIINVE";
+    if (tabla.empty() || codigo == 0) return;
+    Rutinas::Protege("Busca_SucursalEntidad", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT CODISUCU FROM " + tabla + " WHERE " + clave + " = " + std::to_string(codigo));
+        if (!rs.Eof()) sucursal = Numero(rs, "CODISUCU");
+    });
+}
+
+int32_t Sucursal_Secuencia(TConCon& configuracion, int32_t empresa, int32_t sucursal) {
+    configuracion.Empresa_Busca(vb::Variant(empresa));
+    return configuracion.EMPR_SECS == 1 ? sucursal : 0;
+}
+
+void Control_Especial(bool& bloqueado, std::string_view modulo, std::string_view configuracion) {
+    (void)modulo;
+    (void)configuracion;
+    bloqueado = true;
 }
 
 }  // namespace LVelm

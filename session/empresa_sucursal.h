@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+namespace forms { class ComboBox; class ListBox; }
+class TConCon;
+
 namespace LVelm {
 
 // Activates a company of the user (the first by IDENEMPR when `empresa` is
@@ -32,5 +35,21 @@ bool Valida_SucursalUsuario();
 // −1 (after its message) when that branch of the session company is out of
 // synchronisation; 0 otherwise, also for an unknown branch.
 bool Sucursal_FueraSync(std::string_view identificador);
+
+// Fills the combo with the user's companies (identifier in 6, with the name
+// in 50, then the code) and selects the session company; enabled only with
+// more than one. Errors go to the handler under "Activa_Empresa_Combo".
+void Activa_Empresa_Combo(int32_t usuario, forms::ComboBox& combo);
+// "MENU PRINCIPAL" (0), "GERENCIAL" (16) and the suite's modules (index + 1),
+// each name in 50 characters followed by its number. Errors are ignored.
+void Lista_Modulos(forms::ListBox& lista);
+// The branch of the certificate ("AP"), savings account ("AH"), loan ("PR")
+// or investment ("FO") with that code; "SE" gives 0; no row leaves it as it was.
+void Busca_SucursalEntidad(int32_t codigo, std::string_view area, int32_t& sucursal);
+// The branch when the company loaded into `configuracion` keeps its document
+// sequences per branch (EMPR_SECS = 1), else 0.
+int32_t Sucursal_Secuencia(TConCon& configuracion, int32_t empresa, int32_t sucursal);
+// Always sets the flag: fields under special control stay locked.
+void Control_Especial(bool& bloqueado, std::string_view modulo, std::string_view configuracion);
 
 }  // namespace LVelm

@@ -14,6 +14,7 @@
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
 #include "forms/form.h"
+#include "forms/lists.h"
 #include "session/clave_usuario.h"
 #include "session/empresa_sucursal.h"
 #include "session/inicializa_sistema.h"
@@ -255,6 +256,38 @@ TEST_F(Servicios, TheGeneralUnloadSparesTheWindowToKeepAndTheSurvivors) {
     // Both connections already closed: the end still comes, without error.
     TDatCon::ConDat().Close();
     EXPECT_THROW(Rutinas::Termina_Sistema(""), Rutinas::Fin_Programa);
+}
+
+}  // namespace
+
+namespace {
+
+struct Fprincipal : forms::Form {
+    forms::ComboBox Cempresa{this, "Cempresa"};
+    forms::ListBox Lmodulos{this, "Lmodulos"};
+    Fprincipal() : Form("Fprincipal") {}
+};
+
+TEST_F(Servicios, CompanyComboAndModuleListCarryTheirCodesAt51) {
+    const int32_t usuario = run.Usuario("CAJERO", "x");
+    run.srv.Exec("INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('SEGUNDA', 'Segunda Empresa')\n"
+                 "INSERT INTO SE_USEM (CODIUSUA, CODIEMPR) SELECT " + std::to_string(usuario) +
+                 ", CODIEMPR FROM AD_EMPR WHERE IDENEMPR = 'SEGUNDA'");
+    const int32_t segunda = run.srv.Value("SELECT CODIEMPR FROM AD_EMPR WHERE IDENEMPR = 'SEGUNDA'").ToLong();
+    Sesion::Codigo_Empresa = segunda;
+    Fprincipal w;
+    LVelm::Activa_Empresa_Combo(usuario, w.Cempresa);
+    ASSERT_EQ(w.Cempresa.ListCount(), 2);
+    EXPECT_TRUE(w.Cempresa.Enabled());
+    EXPECT_EQ(w.Cempresa.List(0), "COOP  Cooperativa Uno" + std::string(29, ' ') + "1");
+    EXPECT_EQ(w.Cempresa.List(1).substr(0, 6), "SEGUND");  // identifier cut to 6
+    EXPECT_EQ(w.Cempresa.ListIndex(), 1);
+
+    Sesion::Tipo_Sistema = 0;
+    LVelm::Lista_Modulos(w.Lmodulos);
+    ASSERT_EQ(w.Lmodulos.ListCount(), 2 + 23);  // contributions only with system type 1
+    EXPECT_EQ(w.Lmodulos.List(1), "GERENCIAL" + std::string(41, ' ') + "16");
+    EXPECT_EQ(w.Lmodulos.List(2), "PLATAFORMA" + std::string(40, ' ') + "1");
 }
 
 }  // namespace
