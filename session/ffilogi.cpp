@@ -19,6 +19,7 @@
 #include "core/errors/registro.h"
 #include "core/text/numeros.h"
 #include "core/ui/navegacion.h"
+#include "session/ajustes_usuario.h"
 #include "session/clave_usuario.h"
 #include "session/inicializa_sistema.h"
 #include "vb/convert.h"
@@ -109,7 +110,9 @@ void Ffilogi::Form_Load() {
             Termina(3);
         }
         Sesion::Proceso_Automatico = false;
-        // The last login name of the per-user settings store: this system keeps none yet.
+        std::string ultimo;
+        Rutinas::Ultimo_Usuario("B", ultimo);
+        Usua.Text(ultimo);
         Busca_Usuario();
     });
 }

@@ -1,5 +1,6 @@
 #include "startup_entorno.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +57,7 @@ Corrida::Corrida() {
     programa = srv.Root() + "/programa";
     fs::create_directories(programa);
     Sesion::Ruta_Programa = programa;
+    setenv("DORVAN_AJUSTES_USUARIO", (programa + "/usuario").c_str(), 1);
     Rutinas::Establece_Fin_Programa(&FinDePrueba);
     Inicio_Sesion::Registra_Ventanas();
     Ffilogi::Establece_Modo_Entrada(false);
@@ -67,6 +69,7 @@ Corrida::~Corrida() {
     Rutinas::Establece_Fin_Programa(nullptr);
     AjustesInstalacion::Reinicia();
     Ffilogi::Establece_Linea_Comandos("");
+    unsetenv("DORVAN_AJUSTES_USUARIO");
     Sesion::Reinicia();
 }
 
