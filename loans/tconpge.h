@@ -6,8 +6,11 @@
 // so a caller that finds nothing still holds its own values there.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "vb/variant.h"
+
+namespace forms { class ListControl; class ListBox; class DataControl; }
 
 // Collector (PR_COBR), as Cobrador_Busca hands it back.
 struct Datos_Cobrador {
@@ -164,4 +167,70 @@ public:
     bool Cobrador_Busca(int32_t empresa, int32_t codigo, Datos_Cobrador& d);
     bool OficialNegocio_Busca(int32_t empresa, int32_t codigo, Datos_OficialNegocio& d);
     bool Agente_Busca(int32_t empresa, int32_t codigo, Datos_Agente& d);
+
+    // ---- Payment forms (PR_FOPA, shared by every company) and the agreement
+    // kinds whose future interest is projected (PR_FPTA). Texts placed in SQL
+    // literals are quote-doubled.
+    bool FormaPago_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    // Not found: false with the description emptied and the other outputs untouched.
+    bool FormaPago_Busca(std::string_view forma, std::string& descripcion, std::string& supervisor,
+                         vb::Variant& reporte);
+    bool FormaPago_Registra(std::string_view forma, std::string_view descripcion, std::string_view supervisor,
+                            const vb::Variant& reporte);
+    bool FormaPago_Existe(std::string_view forma);
+    // Items: IDENFORM in 3 characters, then DESCFORM.
+    bool FormaPago_Carga(forms::ListControl& combo, std::string_view filtro = {});
+    // Agreement kinds at character 101 of the items; every item counts, the first too.
+    bool FormaPago_ProyectaInt_Registra(std::string_view forma, forms::ListBox& lista);
+    bool FormaPago_ProyectaInt_Carga(std::string_view forma, forms::ListBox& lista);
+    // With a loan code above 0 the loan's own form and kind decide.
+    bool FormaPago_ProyectaInt(std::string_view forma, std::string_view tipo_acuerdo, int32_t prestamo);
+    // Items: DESCCATG in 100 characters, CODICATG from 101.
+    bool TipoGeneracionAcuerdo_Carga(forms::ListControl& combo, std::string_view filtro, std::string orden);
+
+    // ---- Loan products (PR_TIPR) with their arrears ranges (PR_ZTIM) and
+    // micro-business loan types (PR_TIMC).
+    struct Producto {
+        std::string IDENTIPR, DESCTIPR, IDENSUPE;
+        int32_t SECUPRES = 0;
+        double RANGMADE = 0, RANGMICR = 0, MAXIASEG = 0, RANGMDDE = 0;
+        vb::Variant CUENCAST{vb::Null}, CONTCAST{vb::Null}, CUENIMIN{vb::Null};  // Null when none
+        std::string IDENEXPE, TIPOOPMA, TIPOOPMD, TIPOOPME, TIPOOPMI;
+        int16_t PRATHIAT = 0;
+    };
+    bool Tipo_Prestamo_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    // Account codes not above 0 are stored as Null.
+    bool Tipo_Prestamo_Registra(int32_t empresa, int32_t& producto, const Producto& datos);
+    // Found: every output but RANGMADE, RANGMICR, IDENEXPE and PRATHIAT;
+    // not found: false with only MAXIASEG set to 0.
+    bool Tipo_Prestamo_Busca(int32_t empresa, int32_t producto, Producto& datos);
+    bool Tipo_Prestamo_Existe(int32_t empresa, std::string_view identificador);
+    bool Tipo_Prestamo_Borra(int32_t empresa, int32_t producto);
+    // Items: DESCTIPR in 40 characters, CODITIPR from 41 (callers pass " WHERE CODIEMPR = " and the company).
+    bool Tipo_Prestamo_Carga(forms::ListControl& combo, std::string_view filtro);
+    // Lines: IDENMORO in 15, RANGINIC and RANGFINA right-aligned in 12 each.
+    bool Tipo_Prestamo_MorosidaRegis(int32_t producto, forms::ListControl& lista);
+    bool Tipo_Prestamo_MorosidaCarga(int32_t producto, forms::ListControl& lista);
+    // Lines: DESCTIPO in 100, CODITIPO from 101.
+    bool Tipo_Prestamo_MicroEmpresaCarga(int32_t producto, forms::ListControl& lista);
+    bool Tipo_Prestamo_MicroEmpresaRegistra(int32_t producto, forms::ListControl& lista);
+
+    // ---- Intermediation entities (PR_EMIF).
+    struct EntidadIntermediacion {
+        std::string IDENEMIF, DESCEMIF;
+        double PORCPART = 0;
+        vb::Variant CUENDESE{vb::Null}, CUENCAPI{vb::Null}, CUENINTE{vb::Null}, CUENCOMI{vb::Null},
+            CUENMORA{vb::Null}, CUENINPA{vb::Null};
+    };
+    bool EmprInterFinan_Borra(int32_t empresa, int32_t entidad);
+    bool EmprInterFinan_Registra(int32_t empresa, int32_t& entidad, const EntidadIntermediacion& datos);
+    bool EmprInterFinan_Busca(int32_t empresa, int32_t entidad, EntidadIntermediacion& datos);
+    // By identifier (handed back trimmed in datos.IDENEMIF); `entidad` receives the code.
+    bool EmprInterFinan_BuscaIde(int32_t empresa, std::string_view identificador, int32_t& entidad,
+                                 EntidadIntermediacion& datos);
+    bool EmprInterFinan_Carga(int32_t empresa, forms::ListControl& combo, std::string_view filtro = {});
+    bool EmprInterFinan_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                 std::string& orden);
+    // A non-empty condition gets " AND " in front (written back).
+    bool EmprInterFinan_Existe(int32_t empresa, std::string_view identificador, std::string& condicion);
 };
