@@ -21,6 +21,8 @@
 #include "session/empresa_sucursal.h"
 #include "session/inicializa_sistema.h"
 #include "session/termina_sistema.h"
+#include "vb/date.h"
+#include "vb/format.h"
 #include "vb/strings.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +73,10 @@ Fadmpri::Fadmpri() : Form("Fadmpri") {
     AUTO_SMART.Click = [this] { AUTO_SMART_Click(); };
     Tauto.Tick = [this] { RegistrarCobrosEnGrupo(); };
     idecob.LostFocus = [this] { idecob_LostFocus(); };
+    idecob.KeyPress = [this](int16_t& k) { idecob_KeyPress(k); };
+    Detalle.DblClick = [this] { Detalle_DblClick(); };
+    AUTO.Click = [this] { AUTO_Click(); };
+    Tsalida.Tick = [this] { Tsalida_Timer(); };
 }
 
 void Fadmpri::Form_Load() {
@@ -404,13 +410,130 @@ void Fadmpri::BConfSal_Click() { Config.Value(0); }
 void Fadmpri::idecob_LostFocus() {
     if (idecob.Text().empty()) return;
     const std::string buscado = idecob.Text();
+    int32_t codigo = 0;
     for (int32_t i = 0; i < Detalle.ListCount(); ++i) {
         const std::string item = Detalle.List(i);
         if (vb::Left(item, vb::Len(buscado)) != buscado) continue;
+        codigo = static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(vb::Mid(item, 51, 10))));
         Detalle.ListIndex(i);
-        idecob.Tag(std::to_string(static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(vb::Mid(item, 51, 10))))));
+        break;
+    }
+    if (codigo <= 0) return;
+    // The collector of the session company, as the loan staff register reads it.
+    Rutinas::Protege("idecob_LostFocus", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT NOMBCOBR FROM PR_COBR WHERE CODIEMPR = " + std::to_string(Sesion::Codigo_Empresa) +
+                                      " AND CODICOBR = " + std::to_string(codigo));
+        if (rs.Eof()) return;
+        Nomcob.Caption(Texto(rs, "NOMBCOBR"));
+        idecob.Tag(std::to_string(codigo));
+    });
+}
+
+void Fadmpri::idecob_KeyPress(int16_t& KeyAscii) {
+    if (KeyAscii != 13) return;
+    Nomcob.Caption("");
+    idecob_LostFocus();
+    if (idecob.Text().empty()) {
+        Mue_Mensaje("Debe especificar el cobrador");
+        Rutinas::Pone_Foco(&idecob, nullptr);
+    } else if (Nomcob.Caption().empty()) {
+        Mue_Mensaje("Cobrador especificado no existe");
+        Rutinas::Pone_Foco(&idecob, nullptr);
+    }
+}
+
+void Fadmpri::Detalle_DblClick() {
+    if (Detalle.ListIndex() < 0 || cargando_) return;
+    idecob.Text(Primera_Pal(Detalle.List(Detalle.ListIndex())));
+    int16_t enter = 13;
+    idecob_KeyPress(enter);
+}
+
+std::string Fadmpri::Primera_Pal(const std::string& texto) {
+    const auto p = texto.find(' ');
+    if (p == std::string::npos || p == 0) return texto;
+    return texto.substr(0, p);
+}
+
+std::string Fadmpri::Cobradores_Busca_IdenCob(int32_t codigo) {
+    std::string iden;
+    Rutinas::Protege("Cobradores_Busca_IdenCob", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT IDENCOBR FROM PR_COBR WHERE CODICOBR =" + std::to_string(codigo));
+        for (; !rs.Eof(); rs.MoveNext()) iden = Texto(rs, "IDENCOBR");
+    });
+    return iden;
+}
+
+void Fadmpri::Mue_Mensaje(const std::string& texto) {
+    if (AUTO.Value() != 1) {
+        Rutinas::Muestra_Mensaje(texto);
         return;
     }
+    auto cita = [](const std::string& v) { return "\"" + v + "\""; };
+    const vb::Date ahora = vb::Now();
+    const std::string cobrador = vb::Left(vb::PadRight(idecob.Text(), 5), 5);
+    Rutinas::Registra_LogCorrida(cita(vb::Format(ahora, "dd/mm/yyyy")) + "," + cita(vb::Format(ahora, "hh:nn:ss")) + "," +
+                                 cita(cobrador) + "," + cita(texto));
+}
+
+void Fadmpri::AUTO_Click() {
+    if (Config.Value() == 1) return;
+    const bool libre = AUTO.Value() != 1;
+    SSCommand7.Enabled(libre);
+    idecob.Enabled(libre);
+    Detalle.Enabled(libre);
+    Config.Enabled(libre);
+    if (!libre) {
+        idecob.Text("");
+        En_Auto();
+        Sesion::Corrida_Importacion = true;
+    } else {
+        Sesion::Corrida_Importacion = false;
+    }
+}
+
+void Fadmpri::Tsalida_Timer() {
+    if (AUTO.Value() != 1) {
+        Tsalida.Enabled(false);
+        ticks_ = 0;
+        return;
+    }
+    const double espera = LVelm::Valor_Numerico(vb::Variant(minutos.Text()));
+    if (espera > 0 && (ultima_espera_.IsEmpty() || espera != ultima_espera_.ToDouble())) {
+        ultima_espera_ = vb::Variant(espera);
+        TConCon cfg;
+        cfg.ValDef_Regis(1, "PDAMIN", minutos.Text());
+    }
+    if (++ticks_ >= espera) En_Auto();
+}
+
+void Fadmpri::En_Auto() {
+    Rutinas::Protege("En_Auto", [&] {
+        Sesion::Corrida_Importacion = true;
+        std::error_code ec;
+        fs::remove(fs::path(Sesion::Carpeta_Programa()) / "MonitDescarga.mon", ec);
+        Tsalida.Enabled(false);
+        ticks_ = 0;
+        for (int32_t i = 0; i < Detalle.ListCount(); ++i) {
+            Detalle.ListIndex(i);
+            Detalle_DblClick();
+            if (AUTO.Value() != 1) return;
+            const bool pendiente = Lreci.ListCount() > 0 || LReen.ListCount() > 0 || LActu.ListCount() > 0 ||
+                                   LActi.ListCount() > 0 || LAuco.ListCount() > 0;
+            if (!Nomcob.Caption().empty() && pendiente) {
+                Bregistra_Click();
+                if (AUTO.Value() != 1) return;
+            }
+        }
+        if (AUTOMATICO) {
+            AUTO.Value(0);
+            forms::Unload(*this);
+        } else {
+            Tsalida.Enabled(true);
+        }
+    });
 }
 
 void Fadmpri::BSalida_Click() {

@@ -58,6 +58,13 @@ public:
     // Re-reads the session user and company; false after its message.
     bool Inicializa_Utilitario(bool sin_cierre);
 
+    // The text before the first blank; the whole text without one or when it begins with one.
+    static std::string Primera_Pal(const std::string& texto);
+    // IDENCOBR of the collector with that code; "" when none.
+    std::string Cobradores_Busca_IdenCob(int32_t codigo);
+    // A message of the window: shown, or with AUTO checked a record of the run log.
+    void Mue_Mensaje(const std::string& texto);
+
     // The window's own connection to the start-up database.
     ado::Connection& Conexion() { return conexion_; }
 
@@ -76,12 +83,19 @@ private:
     void BConfSal_Click();
     void idecob_LostFocus();
     void BSalida_Click();
+    void idecob_KeyPress(int16_t& KeyAscii);
+    void Detalle_DblClick();
+    void AUTO_Click();
+    void Tsalida_Timer();
+    void En_Auto();
     bool RegistrarCobrosEnGrupo();
     void AUTO_SMART_Click();
 
     ado::Connection conexion_;
     std::string ruta_descarga_;
     vb::Variant ultima_espera_;
+    int32_t ticks_ = 0;
+    bool cargando_ = false;  // the handheld database load is running
 };
 
 namespace Cobros {
