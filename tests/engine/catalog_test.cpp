@@ -142,6 +142,22 @@ TEST_F(CatalogTest, LoginsUsersAndRolesAsTheUnifiedLayoutPreparesThem) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sys.database_role_members WHERE role_principal_id = 16384").ToLong(), 2);
 }
 
+TEST_F(CatalogTest, ServerProperties) {
+    // the edition query the unified report layout sends first
+    auto r = Run("SELECT CASE CAST(SERVERPROPERTY('EngineEdition') AS INT) "
+                 "WHEN 1 THEN 'Personal' WHEN 2 THEN 'Standard' WHEN 3 THEN 'Enterprise' WHEN 4 THEN 'Express' "
+                 "WHEN 5 THEN 'SQL Database' ELSE 'Unknown' END AS EngineEdition, "
+                 "CAST(SERVERPROPERTY('EngineEdition') AS INT) AS EngineEditionNumero");
+    ASSERT_EQ(r.rowsets.at(0).rows.size(), 1u);
+    EXPECT_EQ(r.rowsets[0].rows[0][0].ToString(), "Express");
+    EXPECT_EQ(r.rowsets[0].rows[0][1].ToLong(), 4);
+    EXPECT_EQ(Scalar("SELECT SERVERPROPERTY('ServerName')").ToString(), "SRV");
+    EXPECT_EQ(Scalar("SELECT SERVERPROPERTY('MachineName')").ToString(), Scalar("SELECT HOST_NAME()").ToString());
+    EXPECT_NE(Scalar("SELECT SERVERPROPERTY('Edition')").ToString().find("Express"), std::string::npos);
+    EXPECT_EQ(Scalar("SELECT SERVERPROPERTY('ProductVersion')").ToString().substr(0, 4), "1.0.");
+    EXPECT_TRUE(Scalar("SELECT SERVERPROPERTY('NoExiste')").IsNull());
+}
+
 TEST_F(CatalogTest, OnlyAdministratorsCreateLoginsAndUsers) {
     engine::admin::CreateLogin("SRV", "cajero", "Caja#1", false);
     auto cajero = Open("Dorvan", "cajero", "Caja#1");

@@ -648,6 +648,7 @@ public:
             {"OBJECT_ID", "tsql_object_id", 1, 2, "INT"},
             {"NEWID", "tsql_newid", 0, 0, "UNIQUEIDENTIFIER"},
             {"RAND", "tsql_rand", 0, 1, "FLOAT"},
+            {"SERVERPROPERTY", "tsql_serverproperty", 1, 1, "SQL_VARIANT"},
         };
         for (auto& sf : simple) {
             if (f != sf.name) continue;

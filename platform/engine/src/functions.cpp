@@ -1054,6 +1054,28 @@ void FnContextInfo(sqlite3_context* ctx, int, sqlite3_value**) {
     sqlite3_result_blob(ctx, s->contextInfo.data(), static_cast<int>(s->contextInfo.size()), SQLITE_TRANSIENT);
 }
 
+// SERVERPROPERTY: what this engine can say of itself; Null for what it does not know,
+// as the original answers an unknown property.
+void FnServerProperty(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    SessionImpl* s = Sess(ctx);
+    if (IsNullV(argv[0]) || !s) return sqlite3_result_null(ctx);
+    std::string p = tsql::Upper(Text(argv[0]));
+    auto text = [&](const std::string& v) { sqlite3_result_text(ctx, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT); };
+    if (p == "ENGINEEDITION") return sqlite3_result_int(ctx, 4);  // a local server, as an Express one
+    if (p == "EDITION") return text("Express Edition (64-bit)");
+    if (p == "PRODUCTVERSION") return text(std::string("1.0.") + sqlite3_libversion());
+    if (p == "PRODUCTLEVEL") return text("RTM");
+    if (p == "SERVERNAME") return text(s->ServerName());
+    if (p == "MACHINENAME") {
+        char host[256] = {};
+        if (gethostname(host, sizeof host - 1) != 0) return sqlite3_result_null(ctx);
+        return text(tsql::Upper(host));
+    }
+    if (p == "ISINTEGRATEDSECURITYONLY" || p == "ISCLUSTERED" || p == "ISSINGLEUSER") return sqlite3_result_int(ctx, 0);
+    if (p == "COLLATION") return text("SQL_Latin1_General_CP1_CI_AS");
+    sqlite3_result_null(ctx);
+}
+
 void FnObjectId(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNullV(argv[0])) return sqlite3_result_null(ctx);
     std::string name = Text(argv[0]);
@@ -1274,6 +1296,7 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
         {"tsql_round", 3, FnRound, true},      {"tsql_host_name", 0, FnHostName, false},
         {"tsql_context_info", 0, FnContextInfo, false}, {"tsql_object_id", 1, FnObjectId, false},
         {"tsql_object_id", 2, FnObjectId, false}, {"tsql_newid", 0, FnNewId, false},
+        {"tsql_serverproperty", 1, FnServerProperty, false},
         {"tsql_rand", 0, FnRand, false},       {"tsql_rand", 1, FnRand, false},
         {"tsql_udf", -1, FnUdf, false},        {"tsql_var", 1, FnVar, false},        {"tsql_ident_current", 1, FnIdentCurrent, false},
     };
