@@ -163,6 +163,37 @@ public:
     int32_t COBR_CODICARA = 0;
     int32_t COBR_CODIGRUP = 0;
 
+    // Promotion record (PR_PRMO), loaded by Promociones_Busca.
+    vb::Variant PRM_FECHCREA{vb::Null};
+    std::string PRM_IDENPRMO;
+    std::string PRM_DESCPRMO;
+    std::string PRM_ESTAPRMO;
+    vb::Variant PRM_FECHINIC{vb::Null};
+    vb::Variant PRM_FECHFINA{vb::Null};
+    double PRM_MONTOINI = 0;
+    double PRM_MONTOFIN = 0;
+    double PRM_PLAZOINI = 0;
+    double PRM_PLAZOFIN = 0;
+    double PRM_TASAINIC = 0;
+    double PRM_TASAFINA = 0;
+    int16_t PRM_PROMOCI0 = 0;
+    int32_t PRM_CANTPERI = 0;
+    int32_t PRM_HASTAMES = 0;
+    int32_t PRM_HASTAANO = 0;
+    int16_t PRM_PROMOCI1 = 0;
+    double PRM_PORCMON1 = 0;
+    int16_t PRM_PORMON_1 = 0;
+    int16_t PRM_CUOTMONT = 0;
+    double PRM_MAXCUB_1 = 0;
+    int32_t PRM_CODCONC1 = 0;
+    int16_t PRM_PROMOCI2 = 0;
+    double PRM_PORCMON2 = 0;
+    int16_t PRM_PORMON_2 = 0;
+    double PRM_MAXCUB_2 = 0;
+    int32_t PRM_CODCONC2 = 0;
+    int32_t PRM_MAXATRAS = 0;
+    int16_t PRM_CUOTODIA = 0;
+
     // One row by company and internal code; true when found and read.
     bool Cobrador_Busca(int32_t empresa, int32_t codigo, Datos_Cobrador& d);
     bool OficialNegocio_Busca(int32_t empresa, int32_t codigo, Datos_OficialNegocio& d);
@@ -233,4 +264,22 @@ public:
                                  std::string& orden);
     // A non-empty condition gets " AND " in front (written back).
     bool EmprInterFinan_Existe(int32_t empresa, std::string_view identificador, std::string& condicion);
+
+    // ---- Promotions (PR_PRMO) with their loan types (PR_PCLA) and branches
+    // (PR_PSUC). Link lists skip item 0; a loan-type item carries CODITIPR at
+    // 101 and CODITIPO at 111, a branch item CODISUCU at 101.
+    bool Promociones_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    void Promociones_Limpia();
+    bool Promociones_Busca(int32_t empresa, int32_t promocion);
+    // The row of the code, or a new one (FECHCREA written only then).
+    bool Promociones_Registra(int32_t empresa, int32_t& promocion);
+    bool Promociones_TipoRegis(int32_t promocion, forms::ListBox& lista);
+    bool Promociones_SucuRegis(int32_t promocion, forms::ListBox& lista);
+    bool Promociones_TipoCarga(int32_t promocion, forms::ListBox& lista);
+    bool Promociones_SucuCarga(int32_t promocion, forms::ListBox& lista);
+    bool Promociones_Borra(int32_t empresa, int32_t promocion);
+    // The promotion of an active loan, by its application (when not 0) or by
+    // the loan; false with an empty description and code 0 when none.
+    bool Promociones_Letrero(int32_t& promocion, std::string& descripcion, int32_t solicitud, int32_t prestamo,
+                             int16_t& promocion2);
 };

@@ -30,6 +30,7 @@ TEST(FormaPago, InteresProyectado) {
     e.srv.Exec("INSERT INTO PR_PRES (CODIEMPR, FORMPAGO, TIPOACUE) VALUES (1, 'M', 'R')");
     forms::Form f("Fprueba");
     forms::ListBox tipos(&f, "Ltipos");
+    tipos.MultiSelect(1);
     for (const char* k : {"N", "R", "A"}) tipos.AddItem(std::string(100, ' ') + k);
     tipos.Selected(0, true);  // the first item is a real kind
     TConPge g;
