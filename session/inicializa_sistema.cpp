@@ -17,6 +17,7 @@
 #include "session/empresa_sucursal.h"
 #include "vb/date.h"
 #include "vb/format.h"
+#include "vb/strings.h"
 #include "vb/variant.h"
 
 namespace fs = std::filesystem;
@@ -181,9 +182,40 @@ bool Acceso_MonoUsuarioElimina(int32_t empresa, std::string_view columna, int32_
     return liberado;
 }
 
+bool Modulo_Conectado(std::string_view modulo) {
+    bool conectado = false;
+    Rutinas::Sin_Reporte([&] {
+        ado::Recordset rs = TDatCon::ConDat().Execute("exec sp_who2");
+        const std::string buscado = "(" + vb::UCase(modulo) + ")";
+        for (; !rs.Eof() && !conectado; rs.MoveNext()) {
+            if (vb::UCase(vb::Trim(Valor_Texto(rs.Fields()("DBName").Value()))) != "DORVAN") continue;
+            conectado = vb::UCase(vb::Trim(Valor_Texto(rs.Fields()("ProgramName").Value()))).find(buscado) != std::string::npos;
+        }
+    });
+    return conectado;
+}
+
 }  // namespace LVelm
 
 namespace Rutinas {
+
+std::string Ultima_Actividad_Sesion() {
+    std::string fecha;
+    Sin_Reporte([&] {
+        ado::Connection con = ado::Connection::New();
+        if (!Conecta_Base(con, Sesion::Base_Datos_Principal, Sesion::Servidor_Principal, true)) return;
+        ado::Recordset rs;
+        std::string sql = "SELECT MAX(last_request_start_time) AS ULTIMA FROM sys.dm_exec_sessions WHERE host_name = "
+                          "HOST_NAME() AND UPPER(program_name) LIKE '%' + UPPER(@LOGIN) + '%'";
+        std::string decl = "@LOGIN VARCHAR(128)";
+        std::string valores = "@LOGIN='" + Duplica_Comillas(Sesion::Usuario_Login) + "'";
+        Acceso_Datos(rs, Lote_Parametros(sql, decl, valores, false), &con);
+        if (!rs.Eof() && rs.Fields()("ULTIMA").Value().Type() == vb::VarType::Date)
+            fecha = rs.Fields()("ULTIMA").Value().ToString();
+    });
+    Err().Clear();
+    return fecha;
+}
 
 std::string Etiqueta_Contexto() {
     std::string programa = "dorvan";

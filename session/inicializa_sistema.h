@@ -30,9 +30,16 @@ bool Acceso_MonoUsuario(int32_t empresa, std::string_view columna, int32_t usuar
 // Releases it when held by `usuario` (or by anybody with user 0).
 bool Acceso_MonoUsuarioElimina(int32_t empresa, std::string_view columna, int32_t usuario);
 
+// −1 when a program whose application name holds "(<modulo>)" is connected
+// to the database "Dorvan" (the server's session list); 0 otherwise or on error.
+bool Modulo_Conectado(std::string_view modulo);
+
 }  // namespace LVelm
 
 namespace Rutinas {
+// Start of the latest request of this workstation's server sessions of the
+// logged-in user; "" when none or on error.
+std::string Ultima_Actividad_Sesion();
 // The session context tag on both session connections when A_CONSCONF asks
 // for it (USARCONT = 1). Errors are cleared.
 void Contexto_Sesion();

@@ -291,3 +291,25 @@ TEST_F(Servicios, CompanyComboAndModuleListCarryTheirCodesAt51) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Servicios, SessionRecordsAndActivityQueriesNeverReportErrors) {
+    Sesion::Codigo_Usuario = 33;
+    LVelm::Registra_Sesion(true);
+    LVelm::Registra_Sesion(false);
+    auto filas = run.srv.Rows("SELECT CODIUSUA, USUAACCI, HOSTNAME, FECHHORA FROM SE_SESI ORDER BY CODISESI");
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0][1].ToString(), "E");
+    EXPECT_EQ(filas[1][1].ToString(), "S");
+    EXPECT_FALSE(filas[0][2].ToString().empty());
+    EXPECT_FALSE(filas[0][3].IsNull());
+    // Whatever the server's session list answers, nothing reaches the user or the log.
+    Sesion::Usuario_Login = "CAJERO";
+    Rutinas::Ultima_Actividad_Sesion();
+    LVelm::Modulo_Conectado("CAJA");
+    EXPECT_EQ(Rutinas::Err().Number, 0);
+    EXPECT_TRUE(run.Log_Corrida().empty());
+}
+
+}  // namespace
