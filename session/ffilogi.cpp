@@ -21,6 +21,7 @@
 #include "core/ui/navegacion.h"
 #include "session/ajustes_usuario.h"
 #include "session/clave_usuario.h"
+#include "session/fabout.h"
 #include "session/inicializa_sistema.h"
 #include "vb/convert.h"
 #include "vb/date.h"
@@ -396,5 +397,8 @@ void Ffilogi::cmdCancel_Click() {
 }
 
 namespace Inicio_Sesion {
-void Registra_Ventanas() { forms::Register<Ffilogi>("Ffilogi"); }
+void Registra_Ventanas() {
+    forms::Register<Ffilogi>("Ffilogi");
+    Registra_Fabout();
+}
 }  // namespace Inicio_Sesion

@@ -65,6 +65,6 @@ private:
 };
 
 namespace Inicio_Sesion {
-// Registers the start-up window by its name.
+// Registers the start-up and about windows by their names.
 void Registra_Ventanas();
 }  // namespace Inicio_Sesion
