@@ -241,6 +241,27 @@ TEST_F(TsqlTest, CachedTextsKeepTheirLexicalEdges) {
         }
 }
 
+TEST_F(TsqlTest, RepeatedSelectDescribesColumnsAddedByAnotherConnection) {
+    Run("CREATE TABLE GE_NOTA (ID INT PRIMARY KEY, TEXTO VARCHAR(20))");
+    Run("INSERT INTO GE_NOTA VALUES (1, 'uno')");
+    const std::string sql = "SELECT * FROM GE_NOTA WHERE ID = 1";
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(Run(sql).rowsets.at(0).columns.size(), 2u);
+    auto other = Open();
+    other->Execute("ALTER TABLE GE_NOTA ADD FECHA DATETIME NULL");
+    other->Execute("UPDATE GE_NOTA SET FECHA = '05/06/2026' WHERE ID = 1");
+    auto r = Run(sql);
+    ASSERT_EQ(r.rowsets.at(0).columns.size(), 3u);
+    EXPECT_EQ(r.rowsets[0].columns[2].name, "FECHA");
+    EXPECT_EQ(r.rowsets[0].columns[2].type, engine::DataType::DBTimeStamp);
+    EXPECT_EQ(r.rowsets[0].rows.at(0)[2].ToDate(), vb::DateSerial(2026, 5, 6));
+    EXPECT_TRUE(r.rowsets[0].columns[0].isKey);
+    // a column typed only by its values is typed again on every run
+    const std::string mixed = "SELECT CASE WHEN ID = 1 THEN NULL END AS X FROM GE_NOTA WHERE ID = ?";
+    engine::Parameter p;
+    p.value = vb::Variant(int32_t{1});
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Run(mixed, {p}).rowsets.at(0).rows.at(0)[0].IsNull());
+}
+
 TEST_F(TsqlTest, SessionFunctions) {
     Run("SET CONTEXT_INFO 0x0102FF");
     auto v = Scalar("SELECT CONTEXT_INFO()");

@@ -928,10 +928,20 @@ private:
         Bind(st, em);
         sqlite3* db = s_.Db();
         if (em.rowset || !em.assign.empty()) {
+            // a statement that SQLite prepares again after another connection changed the
+            // table shows its new columns only once stepped
+            int rc = sqlite3_step(st);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), verb);
             int n = sqlite3_column_count(st);
             RowSet rs;
             std::vector<SqlType> types(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i) {
+            const Emitted::Described* known = em.described.get();
+            if (known && known->st == st && known->columns.size() == static_cast<size_t>(n)) {
+                rs.columns = known->columns;
+                types = known->types;
+            }
+            for (int i = rs.columns.empty() ? 0 : n; i < n; ++i) {
                 ColumnInfo ci;
                 const char* name = sqlite3_column_name(st, i);
                 ci.name = name ? name : "";
@@ -962,11 +972,17 @@ private:
                 }
                 types[static_cast<size_t>(i)] = t;
                 rs.columns.push_back(std::move(ci));
+                if (i == n - 1) {
+                    auto d = std::make_shared<Emitted::Described>();
+                    d->st = st;
+                    d->columns = rs.columns;
+                    d->types = types;
+                    em.described = std::move(d);
+                }
             }
-            int rc;
             bool assigning = !em.assign.empty();
             int64_t assigned = 0;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
                 std::vector<vb::Variant> row;
                 row.reserve(static_cast<size_t>(n));
                 for (int i = 0; i < n; ++i) {
@@ -982,7 +998,8 @@ private:
                 rs.rows.push_back(std::move(row));
             }
             if (rc != SQLITE_DONE) RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), verb);
-            for (int i = 0; i < n; ++i) {
+            bool complete = em.described && em.described->st == st && em.described->complete;
+            for (int i = complete ? n : 0; i < n; ++i) {
                 SqlType t = types[static_cast<size_t>(i)];
                 if (t.empty()) t = TypeOfValue(SQLITE_TEXT);
                 ColumnInfo& ci = rs.columns[static_cast<size_t>(i)];
@@ -992,6 +1009,14 @@ private:
                                                    : t.Class() == TypeClass::Integer ? 10
                                                    : t.Class() == TypeClass::Money ? 19 : t.Class() == TypeClass::Float ? 15 : 0);
                 ci.scale = static_cast<uint8_t>(t.Class() == TypeClass::Money ? 4 : t.scale);
+            }
+            if (!complete && em.described && em.described->st == st) {
+                bool typed = true;
+                for (auto& t : em.described->types) typed = typed && !t.empty();
+                if (typed) {
+                    em.described->columns = rs.columns;
+                    em.described->complete = true;
+                }
             }
             s_.rowCount = assigning ? assigned : static_cast<int64_t>(rs.rows.size());
             if (!assigning) res_.rowsets.push_back(std::move(rs));

@@ -63,6 +63,15 @@ struct Emitted {
     std::vector<std::string> extra;    // statements run after the main one (DDL companions)
     bool ddl = false;
     bool readsLogins = false;          // reads the server's logins: refreshed before each run
+    // The result columns as last described, for the prepared statement they came from:
+    // a statement run again describes the same columns.
+    struct Described {
+        sqlite3_stmt* st = nullptr;
+        std::vector<ColumnInfo> columns;
+        std::vector<tsql::SqlType> types;
+        bool complete = false;  // types known before any row: the columns need no finishing
+    };
+    mutable std::shared_ptr<Described> described;
 };
 
 // Tables of a schema other than dbo share the database file under "schema$table".
