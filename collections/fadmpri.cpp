@@ -172,7 +172,8 @@ void Fadmpri::Bregistra_Click() {
     Rutinas::Protege(
         "Bregistra_Click",
         [&] {
-            if (!Registra_Cobros()) {
+            corrida_fallida_ = !Registra_Cobros();
+            if (corrida_fallida_) {
                 Lreci.Clear();
                 LAuco.Clear();
             }
@@ -370,7 +371,8 @@ void Fadmpri::Form_Unload(int16_t& Cancel) {
     Rutinas::Sin_Reporte([&] {
         if (!conexion_.IsNothing() && conexion_.State() != ado::adStateClosed) conexion_.Close();
     });
-    Rutinas::Termina_Sistema(Name());
+    // The caller of the run learns from the exit code that it did not complete.
+    Rutinas::Termina_Sistema(Name(), corrida_fallida_ ? Salida_Corrida_Incompleta : 0);
 }
 
 void Fadmpri::Config_Click() {

@@ -49,6 +49,8 @@ public:
 
     Fadmpri();
 
+    // Exit code of the program when an import run did not visit every listed company.
+    static constexpr int Salida_Corrida_Incompleta = 4;
     // The run: true when every listed company was visited.
     bool Registra_Cobros();
     // The connection strings of a company database (the report database keeps its name).
@@ -92,6 +94,7 @@ private:
     void AUTO_SMART_Click();
 
     ado::Connection conexion_;
+    bool corrida_fallida_ = false;  // the last registration did not visit every company
     std::string ruta_descarga_;
     vb::Variant ultima_espera_;
     int32_t ticks_ = 0;

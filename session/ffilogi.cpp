@@ -23,6 +23,7 @@
 #include "session/clave_usuario.h"
 #include "session/fabout.h"
 #include "session/inicializa_sistema.h"
+#include "session/termina_sistema.h"
 #include "vb/convert.h"
 #include "vb/date.h"
 #include "vb/error.h"
@@ -128,7 +129,7 @@ void Ffilogi::Form_Unload(int16_t& Cancel) {
     Rutinas::Sin_Reporte([] {
         if (TDatCon::ConRep().State() != ado::adStateClosed) TDatCon::ConRep().Close();
     });
-    if (termina_al_descargar_) Termina(codigo_salida_);
+    if (termina_al_descargar_ && !Rutinas::Terminando()) Termina(codigo_salida_);
 }
 
 void Ffilogi::Termina(int codigo) { Rutinas::Termina_Programa(codigo); }

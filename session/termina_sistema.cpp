@@ -49,7 +49,17 @@ void Cierra_Formulario(std::string_view nombre, bool por_tag) {
     }
 }
 
-void Termina_Sistema(std::string_view conservar) {
+namespace {
+bool g_terminando = false;
+}  // namespace
+
+bool Terminando() { return g_terminando; }
+
+void Termina_Sistema(std::string_view conservar, int codigo) {
+    g_terminando = true;
+    struct Fin {
+        ~Fin() { g_terminando = false; }  // a test's end of program returns here
+    } fin;
     Descarga_Formularios(conservar);
     Sin_Reporte([] {
         if (TDatCon::ConDat().State() != ado::adStateClosed) TDatCon::ConDat().Close();
@@ -57,7 +67,7 @@ void Termina_Sistema(std::string_view conservar) {
     Sin_Reporte([] {
         if (TDatCon::ConRep().State() != ado::adStateClosed) TDatCon::ConRep().Close();
     });
-    Termina_Programa(0);
+    Termina_Programa(codigo);
 }
 
 }  // namespace Rutinas

@@ -5,8 +5,12 @@
 
 namespace Rutinas {
 // Unloads every window but `conservar` and the survivors, closes ConDat and
-// ConRep when open and ends the program (Rutinas::Termina_Programa).
-[[noreturn]] void Termina_Sistema(std::string_view conservar);
+// ConRep when open and ends the program (Rutinas::Termina_Programa) with
+// `codigo` as its exit code.
+[[noreturn]] void Termina_Sistema(std::string_view conservar, int codigo = 0);
+// True while Termina_Sistema unloads the windows: a window whose own unload
+// would end the program leaves that to it.
+bool Terminando();
 // Unloads every loaded window named otherwise than `conservar`, except Ffimenu,
 // Fabout and Fadmcxc; with an empty name every window, those three included.
 void Descarga_Formularios(std::string_view conservar);

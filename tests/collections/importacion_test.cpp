@@ -204,7 +204,7 @@ TEST_F(Importacion, APreCheckRefusalIsWrittenToTheHandheldLogAndStopsTheRun) {
         Cobrador(Base(), 1, c.caja, 1, cajero);
         Lista(Base(), *c.servidor ? c.servidor : run.srv.Server(), 1);
 
-        EXPECT_EQ(Corre(), 0);
+        EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
 
         EXPECT_TRUE(g_visitas.empty());
         const auto movil = run.Log_Movil();
