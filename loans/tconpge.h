@@ -10,7 +10,7 @@
 
 #include "vb/variant.h"
 
-namespace forms { class ListControl; class ListBox; class DataControl; }
+namespace forms { class ListControl; class ListBox; class DataControl; class Label; }
 
 // Collector (PR_COBR), as Cobrador_Busca hands it back.
 struct Datos_Cobrador {
@@ -135,6 +135,26 @@ struct Datos_Agente {
     int16_t conf3 = 0;
     int16_t nomoeval = 0;
 };
+
+// What the promotion choice needs of the date input box of a window (the
+// system's date box): its text DD/MM/YYYY or the empty mask, a new text
+// (taken only when it is a valid date), its enabled state and clearing.
+class Caja_Fecha {
+public:
+    virtual ~Caja_Fecha() = default;
+    virtual std::string Texto() const = 0;
+    virtual void Texto(const std::string& fecha) = 0;
+    virtual void Habilitada(bool si) = 0;
+    virtual void Limpiar() = 0;
+};
+
+// The due date (DD/MM/YYYY) of the first instalment after `inicio` for a
+// payment day, payment form and Sunday rule, as the schedule rules give it;
+// the schedule area registers it at start-up. Until then a promotion that
+// defers the first instalment by periods fails with a clear message.
+using Fecha_Primera_Cuota = std::string (*)(const std::string& inicio, int32_t dia_pago, std::string_view forma,
+                                            int16_t regla_domingo);
+void Establece_Fecha_Primera_Cuota(Fecha_Primera_Cuota fn);  // nullptr removes it
 
 class TConPge {
 public:
@@ -278,6 +298,15 @@ public:
     bool Promociones_TipoCarga(int32_t promocion, forms::ListBox& lista);
     bool Promociones_SucuCarga(int32_t promocion, forms::ListBox& lista);
     bool Promociones_Borra(int32_t empresa, int32_t promocion);
+    // Chooses the active promotion (lowest code) whose dates, amount, term,
+    // rate, loan type and branch windows hold the new loan; shows it in the
+    // banner (Caption, Tag = its code or "0", Visible) and moves the first
+    // instalment as it says. True when it ran to the end, found or not.
+    bool Promociones_VerificaCualAplica(int32_t empresa, const vb::Variant& fecha, double monto, int32_t plazo,
+                                        double tasa, int32_t sucursal, int32_t tipo, Caja_Fecha& primera_cuota,
+                                        int32_t dia_pago, int16_t COUS_PESEFECO, forms::Label& letrero,
+                                        std::string_view inicio, std::string_view forma, int16_t CEMP_CDOM,
+                                        int32_t& mes, int32_t& ano);
     // The promotion of an active loan, by its application (when not 0) or by
     // the loan; false with an empty description and code 0 when none.
     bool Promociones_Letrero(int32_t& promocion, std::string& descripcion, int32_t solicitud, int32_t prestamo,

@@ -2,6 +2,7 @@
 // attached to an application or a loan.
 #include "loans/tconpge.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "ado/ado.h"
@@ -10,9 +11,14 @@
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
 #include "customers/registro_campos.h"
+#include "forms/controls.h"
 #include "forms/data.h"
 #include "forms/lists.h"
 #include "loans/tconpge_int.h"
+#include "loans/tconpre_int.h"
+#include "vb/date.h"
+#include "vb/error.h"
+#include "vb/format.h"
 #include "vb/convert.h"
 
 using Registro::Campo;
@@ -215,4 +221,100 @@ bool TConPge::Promociones_Letrero(int32_t& promocion, std::string& descripcion, 
         rs.Close();
     });
     return hallada;
+}
+
+namespace {
+
+Fecha_Primera_Cuota g_primera_cuota = nullptr;
+
+// Replaces every occurrence of `de` in `texto` by `por`.
+void Reemplaza(std::string& texto, std::string_view de, const std::string& por) {
+    for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + por.size()))
+        texto.replace(p, de.size(), por);
+}
+
+}  // namespace
+
+void Establece_Fecha_Primera_Cuota(Fecha_Primera_Cuota fn) { g_primera_cuota = fn; }
+
+bool TConPge::Promociones_VerificaCualAplica(int32_t empresa, const vb::Variant& fecha, double monto, int32_t plazo,
+                                             double tasa, int32_t sucursal, int32_t tipo, Caja_Fecha& primera_cuota,
+                                             int32_t dia_pago, int16_t COUS_PESEFECO, forms::Label& letrero,
+                                             std::string_view inicio, std::string_view forma, int16_t CEMP_CDOM,
+                                             int32_t& mes, int32_t& ano) {
+    mes = 0;
+    ano = 0;
+    return Rutinas::Protege("Promociones_VerificaCualAplica", [&] {
+        std::string sql = "SELECT TOP 1 * \r\nFROM PR_PRMO AS PRMO\r\nWHERE 1=1\r\n  AND ESTAPRMO = 'A'\r\n"
+                          "  AND CODIEMPR = @CODIEMPR\r\n  AND ISNULL(FECHINIC, '') <= '@FECHA'\r\n"
+                          "  AND (ISNULL(FECHFINA, '') >= '@FECHA' OR ISNULL(FECHFINA, '') = '')\r\n"
+                          "  AND MONTOINI <= @MONTO\r\n  AND (MONTOFIN >= @MONTO OR MONTOFIN = 0)\r\n"
+                          "  AND PLAZOINI <= @PLAZO\r\n  AND (PLAZOFIN >= @PLAZO OR PLAZOFIN = 0)\r\n"
+                          "  AND TASAINIC <= @TASA\r\n  AND (TASAFINA >= @TASA OR TASAFINA = 0)\r\n"
+                          "  AND @CODITIPO IN (SELECT CODITIPO FROM PR_PCLA WHERE CODIPRMO = PRMO.CODIPRMO)\r\n"
+                          "  AND @CODISUCU IN (SELECT CODISUCU FROM PR_PSUC WHERE CODIPRMO = PRMO.CODIPRMO)\r\n"
+                          "ORDER BY CODIPRMO";
+        const vb::Date operacion = vb::CDate(fecha);
+        Reemplaza(sql, "@CODIEMPR", N(empresa));
+        Reemplaza(sql, "@FECHA", vb::Format(operacion, "mm/dd/yyyy"));
+        Reemplaza(sql, "@MONTO", loans::Numero_Sql(monto));
+        Reemplaza(sql, "@PLAZO", N(plazo));
+        Reemplaza(sql, "@TASA", loans::Numero_Sql(tasa));
+        Reemplaza(sql, "@CODITIPO", N(tipo));
+        Reemplaza(sql, "@CODISUCU", N(sucursal));
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, sql);
+        if (rs.Eof()) {
+            rs.Close();
+            // A promotion shown before had set the first instalment: take it back.
+            if (LVelm::Valor_Numerico(vb::Variant(letrero.Tag())) > 0) {
+                primera_cuota.Habilitada(true);
+                primera_cuota.Limpiar();
+            }
+            primera_cuota.Habilitada(COUS_PESEFECO == 1);
+            letrero.Caption("");
+            letrero.Tag("0");
+            letrero.Visible(false);
+            return;
+        }
+        letrero.Caption(LVelm::Valor_Texto(rs("DESCPRMO").Value()));
+        letrero.Tag(LVelm::Valor_Texto(rs("CODIPRMO").Value()));
+        letrero.Visible(true);
+        const bool difiere = LVelm::Valor_Numerico(rs("PROMOCI0").Value()) == 1;
+        const int32_t periodos = vb::CLng(vb::Variant(LVelm::Valor_Numerico(rs("CANTPERI").Value())));
+        const int32_t hasta_mes = vb::CLng(vb::Variant(LVelm::Valor_Numerico(rs("HASTAMES").Value())));
+        const int32_t hasta_ano = vb::CLng(vb::Variant(LVelm::Valor_Numerico(rs("HASTAANO").Value())));
+        rs.Close();
+        if (!difiere) {
+            primera_cuota.Habilitada(COUS_PESEFECO == 1);
+            return;
+        }
+        primera_cuota.Habilitada(true);
+        if (periodos > 0) {
+            const vb::Variant desde{std::string(inicio)};
+            if (Registro::Es_Fecha(desde)) {
+                if (!g_primera_cuota)
+                    vb::Raise(5, "Las reglas de fechas de cuotas no están disponibles para diferir la primera cuota.");
+                std::string f = Registro::Texto_Fecha(desde);
+                for (int32_t i = 0; i <= periodos; ++i) f = g_primera_cuota(f, dia_pago, forma, CEMP_CDOM);
+                primera_cuota.Texto(f);
+            }
+        } else {
+            const vb::Variant en_caja{primera_cuota.Texto()};
+            const int32_t dia = Registro::Es_Fecha(en_caja) ? vb::Day(vb::CDate(en_caja)) : dia_pago;
+            if (dia >= 1) {
+                char texto[40];
+                std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", dia, hasta_mes, hasta_ano);
+                const vb::Variant hasta{std::string(texto)};
+                if (!Registro::Es_Fecha(hasta)) vb::Raise(13, "No coinciden los tipos");
+                if (vb::CDate(hasta) > operacion) primera_cuota.Texto(texto);
+            }
+        }
+        const vb::Variant final{primera_cuota.Texto()};
+        if (Registro::Es_Fecha(final)) {
+            const vb::Date d = vb::CDate(final);
+            mes = vb::Month(d);
+            ano = vb::Year(d);
+        }
+    });
 }

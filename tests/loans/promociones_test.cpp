@@ -5,7 +5,10 @@
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "loans/tconpge.h"
+#include "forms/controls.h"
 #include "vb/convert.h"
+#include "vb/date.h"
+#include "vb/format.h"
 
 namespace {
 
@@ -118,6 +121,109 @@ TEST(Promociones, LetreroDeUnPrestamoActivo) {
     EXPECT_FALSE(g.Promociones_Letrero(codigo, desc, 0, 0, p2));
     EXPECT_EQ(codigo, 5);  // nothing read
     EXPECT_EQ(desc, "previa");
+}
+
+}  // namespace
+
+namespace {
+
+// A date box as the windows have it: only valid dates are taken.
+class CajaPrueba : public Caja_Fecha {
+public:
+    std::string texto = "__/__/____";
+    bool habilitada = false;
+    std::string Texto() const override { return texto; }
+    void Texto(const std::string& f) override {
+        if (vb::IsDate(vb::Variant(f))) texto = f;
+    }
+    void Habilitada(bool si) override { habilitada = si; }
+    void Limpiar() override { texto = "__/__/____"; }
+};
+
+// One month later, on the payment day: enough of the schedule rules for a monthly form.
+std::string Mensual(const std::string& inicio, int32_t dia, std::string_view, int16_t) {
+    const vb::Date d = vb::CDate(vb::Variant(inicio));
+    const vb::Date sig = vb::DateSerial(vb::Year(d), vb::Month(d) + 1, dia);
+    return vb::Format(sig, "dd/mm/yyyy");
+}
+
+// Promotion 1 (to 15/03/2030) and 2 (two periods) both for type 7 and
+// branch 2; promotion 3 without branches. Amounts 1000 to 5000 for 1, any
+// above 500 for 2.
+const char* kPromociones = R"(
+INSERT INTO PR_PRMO (CODIEMPR, DESCPRMO, ESTAPRMO, FECHINIC, FECHFINA, MONTOINI, MONTOFIN, PLAZOINI, PLAZOFIN, TASAINIC, TASAFINA, PROMOCI0, CANTPERI, HASTAMES, HASTAANO)
+VALUES (1, 'HASTA MARZO', 'A', '01/01/2026', NULL, 1000, 5000, 1, 0, 0, 0, 1, 0, 3, 2030)
+INSERT INTO PR_PRMO (CODIEMPR, DESCPRMO, ESTAPRMO, FECHINIC, FECHFINA, MONTOINI, MONTOFIN, PLAZOINI, PLAZOFIN, TASAINIC, TASAFINA, PROMOCI0, CANTPERI)
+VALUES (1, 'DOS PERIODOS', 'A', NULL, '12/31/2026', 500, 0, 1, 0, 0, 0, 1, 2)
+INSERT INTO PR_PRMO (CODIEMPR, DESCPRMO, ESTAPRMO, MONTOINI, MONTOFIN, PLAZOINI, PLAZOFIN, TASAINIC, TASAFINA, PROMOCI0)
+VALUES (1, 'SIN SUCURSAL', 'A', 0, 0, 0, 0, 0, 0, 0)
+INSERT INTO PR_PCLA (CODIPRMO, CODITIPR, CODITIPO) VALUES (1, 1, 7)
+INSERT INTO PR_PCLA (CODIPRMO, CODITIPR, CODITIPO) VALUES (2, 1, 7)
+INSERT INTO PR_PCLA (CODIPRMO, CODITIPR, CODITIPO) VALUES (3, 1, 7)
+INSERT INTO PR_PSUC (CODIPRMO, CODISUCU) VALUES (1, 2)
+INSERT INTO PR_PSUC (CODIPRMO, CODISUCU) VALUES (2, 2)
+)";
+
+TEST(Promociones, CualAplicaYPrimeraCuota) {
+    struct Caso {
+        const char* nombre;
+        const char* fecha;
+        double monto;
+        const char* tag;
+        const char* primera;  // the box after the call
+        int32_t mes, ano;
+    };
+    const Caso casos[] = {
+        {"la de menor codigo, hasta marzo", "10/02/2026", 1000, "1", "15/03/2030", 3, 2030},
+        {"monto sobre el tope: dos periodos", "10/02/2026", 5000.01, "2", "15/05/2026", 5, 2026},
+        {"fuera de toda ventana", "10/02/2027", 100, "0", "__/__/____", 0, 0},
+    };
+    prueba::Entorno e;
+    try {
+        // The choice compares ISNULL(date, '') with a date text, as the server does.
+        e.srv.Value("SELECT ISNULL(CAST(NULL AS DATETIME), '')");
+    } catch (const std::exception&) {
+        GTEST_SKIP() << "the database does not yet turn an empty text into a date";
+    }
+    e.srv.Exec(kPromociones);
+    forms::Form f("Fprueba");
+    forms::Label letrero(&f, "Lpromo");
+    Establece_Fecha_Primera_Cuota(&Mensual);
+    TConPge g;
+    for (const auto& c : casos) {
+        CajaPrueba caja;
+        letrero.Tag("0");
+        int32_t mes = -1, ano = -1;
+        ASSERT_TRUE(g.Promociones_VerificaCualAplica(1, vb::Variant(c.fecha), c.monto, 12, 18, 2, 7, caja, 15, 0,
+                                                     letrero, "20/02/2026", "M", 0, mes, ano))
+            << c.nombre;
+        EXPECT_EQ(letrero.Tag(), c.tag) << c.nombre;
+        EXPECT_EQ(letrero.Visible(), std::string(c.tag) != "0") << c.nombre;
+        EXPECT_EQ(caja.texto, c.primera) << c.nombre;
+        EXPECT_EQ(mes, c.mes) << c.nombre;
+        EXPECT_EQ(ano, c.ano) << c.nombre;
+    }
+
+    // Nothing found after a promotion was shown: the date it set is taken back.
+    CajaPrueba caja;
+    caja.texto = "15/03/2030";
+    letrero.Tag("1");
+    int32_t mes = 0, ano = 0;
+    ASSERT_TRUE(g.Promociones_VerificaCualAplica(1, vb::Variant("10/02/2026"), 100, 12, 18, 2, 7, caja, 15, 1, letrero,
+                                                 "", "M", 0, mes, ano));
+    EXPECT_EQ(caja.texto, "__/__/____");
+    EXPECT_TRUE(caja.habilitada);  // the user may set it
+    EXPECT_EQ(letrero.Tag(), "0");
+    EXPECT_EQ(letrero.Caption(), "");
+
+    // A later operation date than the deferred one leaves the box alone.
+    caja.texto = "__/__/____";
+    e.srv.Exec("UPDATE PR_PRMO SET HASTAANO = 2025 WHERE CODIPRMO = 1");
+    ASSERT_TRUE(g.Promociones_VerificaCualAplica(1, vb::Variant("10/02/2026"), 1000, 12, 18, 2, 7, caja, 15, 0,
+                                                 letrero, "", "M", 0, mes, ano));
+    EXPECT_EQ(letrero.Tag(), "1");
+    EXPECT_EQ(caja.texto, "__/__/____");
+    Establece_Fecha_Primera_Cuota(nullptr);
 }
 
 }  // namespace
