@@ -118,6 +118,37 @@ TEST_F(ServerBehaviour, TransactionsNestAsTheOriginalServer) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 2);
 }
 
+TEST_F(ServerBehaviour, SavepointsUndoPartOfATransaction) {
+    auto count = [&] { return Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(); };
+    Run("BEGIN TRAN Cobro");
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 10)");
+    Run("SAVE TRAN Antes");
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 20)");
+    Run("SAVE TRANSACTION Despues");
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 30)");
+    EXPECT_EQ(count(), 3);
+    Run("ROLLBACK TRAN Antes");  // back past both later points; the transaction stays open
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(db_->TranCount(), 1);
+    EXPECT_EQ(ErrorOf("ROLLBACK TRAN Despues").Errors()[0].native, 6401);  // gone with the rollback
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 40)");
+    Run("ROLLBACK TRAN Antes");  // a savepoint can be returned to again
+    EXPECT_EQ(count(), 1);
+    Run("COMMIT");
+    EXPECT_EQ(count(), 1);
+
+    // the transaction's own name rolls back all of it
+    Run("BEGIN TRAN Cobro SAVE TRAN P1 INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 50) ROLLBACK TRAN Cobro");
+    EXPECT_EQ(db_->TranCount(), 0);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(ErrorOf("SAVE TRAN Suelto").Errors()[0].native, 628);
+    // savepoints do not outlive their transaction
+    Run("BEGIN TRAN SAVE TRAN Viejo COMMIT");
+    Run("BEGIN TRAN");
+    EXPECT_EQ(ErrorOf("ROLLBACK TRAN Viejo").Errors()[0].native, 6401);
+    Run("ROLLBACK");
+}
+
 TEST_F(ServerBehaviour, ErrorsCarryTheServerNumbers) {
     Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV, REFECMOV) VALUES (1, 5, 'R1')");
     const struct {

@@ -1263,7 +1263,8 @@ private:
             ++p_;
             if (Accept("TRAN") || Accept("TRANSACTION")) {
                 s = std::make_unique<Stmt>(SK::BeginTran);
-                if (IsName() || Cur().kind == Tok::Variable) ++p_;
+                if (IsName()) s->value = Name();
+                else if (Cur().kind == Tok::Variable) ++p_;
             } else if (IsKw("TRY") || IsKw("CATCH") || IsKw("DISTRIBUTED")) {
                 Unsupported("BEGIN " + Upper(Cur().text));
             } else {
@@ -1279,10 +1280,16 @@ private:
             ++p_;
             s = std::make_unique<Stmt>(u == "COMMIT" ? SK::Commit : SK::Rollback);
             if (Accept("TRAN") || Accept("TRANSACTION") || Accept("WORK")) {
-                if (IsName() || Cur().kind == Tok::Variable) ++p_;
+                if (IsName()) s->value = Name();
+                else if (Cur().kind == Tok::Variable) Unsupported(u + " TRANSACTION @variable");
             }
         } else if (u == "SAVE") {
-            Unsupported("SAVE TRANSACTION");
+            ++p_;
+            if (!Accept("TRAN") && !Accept("TRANSACTION")) Near();
+            s = std::make_unique<Stmt>(SK::Admin);
+            s->option = "SAVE TRANSACTION";
+            if (Cur().kind == Tok::Variable) Unsupported("SAVE TRANSACTION @variable");
+            s->value = Name();
         } else if (u == "IF") {
             ++p_;
             s = std::make_unique<Stmt>(SK::If);

@@ -1,6 +1,7 @@
 // A session: opening with the login check, running batches statement by
 // statement, transactions with the original server's nesting count, variables,
 // procedure calls, and values converted both ways.
+#include <algorithm>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -1138,6 +1139,8 @@ private:
             sqlite3* db = s_.Db();
             if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
                 RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "COMMIT TRANSACTION");
+            s_.savepoints.clear();
+            s_.tranName.clear();
         }
         --n;
     }
@@ -1149,6 +1152,32 @@ private:
         sqlite3* db = s_.Db();
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         n = 0;
+        s_.savepoints.clear();
+        s_.tranName.clear();
+    }
+
+    static std::string SavepointName(const std::string& name) { return QuoteId("tsql_save_" + name); }
+
+    // SAVE TRAN: a point inside the transaction to roll back to; the nesting count stays.
+    void Save(const std::string& name) {
+        if (s_.TranCountRef() == 0)
+            Fail(ado::Syntax, 628, "Cannot issue SAVE TRANSACTION when there is no active transaction.");
+        sqlite3* db = s_.Db();
+        if (sqlite3_exec(db, ("SAVEPOINT " + SavepointName(name)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "SAVE TRANSACTION");
+        s_.savepoints.push_back(name);
+    }
+
+    // ROLLBACK TRAN name of a savepoint: undoes what followed it and keeps the transaction.
+    void RollbackTo(const std::string& name) {
+        auto& sp = s_.savepoints;
+        auto it = std::find(sp.rbegin(), sp.rend(), name);
+        if (it == sp.rend())
+            Fail(ado::Syntax, 6401, "Cannot roll back " + name + ". No transaction or savepoint of that name was found.");
+        sqlite3* db = s_.Db();
+        if (sqlite3_exec(db, ("ROLLBACK TO SAVEPOINT " + SavepointName(name)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "ROLLBACK TRANSACTION");
+        sp.erase(it.base(), sp.end());  // later savepoints are gone; this one stays
     }
 
     void SetOption(const Stmt& st) {
@@ -1407,9 +1436,18 @@ private:
                 return Flow::Next;
             }
             case SK::SetOption: SetOption(st); return Flow::Next;
-            case SK::BeginTran: Begin(); return Flow::Next;
+            case SK::BeginTran:
+                Begin();
+                if (s_.TranCountRef() == 1) s_.tranName = st.value;
+                return Flow::Next;
             case SK::Commit: Commit(); return Flow::Next;
-            case SK::Rollback: Rollback(); return Flow::Next;
+            case SK::Rollback:
+                if (!st.value.empty() && s_.TranCountRef() > 0 && st.value != s_.tranName) {
+                    RollbackTo(st.value);
+                    return Flow::Next;
+                }
+                Rollback();
+                return Flow::Next;
             case SK::If:
                 if (Cond(*st.where)) return Run(st.body);
                 return Run(st.elseBody);
@@ -1468,6 +1506,10 @@ private:
             }
             case SK::Nop: return Flow::Next;
             case SK::Admin: {
+                if (st.option == "SAVE TRANSACTION") {
+                    Save(st.value);
+                    return Flow::Next;
+                }
                 std::vector<vb::Variant> values;
                 for (auto& e : st.exprs) values.push_back(Eval(*e));
                 s_.RunAdmin(st, values);
@@ -1524,6 +1566,10 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
         if (xactAbort_ && tranCount_ > 0) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             tranCount_ = 0;
+        }
+        if (tranCount_ == 0) {
+            savepoints.clear();
+            tranName.clear();
         }
         throw;
     } catch (const vb::Error& e) {

@@ -122,6 +122,8 @@ public:
     int64_t rowCount = 0;
     int32_t lastError = 0;
     std::string identityInsert;  // table with IDENTITY_INSERT ON
+    std::string tranName;                 // BEGIN TRAN name of the outermost transaction
+    std::vector<std::string> savepoints;  // SAVE TRAN names, oldest first
 
     const TableMeta* Meta(const std::string& schema, const std::string& name);
     // The table read again: another connection may have added columns. Earlier
