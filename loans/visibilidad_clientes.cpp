@@ -1,4 +1,4 @@
-#include "customers/visibilidad_clientes.h"
+#include "loans/visibilidad_clientes.h"
 
 #include <vector>
 

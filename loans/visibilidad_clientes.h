@@ -3,8 +3,8 @@
 // reserved customers, other employees, the user's own customer record and
 // persons linked to the user's employee record, each forbidden by a switch of
 // the user's configuration (GE_COUS). The instrument checks belong to the
-// general catalog family; they are kept here, beside the customer record they
-// guard, and read the session company and user.
+// general catalog family; they are kept here, above the session area whose
+// user configuration they read, and use the session company and user.
 #include <cstdint>
 #include <string>
 #include <string_view>

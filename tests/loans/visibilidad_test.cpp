@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/data/sesion.h"
-#include "customers/visibilidad_clientes.h"
+#include "loans/visibilidad_clientes.h"
 #include "entorno.h"
 #include "forms/form.h"
 #include "forms/lists.h"
