@@ -203,6 +203,7 @@ bool Fadmpri::Registra_Cobros() {
         }
     }
     bool visitadas = false;
+    bool cajas_abiertas = true;
     bool completo = Rutinas::Protege("Registra_Cobros", [&] {
         ado::Recordset lista;
         Rutinas::Acceso_Datos(lista, kListaEmpresas, &conexion_);
@@ -230,12 +231,20 @@ bool Fadmpri::Registra_Cobros() {
             Rutinas::Acceso_Datos(caje, "SELECT CODIUSUA FROM CA_CAJE WHERE CODICAJE IN (SELECT TOP 1 CODICAJE FROM "
                                         "CA_CARE WHERE CODICAJA = " + std::to_string(caja) + ")");
             if (!caje.Eof()) Sesion::Codigo_Usuario = Numero(caje, "CODIUSUA");
-            CargaFormCaja(caja);
+            if (!CargaFormCaja(caja)) cajas_abiertas = false;
         }
         visitadas = true;
     });
     if (!completo || !visitadas) return false;
     Busca_Rut_Datos(BaseDeDatosDefault.ToString(), ServidorDefault);
+    // An upload whose teller window failed in some company was not integrated:
+    // it keeps its state, so that it is not taken for done.
+    if (!cajas_abiertas) {
+        Conecta_Base_Datos();
+        Sesion::Procedimiento_Actual = "Registra_Cobros";
+        Log("Carga sin integrar: la ventana de caja no pudo completar su trabajo en todas las empresas");
+        return false;
+    }
     if (Conecta_Base_Datos()) {
         const bool con_empresa = Rutinas::Select_Existe(kColumna);
         Rutinas::Protege("Registra_Cobros", [&] {
@@ -337,7 +346,7 @@ bool Fadmpri::Conecta_Base_Datos() {
     }
 }
 
-void Fadmpri::CargaFormCaja(int32_t caja) {
+bool Fadmpri::CargaFormCaja(int32_t caja) {
     Sesion::Proceso_Automatico = true;
     Sesion::Modo_Caja_Movil = true;
     Sesion::Corrida_Importacion = true;
@@ -347,7 +356,7 @@ void Fadmpri::CargaFormCaja(int32_t caja) {
     };
     Sesion::Procedimiento_Actual = "CargaFormCaja";
     Log("Inicio CargaFormCaja." + datos());
-    Rutinas::Protege(
+    return Rutinas::Protege(
         "CargaFormCaja",
         [&] {
             auto caja_ventana = forms::Create("Fcamenu");

@@ -77,7 +77,8 @@ protected:
 private:
     void Bregistra_Click();
     bool ValidaCaja();
-    void CargaFormCaja(int32_t caja);
+    // False when the teller window could not be opened or failed.
+    bool CargaFormCaja(int32_t caja);
     void Carga_Valores_Defecto();
     void Cobradores_Carga_Detalle();
     void Config_Click();

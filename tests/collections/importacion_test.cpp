@@ -244,21 +244,23 @@ TEST_F(Importacion, WithoutTheCompanyColumnTheUploadOnlyGetsItsState) {
     }
 }
 
-TEST_F(Importacion, ATellerWindowThatFailsIsLoggedAndTheRunGoesOn) {
+TEST_F(Importacion, ATellerWindowThatFailsIsLoggedAndTheUploadIsNotTakenForDone) {
     g_falla_ventana = true;
     Cobrador(Base(), 1, true, 1, cajero);
     Lista(Base(), run.srv.Server(), 1);
 
-    EXPECT_EQ(Corre(), 0);
+    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
 
     const auto log = run.Textos_Corrida();
     const int error = Donde(log, " MSG:Error no especificado. CODIEMPR:1 ");
-    const int fin = Donde(log, " MSG:Fin Formulario: Fadmpri: Registra_Cobros");
+    const int sin_integrar = Donde(log, " MSG:Carga sin integrar");
     EXPECT_GE(error, 0);
-    EXPECT_GT(fin, error);
+    EXPECT_GT(sin_integrar, error);
     EXPECT_TRUE(Contiene(log, "La caja no pudo abrirse"));
+    EXPECT_FALSE(Contiene(log, "Fin Formulario: Fadmpri: Registra_Cobros"));
     EXPECT_TRUE(g_visitas.empty());
-    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
+    EXPECT_TRUE(run.srv.Value("SELECT FECHFINA FROM TPRPDA_CARGA").IsNull());
 }
 
 }  // namespace
