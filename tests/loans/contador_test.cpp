@@ -174,6 +174,17 @@ TEST(PrestamoRegistra, PrestamoNuevo) {
     EXPECT_EQ(vb::CStr(fila[0][5]), "002-0000001");
 }
 
+TEST(PrestamoRegistra, ReiniciarUnPrestamoInexistenteNoAgregaFila) {
+    prueba::Entorno e;
+    e.usuario->answer(forms::vbYes);  // the handler asks: leave
+    TConPre p;
+    p.PRE_IDEN = "X";
+    int32_t codigo = 99;
+    EXPECT_FALSE(p.Prestamo_Registra(1, codigo, true));
+    EXPECT_EQ(codigo, 99);
+    EXPECT_EQ(vb::CLng(e.srv.Value("SELECT COUNT(*) FROM PR_PRES")), 0);
+}
+
 TEST(PrestamoActualizaCampo, UnaColumna) {
     prueba::Entorno e;
     e.srv.Exec(kPrestamo);
