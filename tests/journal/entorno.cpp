@@ -27,6 +27,7 @@ Entorno::Entorno(int cargos_sucursales) {
     TDatCon::Reinicia();
     TDatCon::ConDat().Open(srv.MainConnectionString());
     Rutinas::Sentencias_Sesion(TDatCon::ConDat());
+    TDatCon::ConRep().Open(srv.ReportConnectionString());
     Sesion::Codigo_Empresa = 1;
     Sesion::Codigo_Usuario = 1;
     Sesion::Tabla_Transacciones = "CO_TRAN";

@@ -1,0 +1,427 @@
+// Cash-desk services: lookups, saves that keep the outside-service settings
+// of a created service, the teller's service list, the per-currency accounts
+// and the service plans.
+#include "catalogs/tconserv.h"
+
+#include "ado/ado.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/tdatcon.h"
+#include "core/errors/maneja_error.h"
+#include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "forms/data.h"
+#include "forms/lists.h"
+#include "vb/strings.h"
+
+namespace {
+
+std::string E(int32_t n) { return std::to_string(n); }
+double Num(const ado::Recordset& rs, const char* col) { return LVelm::Valor_Numerico(rs(col).Value()); }
+int16_t N16(const ado::Recordset& rs, const char* col) { return static_cast<int16_t>(Num(rs, col)); }
+int32_t N32(const ado::Recordset& rs, const char* col) { return static_cast<int32_t>(Num(rs, col)); }
+std::string Txt(const ado::Recordset& rs, const char* col) { return LVelm::Valor_Texto(rs(col).Value()); }
+// Columns the services window never leaves Null: read as they are, so that a
+// Null is the conversion error it always was.
+std::string Estricto_Txt(const ado::Recordset& rs, const char* col) { return rs(col).Value().ToString(); }
+double Estricto_Num(const ado::Recordset& rs, const char* col) { return rs(col).Value().ToDouble(); }
+std::string Izq(const vb::Variant& v, int32_t ancho) { return Rutinas::Alinea_Izquierda(v, ancho); }
+std::string Con_Signo(double n) {
+    const std::string t = Rutinas::Como_Texto(vb::Variant(n));
+    return n < 0 ? t : " " + t;
+}
+
+// What the two lookups read alike.
+struct Servicio {
+    std::string TIPOSERV, DESCSERV, ESTASERV, SERVUSUA, SERVPASS, AUTOUSUA, AUTOPASS;
+    double PORCTASA = 0, PORCCOMI = 0, MONTCOMI = 0, PORCIMPU = 0, MONTIMPU = 0;
+    vb::Variant CUENCONT, CUENINGR, CUENINTE, CONCCHEQ, CUENIMPU;
+    bool Faltante = false, NoCheque = false;
+    int16_t DESGCUEN = 0, CONTCOMI = 0, INTIENTI = 0, DECUINGR = 0, RELATAPR = 0, TOMALAVA = 0, SERVMARB = 0;
+    int16_t GENECOMP = 0, SERAUTOR = 0;
+    int32_t CODITIMO = 0, AUDGIIT1 = 0, AUDGIIT2 = 0;
+};
+
+void Lee(const ado::Recordset& rs, Servicio& s) {
+    s.TIPOSERV = Estricto_Txt(rs, "TIPOSERV");
+    s.DESCSERV = Estricto_Txt(rs, "DESCSERV");
+    s.PORCTASA = Estricto_Num(rs, "PORCTASA");
+    s.PORCCOMI = Estricto_Num(rs, "PORCCOMI");
+    s.ESTASERV = Estricto_Txt(rs, "ESTASERV");
+    s.DESGCUEN = static_cast<int16_t>(Estricto_Num(rs, "DESGCUEN"));
+    s.CUENCONT = rs("CUENCONT").Value();
+    s.CUENINGR = rs("CUENINGR").Value();
+    s.CUENINTE = rs("CUENINTE").Value();
+    s.Faltante = Num(rs, "TIPOREST") == 1;
+    s.NoCheque = Num(rs, "NOCUCHEQ") == 1;
+    s.MONTCOMI = Num(rs, "MONTCOMI");
+    s.CONTCOMI = N16(rs, "CONTCOMI");
+    s.INTIENTI = N16(rs, "INTIENTI");
+    s.DECUINGR = N16(rs, "DECUINGR");
+    s.CODITIMO = N32(rs, "CODITIMO");
+    s.RELATAPR = N16(rs, "RELATAPR");
+    s.TOMALAVA = N16(rs, "TOMALAVA");
+    s.SERVMARB = N16(rs, "SERVMARB");
+    s.GENECOMP = N16(rs, "GENECOMP");
+    s.CONCCHEQ = vb::Variant(N32(rs, "CONCCHEQ"));
+    s.CUENIMPU = vb::Variant(N32(rs, "CUENIMPU"));
+    s.MONTIMPU = Num(rs, "MONTIMPU");
+    s.PORCIMPU = Num(rs, "PORCIMPU");
+    s.SERAUTOR = N16(rs, "SERAUTOR");
+    s.AUDGIIT1 = N32(rs, "AUDGIIT1");
+    s.AUDGIIT2 = N32(rs, "AUDGIIT2");
+    s.SERVUSUA = Txt(rs, "SERVUSUA");
+    s.SERVPASS = Txt(rs, "SERVPASS");
+    s.AUTOUSUA = Txt(rs, "AUTOUSUA");
+    s.AUTOPASS = Txt(rs, "AUTOPASS");
+}
+
+}  // namespace
+
+bool TConServ::Servicio_Consulta(forms::DataControl& Regis, const std::string& FILTRO, std::string& ORDEN) {
+    bool r = false;
+    Rutinas::Protege("Servicio_Consulta", [&] {
+        if (ORDEN.empty()) ORDEN = "CODISERV";
+        Regis.RecordSource = "SELECT * FROM [QGESERV] " + FILTRO + " ORDER BY " + ORDEN;
+        Rutinas::Acceso_Tabla(Regis);
+        Regis.Recordset().ActiveConnection(ado::Connection());
+        r = true;
+    });
+    return r;
+}
+
+#define SERVICIO_SALIDAS                                                                                           \
+    TIPOSERV = s.TIPOSERV;                                                                                         \
+    DESCSERV = s.DESCSERV;                                                                                         \
+    PORCTASA = s.PORCTASA;                                                                                         \
+    PORCCOMI = s.PORCCOMI;                                                                                         \
+    CUENCONT = s.CUENCONT;                                                                                         \
+    CUENINGR = s.CUENINGR;                                                                                         \
+    Faltante = s.Faltante;                                                                                         \
+    NoCheque = s.NoCheque;                                                                                         \
+    ESTASERV = s.ESTASERV;                                                                                         \
+    DESGCUEN = s.DESGCUEN;                                                                                         \
+    MONTCOMI = s.MONTCOMI;                                                                                         \
+    CONTCOMI = s.CONTCOMI;                                                                                         \
+    INTIENTI = s.INTIENTI;                                                                                         \
+    DECUINGR = s.DECUINGR;                                                                                         \
+    CUENINTE = s.CUENINTE;                                                                                         \
+    CODITIMO = s.CODITIMO;                                                                                         \
+    RELATAPR = s.RELATAPR;                                                                                         \
+    SERVMARB = s.SERVMARB;                                                                                         \
+    SERVUSUA = s.SERVUSUA;                                                                                         \
+    SERVPASS = s.SERVPASS;                                                                                         \
+    GENECOMP = s.GENECOMP;                                                                                         \
+    CONCCHEQ = s.CONCCHEQ;                                                                                         \
+    CUENIMPU = s.CUENIMPU;                                                                                         \
+    PORCIMPU = s.PORCIMPU;                                                                                         \
+    MONTIMPU = s.MONTIMPU;                                                                                         \
+    SERAUTOR = s.SERAUTOR;                                                                                         \
+    AUTOUSUA = s.AUTOUSUA;                                                                                         \
+    AUTOPASS = s.AUTOPASS;                                                                                         \
+    AUDGIIT1 = s.AUDGIIT1;                                                                                         \
+    AUDGIIT2 = s.AUDGIIT2
+
+#define SERVICIO_LIMPIA                                                                                            \
+    TIPOSERV.clear();                                                                                              \
+    DESCSERV.clear();                                                                                              \
+    SERVUSUA.clear();                                                                                              \
+    SERVPASS.clear();                                                                                              \
+    AUTOUSUA.clear();                                                                                              \
+    AUTOPASS.clear();                                                                                              \
+    PORCTASA = PORCCOMI = MONTCOMI = 0;                                                                            \
+    DECUINGR = SERVMARB = GENECOMP = SERAUTOR = 0;                                                                 \
+    CODITIMO = SERVRET1 = SERVRET2 = 0;                                                                            \
+    CUENINTE = vb::Variant(vb::Null)
+
+bool TConServ::Servicio_Busca(int32_t EMPRESA, int32_t CODISERV, std::string& TIPOSERV, std::string& DESCSERV,
+                              double& PORCTASA, double& PORCCOMI, vb::Variant& CUENCONT, vb::Variant& CUENINGR,
+                              bool& Faltante, bool& NoCheque, std::string& ESTASERV, int16_t& DESGCUEN,
+                              double& MONTCOMI, int16_t& CONTCOMI, int16_t& INTIENTI, int16_t& DECUINGR,
+                              vb::Variant& CUENINTE, int32_t& CODITIMO, std::string& IDENSERV, int16_t& RELATAPR,
+                              int16_t& TOMALAVA, int16_t& SERVMARB, std::string& SERVUSUA, std::string& SERVPASS,
+                              int32_t& SERVRET1, int32_t& SERVRET2, int16_t& GENECOMP, vb::Variant& CONCCHEQ,
+                              vb::Variant& CUENIMPU, double& PORCIMPU, double& MONTIMPU, int16_t& SERAUTOR,
+                              std::string& AUTOUSUA, std::string& AUTOPASS, int32_t& AUDGIIT1, int32_t& AUDGIIT2) {
+    SERVICIO_LIMPIA;
+    if (CODISERV < 1) return false;
+    bool r = false;
+    Rutinas::Protege("Servicio_Busca", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM [GE_SERV] WHERE CODIEMPR=" + E(EMPRESA) + " AND CODISERV=" +
+                                      E(CODISERV));
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        Servicio s;
+        Lee(rs, s);
+        SERVICIO_SALIDAS;
+        IDENSERV = Txt(rs, "IDENSERV");
+        TOMALAVA = s.TOMALAVA;
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+bool TConServ::Servicio_BuscaIde(int32_t EMPRESA, const std::string& IDENSERV, int32_t& CODISERV,
+                                 std::string& TIPOSERV, std::string& DESCSERV, double& PORCTASA, double& PORCCOMI,
+                                 vb::Variant& CUENCONT, vb::Variant& CUENINGR, bool& Faltante, bool& NoCheque,
+                                 std::string& ESTASERV, int16_t& DESGCUEN, double& MONTCOMI, int16_t& CONTCOMI,
+                                 int16_t& INTIENTI, int16_t& DECUINGR, vb::Variant& CUENINTE, int32_t& CODITIMO,
+                                 int16_t& RELATAPR, const std::string& FILTRO, int16_t& SERVMARB,
+                                 std::string& SERVUSUA, std::string& SERVPASS, int32_t& SERVRET1, int32_t& SERVRET2,
+                                 int16_t& GENECOMP, vb::Variant& CONCCHEQ, vb::Variant& CUENIMPU, double& PORCIMPU,
+                                 double& MONTIMPU, int16_t& SERAUTOR, std::string& AUTOUSUA, std::string& AUTOPASS,
+                                 int32_t& AUDGIIT1, int32_t& AUDGIIT2) {
+    SERVICIO_LIMPIA;
+    if (IDENSERV.empty()) return false;
+    bool r = false;
+    Rutinas::Protege("Servicio_BuscaIde", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM [GE_SERV] WHERE CODIEMPR=" + E(EMPRESA) + " AND IDENSERV='" +
+                                      Rutinas::Duplica_Comillas(IDENSERV) + "'" + FILTRO);
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        Servicio s;
+        Lee(rs, s);
+        SERVICIO_SALIDAS;
+        CODISERV = N32(rs, "CODISERV");
+        SERVRET1 = N32(rs, "SERVRET1");
+        SERVRET2 = N32(rs, "SERVRET2");
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+#undef SERVICIO_SALIDAS
+#undef SERVICIO_LIMPIA
+
+bool TConServ::Servicio_Registra(int32_t EMPRESA, int32_t CODISERV, const std::string& TIPOSERV,
+                                 const std::string& DESCSERV, double PORCTASA, double PORCCOMI,
+                                 const vb::Variant& CUENCONT, const vb::Variant& CUENINGR, bool Faltante,
+                                 bool NoCheque, const std::string& ESTASERV, int16_t DESGCUEN, double MONTCOMI,
+                                 int16_t CONTCOMI, int16_t INTIENTI, int16_t DECUINGR, const vb::Variant& CUENINTE,
+                                 int32_t CODITIMO, const std::string& IDENSERV, int16_t RELATAPR, int16_t TOMALAVA,
+                                 int32_t& CODIGUARDADO, int16_t SERVMARB, const std::string& SERVUSUA,
+                                 const std::string& SERVPASS, int16_t GENECOMP, const vb::Variant& CONCCHEQ,
+                                 const vb::Variant& CUENIMPU, double MONTIMPU, double PORCIMPU, int16_t SERAUTOR,
+                                 const std::string& AUTOUSUA, const std::string& AUTOPASS) {
+    bool r = false;
+    Rutinas::Protege("Servicio_Registra", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_SERV WHERE CODIEMPR=" + E(EMPRESA) + " AND CODISERV=" +
+                                      E(CODISERV));
+        if (rs.Eof()) {
+            rs.AddNew();
+            rs("CODIEMPR").Value(vb::Variant(EMPRESA));
+            rs("SERVRET1").Value(vb::Variant(int32_t{5}));
+            rs("SERVRET2").Value(vb::Variant(int32_t{10}));
+            rs("AUDGIIT1").Value(vb::Variant(int32_t{5}));
+            rs("AUDGIIT2").Value(vb::Variant(int32_t{10}));
+        }
+        rs("TIPOSERV").Value(vb::Variant(TIPOSERV));
+        rs("DESCSERV").Value(vb::Variant(DESCSERV));
+        rs("IDENSERV").Value(vb::Variant(IDENSERV));
+        rs("PORCTASA").Value(vb::Variant(PORCTASA));
+        rs("PORCCOMI").Value(vb::Variant(PORCCOMI));
+        rs("MONTCOMI").Value(vb::Variant(MONTCOMI));
+        rs("CUENCONT").Value(CUENCONT);
+        rs("CUENINGR").Value(CUENINGR);
+        rs("CONTCOMI").Value(vb::Variant(CONTCOMI));
+        rs("TIPOREST").Value(vb::Variant(int32_t{TIPOSERV == "R" && Faltante ? 1 : 0}));
+        rs("NOCUCHEQ").Value(vb::Variant(int32_t{NoCheque ? 1 : 0}));
+        rs("ESTASERV").Value(vb::Variant(ESTASERV));
+        rs("DESGCUEN").Value(vb::Variant(DESGCUEN));
+        rs("INTIENTI").Value(vb::Variant(INTIENTI));
+        rs("DECUINGR").Value(vb::Variant(DECUINGR));
+        rs("CUENINTE").Value(CUENINTE);
+        rs("CODITIMO").Value(vb::Variant(CODITIMO));
+        rs("RELATAPR").Value(vb::Variant(RELATAPR));
+        rs("TOMALAVA").Value(vb::Variant(TOMALAVA));
+        rs("SERVMARB").Value(vb::Variant(SERVMARB));
+        rs("SERVUSUA").Value(vb::Variant(SERVUSUA));
+        rs("SERVPASS").Value(vb::Variant(SERVPASS));
+        rs("SERAUTOR").Value(vb::Variant(SERAUTOR));
+        rs("AUTOUSUA").Value(vb::Variant(AUTOUSUA));
+        rs("AUTOPASS").Value(vb::Variant(AUTOPASS));
+        rs("GENECOMP").Value(vb::Variant(GENECOMP));
+        rs("CONCCHEQ").Value(CONCCHEQ);
+        rs("CUENIMPU").Value(CUENIMPU);
+        rs("MONTIMPU").Value(vb::Variant(MONTIMPU));
+        rs("PORCIMPU").Value(vb::Variant(PORCIMPU));
+        rs.Update();
+        CODIGUARDADO = N32(rs, "CODISERV");
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+bool TConServ::Servicio_Borra(int32_t EMPRESA, int32_t CODISERV) {
+    bool r = false;
+    Rutinas::Protege("Servicio_Borra", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_SERV WHERE CODIEMPR = " + E(EMPRESA) + " AND CODISERV = " +
+                                      E(CODISERV));
+        if (!rs.Eof()) {
+            rs.Delete();
+            r = true;
+        }
+        rs.Close();
+    });
+    return r;
+}
+
+bool TConServ::Servicio_Existe(int32_t EMPRESA, const std::string& IDENSERV) {
+    bool r = false;
+    Rutinas::Protege("Servicio_Existe", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT TOP 1 * FROM GE_SERV WHERE CODIEMPR = " + E(EMPRESA) + " AND IDENSERV='" +
+                                      Rutinas::Duplica_Comillas(IDENSERV) + "'");
+        r = !rs.Eof();
+        rs.Close();
+    });
+    return r;
+}
+
+bool TConServ::Servicio_Carga(int32_t EMPRESA, forms::ListControl& Lista, const std::string& FILTRO) {
+    bool r = false;
+    Rutinas::Protege("Servicio_Carga", [&] {
+        Lista.Clear();
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_SERV WHERE CODIEMPR = " + E(EMPRESA) + " AND ESTASERV = 'A' " +
+                                      FILTRO + " ORDER BY DESCSERV");
+        while (!rs.Eof()) {
+            const std::string tipo = Txt(rs, "TIPOSERV");
+            const vb::Variant tasa = tipo == "R" ? rs("TIPOREST").Value() : rs("PORCTASA").Value();
+            std::string l = Izq(vb::Variant(Txt(rs, "DESCSERV")), 40) + Izq(vb::Variant(tipo), 10) +
+                            Izq(vb::Variant(Rutinas::Como_Texto(tasa)), 10) +
+                            Izq(vb::Variant(Rutinas::Como_Texto(rs("PORCCOMI").Value())), 10) +
+                            Izq(vb::Variant(Con_Signo(Num(rs, "CODISERV"))), 10) +
+                            Izq(vb::Variant(Con_Signo(Num(rs, "NOCUCHEQ"))), 10) +
+                            Izq(vb::Variant(Con_Signo(Num(rs, "DESGCUEN"))), 10) +
+                            Izq(vb::Variant(Rutinas::Como_Texto(vb::Variant(Num(rs, "MONTCOMI")))), 10) +
+                            Izq(vb::Variant(Rutinas::Como_Texto(vb::Variant(Num(rs, "CONTCOMI")))), 10) +
+                            Izq(vb::Variant(Rutinas::Como_Texto(vb::Variant(Num(rs, "RELATAPR")))), 10) +
+                            Izq(vb::Variant(Rutinas::Como_Texto(vb::Variant(Num(rs, "TOMALAVA")))), 1) +
+                            Izq(vb::Variant(Rutinas::Como_Texto(vb::Variant(Num(rs, "SERVMARB")))), 1);
+            Lista.AddItem(l);
+            rs.MoveNext();
+        }
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+bool TConServ::Servicio_Registra_moneda(int32_t NUMEMAQU, int32_t CODISERV) {
+    bool r = false;
+    Rutinas::Protege("Servicio_Registra_moneda", [&] {
+        TDatCon::ConDat().Execute("DELETE FROM GE_SECU WHERE CODISERV = " + E(CODISERV));
+        ado::Recordset trabajo;
+        Rutinas::Acceso_DatosRep(trabajo, "SELECT * FROM TSERVCUE WHERE NUMEMAQU = " + E(NUMEMAQU));
+        while (!trabajo.Eof()) {
+            TDatCon::ConDat().Execute("INSERT INTO GE_SECU (CODISERV, CODITIMO, CODICUEN, CUENINTE) VALUES (" +
+                                      E(CODISERV) + ", " + E(N32(trabajo, "CODITIMO")) + ", " +
+                                      E(N32(trabajo, "CODICUEN")) + ", " + E(N32(trabajo, "CUENINTE")) + ")");
+            trabajo.MoveNext();
+        }
+        trabajo.Close();
+        r = true;
+    });
+    return r;
+}
+
+bool TConServ::Servicio_Carga_Moneda(int32_t NUMEMAQU, int32_t CODISERV) {
+    bool r = false;
+    Rutinas::Protege("Servicio_Carga_Moneda", [&] {
+        TDatCon::ConRep().Execute("DELETE FROM TSERVCUE WHERE NUMEMAQU = " + E(NUMEMAQU));
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_SECU WHERE CODISERV = " + E(CODISERV));
+        while (!rs.Eof()) {
+            TDatCon::ConRep().Execute("INSERT INTO TSERVCUE (NUMEMAQU, CODITIMO, CODICUEN, CUENINTE) VALUES (" +
+                                      E(NUMEMAQU) + ", " + E(N32(rs, "CODITIMO")) + ", " + E(N32(rs, "CODICUEN")) +
+                                      ", " + E(N32(rs, "CUENINTE")) + ")");
+            rs.MoveNext();
+        }
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+bool TConServ::PlanServicio_Busca(int32_t EMPRESA, int32_t CODIPLAN, std::string& IDENPLAN, std::string& DESCPLAN,
+                                  double& MONTDEFE, int16_t& MANEBALA, vb::Variant& CODISERV, std::string& ESTAPLAN) {
+    IDENPLAN.clear();
+    DESCPLAN.clear();
+    MONTDEFE = 0;
+    MANEBALA = 0;
+    CODISERV = vb::Variant(vb::Null);
+    if (CODIPLAN <= 0) return false;
+    bool r = false;
+    Rutinas::Protege("PlanServicio_Busca", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_PLAN WHERE CODIEMPR=" + E(EMPRESA) + " AND CODIPLAN=" +
+                                      E(CODIPLAN));
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        IDENPLAN = Txt(rs, "IDENPLAN");
+        DESCPLAN = Txt(rs, "DESCPLAN");
+        MONTDEFE = Num(rs, "MONTDEFE");
+        MANEBALA = N16(rs, "MANEBALA");
+        CODISERV = vb::Variant(Txt(rs, "CODISERV"));
+        ESTAPLAN = Txt(rs, "ESTAPLAN");
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+bool TConServ::PlanServicio_Registra(int32_t EMPRESA, int32_t& CODIPLAN, const std::string& IDENPLAN,
+                                     const std::string& DESCPLAN, double MONTDEFE, int16_t MANEBALA,
+                                     const vb::Variant& CODISERV, const std::string& ESTAPLAN) {
+    bool r = false;
+    Rutinas::Protege("PlanServicio_Registra", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_PLAN WHERE CODIEMPR=" + E(EMPRESA) + " AND CODIPLAN=" +
+                                      E(CODIPLAN));
+        if (rs.Eof()) {
+            rs.AddNew();
+            rs("CODIEMPR").Value(vb::Variant(EMPRESA));
+        }
+        rs("IDENPLAN").Value(vb::Variant(IDENPLAN));
+        rs("DESCPLAN").Value(vb::Variant(DESCPLAN));
+        rs("MONTDEFE").Value(vb::Variant(MONTDEFE));
+        rs("MANEBALA").Value(vb::Variant(MANEBALA));
+        rs("CODISERV").Value(CODISERV);
+        rs("ESTAPLAN").Value(vb::Variant(ESTAPLAN));
+        rs.Update();
+        CODIPLAN = N32(rs, "CODIPLAN");
+        rs.Close();
+        r = true;
+    });
+    return r;
+}
+
+void TConServ::PlanServicio_Carga(int32_t EMPRESA, forms::ListControl& Lista, const std::string& FILTRO,
+                                  const std::string& ORDEN) {
+    Rutinas::Protege("PlanServicio_Carga", [&] {
+        Lista.Clear();
+        const std::string filtro = FILTRO.empty() ? std::string() : " AND " + FILTRO;
+        const std::string orden = ORDEN.empty() ? std::string(" ORDER BY IDENPLAN") : " ORDER BY " + ORDEN;
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM GE_PLAN WHERE CODIEMPR = " + E(EMPRESA) + filtro + orden);
+        while (!rs.Eof()) {
+            Lista.AddItem(Izq(vb::Variant(Izq(vb::Variant(Txt(rs, "IDENPLAN")), 10) + " " + Txt(rs, "DESCPLAN")), 40) +
+                          Rutinas::Como_Texto(rs("CODIPLAN").Value()));
+            rs.MoveNext();
+        }
+        rs.Close();
+    });
+}
