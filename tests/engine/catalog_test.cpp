@@ -158,6 +158,24 @@ TEST_F(CatalogTest, ServerProperties) {
     EXPECT_TRUE(Scalar("SELECT SERVERPROPERTY('NoExiste')").IsNull());
 }
 
+TEST_F(CatalogTest, SessionsOfThisProcess) {
+    engine::admin::CreateLogin("SRV", "cajero", "Caja#1", false);
+    auto cajero = Open("DorvRep", "cajero", "Caja#1");
+    const std::string sql = "SELECT session_id, login_name, database_name, status, host_name FROM sys.dm_exec_sessions "
+                            "ORDER BY session_id";
+    auto r = Run(sql);
+    ASSERT_EQ(r.rowsets.at(0).rows.size(), 2u);
+    std::vector<std::string> seen;
+    for (auto& row : r.rowsets[0].rows)
+        seen.push_back(row[0].ToString() + " " + row[1].ToString() + " " + row[2].ToString() + " " + row[3].ToString());
+    EXPECT_EQ(seen, (std::vector<std::string>{std::to_string(db_->Spid()) + " sa Dorvan running",
+                                              std::to_string(cajero->Spid()) + " cajero DorvRep sleeping"}));
+    EXPECT_EQ(r.rowsets[0].rows[0][4].ToString(), Scalar("SELECT HOST_NAME()").ToString());
+    cajero.reset();  // a closed session leaves the list, even for a text already run
+    EXPECT_EQ(Run(sql).rowsets.at(0).rows.size(), 1u);
+    EXPECT_EQ(Scalar("SELECT login_name FROM sys.dm_exec_sessions WHERE session_id = @@SPID").ToString(), "sa");
+}
+
 TEST_F(CatalogTest, OnlyAdministratorsCreateLoginsAndUsers) {
     engine::admin::CreateLogin("SRV", "cajero", "Caja#1", false);
     auto cajero = Open("Dorvan", "cajero", "Caja#1");

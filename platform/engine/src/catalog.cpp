@@ -3,11 +3,16 @@
 // users and role members are rows of the database's own catalog tables.
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "admin_impl.h"
 #include "errors.h"
 #include "session_impl.h"
+#include "vb/date.h"
 
 namespace engine {
 
@@ -118,7 +123,8 @@ std::string ShownName(std::string_view stored) {
 
 std::string CatalogView(std::string_view name) {
     static const char* views[] = {"schemas",           "database_principals", "database_role_members",
-                                  "server_principals", "server_role_members", "sql_logins"};
+                                  "server_principals", "server_role_members", "sql_logins",
+                                  "dm_exec_sessions"};
     for (auto* v : views)
         if (IEquals(v, name)) return "SYS_" + Upper(v);
     return "";
@@ -174,8 +180,36 @@ void SetupCatalogViews(sqlite3* db) {
             "t AS type, d AS type_desc, 0 AS is_disabled FROM (SELECT 'public' AS n, 2 AS i, 'R' AS t, 'SERVER_ROLE' AS d "
             "UNION ALL SELECT 'sysadmin', " + std::to_string(kSysadmin) + ", 'R', 'SERVER_ROLE' UNION ALL "
             "SELECT name, principal_id, 'S', 'SQL_LOGIN' FROM temp.__sys_logins)");
+    Run(db, "CREATE TEMP TABLE IF NOT EXISTS __sys_sessions (session_id SMALLINT PRIMARY KEY, login_name NVARCHAR(128), "
+            "host_name NVARCHAR(128), database_name NVARCHAR(128), login_time DATETIME, status NVARCHAR(30))");
+    Run(db, "CREATE TEMP VIEW IF NOT EXISTS SYS_DM_EXEC_SESSIONS AS SELECT session_id, login_name COLLATE TSQL AS login_name, "
+            "host_name COLLATE TSQL AS host_name, 'Dorvan' AS program_name, status, login_time, "
+            "database_name COLLATE TSQL AS database_name, 1 AS is_user_process FROM temp.__sys_sessions");
     Run(db, "CREATE TEMP VIEW IF NOT EXISTS SYS_SERVER_ROLE_MEMBERS AS SELECT " + std::to_string(kSysadmin) +
                 " AS role_principal_id, principal_id AS member_principal_id FROM temp.__sys_logins WHERE sysadmin <> 0");
+}
+
+namespace {
+
+struct OpenSession {
+    std::string server, login, database, loginTime;
+};
+std::mutex g_sessionsMutex;
+std::map<int, OpenSession>& OpenSessions() {
+    static std::map<int, OpenSession> sessions;
+    return sessions;
+}
+
+}  // namespace
+
+void NoteSession(int spid, const std::string& server, const std::string& login, const std::string& database) {
+    std::lock_guard<std::mutex> lock(g_sessionsMutex);
+    OpenSessions()[spid] = OpenSession{server, login, database, DateToIso(vb::Now())};
+}
+
+void ForgetSession(int spid) {
+    std::lock_guard<std::mutex> lock(g_sessionsMutex);
+    OpenSessions().erase(spid);
 }
 
 void SessionImpl::RefreshLogins() {
@@ -184,6 +218,22 @@ void SessionImpl::RefreshLogins() {
     for (auto& l : logins)
         Change(*this, "INSERT INTO temp.__sys_logins (principal_id, name, sysadmin) VALUES (?1, ?2, ?3)",
                {std::to_string(256 + l.id), l.name, l.sysadmin ? "1" : "0"});
+    // the sessions this process holds on the same server
+    std::vector<std::pair<int, OpenSession>> mine;
+    {
+        std::lock_guard<std::mutex> lock(g_sessionsMutex);
+        for (auto& [spid, os] : OpenSessions())
+            if (IEquals(os.server, ServerName())) mine.emplace_back(spid, os);
+    }
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0) host[0] = 0;
+    Run(db_, "DELETE FROM temp.__sys_sessions");
+    for (auto& [spid, os] : mine)
+        Change(*this,
+               "INSERT INTO temp.__sys_sessions (session_id, login_name, host_name, database_name, login_time, status) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+               {std::to_string(spid), os.login, Upper(host), os.database, os.loginTime,
+                spid == Spid() ? "running" : "sleeping"});
 }
 
 void SessionImpl::RequireSchema(const std::vector<std::string>& parts) {

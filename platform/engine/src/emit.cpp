@@ -72,7 +72,8 @@ public:
     std::string TableName(const std::vector<std::string>& parts, const TableMeta** meta) {
         auto [schema, name] = s_.ResolveTable(parts);
         if (meta) *meta = s_.Meta(schema, name);
-        if (schema == "temp" && (name == "SYS_SQL_LOGINS" || name.rfind("SYS_SERVER_", 0) == 0)) e_.readsLogins = true;
+        if (schema == "temp" && (name == "SYS_SQL_LOGINS" || name == "SYS_DM_EXEC_SESSIONS" || name.rfind("SYS_SERVER_", 0) == 0))
+            e_.readsLogins = true;
         if (schema == "main" || schema.empty()) return Quote(name);
         if (schema == "temp") return Quote(name);
         return Quote(schema) + "." + Quote(name);

@@ -459,13 +459,16 @@ std::string Settings::Key() const {
 Session::~Session() = default;
 ProcContext::~ProcContext() = default;
 
-SessionImpl::SessionImpl(sqlite3* db, ConnectOptions opt, int spid) : db_(db), opt_(std::move(opt)), spid_(spid) {}
+SessionImpl::SessionImpl(sqlite3* db, ConnectOptions opt, int spid) : db_(db), opt_(std::move(opt)), spid_(spid) {
+    NoteSession(spid_, opt_.server, opt_.user, opt_.database);
+}
 
 SessionImpl::~SessionImpl() {
     for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
     // an open transaction dies with its connection, as on the original server
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
+    ForgetSession(spid_);
     ReleaseSpid(opt_.server, spid_);
 }
 

@@ -85,6 +85,9 @@ std::string CatalogView(std::string_view name);
 // session's views over them.
 void EnsureCatalogTables(sqlite3* db, const std::string& schema);
 void SetupCatalogViews(sqlite3* db);
+// The sessions this process holds open, for sys.dm_exec_sessions.
+void NoteSession(int spid, const std::string& server, const std::string& login, const std::string& database);
+void ForgetSession(int spid);
 
 // Date text in the storage form, from the text and the session's DATEFORMAT.
 std::optional<std::string> ParseDateText(std::string_view text, std::string_view dateFormat, bool dateOnly);
@@ -140,7 +143,7 @@ public:
     // CREATE/DROP SCHEMA, LOGIN, USER; ALTER ROLE ... ADD MEMBER.
     void RunAdmin(const tsql::Stmt& st, const std::vector<vb::Variant>& values);
     void AddRoleMember(const std::string& role, const std::string& member);
-    // The server's logins copied into the session's view of them.
+    // The server's logins and this process's sessions copied into the session's views of them.
     void RefreshLogins();
 
 private:
