@@ -247,9 +247,10 @@ void Ffilogi::Busca_Usuario() {
     Sesion::Procedimiento_Actual = "Busca_Usuario";
     Rutinas::Registra_Log(1, "Inicio TRASVOLET: Filogi. " + registrada);
 
-    // Seven fields, none empty, the numbers whole numbers in range.
+    // Seven fields; login and password may be empty (the login window then
+    // stays for a person), the others not; the numbers whole numbers in range.
     bool bien = campos.size() == 7;
-    for (const auto& c : campos) bien = bien && !c.empty();
+    for (size_t i = 2; bien && i < campos.size(); ++i) bien = !campos[i].empty();
     std::optional<int64_t> empresa, cob, grupo, maquina;
     if (bien) {
         empresa = Entero(campos[2], INT32_MIN, INT32_MAX);

@@ -153,6 +153,15 @@ TEST_F(Entrada, AGoodLoginHandsTheCommandLineToTheImportWindow) {
         << lineas[2];
 }
 
+TEST_F(Entrada, AutoWithoutPasswordLeavesTheLoginWindowOpen) {
+    run.Usuario("CAJERO", "secreto-1");
+    EXPECT_EQ(run.Ejecuta("auto,,1,C01,3,44,7"), std::nullopt);
+    auto* usua = dynamic_cast<forms::TextBox*>(forms::Forms().front()->FindControl("Usua"));
+    ASSERT_NE(usua, nullptr);
+    EXPECT_EQ(usua->Text(), "auto");
+    EXPECT_EQ(g_vista.registros, 0);
+}
+
 TEST_F(Entrada, TheRunLogIsNamedByDateAndCollector) {
     vb::SetClock(vb::Date(vb::DateSerial(2025, 3, 5).serial + vb::TimeSerial(8, 0, 0).serial));
     run.Ejecuta("NADIE,x,1,C01,3,44,7");
