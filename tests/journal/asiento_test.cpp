@@ -7,6 +7,7 @@
 #include "core/data/sesion.h"
 #include "entorno.h"
 #include "forms/constants.h"
+#include "forms/lists.h"
 #include "ledger/tcontra.h"
 #include "vb/convert.h"
 
@@ -275,6 +276,29 @@ TEST_F(Asiento, SegundaSucursalSoloEnLaPrimeraLinea) {
     EXPECT_EQ(filas[1][0].ToLong(), 1);
     EXPECT_DOUBLE_EQ(filas[1][1].ToDouble(), -100);
     EXPECT_EQ(l.Ldesu.List(0), Trozo("2", "100"));  // written into the caller's list
+}
+
+TEST_F(Asiento, ArbolDelAsientoGuardado) {
+    e.Inserta("CO_PROY", "CODIEMPR, CODIPROY, IDENPROY, DESCPROY", "(1, 5, 'P05', 'SUCURSAL NUEVA')");
+    Agrega(12, "4101", 0, 100, Trozo("1", "60.00") + Trozo("2", "40.00"), Trozo("5", "100.00"));
+    Agrega(0, "BANCO", 100, 0);
+    ASSERT_TRUE(tra.Transa_DetaRegis(1, 3, "CO_ASIE", l.Lista, 0, 0, l.Ldesu, l.Ldepr));
+    forms::TreeView arbol(nullptr, "Arbol");
+    ASSERT_TRUE(tra.Transa_DetaVisu(1, 3, "CO_ASIE", arbol));
+    const auto raices = arbol.ChildrenOf(nullptr);
+    ASSERT_EQ(raices.size(), 2u);
+    EXPECT_EQ(raices[0]->Text, Pad("4101   INGRESOS", 45) + "        100.00 CR");
+    EXPECT_EQ(raices[1]->Text, Pad("   BANCO", 45) + "        100.00 DB");
+    const auto hijos = arbol.ChildrenOf(raices[0]);
+    ASSERT_EQ(hijos.size(), 3u);
+    EXPECT_EQ(hijos[0]->Text, "PROY: " + Pad("P05 SUCURSAL NUEVA", 29) + "        -100.00");
+    EXPECT_EQ(hijos[1]->Text, "SUC: " + Pad("001 PRINCIPAL", 30) + "         -60.00");
+    EXPECT_EQ(hijos[2]->Text, "SUC: " + Pad("002 NORTE", 30) + "         -40.00");
+    int16_t proyectos = 0;
+    prueba::Listas r;
+    ASSERT_TRUE(tra.Transa_DetaCarga(1, 3, "CO_ASIE", proyectos, r.Lista, r.Ldesu, r.Ldepr));
+    EXPECT_EQ(proyectos, -1);
+    EXPECT_EQ(r.Ldepr.List(0), Trozo("5", "100.00"));
 }
 
 }  // namespace
