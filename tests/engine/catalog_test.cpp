@@ -67,6 +67,15 @@ TEST_F(CatalogTest, SchemaTablesAreKeptApartFromDboTables) {
 
     Run("DROP TABLE Auditorias.TABLA");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TABLA").ToLong(), 1);
+
+    // identity columns count per table, whatever its schema
+    Run("CREATE TABLE Auditorias.LOG (ID INT IDENTITY(1,1) PRIMARY KEY, TEXTO VARCHAR(10))");
+    Run("CREATE TABLE LOG (ID INT IDENTITY(100,1) PRIMARY KEY, TEXTO VARCHAR(10))");
+    Run("INSERT INTO Auditorias.LOG (TEXTO) VALUES ('a') INSERT INTO Auditorias.LOG (TEXTO) VALUES ('b')");
+    EXPECT_EQ(Scalar("SELECT @@IDENTITY").ToLong(), 2);
+    Run("INSERT INTO LOG (TEXTO) VALUES ('c')");
+    EXPECT_EQ(Scalar("SELECT @@IDENTITY").ToLong(), 100);
+    EXPECT_TRUE(db_->DescribeTable("[Auditorias].[LOG]").at(0).isIdentity);
 }
 
 TEST_F(CatalogTest, SchemaErrors) {

@@ -1678,11 +1678,14 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
     sqlite3_progress_handler(db, 20000, Progress, s.get());
     ExecSimple(db, "PRAGMA foreign_keys = ON");
     SetupTemp(db, o.database);
+    // a database file made before schemas and users were kept gets their tables now; one busy
+    // elsewhere gets them at its first CREATE SCHEMA or USER, without holding up the login
+    sqlite3_busy_timeout(db, 2000);
     try {
         EnsureCatalogTables(db, "main");
     } catch (const vb::Error&) {
-        // a database busy elsewhere gets its catalog tables at its first CREATE SCHEMA or USER
     }
+    s->SetCommandTimeout(30);
     SetupCatalogViews(db);
     // other databases of the server are reachable by three-part names; attaching them
     // now keeps that possible inside a transaction
