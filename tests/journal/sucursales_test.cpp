@@ -136,4 +136,36 @@ TEST_F(Sucursales, OperacionBancariaEscribeSusFilas) {
     EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM CH_OPCS").ToLong(), 1);  // only operation 8's staged rows go
 }
 
+TEST_F(Sucursales, CuentasAfinadasALaOtraSucursal) {
+    // Each branch's suffix turns the shared accounts into per-branch ones.
+    e.srv.Exec("UPDATE GE_SUCU SET IDCUENAD = '01' WHERE CODISUCU = 1\n"
+               "UPDATE GE_SUCU SET IDCUENAD = '02' WHERE CODISUCU = 2");
+    e.Inserta("CO_CUEN", "CODIEMPR, CODICUEN, IDENCUEN, NOMBCUEN, CANTSUBC",
+              "(1, 30, '130101', 'CXC DE 1', 0), (1, 31, '130102', 'CXC DE 2', 0), "
+              "(1, 32, '230101', 'CXP A 1', 0), (1, 33, '230102', 'CXP A 2', 0)");
+    int32_t cxc = -1, cxp = -1;
+    ASSERT_TRUE(tra.Asiento_CargoEntreSucursales2(1, 1, 2, cxc, cxp, true));
+    EXPECT_EQ(cxc, 31);  // branch 1 receives from branch 2
+    EXPECT_EQ(cxp, 32);  // branch 2 owes branch 1
+    ASSERT_TRUE(tra.Asiento_CargoEntreSucursales2(0, 1, 2, cxc, cxp, true));
+    EXPECT_EQ(cxc, 0);
+    EXPECT_EQ(cxp, 0);
+
+    // A charge each way: four account lines, one branch line each.
+    ASSERT_TRUE(tra.Asiento_CargoEntreSucursales(1, Lcuentas, Lsucursales, 1, 2, 10, true));
+    ASSERT_TRUE(tra.Asiento_CargoEntreSucursales(1, Lcuentas, Lsucursales, 2, 1, 4, true));
+    EXPECT_EQ(prueba::Items(Lcuentas),
+              (std::vector<std::string>{Pad("31", 10) + Pad("10", 20), Pad("32", 10) + Pad("-10", 20),
+                                        Pad("30", 10) + Pad("4", 20), Pad("33", 10) + Pad("-4", 20)}));
+    EXPECT_EQ(Lsucursales.ListCount(), 4);
+    // A sum that cancels out still gives a line, with both amounts 0.
+    ASSERT_TRUE(tra.Asiento_CargoEntreSucursales(1, Lcuentas, Lsucursales, 2, 1, 0.1, true));
+    Lcuentas.List(0, Pad("31", 10) + Pad("0", 20));
+    ASSERT_TRUE(tra.Asiento_CargoEntreSucursales_AgregaDetalle(Lcuentas, Lsucursales, l.Lista, l.Lsucu, l.Ldesu,
+                                                               l.Lproy, l.Ldepr, true, false));
+    ASSERT_EQ(l.Lista.ListCount(), 4);
+    EXPECT_EQ(l.Lista.List(0).substr(54, 36), std::string(36, ' '));
+    EXPECT_EQ(l.Lista.List(2).substr(54, 17), std::string(13, ' ') + "4.10");
+}
+
 }  // namespace
