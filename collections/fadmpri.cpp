@@ -6,7 +6,6 @@
 
 #include "config/tconcon.h"
 #include "core/data/conexiones.h"
-#include "core/data/origen_datos_ajustes.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
@@ -18,6 +17,7 @@
 #include "core/ui/navegacion.h"
 #include "forms/constants.h"
 #include "session/clave_usuario.h"
+#include "session/ffilogi.h"
 #include "session/empresa_sucursal.h"
 #include "session/inicializa_sistema.h"
 #include "session/termina_sistema.h"
@@ -86,8 +86,9 @@ void Fadmpri::Form_Load() {
         if (conexion_.IsNothing()) conexion_ = ado::Connection::New();
         if (conexion_.State() != ado::adStateClosed) conexion_.Close();
         conexion_.Open(Sesion::Cadena_Conexion);
-        Rutinas::Conecta_Base(conexion_, Sesion::Base_Datos_Principal, Sesion::Servidor_Principal, false,
-                              AjustesInstalacion::Login_Defecto(), AjustesInstalacion::Clave_Defecto());
+        std::string login, clave;
+        Inicio_Sesion::Login_Instalacion(login, clave);
+        Rutinas::Conecta_Base(conexion_, Sesion::Base_Datos_Principal, Sesion::Servidor_Principal, false, login, clave);
     });
     Inicializa_Utilitario(true);
     Carga_Valores_Defecto();
@@ -320,8 +321,8 @@ void Fadmpri::Busca_Rut_Datos(const std::string& base, const std::string& servid
         }
         return out + "\"";
     };
-    const std::string login = AjustesInstalacion::Login_Defecto();
-    const std::string clave = AjustesInstalacion::Clave_Defecto();
+    std::string login, clave;
+    Inicio_Sesion::Login_Instalacion(login, clave);
     auto cadena = [&](const std::string& bd) {
         return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + valor(login) + "; Password = " + valor(clave) +
                ";Initial Catalog=" + valor(bd) + ";Data Source=" + valor(servidor) + ";Connect Timeout=60";

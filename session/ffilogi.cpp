@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ado/ado.h"
+#include "core/data/cifrado_login.h"
 #include "core/data/origen_datos_ajustes.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
@@ -141,8 +142,12 @@ void Ffilogi::Busca_Ruta_Datos(std::string& login, std::string& clave) {
         return Rutinas::Protege("Busca_Ruta_Datos", f, {}, [](int32_t n) { return n == 5; });
     };
     paso([&] {
-        if (login.empty()) login = AjustesInstalacion::Login_Defecto();
-        if (clave.empty()) clave = AjustesInstalacion::Clave_Defecto();
+        if (login.empty() || clave.empty()) {
+            std::string l, c;
+            Inicio_Sesion::Login_Instalacion(l, c);
+            if (login.empty()) login = l;
+            if (clave.empty()) clave = c;
+        }
         Servidor_Principal = AjustesInstalacion::Servidor_Defecto();
         Servidor_Reportes = Servidor_Principal;
         Base_Datos_Principal = "Dorvan";
@@ -399,6 +404,18 @@ void Ffilogi::cmdCancel_Click() {
 }
 
 namespace Inicio_Sesion {
+void Login_Instalacion(std::string& login, std::string& clave) {
+    login = AjustesInstalacion::Login_Defecto();
+    clave = AjustesInstalacion::Clave_Defecto();
+    if (!login.empty()) return;
+    std::string l, c;
+    TConLDe lector;
+    if (lector.Login_BuscarLogin(l, c) && !l.empty()) {
+        login = l;
+        clave = c;
+    }
+}
+
 void Registra_Ventanas() {
     forms::Register<Ffilogi>("Ffilogi");
     Registra_Fabout();

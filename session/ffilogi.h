@@ -65,6 +65,9 @@ private:
 };
 
 namespace Inicio_Sesion {
+// The database login of the installation: the configured one (settings),
+// else the one of the enciphered login file beside the program. Never logged.
+void Login_Instalacion(std::string& login, std::string& clave);
 // Registers the start-up and about windows by their names.
 void Registra_Ventanas();
 }  // namespace Inicio_Sesion
