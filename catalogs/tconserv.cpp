@@ -30,6 +30,30 @@ std::string Con_Signo(double n) {
     return n < 0 ? t : " " + t;
 }
 
+// A transaction on a connection, rolled back unless Commit was reached.
+class Transaccion {
+public:
+    explicit Transaccion(ado::Connection& con) : con_(con) { con_.BeginTrans(); }
+    ~Transaccion() {
+        if (!abierta_) return;
+        try {
+            con_.RollbackTrans();
+        } catch (...) {
+            // The server has already ended it.
+        }
+    }
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+    void Commit() {
+        con_.CommitTrans();
+        abierta_ = false;
+    }
+
+private:
+    ado::Connection& con_;
+    bool abierta_ = true;
+};
+
 // What the two lookups read alike.
 struct Servicio {
     std::string TIPOSERV, DESCSERV, ESTASERV, SERVUSUA, SERVPASS, AUTOUSUA, AUTOPASS;
@@ -321,6 +345,9 @@ bool TConServ::Servicio_Carga(int32_t EMPRESA, forms::ListControl& Lista, const 
 bool TConServ::Servicio_Registra_moneda(int32_t NUMEMAQU, int32_t CODISERV) {
     bool r = false;
     Rutinas::Protege("Servicio_Registra_moneda", [&] {
+        // The old rows go only with the new ones in place: a failure half-way
+        // must not leave the service with part of its currency accounts.
+        Transaccion tr(TDatCon::ConDat());
         TDatCon::ConDat().Execute("DELETE FROM GE_SECU WHERE CODISERV = " + E(CODISERV));
         ado::Recordset trabajo;
         Rutinas::Acceso_DatosRep(trabajo, "SELECT * FROM TSERVCUE WHERE NUMEMAQU = " + E(NUMEMAQU));
@@ -331,6 +358,7 @@ bool TConServ::Servicio_Registra_moneda(int32_t NUMEMAQU, int32_t CODISERV) {
             trabajo.MoveNext();
         }
         trabajo.Close();
+        tr.Commit();
         r = true;
     });
     return r;

@@ -5,6 +5,7 @@
 
 #include "catalogs/tconserv.h"
 #include "entorno.h"
+#include "forms/constants.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ TEST_F(Servicios, CuentasPorMonedaYPlanes) {
     EXPECT_EQ(e.srv.Value("SELECT CUENINTE FROM GE_SECU WHERE CODITIMO = 2").ToLong(), 0);
     ASSERT_TRUE(srv.Servicio_Carga_Moneda(5, 8));
     EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TSERVCUE WHERE NUMEMAQU = 5", e.srv.Names().report).ToLong(), 2);
+    // The work table cannot be read: the service keeps the accounts it had.
+    e.srv.Exec("DROP TABLE TSERVCUE", e.srv.Names().report);
+    e.usuario->answer(forms::vbYes);
+    EXPECT_FALSE(srv.Servicio_Registra_moneda(4, 8));
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM GE_SECU WHERE CODISERV = 8").ToLong(), 2);
 
     int32_t plan = 0;
     ASSERT_TRUE(srv.PlanServicio_Registra(1, plan, "AGUA", "PLAN DE AGUA", 350, 1, vb::Variant(int32_t{8}), "A"));
