@@ -65,6 +65,8 @@ TEST_F(CatalogTest, SchemaTablesAreKeptApartFromDboTables) {
                          "AND TABLE_NAME = 'tabla' ORDER BY ORDINAL_POSITION")),
               (std::vector<std::string>{"ID", "ORIGEN", "FECHA"}));
 
+    Run("SELECT ID, ORIGEN INTO Auditorias.COPIA FROM TABLA");
+    EXPECT_EQ(Scalar("SELECT ORIGEN FROM Auditorias.COPIA").ToString(), "dbo");
     Run("DROP TABLE Auditorias.TABLA");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TABLA").ToLong(), 1);
 
@@ -89,6 +91,7 @@ TEST_F(CatalogTest, SchemaErrors) {
         {"CREATE SCHEMA temprep", 2714, "'temprep'"},
         {"CREATE SCHEMA dbo", 2714, "'dbo'"},
         {"CREATE TABLE noexiste.T (X INT)", 2760, "\"noexiste\""},
+        {"SELECT 1 AS X INTO noexiste.T", 2760, "\"noexiste\""},
         {"SELECT * FROM noexiste.T", 208, "'noexiste.T'"},
         {"SELECT * FROM temprep.OTRA", 208, "'temprep.OTRA'"},
         {"DROP SCHEMA temprep", 3729, "object 'T'"},

@@ -1131,6 +1131,7 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
         case SK::Select: {
             const SelectCore& first = st.select->cores[0];
             if (!first.into.empty()) {
+                s.RequireSchema(first.into);
                 auto [schema, name] = s.ResolveTable(first.into);
                 std::vector<SqlType> types;
                 std::string sel = em.SelectSql(*st.select, nullptr, &types, nullptr, false);
