@@ -301,4 +301,47 @@ TEST_F(Asiento, ArbolDelAsientoGuardado) {
     EXPECT_EQ(r.Ldepr.List(0), Trozo("5", "100.00"));
 }
 
+TEST_F(Asiento, CadaTablaDeLineasSeRegistraYSeRecarga) {
+    struct Caso {
+        const char* tabla;
+        const char* sin_cuenta;  // how a line without ledger account reloads
+    };
+    const Caso casos[] = {{"CO_ASIE", "BANCO"}, {"CO_HASI", "BANCO"}, {"co_nasi", "BANCO"}, {"CO_LASI", "BANCO"},
+                          {"CO_TASI", "BANCO"}, {"CO_MASI", "BANCO"}, {"CA_ASIE", "CAJA"},  {"CP_ASIE", "BANCO"},
+                          {"CC_ASIE", "BANCO"}, {"CH_MASI", "BANCO"}};
+    Agrega(12, "4101", 0, 80.5, Trozo("2", "80.5"));
+    Agrega(0, "BANCO", 80, 0);
+    Agrega(0, "INTERCAMBIO", 0.5, 0);
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(tra.Transa_DetaRegis(1, 4, c.tabla, l.Lista, 0, 1, l.Ldesu, l.Ldepr)) << c.tabla;
+        prueba::Listas r;
+        int16_t proyectos = 0;
+        ASSERT_TRUE(tra.Transa_DetaCarga(1, 4, c.tabla, proyectos, r.Lista, r.Ldesu, r.Ldepr)) << c.tabla;
+        ASSERT_EQ(r.Lista.ListCount(), 3) << c.tabla;
+        const struct {
+            int32_t codigo;
+            std::string iden;
+            double deb, cre;
+            std::string suc;
+        } esperado[] = {{12, "4101", 0, 80.5, Trozo("2", "80.50")},
+                        {0, c.sin_cuenta, 80, 0, Trozo("1", "80.00")},
+                        {-2, "INTERCAMBIO", 0.5, 0, Trozo("1", "0.50")}};
+        for (int k = 0; k < 3; ++k) {
+            int32_t codigo = 99;
+            std::string iden;
+            double deb = 0, cre = 0;
+            ASSERT_TRUE(tra.Transa_ListDatos(codigo, iden, deb, cre, r.Lista.List(k), nullptr, "", nullptr, ""));
+            EXPECT_EQ(codigo, esperado[k].codigo) << c.tabla << k;
+            EXPECT_EQ(iden, esperado[k].iden) << c.tabla << k;
+            EXPECT_DOUBLE_EQ(deb, esperado[k].deb) << c.tabla << k;
+            EXPECT_DOUBLE_EQ(cre, esperado[k].cre) << c.tabla << k;
+            EXPECT_EQ(r.Ldesu.List(k), esperado[k].suc) << c.tabla << k;
+        }
+    }
+    // Balance effects exist only for the five journal line tables.
+    e.usuario->answer(forms::vbYes);
+    EXPECT_FALSE(tra.Transa_DetaActivar(1, 4, "CA_ASIE"));
+    EXPECT_TRUE(tra.Transa_DetaActivar(1, 4, "CO_TASI"));
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ class Entorno {
 public:
     explicit Entorno(int cargos_sucursales = 0);
     ~Entorno();
-    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "T", "TSERVCUE"}};
+    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "CP", "CC", "T", "TSERVCUE"}};
     std::shared_ptr<forms::ScriptedUser> usuario;
     std::vector<std::string> Mensajes() const;
     void Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores);
