@@ -378,8 +378,26 @@ public:
         Out o;
         const std::string& op = x.text;
         if (op == "AND" || op == "OR") {
-            Out a = Expr(*x.args[0], sc), b = Expr(*x.args[1], sc);
-            o.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+            // A run of the same operator is written flat inside one pair of
+            // parentheses: nesting each link overflows SQLite's parser stack
+            // on the long key-plus-columns conditions of a row write-back.
+            std::vector<const tsql::Expr*> terms, pending{&x};
+            while (!pending.empty()) {
+                const tsql::Expr* e = pending.back();
+                pending.pop_back();
+                if (e->kind == EK::Binary2 && e->text == op) {
+                    pending.push_back(e->args[1].get());
+                    pending.push_back(e->args[0].get());
+                } else {
+                    terms.push_back(e);
+                }
+            }
+            o.sql = "(";
+            for (size_t i = 0; i < terms.size(); ++i) {
+                if (i) o.sql += " " + op + " ";
+                o.sql += Expr(*terms[i], sc).sql;
+            }
+            o.sql += ")";
             o.type = T("BIT");
             return o;
         }
