@@ -4,6 +4,7 @@
 #include "catalogs/tconserv.h"
 
 #include "ado/ado.h"
+#include "config/clave_ajustes.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
@@ -94,9 +95,11 @@ void Lee(const ado::Recordset& rs, Servicio& s) {
     s.AUDGIIT1 = N32(rs, "AUDGIIT1");
     s.AUDGIIT2 = N32(rs, "AUDGIIT2");
     s.SERVUSUA = Txt(rs, "SERVUSUA");
-    s.SERVPASS = Txt(rs, "SERVPASS");
+    // The outside service needs its passwords back as typed: kept protected
+    // with the installation's key rather than hashed.
+    s.SERVPASS = config::Restaura_Clave(Txt(rs, "SERVPASS"));
     s.AUTOUSUA = Txt(rs, "AUTOUSUA");
-    s.AUTOPASS = Txt(rs, "AUTOPASS");
+    s.AUTOPASS = config::Restaura_Clave(Txt(rs, "AUTOPASS"));
 }
 
 }  // namespace
@@ -268,10 +271,10 @@ bool TConServ::Servicio_Registra(int32_t EMPRESA, int32_t CODISERV, const std::s
         rs("TOMALAVA").Value(vb::Variant(TOMALAVA));
         rs("SERVMARB").Value(vb::Variant(SERVMARB));
         rs("SERVUSUA").Value(vb::Variant(SERVUSUA));
-        rs("SERVPASS").Value(vb::Variant(SERVPASS));
+        rs("SERVPASS").Value(vb::Variant(config::Protege_Clave(SERVPASS)));
         rs("SERAUTOR").Value(vb::Variant(SERAUTOR));
         rs("AUTOUSUA").Value(vb::Variant(AUTOUSUA));
-        rs("AUTOPASS").Value(vb::Variant(AUTOPASS));
+        rs("AUTOPASS").Value(vb::Variant(config::Protege_Clave(AUTOPASS)));
         rs("GENECOMP").Value(vb::Variant(GENECOMP));
         rs("CONCCHEQ").Value(CONCCHEQ);
         rs("CUENIMPU").Value(CUENIMPU);

@@ -13,4 +13,10 @@ namespace config {
 // returns to the environment variable and the file.
 void Establece_Clave_Ajustes(std::string_view clave);
 
+// Passwords kept in settings tables: protected with the installation's key
+// on save, restored on load; a value stored before protection was in use is
+// read as it stands. Both raise error 5 without a key or on a damaged value.
+std::string Protege_Clave(std::string_view clave);
+std::string Restaura_Clave(std::string_view guardada);
+
 }  // namespace config

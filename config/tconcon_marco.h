@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "config/clave_ajustes.h"
 #include "config/tconcon.h"
 
 namespace ado { class Recordset; class Connection; }
@@ -132,11 +133,6 @@ vb::Variant Fecha_O_Nulo(const vb::Variant& v);  // the date, or Null when it do
 std::string Codifica_Texto(std::string_view texto);
 std::string Decodifica_Texto(std::string_view texto);
 
-// Passwords kept in settings tables: protected with the installation's key
-// (kept outside the database) on save, restored on load; a value stored
-// before protection was in use is read as it stands.
-std::string Protege_Clave(std::string_view clave);
-std::string Restaura_Clave(std::string_view guardada);
 
 // Join of SQL text with a 32-bit key.
 inline std::string N(int64_t v) { return std::to_string(v); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogs/tconserv.h"
+#include "config/clave_ajustes.h"
 #include "entorno.h"
 #include "forms/constants.h"
 
@@ -14,6 +15,8 @@ using prueba::Pad;
 struct Servicios : ::testing::Test {
     prueba::Entorno e;
     TConServ srv;
+    Servicios() { config::Establece_Clave_Ajustes("clave-de-prueba-de-la-instalacion"); }
+    ~Servicios() override { config::Establece_Clave_Ajustes(""); }
     int32_t Guarda(int32_t codigo, const std::string& tipo, const std::string& desc, const std::string& ide,
                    bool faltante, const std::string& estado = "A", int16_t lavado = 0) {
         int32_t guardado = 0;
@@ -45,6 +48,10 @@ TEST_F(Servicios, SeGuardaYSeLee) {
     EXPECT_EQ(impu.ToLong(), 12);
     EXPECT_EQ(cheq.ToLong(), 0);  // no cheque concept reads 0
     EXPECT_EQ(ide, "FAL");
+    // The outside service's password comes back as typed but is never stored so.
+    EXPECT_EQ(su, "u");
+    EXPECT_EQ(sp, "p");
+    EXPECT_NE(e.srv.Value("SELECT SERVPASS FROM GE_SERV").ToString(), "p");
     EXPECT_EQ(a1, 5);
     EXPECT_EQ(a2, 10);
     EXPECT_EQ(r1, 0);  // never filled by this lookup
