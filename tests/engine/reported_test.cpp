@@ -70,4 +70,59 @@ TEST_F(ReportedTest, QuotedColumnAliasesKeepTheirNames) {
     }
 }
 
+// The loan record keeps the row version it loaded and compares it, as bytes,
+// before saving: another connection's change must show as a greater value.
+TEST_F(ReportedTest, RowVersionChangesOnEveryWriteAndIsNeverWritable) {
+    Run("CREATE TABLE PR_PRES (NUMEPRES INT NOT NULL PRIMARY KEY, SALDPRES MONEY NOT NULL, VERSION ROWVERSION)");
+    Run("CREATE TABLE PR_OTRA (ID INT IDENTITY(1,1) PRIMARY KEY, NOMB VARCHAR(10), MARCA TIMESTAMP NOT NULL)");
+    Run("INSERT INTO PR_PRES (NUMEPRES, SALDPRES) VALUES (1, 100)");
+    Run("INSERT INTO PR_PRES VALUES (2, 50)");  // the version needs no value of its own
+
+    auto version = [&](engine::Session& s, const char* sql) {
+        auto r = s.Execute(sql);
+        EXPECT_EQ(r.rowsets.at(0).columns.at(0).type, engine::DataType::Binary);
+        const vb::Variant& v = r.rowsets.at(0).rows.at(0).at(0);
+        EXPECT_EQ(v.Type(), vb::VarType::ByteArray);
+        EXPECT_EQ(v.StringRef().size(), 8u);
+        return v.StringRef();
+    };
+    const char* one = "SELECT VERSION FROM PR_PRES WHERE NUMEPRES = 1";
+    std::string loaded = version(*db_, one);
+    std::string two = version(*db_, "SELECT VERSION FROM PR_PRES WHERE NUMEPRES = 2");
+    EXPECT_GT(two, loaded);  // database-wide: each write takes the next value
+
+    auto other = Open();
+    other->Execute("UPDATE PR_PRES SET SALDPRES = 90 WHERE NUMEPRES = 1");
+    std::string changed = version(*db_, one);
+    EXPECT_GT(changed, loaded);
+    EXPECT_GT(changed, two);
+    EXPECT_EQ(version(*db_, "SELECT VERSION FROM PR_PRES WHERE NUMEPRES = 2"), two);  // untouched row keeps its own
+
+    // another table's writes draw from the same counter
+    other->Execute("INSERT INTO PR_OTRA (NOMB) VALUES ('a')");
+    std::string otra = version(*other, "SELECT MARCA FROM PR_OTRA");
+    EXPECT_GT(otra, changed);
+    Run("UPDATE PR_PRES SET SALDPRES = SALDPRES WHERE NUMEPRES = 1");  // a write without a change still counts
+    EXPECT_GT(version(*db_, one), otra);
+
+    // the saved version selects the row only while nobody else changed it
+    engine::Parameter p;
+    p.type = engine::DataType::Binary;
+    p.value = vb::Variant::Bytes(loaded);
+    EXPECT_EQ(Run("UPDATE PR_PRES SET SALDPRES = 1 WHERE NUMEPRES = 1 AND VERSION = ?", {p}).recordsAffected, 0);
+    p.value = vb::Variant::Bytes(version(*db_, one));
+    EXPECT_EQ(Run("UPDATE PR_PRES SET SALDPRES = 1 WHERE NUMEPRES = 1 AND VERSION = ?", {p}).recordsAffected, 1);
+
+    struct Case {
+        const char* sql;
+        int native;
+    } refused[] = {
+        {"INSERT INTO PR_PRES (NUMEPRES, SALDPRES, VERSION) VALUES (3, 1, 0x01)", 273},
+        {"UPDATE PR_PRES SET VERSION = 0x01 WHERE NUMEPRES = 1", 272},
+        {"CREATE TABLE DOBLE (A INT, V1 ROWVERSION, V2 TIMESTAMP)", 2738},
+    };
+    for (const auto& c : refused) EXPECT_EQ(ErrorOf(c.sql).Errors().at(0).native, c.native) << c.sql;
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PR_PRES").ToLong(), 2);
+}
+
 }  // namespace

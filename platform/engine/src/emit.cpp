@@ -14,6 +14,8 @@ using namespace tsql;
 
 namespace {
 
+bool IsRowVersion(const tsql::SqlType& t) { return t.name == "TIMESTAMP" || t.name == "ROWVERSION"; }
+
 std::string Quote(std::string_view name) {
     std::string r = "\"";
     for (char c : name) {
@@ -957,11 +959,15 @@ public:
         std::vector<ColumnMeta> cols;
         if (st.columns.empty()) {
             for (auto& c : meta->cols)
-                if (!c.identity) cols.push_back(c);
+                if (!c.identity && !IsRowVersion(c.type)) cols.push_back(c);
         } else {
             for (auto& n : st.columns) cols.push_back(*TargetColumn(meta, n));
         }
         for (auto& c : cols) {
+            if (IsRowVersion(c.type))
+                Fail(ado::Syntax, 273,
+                     "Cannot insert an explicit value into a timestamp column. Use INSERT with a column list to exclude "
+                     "the timestamp column, or insert a DEFAULT into the timestamp column.");
             if (c.identity && !IEquals(s_.identityInsert, meta->name))
                 Fail(ado::Syntax, 544, "Cannot insert explicit value for identity column in table '" + meta->name +
                                             "' when IDENTITY_INSERT is set to OFF.");
@@ -1064,6 +1070,7 @@ public:
             if (target[0][0] == '@') Unsupported("UPDATE ... SET @variable");
             ColumnMeta col = *TargetColumn(meta, target.back());
             if (col.identity) Fail(ado::Syntax, 8102, "Cannot update identity column '" + col.name + "'.");
+            if (IsRowVersion(col.type)) Fail(ado::Syntax, 272, "Cannot update a timestamp column.");
             sql += (i ? ", " : "") + Quote(target.back()) + " = " + ValueFor(&col, *value, &sc);
         }
         if (!from.empty()) sql += " FROM " + from;
@@ -1263,8 +1270,8 @@ std::vector<std::string> EmitCreateTable(SessionImpl& s, const Stmt& st) {
             for (auto& col : c.columns) keyCols.insert(Upper(col));
     auto columnSql = [&](const ColumnDef& c, bool inAlter) {
         std::string sql = Quote(c.name) + " " + c.type.Declared();
-        // identity columns are filled after the insert, so SQLite must accept them empty
-        if ((c.notNull || c.primaryKey || keyCols.count(Upper(c.name))) && !c.identity) {
+        // identity and row version columns are filled after the insert, so SQLite must accept them empty
+        if ((c.notNull || c.primaryKey || keyCols.count(Upper(c.name))) && !c.identity && !IsRowVersion(c.type)) {
             if (inAlter && !c.defaultValue)
                 Fail(ado::Syntax, 4901,
                      "ALTER TABLE only allows columns to be added that can contain nulls, or have a DEFAULT definition "
@@ -1313,6 +1320,15 @@ std::vector<std::string> EmitCreateTable(SessionImpl& s, const Stmt& st) {
         if (c.identity) {
             if (identity) Fail(ado::Syntax, 2744, "Multiple identity columns specified for table '" + name + "'. Only one identity column per table is allowed.");
             identity = &c;
+        }
+    const ColumnDef* rowVersion = nullptr;
+    for (auto& c : st.coldefs)
+        if (IsRowVersion(c.type)) {
+            if (st.kind == SK::AlterAdd) Unsupported("ALTER TABLE ADD of a timestamp column");
+            if (rowVersion)
+                Fail(ado::Syntax, 2738, "A table can only have one timestamp column. Because table '" + name +
+                                            "' already has one, the column '" + c.name + "' cannot be added.");
+            rowVersion = &c;
         }
     if (st.kind == SK::AlterAdd) {
         for (auto& c : st.constraints) Unsupported("ALTER TABLE ADD " + c.kind);
@@ -1378,6 +1394,26 @@ std::vector<std::string> EmitCreateTable(SessionImpl& s, const Stmt& st) {
                       ") END WHERE tbl = " + Literal(name) + "; UPDATE " + Quote(name) + " SET " + col +
                       " = (SELECT cur FROM __identity WHERE tbl = " + Literal(name) + ") WHERE rowid = NEW.rowid AND NEW." +
                       col + " IS NULL; END");
+    }
+    if (rowVersion) {
+        // One counter per database, bumped by every insert and update of a row
+        // of any table with a row version: another connection's change shows
+        // as a different, greater value.
+        std::string counter = temp ? "temp.__dbts" : Quote(schema) + ".__dbts";
+        out.push_back("CREATE TABLE IF NOT EXISTS " + counter + " (v INTEGER NOT NULL)");
+        out.push_back("INSERT INTO " + counter + " (v) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM " + counter + ")");
+        std::string col = Quote(rowVersion->name);
+        std::string body = " BEGIN UPDATE __dbts SET v = v + 1; UPDATE " + Quote(name) + " SET " + col +
+                           " = (SELECT tsql_rowversion(v) FROM __dbts) WHERE rowid = NEW.rowid; END";
+        std::string create = temp ? "CREATE TEMP TRIGGER " : "CREATE TRIGGER ";
+        auto trigName = [&](const std::string& kind) {
+            std::string t = Quote("__rowversion_" + kind + "_" + name);
+            return temp ? t : Quote(schema) + "." + t;
+        };
+        out.push_back(create + trigName("ins") + " AFTER INSERT ON " + Quote(name) + body);
+        // the caller can never set the column, so a change of it is the trigger's own
+        out.push_back(create + trigName("upd") + " AFTER UPDATE ON " + Quote(name) + " WHEN NEW." + col +
+                      " IS OLD." + col + body);
     }
     return out;
 }

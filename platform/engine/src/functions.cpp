@@ -1102,6 +1102,15 @@ void FnObjectId(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_finalize(st);
 }
 
+// A row version as the server shows it: eight bytes, most significant first,
+// so that comparing the bytes orders the versions.
+void FnRowVersion(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto v = static_cast<uint64_t>(sqlite3_value_int64(argv[0]));
+    unsigned char bytes[8];
+    for (int i = 7; i >= 0; --i, v >>= 8) bytes[i] = static_cast<unsigned char>(v & 0xFF);
+    sqlite3_result_blob(ctx, bytes, 8, SQLITE_TRANSIENT);
+}
+
 // The last identity given in a table, by any session.
 void FnIdentCurrent(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNullV(argv[0])) return sqlite3_result_null(ctx);
@@ -1299,6 +1308,7 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
         {"tsql_serverproperty", 1, FnServerProperty, false},
         {"tsql_rand", 0, FnRand, false},       {"tsql_rand", 1, FnRand, false},
         {"tsql_udf", -1, FnUdf, false},        {"tsql_var", 1, FnVar, false},        {"tsql_ident_current", 1, FnIdentCurrent, false},
+        {"tsql_rowversion", 1, FnRowVersion, true},
     };
     for (auto& f : fns) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);

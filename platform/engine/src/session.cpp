@@ -757,7 +757,7 @@ std::vector<ColumnInfo> SessionImpl::DescribeTable(std::string_view table) {
         ci.nullable = !c.notNull && !c.pk;
         ci.isKey = c.pk;
         ci.isIdentity = c.identity;
-        ci.readOnly = c.identity || meta->view;
+        ci.readOnly = c.identity || meta->view || c.type.name == "TIMESTAMP" || c.type.name == "ROWVERSION";
         ci.baseTable = meta->name;
         ci.baseColumn = c.name;
         ci.baseDatabase = DatabaseOfSchema(schema);
@@ -969,7 +969,7 @@ private:
                             ci.isKey = c->pk;
                             ci.isIdentity = c->identity;
                             ci.nullable = !c->notNull && !c->pk;
-                            ci.readOnly = c->identity || meta->view;
+                            ci.readOnly = c->identity || meta->view || c->type.name == "TIMESTAMP" || c->type.name == "ROWVERSION";
                             if (t.empty()) t = c->type;
                         }
                     }
