@@ -284,7 +284,8 @@ CREATE TABLE A_CONSCONF (
     OBLITITU SMALLINT NULL,
     OBLIGRAC SMALLINT NULL,
     CIERDISP SMALLINT NULL,
-    PROCCIER SMALLINT NULL
+    PROCCIER SMALLINT NULL,
+    USARCONT SMALLINT NULL
 );
 
 -- Queue of changes to replicated records, read by the synchronisation process.
