@@ -125,4 +125,44 @@ TEST_F(ReportedTest, RowVersionChangesOnEveryWriteAndIsNeverWritable) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PR_PRES").ToLong(), 2);
 }
 
+// Empty text taken as a date is the server's day zero, 01/01/1900 00:00.
+TEST_F(ReportedTest, EmptyTextAsADateIsDayZero) {
+    Run("SET DATEFORMAT mdy");
+    Run("CREATE TABLE PR_PLAN (ID INT NOT NULL PRIMARY KEY, FECHINIC DATETIME NULL, NOTA VARCHAR(10) NOT NULL)");
+    Run("INSERT INTO PR_PLAN VALUES (1, NULL, ''), (2, '03/15/2026', ' '), (3, '', 'x')");
+    const vb::Date zero = vb::DateSerial(1900, 1, 1);
+    struct Case {
+        const char* sql;
+        vb::Date expected;
+    } dates[] = {
+        {"SELECT ISNULL(FECHINIC, '') FROM PR_PLAN WHERE ID = 1", zero},
+        {"SELECT ISNULL(FECHINIC, '') FROM PR_PLAN WHERE ID = 2", vb::DateSerial(2026, 3, 15)},
+        {"SELECT ISNULL(FECHINIC, NOTA) FROM PR_PLAN WHERE ID = 1", zero},
+        {"SELECT FECHINIC FROM PR_PLAN WHERE ID = 3", zero},
+        {"SELECT CONVERT(DATETIME, '  ')", zero},
+        {"DECLARE @d DATETIME SET @d = '' SELECT @d", zero},
+    };
+    for (const auto& c : dates) {
+        vb::Variant v = Scalar(c.sql);
+        EXPECT_EQ(v.Type(), vb::VarType::Date) << c.sql;
+        if (v.Type() == vb::VarType::Date) {
+            EXPECT_EQ(v.ToDate(), c.expected) << c.sql;
+        }
+    }
+    struct Count {
+        const char* sql;
+        long expected;
+    } counts[] = {
+        {"SELECT COUNT(*) FROM PR_PLAN WHERE FECHINIC = ''", 1},
+        {"SELECT COUNT(*) FROM PR_PLAN WHERE FECHINIC <> ''", 1},  // a Null is neither
+        {"SELECT COUNT(*) FROM PR_PLAN WHERE ISNULL(FECHINIC, '') = ''", 2},
+        {"SELECT COUNT(*) FROM PR_PLAN WHERE FECHINIC > '' AND ID = 2", 1},
+        {"SELECT ISDATE('')", 0},
+        {"SELECT ISDATE('03/15/2026')", 1},
+    };
+    for (const auto& c : counts) EXPECT_EQ(Scalar(c.sql).ToLong(), c.expected) << c.sql;
+    // text that is not a date still fails as on the server
+    EXPECT_EQ(ErrorOf("SELECT ISNULL(FECHINIC, 'mañana') FROM PR_PLAN").Errors().at(0).native, 241);
+}
+
 }  // namespace

@@ -165,7 +165,8 @@ std::optional<DT> ParseDT(std::string_view text, std::string_view fmt) {
     size_t b = 0;
     while (b < s.size() && s[b] == ' ') ++b;
     s = s.substr(b);
-    if (s.empty()) return std::nullopt;
+    // blank text read as a date is the server's day zero, 1900-01-01 00:00
+    if (s.empty()) return DT{};
     DT t;
     // storage and ISO 8601 forms: yyyy-mm-dd[ hh:mm:ss] and yyyy-mm-ddThh:mm:ss
     if (s.size() >= 10 && std::isdigit(static_cast<unsigned char>(s[0])) && s[4] == '-' && s[7] == '-' &&
@@ -746,7 +747,8 @@ void FnGetDate(sqlite3_context* ctx, int, sqlite3_value**) {
 }
 
 void FnIsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (IsNullV(argv[0]) || sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_int(ctx, 0);
+    if (IsNullV(argv[0]) || sqlite3_value_type(argv[0]) != SQLITE_TEXT || vb::Trim(Text(argv[0])).empty())
+        return sqlite3_result_int(ctx, 0);
     auto t = DateArg(ctx, argv[0]);
     sqlite3_result_int(ctx, t ? 1 : 0);
 }
