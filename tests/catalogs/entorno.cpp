@@ -10,15 +10,7 @@
 
 namespace prueba {
 
-Entorno::Entorno() {
-    Sesion::Reinicia();
-    TDatCon::Reinicia();
-    TDatCon::ConDat().Open(srv.MainConnectionString());
-    Rutinas::Sentencias_Sesion(TDatCon::ConDat());
-    usuario = std::make_shared<forms::ScriptedUser>();
-    forms::SetUser(usuario);
-    forms::ClearShownMessages();
-}
+Entorno::Entorno() {}
 
 namespace {
 bool Recorder(int32_t empresa, std::string_view tipo, std::string_view entidad, const vb::Variant& clave, bool) {
@@ -40,15 +32,11 @@ void Entorno::Registra_Sincronizacion() {
 }
 
 void Entorno::Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores) {
-    srv.Exec("SET IDENTITY_INSERT " + tabla + " ON\nINSERT INTO " + tabla + " (" + columnas + ") VALUES " + valores +
-             "\nSET IDENTITY_INSERT " + tabla + " OFF");
+    fixture::Inserta_Con_Codigos(srv, tabla, columnas, valores);
 }
 
 Entorno::~Entorno() {
     catalogs::Establece_Sincronizacion(nullptr);
-    forms::SetUser(nullptr);
-    TDatCon::Reinicia();
-    Sesion::Reinicia();
 }
 
 std::vector<std::string> Entorno::Mensajes() const { return usuario->messageTexts(); }

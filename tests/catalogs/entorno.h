@@ -7,6 +7,7 @@
 
 #include "forms/user.h"
 #include "support/fixture.h"
+#include "support/sesion_prueba.h"
 
 namespace prueba {
 
@@ -17,7 +18,8 @@ public:
     // Only the schema files these tables (and the views beside them) live in,
     // so that a table half-declared in another area cannot stop these tests.
     fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF"}};
-    std::shared_ptr<forms::ScriptedUser> usuario;
+    fixture::SesionPrueba sesion{srv};
+    std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
     // Texts of the message boxes shown so far.
     std::vector<std::string> Mensajes() const;
     // Rows with their own codes in a table whose code is an identity column.

@@ -11,20 +11,9 @@
 
 namespace prueba {
 
-Entorno::Entorno() {
-    Sesion::Reinicia();
-    TDatCon::Reinicia();
-    TDatCon::ConDat().Open(srv.MainConnectionString());
-    Rutinas::Sentencias_Sesion(TDatCon::ConDat());
-    forms::ClearShownMessages();
-    usuario = std::make_shared<forms::ScriptedUser>();
-    forms::SetUser(usuario);
-}
+Entorno::Entorno() {}
 
 Entorno::~Entorno() {
-    forms::SetUser(nullptr);
-    TDatCon::Reinicia();
-    Sesion::Reinicia();
     config::Establece_Clave_Ajustes("");
 }
 
@@ -64,16 +53,6 @@ vb::Variant Toma(const TConCon& r, Ref m) {
     return std::visit([&](auto p) { return vb::Variant(r.*p); }, m);
 }
 
-bool Igual(const vb::Variant& a, const vb::Variant& b) {
-    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
-    if (a.IsNumericType() && b.IsNumericType()) return a.ToDouble() == b.ToDouble();
-    return Muestra(a) == Muestra(b);
-}
 
-std::string Muestra(const vb::Variant& v) {
-    if (v.IsNull()) return "Null";
-    if (v.IsEmpty()) return "Empty";
-    return vb::CStr(v);
-}
 
 }  // namespace prueba

@@ -9,6 +9,7 @@
 #include "config/tconcon.h"
 #include "forms/user.h"
 #include "support/fixture.h"
+#include "support/sesion_prueba.h"
 
 namespace prueba {
 
@@ -17,7 +18,8 @@ public:
     Entorno();
     ~Entorno();
     fixture::TestServer srv;
-    std::shared_ptr<forms::ScriptedUser> usuario;
+    fixture::SesionPrueba sesion{srv};
+    std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
 
     // Creates a table the configuration only reads (its owner's area declares
     // it in full) unless the schema already has it.
@@ -34,8 +36,7 @@ using Ref = std::variant<std::string TConCon::*, int32_t TConCon::*, int16_t TCo
                          vb::Variant TConCon::*>;
 void Pon(TConCon& r, Ref m, const vb::Variant& v);
 vb::Variant Toma(const TConCon& r, Ref m);
-// Same value: numbers by value, texts by text, Null only with Null.
-bool Igual(const vb::Variant& a, const vb::Variant& b);
-std::string Muestra(const vb::Variant& v);
+using fixture::Igual;
+using fixture::Muestra;
 
 }  // namespace prueba

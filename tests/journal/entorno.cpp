@@ -23,18 +23,10 @@ bool Registra_Balance(int32_t, const std::string& iden, double monto, int16_t mo
 }  // namespace
 
 Entorno::Entorno(int cargos_sucursales) {
-    Sesion::Reinicia();
-    TDatCon::Reinicia();
-    TDatCon::ConDat().Open(srv.MainConnectionString());
-    Rutinas::Sentencias_Sesion(TDatCon::ConDat());
-    TDatCon::ConRep().Open(srv.ReportConnectionString());
     Sesion::Codigo_Empresa = 1;
     Sesion::Codigo_Usuario = 1;
     Sesion::Tabla_Transacciones = "CO_TRAN";
     Sesion::Tabla_Asientos = "CO_ASIE";
-    usuario = std::make_shared<forms::ScriptedUser>();
-    forms::SetUser(usuario);
-    forms::ClearShownMessages();
     balances.clear();
     falla_en = 0;
     TConTra::Establece_Actualiza_Balance(&Registra_Balance);
@@ -51,16 +43,12 @@ Entorno::Entorno(int cargos_sucursales) {
 
 Entorno::~Entorno() {
     TConTra::Establece_Actualiza_Balance(nullptr);
-    forms::SetUser(nullptr);
-    TDatCon::Reinicia();
-    Sesion::Reinicia();
 }
 
 std::vector<std::string> Entorno::Mensajes() const { return usuario->messageTexts(); }
 
 void Entorno::Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores) {
-    srv.Exec("SET IDENTITY_INSERT " + tabla + " ON\nINSERT INTO " + tabla + " (" + columnas + ") VALUES " + valores +
-             "\nSET IDENTITY_INSERT " + tabla + " OFF");
+    fixture::Inserta_Con_Codigos(srv, tabla, columnas, valores);
 }
 
 std::vector<std::string> Items(const forms::ListControl& l) {

@@ -10,6 +10,7 @@
 #include "forms/lists.h"
 #include "forms/user.h"
 #include "support/fixture.h"
+#include "support/sesion_prueba.h"
 
 namespace prueba {
 
@@ -25,7 +26,8 @@ public:
     explicit Entorno(int cargos_sucursales = 0);
     ~Entorno();
     fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "CP", "CC", "T", "TSERVCUE"}};
-    std::shared_ptr<forms::ScriptedUser> usuario;
+    fixture::SesionPrueba sesion{srv, true};
+    std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
     std::vector<std::string> Mensajes() const;
     void Inserta(const std::string& tabla, const std::string& columnas, const std::string& valores);
     // Calls of the balance service; from call `falla_en` (1-based) on it raises.
