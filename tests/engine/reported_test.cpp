@@ -165,4 +165,51 @@ TEST_F(ReportedTest, EmptyTextAsADateIsDayZero) {
     EXPECT_EQ(ErrorOf("SELECT ISNULL(FECHINIC, 'mañana') FROM PR_PLAN").Errors().at(0).native, 241);
 }
 
+// Two connections drawing numbers, each reading then writing inside its own
+// transaction: the second waits for the first and then draws the next number.
+TEST_F(ReportedTest, TransactionsThatReadThenWriteTakeTurns) {
+    Run("CREATE TABLE CONTADOR (CODIGO INT NOT NULL PRIMARY KEY, ULTIMO INT NOT NULL)");
+    Run("CREATE TABLE SACADOS (NUMERO INT NOT NULL PRIMARY KEY, SESION INT NOT NULL)");
+    Run("INSERT INTO CONTADOR VALUES (1, 0)");
+    constexpr int kDraws = 25;
+    auto draw = [&](int who, std::string* failure) {
+        try {
+            auto s = Open();
+            s->SetCommandTimeout(20);
+            for (int i = 0; i < kDraws; ++i) {
+                s->Execute("BEGIN TRAN");
+                auto r = s->Execute("SELECT ULTIMO FROM CONTADOR WHERE CODIGO = 1");
+                int n = r.rowsets.at(0).rows.at(0).at(0).ToLong() + 1;
+                std::this_thread::yield();
+                s->Execute("UPDATE CONTADOR SET ULTIMO = " + std::to_string(n) + " WHERE CODIGO = 1");
+                s->Execute("INSERT INTO SACADOS VALUES (" + std::to_string(n) + ", " + std::to_string(who) + ")");
+                s->Execute("COMMIT TRAN");
+            }
+        } catch (const vb::Error& e) {
+            *failure = e.Description();
+        }
+    };
+    std::string fail1, fail2;
+    std::thread a(draw, 1, &fail1), b(draw, 2, &fail2);
+    a.join();
+    b.join();
+    EXPECT_EQ(fail1, "");
+    EXPECT_EQ(fail2, "");
+    EXPECT_EQ(Scalar("SELECT ULTIMO FROM CONTADOR").ToLong(), 2 * kDraws);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM SACADOS").ToLong(), 2 * kDraws);  // none twice: the key would refuse it
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT SESION) FROM SACADOS").ToLong(), 2);
+
+    // a transaction held past the other's command timeout still ends it with the timeout error
+    Run("BEGIN TRAN");
+    Run("UPDATE CONTADOR SET ULTIMO = 0");
+    auto other = Open();
+    other->SetCommandTimeout(1);
+    engine::DbError e = ErrorOf("BEGIN TRAN UPDATE CONTADOR SET ULTIMO = 7", other.get());
+    EXPECT_EQ(static_cast<uint32_t>(e.Number()), 0x80040E31u);
+    EXPECT_EQ(e.Description(), "Query timeout expired");
+    Run("COMMIT");
+    other->Execute("WHILE @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
+    EXPECT_EQ(Scalar("SELECT ULTIMO FROM CONTADOR").ToLong(), 0);
+}
+
 }  // namespace

@@ -223,22 +223,23 @@ TEST_F(ServerBehaviour, ARowHeldPastTheTimeoutFailsInsteadOfHanging) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
-TEST_F(ServerBehaviour, AWriterThatReadAnOlderStateIsTheDeadlockVictim) {
+TEST_F(ServerBehaviour, ATransactionThatHasOnlyReadAlreadyHoldsOffOtherWriters) {
     auto a = Open();
     auto b = Open();
+    b->SetCommandTimeout(1);
     a->Execute("BEGIN TRAN");
     EXPECT_EQ(a->Execute("SELECT SALDCAJA FROM CA_CAJA").rowsets[0].rows[0][0].ToDouble(), 100);
-    b->Execute("UPDATE CA_CAJA SET SALDCAJA = 80");
+    // what the transaction read cannot change under it before it writes
     try {
-        a->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 1");
-        ADD_FAILURE() << "a write on a stale read went through";
+        b->Execute("UPDATE CA_CAJA SET SALDCAJA = 80");
+        ADD_FAILURE() << "a write went through under an open transaction's read";
     } catch (const engine::DbError& e) {
-        EXPECT_EQ(e.Number(), kGeneric);
-        EXPECT_EQ(e.Errors()[0].native, 1205);
+        EXPECT_EQ(e.Number(), kTimeout);
     }
-    // as on the original server, the victim's transaction is gone and it may run again
-    EXPECT_EQ(a->TranCount(), 0);
     a->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + 1");
+    a->Execute("COMMIT");
+    EXPECT_EQ(a->TranCount(), 0);
+    b->Execute("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA - 20");
     EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA").ToDouble(), 81);
 }
 

@@ -1128,7 +1128,10 @@ private:
     void Begin() {
         if (s_.TranCountRef() == 0) {
             sqlite3* db = s_.Db();
-            if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            // The write lock is taken at once: two transactions that each read and
+            // then write would otherwise both hold a snapshot and the second could
+            // never write. Taking turns here is what the server's locks give.
+            if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
                 RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "BEGIN TRANSACTION");
         }
         ++s_.TranCountRef();
