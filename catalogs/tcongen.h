@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogs/tconconc.h"
+#include "catalogs/tconserv.h"
 #include "vb/variant.h"
 
 namespace ado { class Connection; }
@@ -61,7 +63,9 @@ struct DatosSucursal {
     int32_t CODTIDIR = 0;   // address type (GE_TIPDI)
 };
 
-class TConGen {
+// Movement concepts and cash-desk services are families of the general
+// catalogs too: callers reach them through the same instance.
+class TConGen : public TConConc, public TConServ {
 public:
     TConGen();
     ~TConGen();
