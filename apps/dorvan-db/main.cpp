@@ -209,6 +209,22 @@ int Login(const Args& a) {
     RequireLogin(srv, login, pw);
     std::string target = Opt(a, "nuevo", a.words[1] == "password" ? login : "");
     if (target.empty()) throw Usage{"Falta el login a crear (--nuevo)"};
+    // creating logins and setting another's password are the server administrator's;
+    // anyone else may change only its own password
+    if (!engine::admin::IsSysadmin(srv, login)) {
+        auto lower = [](std::string t) {
+            for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return t;
+        };
+        if (a.words[1] == "add") {
+            std::cerr << "El login " << login << " no es administrador del servidor: no puede crear logins\n";
+            return 1;
+        }
+        if (lower(target) != lower(login)) {
+            std::cerr << "El login " << login << " no es administrador del servidor: solo puede cambiar su propia clave\n";
+            return 1;
+        }
+    }
     std::string fresh = Password(a, "clave-nueva", "DORVAN_DB_NEW_PASSWORD", "Clave nueva de " + target + ": ", true);
     if (fresh.empty()) throw Usage{"La clave nueva no puede quedar vacía"};
     if (a.words[1] == "add") {

@@ -107,6 +107,40 @@ TEST_F(DorvanDbTest, LoginsAreAddedAndTheirPasswordsChanged) {
     EXPECT_FALSE(engine::admin::LoginExists(srv.Server(), "x"));
 }
 
+// Creating logins and setting another login's password are the server
+// administrator's; any other login may change only its own password.
+TEST_F(DorvanDbTest, OnlyTheAdministratorCreatesLoginsOrSetsAnothersPassword) {
+    srv.AddLogin("cajero1", "Primera.1");
+    srv.AddLogin("cajero2", "Segunda.2");
+    const std::string asCajero = "-S " + srv.Server() + " -U cajero1 -P Primera.1";
+    struct Case {
+        std::string args;
+        bool allowed;
+    } cases[] = {
+        {"login add " + asCajero + " --nuevo intruso --clave-nueva Nueva.3", false},
+        {"login password " + asCajero + " --nuevo cajero2 --clave-nueva Nueva.3", false},
+        {"login password " + asCajero + " --nuevo " + srv.Login() + " --clave-nueva Nueva.3", false},
+        {"login password " + Login() + " --nuevo cajero2 --clave-nueva Cambiada.4", true},
+        {"login password " + asCajero + " --nuevo CAJERO1 --clave-nueva Propia.5", true},
+    };
+    for (const auto& c : cases) {
+        auto r = DorvanDb(srv, c.args, "");
+        if (c.allowed) {
+            EXPECT_EQ(r.code, 0) << c.args << "\n" << r.err;
+        } else {
+            EXPECT_NE(r.code, 0) << c.args;
+            EXPECT_NE(r.err.find("no es administrador del servidor"), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_FALSE(engine::admin::LoginExists(srv.Server(), "intruso"));
+    EXPECT_TRUE(engine::admin::CheckLogin(srv.Server(), srv.Login(), srv.Password()));
+    EXPECT_TRUE(engine::admin::CheckLogin(srv.Server(), "cajero2", "Cambiada.4"));
+    EXPECT_TRUE(engine::admin::CheckLogin(srv.Server(), "cajero1", "Propia.5"));
+    EXPECT_TRUE(engine::admin::IsSysadmin(srv.Server(), srv.Login()));
+    EXPECT_FALSE(engine::admin::IsSysadmin(srv.Server(), "cajero1"));
+    EXPECT_FALSE(engine::admin::IsSysadmin(srv.Server(), "nadie"));
+}
+
 // Builds with every shipped schema file: a file the engine cannot take, or
 // one that upgrade would change again, fails here.
 TEST_F(DorvanDbTest, CreateBuildsANewServerAndUpgradeFindsNothingToDo) {

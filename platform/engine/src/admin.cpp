@@ -372,6 +372,8 @@ bool LoginExists(const std::string& server, const std::string& login) {
     return !LoginRecord(server, login).empty();
 }
 
+bool IsSysadmin(const std::string& server, const std::string& login) { return engine::IsSysadmin(server, login); }
+
 }  // namespace admin
 
 }  // namespace engine

@@ -171,6 +171,7 @@ void CreateLogin(const std::string& server, const std::string& login, const std:
 void SetPassword(const std::string& server, const std::string& login, const std::string& password);
 bool CheckLogin(const std::string& server, const std::string& login, const std::string& password);
 bool LoginExists(const std::string& server, const std::string& login);
+bool IsSysadmin(const std::string& server, const std::string& login);  // false for an unknown login
 }  // namespace admin
 
 }  // namespace engine
