@@ -16,20 +16,19 @@ const char* kPrestamo =
     "VALUES (1, '001-0000123', 2, 10, 'C-000123', 1, 12.5, 18.25, 1.5, 5, 'S', 'N', 'C', 1000, 800, NULL, "
     "'01/15/2026', 25000.5, 26000, 24, 'M', 30000, 30000, 3, 30, 'A', '02/10/2026', '05/05/2026', '06/06/2026', 77, 0)";
 
-// The counter as the database leaves it, written from another connection.
-void Pon_Contador(prueba::Entorno& e, const std::string& bytes) {
-    ado::Connection otra = e.srv.Connect();
-    ado::Recordset rs = ado::Recordset::New();
-    rs.Open("SELECT CODIPRES, CONTACTU FROM PR_PRES WHERE CODIPRES = 1", otra, ado::adOpenKeyset,
-            ado::adLockOptimistic);
-    rs("CONTACTU").Value(vb::Variant::Bytes(bytes));
-    rs.Update();
-    rs.Close();
-}
-
 TEST(PrestamoContador, ComparaLosBytesPorContencion) {
-    using namespace std::string_literals;
-    const std::string guardado = "\0\0\0\0\0\0\x07\xD1"s;
+    prueba::Entorno e;
+    e.srv.Exec(kPrestamo);
+    // The database numbers the counter itself; the cases are built from the
+    // value it gave the row.
+    const vb::Variant dado = TConPre().Prestamo_ContadorActu(1, 1);
+    ASSERT_EQ(dado.Type(), vb::VarType::ByteArray);
+    const std::string guardado = dado.StringRef();
+    ASSERT_EQ(guardado.size(), 8u);
+    std::string otro = guardado;
+    otro[7] = static_cast<char>(otro[7] ^ 0x01);
+    std::string alto = guardado;
+    alto[7] = static_cast<char>(alto[7] ^ 0x80);
     struct Caso {
         const char* nombre;
         std::string leido;
@@ -37,13 +36,10 @@ TEST(PrestamoContador, ComparaLosBytesPorContencion) {
     };
     const Caso casos[] = {
         {"igual", guardado, false},
-        {"otro valor", "\0\0\0\0\0\0\x07\xD2"s, true},
-        {"contenido al principio", "\0\0\0\0"s, false},
-        {"solo difiere en un byte alto", "\0\0\0\0\0\0\x07\x51"s, true},
+        {"otro valor", otro, true},
+        {"contenido al principio", guardado.substr(0, 4), false},
+        {"solo difiere en un byte alto", alto, true},
     };
-    prueba::Entorno e;
-    e.srv.Exec(kPrestamo);
-    Pon_Contador(e, guardado);
     for (const auto& c : casos) {
         TConPre p;
         EXPECT_EQ(p.Prestamo_CambioContadorActu(1, 1, vb::Variant::Bytes(c.leido)), c.cambiado) << c.nombre;
@@ -55,7 +51,7 @@ TEST(PrestamoContador, CambioDeOtraConexionDetectado) {
     e.srv.Exec(kPrestamo);
     TConPre p;
     const vb::Variant leido = p.Prestamo_ContadorActu(1, 1);
-    if (leido.IsNull()) GTEST_SKIP() << "the database does not yet give ROWVERSION columns their value";
+    ASSERT_FALSE(leido.IsNull());
     EXPECT_FALSE(p.Prestamo_CambioContadorActu(1, 1, leido));
 
     // Another connection posts on the loan meanwhile.

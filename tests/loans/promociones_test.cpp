@@ -179,12 +179,6 @@ TEST(Promociones, CualAplicaYPrimeraCuota) {
         {"fuera de toda ventana", "10/02/2027", 100, "0", "__/__/____", 0, 0},
     };
     prueba::Entorno e;
-    try {
-        // The choice compares ISNULL(date, '') with a date text, as the server does.
-        e.srv.Value("SELECT ISNULL(CAST(NULL AS DATETIME), '')");
-    } catch (const std::exception&) {
-        GTEST_SKIP() << "the database does not yet turn an empty text into a date";
-    }
     e.srv.Exec(kPromociones);
     forms::Form f("Fprueba");
     forms::Label letrero(&f, "Lpromo");
