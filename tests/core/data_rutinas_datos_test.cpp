@@ -56,17 +56,7 @@ TEST_F(Datos, AccesoDatosRepInUnifiedMode) {
     EXPECT_THROW(Rutinas::Acceso_DatosRep(rs, pegado), vb::Error);
     EXPECT_EQ(pegado, "SELECT X.VALOR FROM(dbo.TPRESCU) X");
     std::string sql = "SELECT VALOR FROM dbo.TPRESCU WHERE NUMEMAQU = 7";
-    std::string sin_esquema;
-    try {
-        TDatCon::ConRep().Execute("CREATE SCHEMA temprep");
-    } catch (const vb::Error& e) {
-        sin_esquema = e.Description();
-    }
-    if (!sin_esquema.empty()) {
-        EXPECT_THROW(Rutinas::Acceso_DatosRep(rs, sql), vb::Error);
-        EXPECT_EQ(sql, "SELECT VALOR FROM temprep.TPRESCU WHERE NUMEMAQU = 7");  // rewritten before the open
-        GTEST_SKIP() << "the engine has no schemas yet: " << sin_esquema;
-    }
+    TDatCon::ConRep().Execute("CREATE SCHEMA temprep");
     TDatCon::ConRep().Execute("CREATE TABLE temprep.TPRESCU (NUMEMAQU INT, VALOR INT)");
     TDatCon::ConRep().Execute("INSERT INTO temprep.TPRESCU (NUMEMAQU, VALOR) VALUES (7, 70)");
     Rutinas::Acceso_DatosRep(rs, sql);

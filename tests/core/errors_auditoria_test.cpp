@@ -64,11 +64,7 @@ TEST(Auditoria, ColumnDescriptionsFromCheckBoxCaptions) {
     Sesion::Servidor_Auditoria = prueba::Entorno::Servidor;
     ado::Connection aud;
     ASSERT_TRUE(Rutinas::Conecta_Base(aud, "VelmarcoDataAuditDb", prueba::Entorno::Servidor, true));
-    try {
-        aud.Execute("CREATE SCHEMA Auditorias");
-    } catch (const vb::Error& e) {
-        GTEST_SKIP() << "the engine has no schemas yet: " << e.Description();
-    }
+    aud.Execute("CREATE SCHEMA Auditorias");
     aud.Execute("CREATE TABLE Auditorias.TablaColumnaNombre (Tabla VARCHAR(30), Columna VARCHAR(30), Descripcion VARCHAR(100))");
     aud.Execute("INSERT INTO Auditorias.TablaColumnaNombre VALUES ('GE_COUS', 'ACCECAJA', 'ACCECAJA'), "
                 "('GE_COUS', 'ANULRECI', 'Ya descrita'), ('GE_COUS', 'SINFONDO', 'SINFONDO')");
