@@ -123,6 +123,13 @@ TEST_F(ReportedTest, RowVersionChangesOnEveryWriteAndIsNeverWritable) {
     };
     for (const auto& c : refused) EXPECT_EQ(ErrorOf(c.sql).Errors().at(0).native, c.native) << c.sql;
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PR_PRES").ToLong(), 2);
+
+    // a work table's rows are versioned too
+    Run("CREATE TABLE #TRABAJO (A INT NOT NULL, V ROWVERSION)");
+    Run("INSERT INTO #TRABAJO (A) VALUES (1)");
+    std::string first = version(*db_, "SELECT V FROM #TRABAJO");
+    Run("UPDATE #TRABAJO SET A = 2");
+    EXPECT_GT(version(*db_, "SELECT V FROM #TRABAJO"), first);
 }
 
 // Empty text taken as a date is the server's day zero, 01/01/1900 00:00.
