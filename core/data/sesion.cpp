@@ -82,6 +82,7 @@ int16_t Auditoria_Pantallas = 0;
 std::string Tabla_Transacciones;
 std::string Tabla_Asientos;
 int32_t Tipo_Cuenta_Sesion = 0;
+int32_t Oficina_Cuentas = 0;
 
 std::string Servidor_Padron;
 std::string Base_Datos_Padron;
@@ -132,7 +133,7 @@ void Reinicia() {
                     &Usa_Parametros, &Usa_Sincronizacion, &Cuentas_Por_Sucursal, &Cierre_Diario_Activo})
         *b = false;
     for (int32_t* n : {&Contador_Mensajes, &Codigo_Usuario, &Codigo_Empresa, &Codigo_Sucursal, &Codigo_Distrito,
-                       &Tipo_Sistema, &Tipo_Empresa, &Minutos_Inactividad, &Tipo_Cuenta_Sesion})
+                       &Tipo_Sistema, &Tipo_Empresa, &Minutos_Inactividad, &Tipo_Cuenta_Sesion, &Oficina_Cuentas})
         *n = 0;
     for (int16_t* n : {&Salva_Imagen, &Tipo_Usuario, &Usuario_Remoto, &Sucursal_Remota, &Subdistrito,
                        &Reportes_Con_Usuario, &Obliga_Padron, &Obliga_Impuestos, &Auditoria_Pantallas})

@@ -92,6 +92,7 @@ extern int16_t Auditoria_Pantallas;
 extern std::string Tabla_Transacciones;     // "CO_TRAN" or "CO_NTRA"
 extern std::string Tabla_Asientos;          // "CO_ASIE" or "CO_NASI"
 extern int32_t Tipo_Cuenta_Sesion;
+extern int32_t Oficina_Cuentas;             // office of the accounts; 0 after each session start
 
 // ---- Outside registers and photo database (general configuration)
 extern std::string Servidor_Padron;
