@@ -665,3 +665,20 @@ CREATE TABLE AD_LIBR (
     FECHLIBR DATETIME NOT NULL,
     PRIMARY KEY (CODIEMPR, FECHLIBR)
 );
+
+-- Foreign currencies a company enables module by module ("PR" loans, "AH"
+-- savings, "FO" investments …); a company and module without rows works in
+-- the local currency only.
+CREATE TABLE AD_COMO (
+    CODIEMPR INT NOT NULL,
+    TIPOMODU VARCHAR(10) NOT NULL,
+    CODITIMO INT NOT NULL,
+    PRIMARY KEY (CODIEMPR, TIPOMODU, CODITIMO)
+);
+
+-- The currencies enabled for a module, with the currency's own columns, for
+-- the currency lists of the module's windows.
+CREATE VIEW Qmotipo AS
+SELECT C.CODIEMPR, C.TIPOMODU, M.*
+FROM AD_COMO C
+INNER JOIN MO_TIPO M ON M.CODITIMO = C.CODITIMO;
