@@ -1,0 +1,7 @@
+#include "session/ventana_modulo.h"
+
+namespace LVelm {
+
+Ventana_Modulo::~Ventana_Modulo() = default;
+
+}  // namespace LVelm
