@@ -217,6 +217,18 @@ TEST_F(ReportedTest, TransactionsThatReadThenWriteTakeTurns) {
     Run("COMMIT");
     other->Execute("WHILE @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
     EXPECT_EQ(Scalar("SELECT ULTIMO FROM CONTADOR").ToLong(), 0);
+
+    // the lock is the transaction's own database's: the report database it has
+    // read stays writable by the program's report connection meanwhile
+    auto rep = Open("DorvRep");
+    rep->SetCommandTimeout(1);
+    rep->Execute("CREATE TABLE TMP_REPORTE (LINEA INT NOT NULL)");
+    Run("SELECT COUNT(*) FROM DorvRep.dbo.TMP_REPORTE");
+    Run("BEGIN TRAN");
+    rep->Execute("BEGIN TRAN DELETE TMP_REPORTE INSERT INTO TMP_REPORTE VALUES (1) COMMIT TRAN");
+    Run("UPDATE CONTADOR SET ULTIMO = 1");
+    Run("COMMIT TRAN");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DorvRep.dbo.TMP_REPORTE").ToLong(), 1);
 }
 
 }  // namespace

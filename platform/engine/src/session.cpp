@@ -1128,11 +1128,20 @@ private:
     void Begin() {
         if (s_.TranCountRef() == 0) {
             sqlite3* db = s_.Db();
-            // The write lock is taken at once: two transactions that each read and
-            // then write would otherwise both hold a snapshot and the second could
-            // never write. Taking turns here is what the server's locks give.
-            if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            // The write lock of the session's own database is taken at once: two
+            // transactions that each read and then write would otherwise both hold
+            // a snapshot and the second could never write. Taking turns here is
+            // what the server's locks give. A write that changes nothing takes it
+            // for that database alone (BEGIN IMMEDIATE would also lock every
+            // attached one, which other connections of the same program write).
+            if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
                 RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "BEGIN TRANSACTION");
+            if (sqlite3_exec(db, "DELETE FROM main.__identity WHERE 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                int rc = sqlite3_extended_errcode(db);
+                std::string msg = sqlite3_errmsg(db);
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                RaiseSqlite(s_, rc, msg, "BEGIN TRANSACTION");
+            }
         }
         ++s_.TranCountRef();
     }
