@@ -92,6 +92,7 @@ bool Inicializa_Sistema(bool cierre_permitido) {
             Tabla_Transacciones = "CO_TRAN";
             Tabla_Asientos = "CO_ASIE";
         }
+        Oficina_Cuentas = 0;
         Valida_Configuracion_Regional();
 
         std::error_code ec;

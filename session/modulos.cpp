@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/data/sesion.h"
+#include "session/cambio_usuario.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "forms/form.h"
@@ -153,6 +154,8 @@ bool Proceso_Activo(int64_t proceso) {
 
 void Lee_Linea_Comando(std::string_view linea, bool& tercero) {
     tercero = false;
+    // A reload after a user switch must not read the old login back.
+    if (Toma_Marca_Cambio_Usuario()) return;
     const std::string texto(linea);
     const size_t coma = texto.find(',');
     if (coma != std::string::npos) {

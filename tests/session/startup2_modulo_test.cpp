@@ -10,6 +10,7 @@
 
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
+#include "session/modulos.h"
 #include "forms/bars.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -109,7 +110,10 @@ TEST_F(VentanaModulo, AUserChangeReloadsTheWindowOnlyForAValidLoginAndPassword) 
             EXPECT_EQ(ventana->Sbarra.Panels(3).Text, "NUEVO");
             EXPECT_TRUE(usuario->messageTexts().empty());
             // The reloaded window's next reading of its command line must keep the new user.
-            EXPECT_TRUE(LVelm::Toma_Marca_Cambio_Usuario());
+            EXPECT_TRUE(LVelm::Marca_Cambio_Usuario());
+            bool tercero = true;
+            LVelm::Lee_Linea_Comando("ANTERIOR,vieja", tercero);
+            EXPECT_EQ(Sesion::Usuario_Login, c.login);
             EXPECT_FALSE(LVelm::Marca_Cambio_Usuario());
         } else {
             EXPECT_EQ(ventana->cargas, 1);
