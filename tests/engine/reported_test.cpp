@@ -46,6 +46,40 @@ TEST_F(ReportedTest, LongChainsOfConditions) {
         EXPECT_EQ(Scalar(std::string("SELECT COUNT(*) FROM ANCHA WHERE ") + c.where).ToLong(), c.count) << c.where;
 }
 
+// Long runs of + and - (a report line built from many columns) are written
+// flat too; their order of evaluation and Null rules stay T-SQL's.
+TEST_F(ReportedTest, LongRunsOfJoinsAndSums) {
+    Run("CREATE TABLE T (N VARCHAR(5) NULL, M MONEY NULL)");
+    Run("INSERT INTO T VALUES ('ab', 2)");
+    std::string text = "SELECT N", sum = "SELECT M";
+    for (int i = 0; i < 300; ++i) {
+        text += " + N";
+        sum += i % 2 ? " + M" : " - M + M";
+    }
+    EXPECT_EQ(Scalar(text + " FROM T").ToString().size(), 602u);
+    EXPECT_EQ(Scalar(sum + " FROM T").ToDouble(), 302);
+
+    struct Case {
+        const char* sql;
+        const char* expected;  // as text; "Null" for a Null
+    } cases[] = {
+        {"SELECT 10 - 2 - 3", "5"},
+        {"SELECT 10 - (2 - 3)", "11"},
+        {"SELECT 10 - 2 + 3", "11"},
+        {"SELECT 2 + 3 * 4 - 1", "13"},
+        {"SELECT (2 + 3) * 4", "20"},
+        {"SELECT 'a' + 'b' + LEFT('cd' + 'e', 2) + 'f'", "abcdf"},
+        {"SELECT 'a' + NULL + 'b'", "Null"},
+        {"SET CONCAT_NULL_YIELDS_NULL OFF SELECT 'a' + NULL + 'b' + NULL", "ab"},
+        {"SET CONCAT_NULL_YIELDS_NULL OFF SELECT NULL + N + NULL FROM T", "ab"},
+        {"SET CONCAT_NULL_YIELDS_NULL OFF SELECT CAST(NULL AS VARCHAR(5)) + CAST(NULL AS VARCHAR(5))", "Null"},
+    };
+    for (const auto& c : cases) {
+        vb::Variant v = Scalar(c.sql);
+        EXPECT_EQ(v.IsNull() ? std::string("Null") : v.ToString(), c.expected) << c.sql;
+    }
+}
+
 TEST_F(ReportedTest, QuotedColumnAliasesKeepTheirNames) {
     Run("CREATE TABLE T (ID INT NOT NULL PRIMARY KEY)");
     Run("INSERT INTO T VALUES (7)");

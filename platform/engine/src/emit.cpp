@@ -63,6 +63,12 @@ struct Out {
     bool column = false;   // a plain column reference (its collation and index apply)
     bool literal = false;  // a string literal
     std::string text;      // the literal's text
+    // The length of sql when it is a run of joined text or of sums, written one
+    // level deep so that a long run does not overflow SQLite's parser; any
+    // later rewrite of sql changes its length and ends the run.
+    size_t concatRun = 0;
+    int concatParts = 0;  // SQLite takes at most 127 arguments: a longer run nests
+    size_t sumRun = 0;
 };
 
 class Emitter {
@@ -418,7 +424,16 @@ public:
         if (op == "+") {
             std::string flag = s_.settings.concatNullYieldsNull ? "1" : "0";
             if (ca == TypeClass::Text && cb == TypeClass::Text) {
-                o.sql = "tsql_concat(" + a.sql + ", " + b.sql + ", " + flag + ")";
+                std::string tail = ", " + flag + ")";
+                if (a.concatRun == a.sql.size() && a.concatParts < 100 && a.sql.size() > tail.size() &&
+                    a.sql.compare(a.sql.size() - tail.size(), tail.size(), tail) == 0) {
+                    o.sql = a.sql.substr(0, a.sql.size() - tail.size()) + ", " + b.sql + tail;
+                    o.concatParts = a.concatParts + 1;
+                } else {
+                    o.sql = "tsql_concat(" + a.sql + ", " + b.sql + tail;
+                    o.concatParts = 2;
+                }
+                o.concatRun = o.sql.size();
                 o.type = a.type;
                 o.type.size = 0;
                 return o;
@@ -429,7 +444,8 @@ public:
                 return o;
             }
             if (numeric(ca) && numeric(cb)) {
-                o.sql = "(" + a.sql + " + " + b.sql + ")";
+                o.sql = Sum(a, " + ", b);
+                o.sumRun = o.sql.size();
                 o.type = Wider(a.type, b.type);
                 return o;
             }
@@ -453,11 +469,23 @@ public:
             if (o.type.name == "DECIMAL" || o.type.name == "NUMERIC") o.type = T("FLOAT");
             return o;
         }
-        o.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+        if (op == "-" && numeric(ca) && numeric(cb)) {
+            o.sql = Sum(a, " - ", b);
+            o.sumRun = o.sql.size();
+        } else {
+            o.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+        }
         o.type = op == "%" ? T("INT") : Wider(a.type, b.type);
         // a product's scale grows: only + and - keep a decimal's
         if (op == "*" && (o.type.name == "DECIMAL" || o.type.name == "NUMERIC")) o.type = T("FLOAT");
         return o;
+    }
+
+    // Adding to a run of sums extends it inside its own parentheses: + and -
+    // written flat still go left to right.
+    static std::string Sum(const Out& a, const char* op, const Out& b) {
+        if (a.sumRun == a.sql.size() && a.sql.size() > 2 && a.sql.back() == ')') return a.sql.substr(0, a.sql.size() - 1) + op + b.sql + ")";
+        return "(" + a.sql + op + b.sql + ")";
     }
 
     static SqlType Wider(const SqlType& a, const SqlType& b) {

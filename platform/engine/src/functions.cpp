@@ -505,12 +505,23 @@ void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // ---------------------------------------------------------------- + and friends
 
-void FnConcat(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    bool nullYieldsNull = sqlite3_value_int(argv[2]) != 0;
-    bool na = IsNullV(argv[0]), nb = IsNullV(argv[1]);
-    if (na && nb) return sqlite3_result_null(ctx);
-    if ((na || nb) && nullYieldsNull) return sqlite3_result_null(ctx);
-    ResultText(ctx, (na ? "" : NumberText(argv[0])) + (nb ? "" : NumberText(argv[1])));
+// Text joined to text: the parts, then the CONCAT_NULL_YIELDS_NULL setting. A
+// run of joins comes as one call, read as joining left to right would.
+void FnConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc < 3) return sqlite3_result_error(ctx, "tsql_concat: too few arguments", -1);
+    bool nullYieldsNull = sqlite3_value_int(argv[argc - 1]) != 0;
+    bool allNull = true, anyNull = false;
+    std::string out;
+    for (int i = 0; i < argc - 1; ++i) {
+        if (IsNullV(argv[i])) {
+            anyNull = true;
+            continue;
+        }
+        allNull = false;
+        out += NumberText(argv[i]);
+    }
+    if (allNull || (anyNull && nullYieldsNull)) return sqlite3_result_null(ctx);
+    ResultText(ctx, out);
 }
 
 void FnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -1281,7 +1292,7 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
     };
     static const F fns[] = {
         {"tsql_like", 2, FnLike, true},        {"tsql_like", 3, FnLike, true},
-        {"tsql_concat", 3, FnConcat, true},    {"tsql_add", 3, FnAdd, true},
+        {"tsql_concat", -1, FnConcat, true},    {"tsql_add", 3, FnAdd, true},
         {"tsql_number", 1, FnNumber, true},    {"tsql_div", 2, FnDiv, true},
         {"tsql_int", 1, FnInt, true},          {"tsql_bit", 1, FnBit, true},
         {"tsql_fit", 2, FnFit, true},
