@@ -41,10 +41,9 @@ struct Figures {
 Figures Raw(const std::string& file) {
     sqlite3* db = nullptr;
     Check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    Check(
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE BRAW (CODI INTEGER PRIMARY KEY, NOMB TEXT, MONT REAL)",
-                     nullptr, nullptr, nullptr),
-        db);
+    // BRAW was declared through the engine like the other two tables, so the
+    // raw statements work on a table of exactly the same shape (key index,
+    // column types) and only the engine's and ado's own work is measured.
     sqlite3_stmt *ins, *sel, *upd;
     Check(sqlite3_prepare_v2(db, "INSERT INTO BRAW (CODI, NOMB, MONT) VALUES (?, ?, ?)", -1, &ins, nullptr), db);
     Check(sqlite3_prepare_v2(db, "SELECT CODI, NOMB, MONT FROM BRAW WHERE CODI = ?", -1, &sel, nullptr), db);
@@ -213,6 +212,7 @@ int main() {
                  ";Password=" + o.adminPassword + ";Initial Catalog=" + o.names.main + ";Data Source=" + o.server);
         con.Execute("CREATE TABLE BTXT (CODI INT PRIMARY KEY, NOMB VARCHAR(40), MONT MONEY)");
         con.Execute("CREATE TABLE BCMD (CODI INT PRIMARY KEY, NOMB VARCHAR(40), MONT MONEY)");
+        con.Execute("CREATE TABLE BRAW (CODI INT PRIMARY KEY, NOMB VARCHAR(40), MONT MONEY)");
         std::string file = root + "/BENCH/" + o.names.main + ".db";
         if (!std::filesystem::exists(file)) {
             std::fprintf(stderr, "no se encontró %s\n", file.c_str());
