@@ -188,6 +188,20 @@ std::vector<Token> Tokenize(std::string_view s) {
     auto isIdentChar = [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c == '@' || c >= 0x80;
     };
+    // A text or a bracketed name: runs to its closing mark, where a doubled
+    // closing mark stands for one.
+    auto ReadQuoted = [&](char close, std::string& text) {
+        ++i;
+        while (i < n) {
+            if (s[i] == close) {
+                if (i + 1 < n && s[i + 1] == close) { text += close; i += 2; continue; }
+                ++i;
+                return;
+            }
+            text += s[i++];
+        }
+        SyntaxError("Unclosed quotation mark after the character string '" + text + "'.", 105);
+    };
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (std::isspace(c)) { ++i; continue; }
@@ -213,37 +227,9 @@ std::vector<Token> Tokenize(std::string_view s) {
             ++i;
             c = '\'';
         }
-        if (c == '\'') {
-            t.kind = Tok::String;
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (s[i] == '\'') {
-                    if (i + 1 < n && s[i + 1] == '\'') { t.text += '\''; i += 2; continue; }
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                t.text += s[i++];
-            }
-            if (!closed) SyntaxError("Unclosed quotation mark after the character string '" + t.text + "'.", 105);
-            out.push_back(std::move(t));
-            continue;
-        }
-        if (c == '[') {
-            t.kind = Tok::QuotedIdent;
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (s[i] == ']') {
-                    if (i + 1 < n && s[i + 1] == ']') { t.text += ']'; i += 2; continue; }
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                t.text += s[i++];
-            }
-            if (!closed) SyntaxError("Unclosed quotation mark after the character string '" + t.text + "'.", 105);
+        if (c == '\'' || c == '[') {
+            t.kind = c == '[' ? Tok::QuotedIdent : Tok::String;
+            ReadQuoted(c == '[' ? ']' : '\'', t.text);
             out.push_back(std::move(t));
             continue;
         }
