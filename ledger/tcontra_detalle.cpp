@@ -70,6 +70,23 @@ std::string Monto_Trozo(double monto, const char* formato_corto) {
 
 }  // namespace
 
+bool tcontra::Lee_Linea_Asiento(TConTra& tra, int32_t empresa, const std::string& linea, ado::Connection* con,
+                                Linea_Asiento& l) {
+    if (vb::Trim(linea).empty()) return false;
+    if (!tra.Transa_ListDatos(l.codigo, l.iden, l.deb, l.cre, linea, nullptr, "", nullptr, "")) return false;
+    if (con) {
+        TConCue otra;
+        if (otra.Cuenta_BuscaIde(empresa, vb::Variant(l.iden), con)) {
+            l.codigo = otra.CUE_COD;
+            l.iden = otra.CUE_IDE;
+        }
+    }
+    l.cuenta = vb::Variant(l.codigo);
+    if (l.iden == "INTERCAMBIO" && l.codigo == 0) l.cuenta = vb::Variant(int32_t{-2});
+    else if (l.iden == "BANCO" || l.codigo == 0 || l.codigo == -1) l.cuenta = vb::Variant(vb::Null);
+    return true;
+}
+
 bool TConTra::Transa_DetaRegis(int32_t EMPRESA, int32_t CODITRAN, const std::string& TABASIE,
                                forms::ListControl& Lista, int16_t ACTULI, int32_t SUCURSAL, forms::ListControl& Ldesu,
                                forms::ListControl& Ldepr, ado::Connection* con, int32_t CodiSucu2,
@@ -97,23 +114,9 @@ bool TConTra::Transa_DetaRegis(int32_t EMPRESA, int32_t CODITRAN, const std::str
         ado::Recordset rs;
         Rutinas::Acceso_Datos(rs, "SELECT TOP 0 * FROM " + tabla, &cn);
         for (int32_t i = 0; i < Lista.ListCount(); ++i) {
-            const std::string linea = Lista.List(i);
-            if (vb::Trim(linea).empty()) continue;
-            int32_t codigo = 0;
-            std::string iden;
-            double deb = 0, cre = 0;
-            if (!Transa_ListDatos(codigo, iden, deb, cre, linea, nullptr, "", nullptr, "")) continue;
-            if (con) {
-                // Account codes differ between databases, identifiers do not.
-                TConCue otra;
-                if (otra.Cuenta_BuscaIde(EMPRESA, vb::Variant(iden), con)) {
-                    codigo = otra.CUE_COD;
-                    iden = otra.CUE_IDE;
-                }
-            }
-            vb::Variant cuenta(codigo);
-            if (iden == "INTERCAMBIO" && codigo == 0) cuenta = vb::Variant(int32_t{-2});
-            else if (iden == "BANCO" || codigo == 0 || codigo == -1) cuenta = vb::Variant(vb::Null);
+            Linea_Asiento l;
+            if (!Lee_Linea_Asiento(*this, EMPRESA, Lista.List(i), con, l)) continue;
+            auto& [codigo, iden, deb, cre, cuenta] = l;
             rs.AddNew();
             rs("CODIEMPR").Value(vb::Variant(EMPRESA));
             rs("CODITRAN").Value(vb::Variant(CODITRAN));

@@ -5,10 +5,27 @@
 #include <string>
 #include <string_view>
 
+#include "vb/variant.h"
+
 namespace ado { class Connection; }
 namespace forms { class ListControl; }
+class TConTra;
 
 namespace tcontra {
+
+// One entry line as it is stored: its account (looked up by identifier in
+// `con`'s database when one is given, since codes differ between databases and
+// identifiers do not), its amounts, and the account value written: Null for a
+// bank or blank account, -2 for the exchange line. False for a blank or
+// unreadable line, which is skipped.
+struct Linea_Asiento {
+    int32_t codigo = 0;
+    std::string iden;
+    double deb = 0, cre = 0;
+    vb::Variant cuenta;
+};
+bool Lee_Linea_Asiento(TConTra& tra, int32_t empresa, const std::string& linea, ado::Connection* con,
+                       Linea_Asiento& l);
 
 // One column of a fixed-width text: first position (from 1) and width.
 struct Columna {

@@ -38,22 +38,9 @@ bool TConTra::TransaTemporal_DetaRegis(int32_t EMPRESA, int32_t NUMEMAQU, forms:
             ado::Recordset rs;
             Rutinas::Acceso_Datos(rs, "SELECT TOP 0 * FROM TCAASIE ", &cn);
             for (int32_t i = 0; i < Lista.ListCount(); ++i) {
-                const std::string linea = Lista.List(i);
-                if (vb::Trim(linea).empty()) continue;
-                int32_t codigo = 0;
-                std::string iden;
-                double deb = 0, cre = 0;
-                if (!Transa_ListDatos(codigo, iden, deb, cre, linea, nullptr, "", nullptr, "")) continue;
-                if (con) {
-                    TConCue otra;
-                    if (otra.Cuenta_BuscaIde(EMPRESA, vb::Variant(iden), con)) {
-                        codigo = otra.CUE_COD;
-                        iden = otra.CUE_IDE;
-                    }
-                }
-                vb::Variant cuenta(codigo);
-                if (iden == "INTERCAMBIO" && codigo == 0) cuenta = vb::Variant(int32_t{-2});
-                else if (iden == "BANCO" || codigo == 0 || codigo == -1) cuenta = vb::Variant(vb::Null);
+                Linea_Asiento l;
+                if (!Lee_Linea_Asiento(*this, EMPRESA, Lista.List(i), con, l)) continue;
+                auto& [codigo, iden, deb, cre, cuenta] = l;
                 rs.AddNew();
                 rs("CODIEMPR").Value(vb::Variant(EMPRESA));
                 rs("NUMEMAQU").Value(vb::Variant(NUMEMAQU));
