@@ -3,6 +3,7 @@
 #include "catalogs/tconconc.h"
 
 #include "ado/ado.h"
+#include "catalogs/registros.h"
 #include "catalogs/sincronizacion.h"
 #include "core/data/rutinas_datos.h"
 #include "core/errors/maneja_error.h"
@@ -236,15 +237,8 @@ bool TConConc::Concepto_Lavado(int32_t EMPRESA, int32_t CODICONC) {
 }
 
 bool TConConc::Concepto_Consulta(forms::DataControl& Regis, const std::string& FILTRO, std::string& ORDEN) {
-    bool r = false;
-    Rutinas::Protege("Concepto_Consulta", [&] {
-        if (ORDEN.empty()) ORDEN = "CODICONC";
-        Regis.RecordSource = "SELECT * FROM [GE_CONC] " + FILTRO + " ORDER BY " + ORDEN;
-        Rutinas::Acceso_Tabla(Regis);
-        Regis.Recordset().ActiveConnection(ado::Connection());
-        r = true;
-    });
-    return r;
+    if (ORDEN.empty()) ORDEN = "CODICONC";
+    return catalogs::Consulta("Concepto_Consulta", Regis, "SELECT * FROM [GE_CONC] " + FILTRO + " ORDER BY " + ORDEN);
 }
 
 void TConConc::Concepto_Carga(int32_t EMPRESA, forms::ListControl& Lista, std::string FILTRO, bool QuitaDefecto,

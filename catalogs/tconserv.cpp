@@ -4,6 +4,7 @@
 #include "catalogs/tconserv.h"
 
 #include "ado/ado.h"
+#include "catalogs/registros.h"
 #include "config/clave_ajustes.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/tdatcon.h"
@@ -105,15 +106,8 @@ void Lee(const ado::Recordset& rs, Servicio& s) {
 }  // namespace
 
 bool TConServ::Servicio_Consulta(forms::DataControl& Regis, const std::string& FILTRO, std::string& ORDEN) {
-    bool r = false;
-    Rutinas::Protege("Servicio_Consulta", [&] {
-        if (ORDEN.empty()) ORDEN = "CODISERV";
-        Regis.RecordSource = "SELECT * FROM [QGESERV] " + FILTRO + " ORDER BY " + ORDEN;
-        Rutinas::Acceso_Tabla(Regis);
-        Regis.Recordset().ActiveConnection(ado::Connection());
-        r = true;
-    });
-    return r;
+    if (ORDEN.empty()) ORDEN = "CODISERV";
+    return catalogs::Consulta("Servicio_Consulta", Regis, "SELECT * FROM [QGESERV] " + FILTRO + " ORDER BY " + ORDEN);
 }
 
 #define SERVICIO_SALIDAS                                                                                           \

@@ -4,6 +4,7 @@
 #include "ledger/tcontra.h"
 
 #include "ado/ado.h"
+#include "catalogs/registros.h"
 #include "catalogs/sincronizacion.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
@@ -65,15 +66,8 @@ void TConTra::Transa_Limpia() {
 
 bool TConTra::Transa_Consulta(forms::DataControl& Regis, const std::string& TABLA, const std::string& FILTRO,
                               std::string& ORDEN) {
-    bool r = false;
-    Rutinas::Protege("Transa_Consulta", [&] {
-        if (ORDEN.empty()) ORDEN = "CODITRAN";
-        Regis.RecordSource = "SELECT * FROM [" + TABLA + "] " + FILTRO + " ORDER BY " + ORDEN;
-        Rutinas::Acceso_Tabla(Regis);
-        Regis.Recordset().ActiveConnection(ado::Connection());
-        r = true;
-    });
-    return r;
+    if (ORDEN.empty()) ORDEN = "CODITRAN";
+    return catalogs::Consulta("Transa_Consulta", Regis, "SELECT * FROM [" + TABLA + "] " + FILTRO + " ORDER BY " + ORDEN);
 }
 
 bool TConTra::Transa_Busca(int32_t EMPRESA, int32_t CODITRAN, const std::string& TABLA, ado::Connection* con) {
