@@ -5,6 +5,7 @@
 
 #include "ado/ado.h"
 #include "catalogs/registros.h"
+#include "core/data/transaccion.h"
 #include "config/clave_ajustes.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/tdatcon.h"
@@ -31,30 +32,6 @@ std::string Con_Signo(double n) {
     const std::string t = Rutinas::Como_Texto(vb::Variant(n));
     return n < 0 ? t : " " + t;
 }
-
-// A transaction on a connection, rolled back unless Commit was reached.
-class Transaccion {
-public:
-    explicit Transaccion(ado::Connection& con) : con_(con) { con_.BeginTrans(); }
-    ~Transaccion() {
-        if (!abierta_) return;
-        try {
-            con_.RollbackTrans();
-        } catch (...) {
-            // The server has already ended it.
-        }
-    }
-    Transaccion(const Transaccion&) = delete;
-    Transaccion& operator=(const Transaccion&) = delete;
-    void Commit() {
-        con_.CommitTrans();
-        abierta_ = false;
-    }
-
-private:
-    ado::Connection& con_;
-    bool abierta_ = true;
-};
 
 // What the two lookups read alike.
 struct Servicio {
@@ -344,7 +321,7 @@ bool TConServ::Servicio_Registra_moneda(int32_t NUMEMAQU, int32_t CODISERV) {
     Rutinas::Protege("Servicio_Registra_moneda", [&] {
         // The old rows go only with the new ones in place: a failure half-way
         // must not leave the service with part of its currency accounts.
-        Transaccion tr(TDatCon::ConDat());
+        Rutinas::Transaccion tr(TDatCon::ConDat());
         TDatCon::ConDat().Execute("DELETE FROM GE_SECU WHERE CODISERV = " + E(CODISERV));
         ado::Recordset trabajo;
         Rutinas::Acceso_DatosRep(trabajo, "SELECT * FROM TSERVCUE WHERE NUMEMAQU = " + E(NUMEMAQU));

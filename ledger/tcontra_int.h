@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/transaccion.h"
 #include "vb/variant.h"
 
 namespace ado { class Connection; }
@@ -96,19 +97,7 @@ void Pon_Entrada(forms::ListControl& lista, int32_t i, const std::string& texto)
 std::string Tabla_Division(const std::string& tabla_lineas, char tipo);
 bool Es_Tabla_Contable(const std::string& tabla);  // the six CO_ transaction tables
 
-// A transaction that rolls back when the guard goes without Commit.
-class Transaccion {
-public:
-    explicit Transaccion(ado::Connection& con);
-    ~Transaccion();
-    Transaccion(const Transaccion&) = delete;
-    Transaccion& operator=(const Transaccion&) = delete;
-    void Commit();
-
-private:
-    ado::Connection& con_;
-    bool abierta_ = false;
-};
+using Rutinas::Transaccion;
 
 // The balance service the engine was given; false when none.
 bool Llama_Actualiza_Balance(int32_t empresa, const std::string& iden, double monto, int16_t modo,

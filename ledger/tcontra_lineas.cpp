@@ -74,25 +74,6 @@ bool Es_Tabla_Contable(const std::string& tabla) {
     return t == "CO_TRAN" || t == "CO_HTRA" || t == "CO_NTRA" || t == "CO_TTRA" || t == "CO_MTRA" || t == "CO_LTRA";
 }
 
-Transaccion::Transaccion(ado::Connection& con) : con_(con) {
-    con_.BeginTrans();
-    abierta_ = true;
-}
-
-Transaccion::~Transaccion() {
-    if (!abierta_) return;
-    try {
-        con_.RollbackTrans();
-    } catch (...) {
-        // The connection is already without the transaction (the server ended it).
-    }
-}
-
-void Transaccion::Commit() {
-    con_.CommitTrans();
-    abierta_ = false;
-}
-
 bool Llama_Actualiza_Balance(int32_t empresa, const std::string& iden, double monto, int16_t modo,
                        const std::string& sucursales) {
     TConTra::Actualiza_Balance fn = g_balance.load();
