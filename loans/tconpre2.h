@@ -240,6 +240,10 @@ public:
         double NUEVCARG = 0;
         forms::ListBox* Lsegu = nullptr;
         forms::ListBox* Ladic = nullptr;
+        // Check the loan's generated debt and spread its charges again from
+        // the first rebuilt instalment.
+        bool Verifica_DeudaGenerada = false;
+        bool TIENE_DEUDAGENERADA = false;
     };
     bool ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox& Ltabl, TConPre& pre, const TConCon& conf,
                         Regenera_Opciones& o);
@@ -255,6 +259,18 @@ public:
     bool Regenera_CuotaAdicionalOrden(int32_t empresa, int32_t prestamo);
     // Has the database re-evaluate the loan's number of instalments.
     bool ReGenera_Tabla_ActualizaUltimaCuota(int32_t prestamo, bool actualiza, int32_t ultima);
+    // Spreads the loan's other charges again from payment sequence F on: a
+    // new charge entry replaces the active one, each charge placed instalment
+    // by instalment with what is left to collect. False when the loan has no
+    // active charge entry, or after an error (the caller's transaction holds
+    // what was changed).
+    bool Prestamo_MueveCargo(int32_t empresa, int32_t prestamo, int32_t usuario, int32_t F, bool TIENE_DEUDAGENERADA);
+    // What of a charge is still owed on instalments outside its spread
+    // (database procedure, mode 1 preview or 2); the outputs stay 0 unless the
+    // type and the provider are both given. False after an error.
+    bool ReGenera_Tabla_RelacionSeguroCargoVerifica(int32_t prestamo, int32_t no_usado, int32_t modo, int32_t CODITISE,
+                                                    int32_t CODIEMSE, double& MCERPEND, double& CANTCUAB,
+                                                    double& CANTCUCE);
 
     // ---- A payment on a loan with generated debt (company option ABONDEGE):
     // the part for the loan and, in whole units of the debt, for its charges.

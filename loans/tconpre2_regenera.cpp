@@ -174,6 +174,17 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
             I0 = R(I0);
             const double desembolsado =
                 pre.PRE_TCAL == "N" ? pre.Prestamo_DesembTotal(empresa, prestamo, false) + o.DESMON : 0;
+            // Generated debt: its charges are spread again from the first rebuilt instalment.
+            int32_t F_cargos = 0;
+            if (o.Verifica_DeudaGenerada) {
+                ado::Recordset dg;
+                Rutinas::Acceso_Datos(dg, "SELECT TOP 1 * FROM Qprdege WHERE CODIPRES = " + pres);
+                if (dg.Eof())
+                    o.Verifica_DeudaGenerada = false;
+                else
+                    F_cargos = Nn;
+                dg.Close();
+            }
             int32_t D = pre.PRE_DCUO;
             bool primera = LS == 1;
             double previo = 0;
@@ -194,12 +205,28 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                     D = 0;
                 }
                 const bool existe = Busca_Secuencia(rs, Nn);
+                // An instalment whose insurance or charges were changed by hand
+                // keeps its date and principal, and carries the change.
+                bool historia = false;
+                double cap_historia = 0, dif_segu = 0, dif_otro = 0;
                 if (existe) {
                     const double p = Serial(P), f = Serial(F);
                     const auto mes = [](double s) { return vb::Month(vb::Date(s)) + 100 * vb::Year(vb::Date(s)); };
                     if ((!o.EsdeReprogramacion && hoy > p) ||
                         (o.TIPACT == "ND" && o.NO_CAP_CUOTAVENC && mes(f) == mes(p)))
                         F = Fecha_Texto(rs("FECHCUOT").Value());
+                    ado::Recordset hc;
+                    Rutinas::Acceso_Datos(hc, "SELECT TOP 1 SEGUCUOT,SEGUCUOT_NUEV,OTROCUOT,OTROCUOT_NUEV FROM "
+                                              "PR_COVI_HIST WHERE CODIPRES=" + pres + " AND CODICUOT=" +
+                                                  N(static_cast<int64_t>(Col(rs, "CODICUOT"))) + " AND CUOTPRIN='S' ");
+                    if (!hc.Eof()) {
+                        historia = true;
+                        F = Fecha_Texto(rs("FECHCUOT").Value());
+                        cap_historia = Col(rs, "CAPICUOT");
+                        dif_segu = R(Col(hc, "SEGUCUOT_NUEV") - Col(hc, "SEGUCUOT"));
+                        dif_otro = R(Col(hc, "OTROCUOT_NUEV") - Col(hc, "OTROCUOT"));
+                    }
+                    hc.Close();
                 }
                 o.FULTICUOT = F;
 
@@ -267,6 +294,7 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 }
                 if (Nn >= pre.PRE_CMES || R(B - capital + anotado) <= 0) capital = R(B + anotado);
                 if (capital < 0) capital = 0;
+                if (historia) capital = cap_historia;
                 const double balance_inicial = B;
                 B = R(B - capital + anotado);
                 // Insurance and other charges on the balance at the start of the instalment.
@@ -305,6 +333,8 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 } else if (o.Lsegu) {
                     o.NUEVCARG = cargos_nuevos();
                 }
+                if (o.CAMBSEGU) segu = R(segu + dif_segu);
+                if (o.CAMBCARG) otro = R(otro + dif_otro);
                 // The last level instalment evened out against the one before.
                 if ((Nn >= pre.PRE_CMES || B == 0) && pre.PRE_TACU == "T" && pre.PRE_INTE != 0) {
                     const bool iguala = (pre.PRE_TCAL == "N" && conf.CEMP_RCUO == 1 && conf.CEMP_RCUOSREP == 1) ||
@@ -328,6 +358,7 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 const bool hallada = Busca_Secuencia(rs, Nn);
                 if (!(hallada && Txt(rs, "ESTACUOT") == "C")) {
                     const bool nueva = !hallada;
+                    if (nueva && o.Verifica_DeudaGenerada) otro = 0;  // placed by the charge move below
                     if (nueva) {
                         rs.AddNew();
                         rs("CODIEMPR").Value(vb::Variant(empresa));
@@ -414,6 +445,8 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 con.Execute("UPDATE PR_PRTA SET ESTACUOT = 'B', FCANCUOT = NULL WHERE CODIPRES = " + pres +
                             " AND SECUPAGO = " + N(L) + " AND ESTACUOT = 'C'");
             ReGenera_Tabla_ActualizaUltimaCuota(prestamo, true, L);
+            if (o.Verifica_DeudaGenerada && F_cargos > 0)
+                Prestamo_MueveCargo(empresa, prestamo, Sesion::Codigo_Usuario, F_cargos, o.TIENE_DEUDAGENERADA);
             // The additional instalments follow the new last regular one; a
             // failure here does not undo the rebuild.
             if (o.Ladic && o.Ladic->ListCount() > 0)

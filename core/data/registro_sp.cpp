@@ -30,10 +30,9 @@ int32_t Precision(int32_t tipo) {
     }
 }
 
-}  // namespace
-
-bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
-                      int reintentos_efail) {
+bool Ejecuta(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
+             int reintentos_efail, std::vector<ado::Recordset>* resultados) {
+    const bool deshace = resultados == nullptr;
     ado::Command cmd = ado::Command::New();
     cmd.CommandText(procedimiento);
     cmd.CommandType(ado::adCmdStoredProc);
@@ -54,7 +53,11 @@ bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, s
             cmd.ActiveConnection(c);
             cmd.CommandTimeout(340);
             c.Errors().Clear();
-            cmd.Execute();
+            ado::Recordset rs = cmd.Execute();
+            if (resultados) {
+                resultados->clear();
+                for (; rs.State() != ado::adStateClosed; rs = rs.NextRecordset()) resultados->push_back(rs);
+            }
             if (c.Errors().Count() > 0) {
                 const ado::Error e = c.Errors().Item(0);
                 aviso = true;
@@ -64,8 +67,10 @@ bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, s
                 c.Errors().Clear();
             }
         },
-        [] { Deshace(); });
-    Deshace();
+        [&] {
+            if (deshace) Deshace();
+        });
+    if (deshace) Deshace();
     if (!ok) return false;
     if (aviso) {
         Muestra_Mensaje(texto);
@@ -79,6 +84,18 @@ bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, s
     }
     cmd.ActiveConnection(ado::Connection());
     return true;
+}
+
+}  // namespace
+
+bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
+                      int reintentos_efail) {
+    return Ejecuta(procedimiento, rutina, parametros, reintentos_efail, nullptr);
+}
+
+bool Ejecuta_Consulta(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
+                      int reintentos_efail, std::vector<ado::Recordset>& resultados) {
+    return Ejecuta(procedimiento, rutina, parametros, reintentos_efail, &resultados);
 }
 
 }  // namespace Rutinas

@@ -11,6 +11,10 @@
 
 #include "vb/variant.h"
 
+namespace ado {
+class Recordset;
+}
+
 namespace Rutinas {
 
 struct ParametroSP {
@@ -30,5 +34,11 @@ struct ParametroSP {
 // with the message already given.
 bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
                       int reintentos_efail);
+
+// The same call for a procedure that answers rows and may run inside the
+// caller's transaction: no rollback statement is sent, and its result sets
+// come back in `resultados`, in order.
+bool Ejecuta_Consulta(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
+                      int reintentos_efail, std::vector<ado::Recordset>& resultados);
 
 }  // namespace Rutinas

@@ -1641,6 +1641,34 @@ CREATE TABLE PR_DEGE (
 CREATE VIEW Qprdege AS
 SELECT D.* FROM PR_DEGE D WHERE ISNULL(D.ESTADEGE, 'A') = 'A';
 
+-- The generated-debt charge records of a loan's active charge entries: what
+-- each such charge adds to an instalment (MONTSEGU).
+CREATE VIEW Qprdege2 AS
+SELECT S.CINTPUB, H.CODIPRES, H.CODIHISE, S.CODITISE, S.CODIEMSE, S.MONTSEGU, S.HASTCUOT, S.MONTTOTA
+FROM PR_PRSE S INNER JOIN PR_PRHS H ON H.CODIHISE = S.CODIHISE AND ISNULL(H.ESTAHISE, 'A') = 'A'
+INNER JOIN PR_TISE T ON T.CODITISE = S.CODITISE
+WHERE ISNULL(T.DEUDGENE, 0) = 1 AND ISNULL(H.TIPOREGI, 'C') <> 'S';
+
+-- Every charge record of any entry with its type's generated-debt flag.
+CREATE VIEW Qprprse3 AS
+SELECT S.*, T.DEUDGENE FROM PR_PRSE S LEFT JOIN PR_TISE T ON T.CODITISE = S.CODITISE;
+
+-- Insurance and charge amounts of an instalment before and after a change of
+-- its insurance or charges; CUOTPRIN 'S' marks a principal instalment whose
+-- date and principal a schedule rebuild keeps.
+CREATE TABLE PR_COVI_HIST (
+    CODICOVI INT IDENTITY(1,1) PRIMARY KEY,
+    CODIPRES INT NOT NULL,
+    CODICUOT INT NOT NULL,
+    CUOTPRIN VARCHAR(1) NULL,
+    SEGUCUOT MONEY NULL,
+    SEGUCUOT_NUEV MONEY NULL,
+    OTROCUOT MONEY NULL,
+    OTROCUOT_NUEV MONEY NULL,
+    FECHREGI DATETIME NULL,
+    CODIUSUA INT NULL
+);
+
 -- Early-payoff ranges of a loan type: PORCRANG is a percentage, or a number
 -- of instalments for the minimum-interest rule.
 CREATE TABLE PR_TICA (

@@ -133,3 +133,135 @@ TEST(Regenera, CuotaMasAllaDelPlazo) {
     EXPECT_EQ(Num(t[2][3]), 1000);
     EXPECT_EQ(Num(f.e.srv.Value("SELECT CANTCUOT FROM PR_PRES")), 3);
 }
+
+namespace {
+
+// A loan of six monthly instalments whose first three are settled, carrying a
+// generated-debt charge of 100 per instalment under one active charge entry.
+struct Cargos {
+    Entorno e;
+    int32_t prestamo = 0;
+    std::string pres;
+    Cargos(int32_t inicio_entrada, int32_t hasta, double pendiente) {
+        prueba::Empresa(e, "C", 360, 0, "04/20/2026");
+        Sesion::Codigo_Empresa = 1;
+        prueba::Prestamo p;
+        p.monto = p.balance = 600;
+        prestamo = prueba::Inserta_Prestamo(e, p);
+        pres = std::to_string(prestamo);
+        for (int i = 1; i <= 6; ++i) {
+            const std::string est = i <= 3 ? "'C'" : "'A'";
+            prueba::Cuota(e, prestamo, "SECUPAGO, NUMECUOT, TIPOCUOT, ESTACUOT, OTROCUOT, DOTROCUOT",
+                          std::to_string(i) + ", " + std::to_string(i) + ", 'P', " + est + ", 100, " +
+                              (i <= 3 ? "100" : "0"));
+        }
+        e.srv.Exec("INSERT INTO PR_TISE (DESCTISE, DEUDGENE) VALUES ('GASTOS LEGALES', 1)");
+        e.srv.Exec("INSERT INTO PR_EMSE (DESCEMSE, TOMAULTI) VALUES ('BUFETE', 1)");
+        e.srv.Exec("INSERT INTO PR_PRHS (CODIPRES, TIPOREGI, CUOTINIC, CODIEMPR, ESTAHISE) VALUES (" + pres + ", 'C', " +
+                   std::to_string(inicio_entrada) + ", 1, 'A')");
+        e.srv.Exec("INSERT INTO PR_PRSE (CODIHISE, CODITISE, CODIEMSE, MONTSEGU, HASTCUOT, CODIEMPR, CODIPRES, "
+                   "MONTTOTA, MONTORIG) VALUES (1, 1, 1, 100, " + std::to_string(hasta) + ", 1, " + pres +
+                   ", 600, 600)");
+        e.srv.Exec("INSERT INTO PR_TASC (CODIEMPR, CODIPRES, CODITISE, CODIEMSE, TIPOREGI, MONTPLAN, MONTPAGO) VALUES "
+                   "(1, " + pres + ", 1, 1, 'C', 600, " + std::to_string(600 - pendiente) + ")");
+    }
+    void Cuota(int sec, const std::string& asigna) {
+        e.srv.Exec("UPDATE PR_PRTA SET " + asigna + " WHERE CODIPRES = " + pres + " AND SECUPAGO = " +
+                   std::to_string(sec));
+    }
+    std::vector<double> Otros() {
+        std::vector<double> r;
+        for (const auto& f : e.srv.Rows("SELECT OTROCUOT FROM PR_PRTA WHERE CODIPRES = " + pres +
+                                        " AND SECUPAGO >= 3 ORDER BY SECUPAGO"))
+            r.push_back(Num(f[0]));
+        return r;
+    }
+};
+
+}  // namespace
+
+// The charges spread again from sequence F: what each instalment from 3 on
+// carries afterwards, and the new entry's start and total.
+TEST(Regenera, MueveCargoReparteLaDeudaGenerada) {
+    struct Caso {
+        const char* nombre;
+        int32_t inicio, hasta, F;
+        double pendiente;
+        const char* cuota3;  // changes to instalment 3 (open earlier instalment) or ""
+        const char* cuota4;
+        std::vector<double> esperado;  // instalments 3 to 6
+        int32_t inicio_nueva;
+        double total_nuevo;
+    };
+    const Caso casos[] = {
+        {"resto al final", 1, 6, 4, 250, "", "", {100, 100, 100, 50}, 4, 250},
+        {"sin limite", 1, 0, 4, 250, "", "", {100, 100, 100, 100}, 4, 0},
+        {"F antes del inicio", 5, 6, 4, 250, "", "", {100, 100, 100, 50}, 5, 150},
+        {"pendiente fuera del reparto", 1, 6, 4, 250, "ESTACUOT = 'B', DOTROCUOT = 40", "", {100, 100, 90, 0}, 4, 190},
+        {"abonada con menos se completa", 1, 6, 4, 250, "", "ESTACUOT = 'B', OTROCUOT = 40, DCAPICUOT = 5",
+         {100, 100, 100, 50}, 4, 250},
+        {"abonada con la cuota se respeta", 1, 6, 4, 200, "", "ESTACUOT = 'B', DCAPICUOT = 5", {100, 100, 100, 0}, 4, 200},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Cargos f(c.inicio, c.hasta, c.pendiente);
+        if (*c.cuota3) f.Cuota(3, c.cuota3);
+        if (*c.cuota4) f.Cuota(4, c.cuota4);
+        TConPre2 a;
+        ASSERT_TRUE(a.Prestamo_MueveCargo(1, f.prestamo, 7, c.F, true));
+        EXPECT_EQ(f.Otros(), c.esperado);
+        const auto h = f.e.srv.Rows("SELECT ESTAHISE, CUOTINIC, CODIUSUA FROM PR_PRHS WHERE CODIPRES = " + f.pres +
+                                    " ORDER BY CODIHISE");
+        ASSERT_EQ(h.size(), 2u);
+        EXPECT_EQ(Txt(h[0][0]), "N");
+        EXPECT_EQ(Txt(h[1][0]), "A");
+        EXPECT_EQ(Num(h[1][1]), c.inicio_nueva);
+        EXPECT_EQ(Num(h[1][2]), 7);
+        EXPECT_EQ(Num(f.e.srv.Value("SELECT MONTTOTA FROM PR_PRSE WHERE CODIHISE = 2")), c.total_nuevo);
+    }
+}
+
+TEST(Regenera, MueveCargoSinEntradaActivaNoCambiaNada) {
+    Cargos f(1, 6, 250);
+    f.e.srv.Exec("UPDATE PR_PRHS SET ESTAHISE = 'N'");
+    TConPre2 a;
+    EXPECT_FALSE(a.Prestamo_MueveCargo(1, f.prestamo, 7, 4, true));
+    EXPECT_EQ(f.Otros(), (std::vector<double>{100, 100, 100, 100}));
+    EXPECT_EQ(Num(f.e.srv.Value("SELECT COUNT(*) FROM PR_PRHS")), 1);
+}
+
+// An instalment whose insurance was changed by hand keeps its principal
+// through a rebuild and carries the change; without that record the
+// principal is recomputed (1030 less 35 days of interest on 2000).
+TEST(Regenera, CuotaConCambioManualConservaFechaYCapital) {
+    struct Caso {
+        bool historia;
+        double capital, seguro;
+        const char* vence;
+    } casos[] = {{true, 700, 15, "2026-03-20"}, {false, 1006.67, 0, "2026-03-20"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.historia);
+        Fijo f;
+        const std::string pres = std::to_string(f.prestamo);
+        f.e.srv.Exec("UPDATE PR_PRTA SET CAPICUOT = 700, FECHCUOT = '03/20/2026' WHERE SECUPAGO = 2 AND CODIPRES = " +
+                     pres);
+        if (c.historia)
+            f.e.srv.Exec("INSERT INTO PR_COVI_HIST (CODIPRES, CODICUOT, CUOTPRIN, SEGUCUOT, SEGUCUOT_NUEV, OTROCUOT, "
+                         "OTROCUOT_NUEV) SELECT CODIPRES, CODICUOT, 'S', 0, 15, 0, 0 FROM PR_PRTA WHERE SECUPAGO = 2 "
+                         "AND CODIPRES = " + pres);
+        forms::Form w("Fprueba");
+        forms::ListBox Ltabl(&w, "Ltabl");
+        TConPre2 a;
+        TConPre2::Regenera_Opciones o;
+        o.NoPres = true;
+        o.CAMBSEGU = true;
+        o.INICUOT = 2;
+        ASSERT_TRUE(a.ReGenera_Tabla(1, f.prestamo, Ltabl, f.pre, f.conf, o));
+        const auto t = f.e.srv.Rows("SELECT CAPICUOT, SEGUCUOT, CONVERT(VARCHAR(10), FECHCUOT, 120) FROM PR_PRTA "
+                                    "WHERE SECUPAGO = 2 AND CODIPRES = " + pres);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(Num(t[0][0]), c.capital);
+        EXPECT_EQ(Num(t[0][1]), c.seguro);
+        EXPECT_EQ(Txt(t[0][2]), c.vence);
+    }
+}
