@@ -653,6 +653,8 @@ public:
                                        ado::Connection* con = nullptr);
     bool AcumulaValoresPresupuesto(int32_t empresa, int32_t CODIPERI, std::string_view inicio, std::string_view fin,
                                    std::string_view convagru, std::string_view Stored, ado::Connection* con = nullptr);
+    // The advances the loan held at the date (received less applied); the
+    // server date when the date is not one; 0 for an unknown loan.
     double Prestamo_BalanceAnticipo(int32_t CODIPRES, std::string_view fechaEvaluacion);
     bool Prestamo_BalanceCliente(int32_t empresa, int32_t CODICLIE, double& total);
     // The loan's CODICERT; Null when the loan does not exist.

@@ -187,11 +187,18 @@ double TConPre::Prestamo_BalanceAnticipo(int32_t CODIPRES, std::string_view fech
     Rutinas::Protege(actual, [&] {
         if (!Es_Fecha(fecha)) fecha = vb::Format(LVelm::Fecha_Servidor(), "dd/mm/yyyy");
         const std::string mdy = vb::Format(vb::CDate(vb::Variant(fecha)), "mm/dd/yyyy");
+        // What the loan holds of advances today (received less applied), less
+        // what active activities after the date received and applied.
+        const auto consulta = [](const std::string& prestamo, const std::string& fecha) {
+            return "SELECT MONTO = ISNULL(P.ANTIRECI, 0) - ISNULL(P.ANTICOBR, 0) - ISNULL((SELECT "
+                   "SUM(ISNULL(A.MONTANRE, 0) - ISNULL(A.MONTANCO, 0)) FROM PR_ACTI A WHERE A.CODIPRES = P.CODIPRES "
+                   "AND A.ESTAACTI = 'A' AND A.FECHDOCU > " + fecha + "), 0) FROM PR_PRES P WHERE P.CODIPRES = " +
+                   prestamo;
+        };
         ado::Recordset rs;
-        loans::Abre(rs, "SELECT MONTO = DBO.Fu_Prestamo_BalanceAnticipo(" + N(CODIPRES) + ", '" + mdy + "') ",
-                    "SELECT MONTO = DBO.Fu_Prestamo_BalanceAnticipo(@CODIPRES, @FECHEVAL) ",
+        loans::Abre(rs, consulta(N(CODIPRES), "'" + mdy + "'"), consulta("@CODIPRES", "@FECHEVAL"),
                     " @CODIPRES INT, @FECHEVAL DATETIME", " @CODIPRES=" + N(CODIPRES) + ", @FECHEVAL='" + mdy + "'");
-        if (!rs.Eof()) r = LVelm::Valor_Numerico(rs("MONTO").Value());
+        if (!rs.Eof()) r = Rutinas::Redondea(LVelm::Valor_Numerico(rs("MONTO").Value()));
         rs.Close();
     });
     return r;

@@ -52,6 +52,30 @@ TEST(SaldosFecha, BalanceALaFechaYAdicionales) {
     EXPECT_TRUE(pre.Prestamo_BuscaAportacion(1, 999).IsNull());
 }
 
+// Advances: 600 held today (900 received, 300 applied); an active activity of
+// 15/03 received 500 and applied 100, an annulled one of 20/03 is ignored.
+TEST(SaldosFecha, AnticipoALaFecha) {
+    prueba::Entorno e;
+    prueba::Empresa(e, "C", 360, 0, "04/10/2026");
+    Sesion::Codigo_Empresa = 1;
+    prueba::Prestamo p;
+    p.extra_col = ", ANTIRECI, ANTICOBR";
+    p.extra_val = ", 900, 300";
+    const int32_t c = prueba::Inserta_Prestamo(e, p);
+    const std::string pres = std::to_string(c);
+    e.srv.Exec("INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, FECHDOCU, ESTAACTI, MONTANRE, MONTANCO) VALUES (1, " + pres +
+               ", '02/10/2026', 'A', 400, 200), (1, " + pres + ", '03/15/2026', 'A', 500, 100), (1, " + pres +
+               ", '03/20/2026', 'N', 70, 0)");
+    TConPre pre;
+    struct {
+        const char* fecha;
+        double anticipo;
+    } casos[] = {{"10/04/2026", 600}, {"15/03/2026", 600}, {"14/03/2026", 200}, {"09/02/2026", 0}};
+    for (const auto& k : casos) EXPECT_DOUBLE_EQ(pre.Prestamo_BalanceAnticipo(c, k.fecha), k.anticipo) << k.fecha;
+    EXPECT_DOUBLE_EQ(pre.Prestamo_BalanceAnticipo(c, ""), 600);  // the server date: after every activity
+    EXPECT_DOUBLE_EQ(pre.Prestamo_BalanceAnticipo(c + 1, "10/04/2026"), 0);
+}
+
 // Company type 1: certificate 1 holds 5000 (200 in a pledge); loans 1 (3000)
 // and 2 (4000, counting 50 % by its type range) stand on it; loan 2 has an
 // account of 300 pledged to it.
