@@ -531,6 +531,15 @@ public:
                                             forms::ListControl& Lcuen, const std::string& fecha,
                                             forms::ListControl& Lsucu, double capital_pagado, int32_t numemaqu,
                                             forms::ListControl* detalle, double factor);
+    // The flexible other-charges balance as one instalment's accrued or
+    // suspended amount by its newest accrual row in the work copy, what the
+    // receipt pays of it consumed first; only for the copy's first open
+    // instalment. Arguments at the positions of the accrual reposition of an
+    // instalment, the flexible charges paid in place of the other charges.
+    void Reposicion_DevengoSuspensoFlexibilizados(int32_t numemaqu, int32_t prestamo, int32_t cuota,
+                                                  const std::string& fecha, int32_t dia, int32_t edad, bool mas_90,
+                                                  const std::string& limite, int16_t CEMP_MDEV, double mora_pagada,
+                                                  double flexibles_pagados, double interes_pagado, Montos& m);
 
     // ---- Insurance and other charges paid on an instalment, split over the
     // set in force for its payment sequence (PR_PRHS "S" or "C"); each part

@@ -377,3 +377,51 @@ void TConPre2::Reposicion_InteresesFlexibilizados(int32_t empresa, int32_t prest
         }
     });
 }
+
+void TConPre2::Reposicion_DevengoSuspensoFlexibilizados(int32_t numemaqu, int32_t prestamo, int32_t cuota,
+                                                        const std::string& fecha, int32_t dia, int32_t, bool mas_90,
+                                                        const std::string& limite, int16_t, double,
+                                                        double flexibles_pagados, double, Montos& m) {
+    Rutinas::Protege("Reposicion_DevengoSuspenso", [&] {
+        TConPre pre;
+        double plan = 0, pagado = 0;
+        double B = pre.BalanceOtrosCargos_Flexibiizados_Cobro(prestamo, plan, pagado);
+        if (B <= 0) return;
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT TOP 1 CODICUOT FROM TPRPRTA2 WHERE NUMEMAQU = " + N(numemaqu) +
+                                      " AND CODIPRES = " + N(prestamo) +
+                                      " AND (ESTACUOT IS NULL OR ESTACUOT <> 'C') ORDER BY SECUPAGO");
+        const bool otra = !rs.Eof() && static_cast<int32_t>(V(rs, "CODICUOT")) != cuota;
+        rs.Close();
+        if (otra) return;
+        Rutinas::Acceso_Datos(rs, "SELECT TOP 1 * FROM Qtprdeve WHERE CODIPRES = " + N(prestamo) +
+                                      " AND CODICUOT = " + N(cuota) + " AND NUMEMAQU = " + N(numemaqu) +
+                                      " ORDER BY CODIDEVE DESC");
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        const int32_t dias = Rutinas::Dias_Comerciales(F(rs, "FECHDEVE"), fecha, dia);
+        if (mas_90 && Serial(F(rs, "FECHDEVE")) > Serial(limite)) {
+            rs.Close();
+            return;
+        }
+        // One row holds the balance either accrued or suspended: what the
+        // receipt pays of it leaves the rest.
+        B = flexibles_pagados >= B ? 0 : B - flexibles_pagados;
+        if (T(rs, "TIPOPROC") == "D") {
+            if (dias >= 0 && dias <= 30)
+                m.OtrosDevengado0130 += B;
+            else if (dias > 30 && dias <= 90)
+                m.OtrosDevengado3190 += B;
+        } else if (T(rs, "CUOTDESM") == "N") {
+            if (dias >= 0 && dias <= 30)
+                m.OtrosSuspenso0130 += B;
+            else if (dias > 30)
+                m.OtrosSuspenso31Mas += B;
+            CambiaEstado_DevengoPendTMP(Sesion::Codigo_Empresa, numemaqu, prestamo, cuota,
+                                        static_cast<int32_t>(V(rs, "CODIDEVE")));
+        }
+        rs.Close();
+    });
+}

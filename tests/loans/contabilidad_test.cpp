@@ -825,4 +825,47 @@ TEST_F(Reposicion, CargosFlexiblesPasanAlTramoMasJoven) {
     EXPECT_EQ(l.Lcuen.ListCount(), 0);
 }
 
+
+// The flexible balance of 80 as the accrued or suspended amount of the work
+// copy's first open instalment (the third, 65 days late), by its newest
+// accrual row; what the receipt pays of it (30) is taken off first.
+TEST_F(Reposicion, CargosFlexiblesDeUnaCuotaPorSuDevengo) {
+    e.srv.Exec("INSERT INTO PR_TISE (DESCTISE, DEUDGENE) VALUES ('FLEXIBLE', 1)");
+    e.srv.Exec("INSERT INTO PR_EMSE (DESCEMSE, TOMAULTI) VALUES ('PROVEEDOR', 1)");
+    e.srv.Exec("INSERT INTO PR_TASC (CODIEMPR, CODIPRES, CODITISE, CODIEMSE, MONTPLAN, MONTPAGO, TIPOREGI) VALUES (1, " +
+               std::to_string(prestamo) + ", 1, 1, 80, 0, 'C')");
+    e.srv.Exec("INSERT INTO TPRPRTA2 (NUMEMAQU, CODICUOT, CODIPRES, ESTACUOT, SECUPAGO, FECHCUOT) SELECT 7, CODICUOT, "
+               "CODIPRES, CASE WHEN SECUPAGO <= 2 THEN 'C' ELSE 'A' END, SECUPAGO, FECHCUOT FROM PR_PRTA");
+    struct Caso {
+        const char* nombre;
+        int cuota;
+        const char* tipo;
+        const char* fecha_devengo;
+        double dev0130, dev3190, sus0130, sus31;
+        bool reinstalada;
+    };
+    const Caso casos[] = {
+        {"devengado de 65 dias", 2, "D", "03/15/2026", 0, 50, 0, 0, false},
+        {"devengado de 5 dias", 2, "D", "05/15/2026", 50, 0, 0, 0, false},
+        {"suspendido de 65 dias", 2, "S", "03/15/2026", 0, 0, 0, 50, true},
+        {"otra cuota que la primera abierta", 3, "D", "04/15/2026", 0, 0, 0, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e.srv.Exec("DELETE FROM TPRDEVE2");
+        e.srv.Exec("DELETE FROM PR_DEVE");
+        e.srv.Exec("DELETE FROM TPRDEVE");
+        Fila(c.cuota, c.fecha_devengo, 10, c.tipo);
+        TConPre2::Montos m;
+        act.Reposicion_DevengoSuspensoFlexibilizados(7, prestamo, cuotas[static_cast<size_t>(c.cuota)], "20/05/2026",
+                                                     15, 0, false, "", 0, 0, 30, 0, m);
+        EXPECT_DOUBLE_EQ(m.OtrosDevengado0130, c.dev0130);
+        EXPECT_DOUBLE_EQ(m.OtrosDevengado3190, c.dev3190);
+        EXPECT_DOUBLE_EQ(m.OtrosSuspenso0130, c.sus0130);
+        EXPECT_DOUBLE_EQ(m.OtrosSuspenso31Mas, c.sus31);
+        EXPECT_DOUBLE_EQ(m.IntDevengado0130 + m.IntDevengado3190 + m.IntSuspenso0130 + m.IntSuspenso31Mas, 0);
+        EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRDEVE").ToLong() > 0, c.reinstalada);
+    }
+}
+
 }  // namespace
