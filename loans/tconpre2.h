@@ -561,6 +561,7 @@ public:
 
 private:
     void Reposicion_Limpia();
+    void Devengo_CopiaTrabajo(int32_t numemaqu, int32_t prestamo);
     bool Reposicion_Marco(int32_t empresa, int32_t prestamo, TConPre& pre, TConCon& conf, const std::string& fecha,
                           double capital_pagado, int32_t numemaqu, forms::ListControl* detalle, bool rebaja_balance,
                           int32_t& dia);

@@ -8,6 +8,7 @@
 #include "ado/ado.h"
 #include "config/tconcon.h"
 #include "core/data/rutinas_datos.h"
+#include "core/data/tdatcon.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
@@ -48,6 +49,18 @@ void Abiertas(ado::Recordset& rs, int32_t numemaqu, int32_t prestamo, const std:
 }  // namespace
 
 void TConPre2::Reposicion_Limpia() { Montos_Reposicion = {}; }
+
+// The loan's accrual rows as they stand, under the work number, with their
+// own keys: a receipt reads the accrual it repositions from the work copy.
+void TConPre2::Devengo_CopiaTrabajo(int32_t numemaqu, int32_t prestamo) {
+    ado::Connection con = TDatCon::ConDat();
+    con.Execute("DELETE FROM TPRDEVE2 WHERE NUMEMAQU = " + N(numemaqu));
+    con.Execute("INSERT INTO TPRDEVE2 (CODIDEVE, NUMEMAQU, CODIEMPR, CODIPRES, CODICUOT, FECHINIC, FECHDEVE, DIASPRES, "
+                "MONTDEVE, MONTMORA, OTROCARG, TIPOPROC, CUOTDESM, INGRINTE, INGRINT2, INGRRECO, DATOACTU) SELECT "
+                "CODIDEVE, " + N(numemaqu) + ", CODIEMPR, CODIPRES, CODICUOT, FECHINIC, FECHDEVE, DIASPRES, MONTDEVE, "
+                "MONTMORA, OTROCARG, TIPOPROC, CUOTDESM, INGRINTE, INGRINTE, INGRRECO, 0 FROM PR_DEVE WHERE CODIPRES = " +
+                N(prestamo));
+}
 
 bool TConPre2::Reposicion_Marco(int32_t empresa, int32_t prestamo, TConPre& pre, TConCon& conf,
                                 const std::string& fecha, double capital_pagado, int32_t numemaqu,
@@ -225,6 +238,7 @@ void TConPre2::Reposicion_Intereses(int32_t empresa, int32_t prestamo, TConPre& 
         Reposicion_Limpia();
         int32_t dia = 0;
         if (!Reposicion_Marco(empresa, prestamo, pre, conf, fecha, capital_pagado, numemaqu, detalle, true, dia)) return;
+        Devengo_CopiaTrabajo(numemaqu, prestamo);
         CambiaEstado_SuspensoCuotasPagadas(numemaqu, prestamo, detalle);
         bool mas_90 = false;
         std::string limite;

@@ -506,8 +506,9 @@ struct Reposicion : Metodo {
         }
     }
     // An accrual row of the work copy (and of the live rows).
-    void Fila(int cuota, const char* fecha, double monto, const char* tipo) {
+    void Fila(int cuota, const char* fecha, double monto, const char* tipo, bool copia_trabajo = true) {
         for (const char* t : {"PR_DEVE", "TPRDEVE2"}) {
+            if (!copia_trabajo && std::string(t) == "TPRDEVE2") continue;
             const bool copia = std::string(t) == "TPRDEVE2";
             e.srv.Exec(std::string("INSERT INTO ") + t + " (" + (copia ? "CODIDEVE, NUMEMAQU, " : "") +
                        "CODIEMPR, CODIPRES, CODICUOT, FECHINIC, FECHDEVE, MONTDEVE, MONTMORA, OTROCARG, TIPOPROC, "
@@ -568,6 +569,19 @@ TEST_F(Reposicion, InteresesDevengadosYSuspendidosVuelvenASuTramo) {
     EXPECT_DOUBLE_EQ(r[0][0].ToDouble(), 10);
     EXPECT_DOUBLE_EQ(r[0][1].ToDouble(), 40);
     EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRDEVE WHERE NUMEMAQU = 7 AND TIPOREGI = 'DV'").ToLong(), 3);
+}
+
+// A receipt reads the loan's accrual rows as they stand, whatever an earlier
+// operation of the same work number left in the work copy.
+TEST_F(Reposicion, InteresesLeenElDevengoDelPrestamo) {
+    Fila(2, "03/15/2026", 40, "S", false);
+    e.srv.Exec("INSERT INTO TPRDEVE2 (CODIDEVE, NUMEMAQU, CODIEMPR, CODIPRES, CODICUOT, FECHDEVE, MONTDEVE, TIPOPROC, "
+               "CUOTDESM) VALUES (999, 7, 1, " + std::to_string(prestamo) + ", " + std::to_string(cuotas[3]) +
+               ", '04/15/2026', 30, 'D', 'N')");
+    Paga(2);
+    act.Reposicion_Intereses(1, prestamo, pre, conf, l.Lcuen, "20/05/2026", l.Lsucu, 0, 0, 0, 1000, 7, &detalle, 1);
+    EXPECT_EQ(De(l.Lcuen), (Lineas{{C(pre.TIP_INT2), -40}, {C(pre.TIP_DEV2), 40}, {C(pre.TIP_ORI1), -40}, {C(pre.TIP_ORI2), 40}}));
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRDEVE2 WHERE NUMEMAQU = 7 AND CODIDEVE = 999").ToLong(), 0);
 }
 
 struct Seguros : Metodo {
