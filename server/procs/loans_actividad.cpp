@@ -5,8 +5,9 @@
 //
 // What they read, all under the caller's batch number CODIUNIC (= its work
 // number NUMEMAQU):
-//   TACPRDE   "DC" one row per instalment paid, "CA" charges paid ("PA", "CD"
-//             stay in the work table: no posting of this system sends them yet)
+//   TACPRDE   "DC" one row per instalment paid, "CA" charges paid, "PA" the
+//             posted payments the activity reverses (their activity code in
+//             CODICARG), "CD" destinations of the amount and deposits
 //   TCADETR   the teller's breakdown: "EF" cash by denomination, "CK" cheques,
 //             "TC" cards, "TR" transfers and deposits (teller procedure only)
 //   TCAASIE   the journal lines ("AC") of the payment with their branch ("AS")
@@ -45,6 +46,17 @@
 //   CA_TRAN + CA_ASIE/CA_ASIS/CA_ASIP  the journal entry of TCAASIE (always a
 //             header for a teller posting, whose code is returned)
 //   PR_DEAS, PR_DPSC, PR_DEVX, PR_DEVH, PR_IDMO  from their work tables
+//   PR_ACRV   one row per "PA" row: the activity and the payment it reverses;
+//             a payment not of the loan, not active or already reversed
+//             refuses the posting
+//   PR_ACDS   one row per "CD" row: kind, amount, destination, supplier,
+//             currency, date, concept and deposit position, as staged
+//   CA_RELA   the in-transit item whose CONTACTU the caller sends is closed
+//             (ESTARELA "C"); an item no longer active, or changed since the
+//             caller read it, refuses the posting
+//   the fiscal number is of kind "C" (credit note) when GENECFCR is 1; with
+//   AsignaNota 1 the activity gets a note number CODINOTA, the company's
+//   highest of its kind plus one; CAJACUFO is kept on the cash movement
 //   CA_CMOV   the cash movement "COPR" of the box, state "A", CODIELEM the
 //             loan, CODIORIG the activity, NUMEDOCU the receipt number
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques (under
@@ -338,12 +350,12 @@ int32_t Abono_Capital(engine::Session& db, const Argumentos& a, int32_t empresa,
 
 // The fiscal receipt number of the activity, drawn through the database's
 // own drawing procedure when the company keeps fiscal ranges.
-void Comprobante(ProcContext& ctx, int32_t empresa, const Prestamo& pr, int32_t actividad) {
+void Comprobante(ProcContext& ctx, int32_t empresa, const Prestamo& pr, int32_t actividad, bool credito) {
     engine::Session& db = ctx.Db();
     if (Filas(db, "SELECT 1 FROM A_COMFIS WHERE CODIEMPR = ?", {P(vb::Variant(empresa))}).empty()) return;
     std::vector<Parameter> ps(15);
     ps[0].value = vb::Variant(empresa);
-    ps[1].value = vb::Variant(std::string("F"));
+    ps[1].value = vb::Variant(std::string(credito ? "C" : "F"));
     ps[2].value = vb::Variant(pr.sucursal);
     ps[3].value = vb::Variant(pr.cliente);
     ps[4].value = vb::Variant(std::string());
@@ -482,6 +494,45 @@ int32_t Movimiento_Caja(engine::Session& db, const Argumentos& a, int32_t unic, 
     return mov;
 }
 
+// The posted payments this activity reverses: each must be an active
+// activity of the loan that nothing reversed yet.
+void Reversiones(ProcContext& ctx, int32_t unic, int32_t actividad, const Prestamo& pr) {
+    engine::Session& db = ctx.Db();
+    for (const auto& f : Filas(db, "SELECT CODICARG FROM TACPRDE WHERE CODIUNIC = ? AND TIPOREGI = 'PA'",
+                               {P(vb::Variant(unic))})) {
+        const int32_t pago = Ent(f[0]);
+        const auto a = Filas(db, "SELECT 1 FROM PR_ACTI WHERE CODIACTI = ? AND CODIPRES = ? AND ESTAACTI = 'A'",
+                             {P(vb::Variant(pago)), P(vb::Variant(pr.codigo))});
+        if (a.empty() || pago == actividad)
+            ctx.Fail(kErrorUsuario, "La actividad " + std::to_string(pago) + " no es un pago activo del préstamo " +
+                                        std::to_string(pr.codigo) + ".");
+        if (!Filas(db, "SELECT 1 FROM PR_ACRV WHERE ACTIREVE = ?", {P(vb::Variant(pago))}).empty())
+            ctx.Fail(kErrorUsuario, "La actividad " + std::to_string(pago) + " ya fue reversada.");
+        db.Execute("INSERT INTO PR_ACRV (CODIACTI, ACTIREVE, CODIPRES) VALUES (?, ?, ?)",
+                   {P(vb::Variant(actividad)), P(vb::Variant(pago)), P(vb::Variant(pr.codigo))});
+    }
+}
+
+void Destinos(engine::Session& db, int32_t unic, int32_t actividad) {
+    db.Execute("INSERT INTO PR_ACDS (CODIACTI, TIPODEST, MONTDEST, CODIDEST, MONTLETR, FECHDEPO, CODISUPL, CODITIMO, "
+               "TIPOTRAN, CODICONC, CODIDEPO, PAGOIMPU) SELECT ?, TIPODEST, ROUND(ISNULL(MONTDEST, 0), 2), CODIDEST, "
+               "MONTLETR, FECHDEPO, CODISUPL, CODITIMO, TIPOTRAN, CODICONC, CODIDEPO, PAGOIMPU FROM TACPRDE "
+               "WHERE CODIUNIC = ? AND TIPOREGI = 'CD'",
+               {P(vb::Variant(actividad)), P(vb::Variant(unic))});
+}
+
+// The in-transit item the activity settles, as the caller read it.
+void Cierra_Transito(ProcContext& ctx, const vb::Variant& contador, int32_t empresa) {
+    if (contador.IsNull() || contador.IsEmpty()) return;
+    if (contador.Type() == vb::VarType::String && contador.StringRef().empty()) return;
+    const auto r = ctx.Db().Execute("UPDATE CA_RELA SET ESTARELA = 'C' WHERE CONTACTU = ? AND CODIEMPR = ? AND "
+                                    "ESTARELA = 'A'",
+                                    {P(contador), P(vb::Variant(empresa))});
+    if (r.recordsAffected < 1)
+        ctx.Fail(kErrorUsuario, "La operación en tránsito ya fue procesada o cambió desde que se cargó; "
+                                "cárguela de nuevo.");
+}
+
 void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja) {
     const Argumentos a{ctx, nombres};
     engine::Session& db = ctx.Db();
@@ -500,6 +551,13 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
             recibo = Ent(Filas(db, "SELECT ISNULL(MAX(CODIRECI), 0) + 1 FROM PR_ACTI WHERE CODIEMPR = ?",
                                {P(vb::Variant(empresa))})[0][0]);
         const int32_t actividad = Inserta_Actividad(db, a, empresa, tipo, recibo, fecha);
+        if (caja && Ent(a.V("AsignaNota")) == 1)
+            db.Execute("UPDATE PR_ACTI SET CODINOTA = (SELECT ISNULL(MAX(CODINOTA), 0) + 1 FROM PR_ACTI WHERE "
+                       "CODIEMPR = ? AND TIPOACTI = ?) WHERE CODIACTI = ?",
+                       {P(vb::Variant(empresa)), P(vb::Variant(tipo)), P(vb::Variant(actividad))});
+        Reversiones(ctx, unic, actividad, pr);
+        Destinos(db, unic, actividad);
+        Cierra_Transito(ctx, a.V("CONTACTU"), empresa);
 
         const std::vector<Detalle> detalle = Lee_Detalle(db, unic);
         const bool con_acde = Existe_Tabla(db, "TPRACDE");
@@ -516,7 +574,7 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
         int32_t abono = 0;
         if (caja && Num(a.V("AbonoCapital")) > 0)
             abono = Abono_Capital(db, a, empresa, pr, actividad, R2(Num(a.V("AbonoCapital"))), fecha);
-        if (Ent(a.V("NOGECOMP")) != 1) Comprobante(ctx, empresa, pr, actividad);
+        if (Ent(a.V("NOGECOMP")) != 1) Comprobante(ctx, empresa, pr, actividad, Ent(a.V("GENECFCR")) == 1);
         const int32_t tran = Asiento(db, unic, empresa, pr, actividad, recibo, fecha,
                                      caja ? vb::Variant(Ent(a.V("CAJACODI"))) : vb::Variant(vb::Null),
                                      Codigo(a.V("ACT_USUA")), caja);

@@ -1335,6 +1335,33 @@ CREATE TABLE PR_DEPA (
     PAGOIMPU FLOAT NULL
 );
 
+-- Posted payments reversed by a later activity of the loan.
+CREATE TABLE PR_ACRV (
+    CODIACRV INT IDENTITY(1,1) PRIMARY KEY,
+    CODIACTI INT NOT NULL,
+    ACTIREVE INT NOT NULL,
+    CODIPRES INT NULL
+);
+CREATE UNIQUE INDEX IX_PR_ACRV_REVE ON PR_ACRV (ACTIREVE);
+
+-- Destinations of a loan activity's amount and the deposits that paid it, as
+-- the activity was posted.
+CREATE TABLE PR_ACDS (
+    CODIACDS INT IDENTITY(1,1) PRIMARY KEY,
+    CODIACTI INT NOT NULL,
+    TIPODEST VARCHAR(2) NULL,
+    MONTDEST MONEY NULL,
+    CODIDEST INT NULL,
+    MONTLETR VARCHAR(100) NULL,
+    FECHDEPO DATETIME NULL,
+    CODISUPL INT NULL,
+    CODITIMO INT NULL,
+    TIPOTRAN INT NULL,
+    CODICONC INT NULL,
+    CODIDEPO INT NULL,
+    PAGOIMPU FLOAT NULL
+);
+
 -- Detail of a loan activity being posted, staged by the workstation under its
 -- batch number CODIUNIC for the posting procedure: "CA" charge paid, "DC" one
 -- instalment, "PA" payment form, "CD" destination or deposit.

@@ -128,12 +128,12 @@ struct Teller {
         caja.Totalcheques = 600;
         caja.OrigenTransaccion = "COBRO";
     }
-    bool Postea(TConPre2& a, int32_t& actividad) {
+    bool Postea(TConPre2& a, int32_t& actividad, const vb::Variant& CONTACTU = vb::Variant()) {
         double cap = 0, otr = 0, tot = 0;
         int16_t depo = 0;
         int32_t cuenta = 0;
         std::string otmo;
-        return a.CajaMovi_ActiPrestamo_Registra(1, kLote, actividad, vb::Variant(), Lcarg, Ldeta, Lrec, Lent, Lcheq,
+        return a.CajaMovi_ActiPrestamo_Registra(1, kLote, actividad, CONTACTU, Lcarg, Ldeta, Lrec, Lent, Lcheq,
                                                 Ltarj, nullptr, nullptr, 0, true, 0, 0, cap, otr, depo, tot, cuenta,
                                                 otmo, caja, nullptr);
     }
@@ -564,4 +564,80 @@ TEST(ActividadPosteo, NotaDeCreditoSinCaja) {
     EXPECT_EQ(Num(e.srv.Value("SELECT BALAACTU FROM PR_PRES")), 2750);
     EXPECT_EQ(Num(e.srv.Value("SELECT CODINOTA FROM PR_ACTI")), 12);
     EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 0);
+}
+
+// A collection that settles an in-transit item closes it, once: the item read
+// before the first posting no longer matches for a second one. A later
+// reversal names the payment it reverses and the destination of its amount;
+// a payment cannot be reversed twice nor one of no payment of the loan.
+TEST(ActividadPosteo, TransitoReversionYDestinos) {
+    Entorno e;
+    Prestamo(e);
+    e.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, 'CO', 1)");
+    const vb::Variant contador = e.srv.Value("SELECT CONTACTU FROM CA_RELA");
+    Registro_Caja rc;
+    Teller t;
+    t.caja.AsignaNota = 1;
+    TConPre2 a;
+    Cobro(a);
+    int32_t actividad = 0;
+    ASSERT_TRUE(t.Postea(a, actividad, contador)) << (e.sesion.Mensajes().empty() ? "" : e.sesion.Mensajes().back());
+    EXPECT_EQ(Txt(e.srv.Value("SELECT ESTARELA FROM CA_RELA")), "C");
+    EXPECT_EQ(Num(e.srv.Value("SELECT CODINOTA FROM PR_ACTI WHERE CODIACTI = 1")), 1);
+
+    int32_t otra = 0;
+    e.usuario->answer(forms::vbYes);  // the handler asks: leave
+    EXPECT_FALSE(t.Postea(a, otra, contador));
+    EXPECT_TRUE(Menciona(e.sesion.Mensajes(), "La operación en tránsito ya fue procesada"));
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 1);
+
+    forms::Form f("Fprueba");
+    forms::ListBox Lcarg(&f, "Lcarg"), Ldeta(&f, "Ldeta"), Lpago(&f, "Lpago"), Ldest(&f, "Ldest");
+    Lpago.MultiSelect(1);
+    Ldest.AddItem("TR" + std::string(33, ' ') + Der(1570, 12) + std::string(13, ' ') + Izq("55", 10) +
+                  Izq("25/03/2026", 20));
+    struct Caso {
+        const char* pago;
+        bool posteada;
+        const char* mensaje;
+    } casos[] = {{"1", true, ""}, {"1", false, "La actividad 1 ya fue reversada."},
+                 {"99", false, "La actividad 99 no es un pago activo del préstamo 1."}};
+    int32_t reversion = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pago);
+        Lpago.Clear();
+        Lpago.AddItem(std::string(150, ' ') + Izq(c.pago, 10));
+        Lpago.Selected(0, true);
+        TConPre2 r;
+        r.Actividad_Limpia();
+        r.ACT_PRES = vb::Variant(1);
+        r.ACT_ESTA = "A";
+        r.ACT_TIPO = "ND";
+        r.ACT_FECH = vb::Variant(vb::DateSerial(2026, 3, 25));
+        const long antes = e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong();
+        int32_t reversa = 0;
+        double cap = 0, otr = 0, tot = 0;
+        int16_t depo = 0;
+        int32_t cuenta = 0;
+        std::string otmo;
+        if (!c.posteada) e.usuario->answer(forms::vbYes);
+        EXPECT_EQ(r.Actividad_SPRegistra(1, kLote, reversa, vb::Variant(), Lcarg, Ldeta, &Lpago, &Ldest, 0, true, 0, 0,
+                                         cap, otr, depo, tot, cuenta, otmo),
+                  c.posteada);
+        EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), antes + (c.posteada ? 1 : 0));
+        if (!c.posteada) EXPECT_TRUE(Menciona(e.sesion.Mensajes(), c.mensaje));
+        if (c.posteada) reversion = reversa;
+    }
+    const auto rv = e.srv.Rows("SELECT CODIACTI, ACTIREVE FROM PR_ACRV");
+    ASSERT_EQ(rv.size(), 1u);
+    EXPECT_EQ(Num(rv[0][0]), reversion);
+    EXPECT_EQ(Num(rv[0][1]), 1);
+    const auto ds = e.srv.Rows("SELECT CODIACTI, TIPODEST, MONTDEST, CODIDEST, CONVERT(VARCHAR(10), FECHDEPO, 120) "
+                               "FROM PR_ACDS");
+    ASSERT_EQ(ds.size(), 1u);
+    EXPECT_EQ(Num(ds[0][0]), reversion);
+    EXPECT_EQ(Txt(ds[0][1]), "TR");
+    EXPECT_EQ(Num(ds[0][2]), 1570);
+    EXPECT_EQ(Num(ds[0][3]), 55);
+    EXPECT_EQ(Txt(ds[0][4]), "2026-03-25");
 }
