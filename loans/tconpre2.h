@@ -191,9 +191,23 @@ public:
         int32_t DIAS_EN_ATRASO = 0;
         int32_t CANT_CUOTAS_CANC_tipoP = 0;
         double MONT_NO_CODIF = 0;
+        // Journal lines: with Lcuen and Lsucu given, the loan accounting
+        // books every amount applied (Lotcu: the participants of a shared
+        // loan); the flags and totals are handed through to its routines.
+        forms::ListControl* Lcuen = nullptr;
+        forms::ListControl* Lsucu = nullptr;
+        forms::ListControl* Lotcu = nullptr;
+        double factor = 1;  // currency exchange factor; 0 or less is 1
+        bool Renegociacion = false, esParaCancelar = false, ReversarMontosSuspensos = false,
+             CapiinteReestruReenganche = false;
+        bool PRE_SUSP_CAP = false;    // in/out
+        double MONT_NO_CODIF_SUS = 0;  // in/out
+        // Out: current and overdue capital and interest as the routines split
+        // them, and the insurance administered.
+        double DIS_CAPVEN = 0, DIS_CAPMOR = 0, DIS_INTVEN = 0, DIS_INTMOR = 0, SEGA_ACTI = 0;
     };
     void Actividad_TablaActual(int32_t empresa, ado::Recordset& cuotas, forms::ListBox& Lcuot, forms::ListBox& Ldeta,
-                               const TConPre& Pres, const TConCon& Conf, std::string_view TIPACT, Cobro_Tabla& c,
+                               TConPre& Pres, TConCon& Conf, std::string_view TIPACT, Cobro_Tabla& c,
                                forms::ListBox* Lcuot2 = nullptr);
     // A capital note ("NC" lowers, "ND" raises DEBICRED) on the instalment the
     // document date falls in. False after an error.

@@ -71,10 +71,10 @@ int32_t Codigo_Linea(const std::string& linea) { return static_cast<int32_t>(LVe
 }  // namespace
 
 void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms::ListBox& Lcuot,
-                                     forms::ListBox& Ldeta, const TConPre& Pres, const TConCon& Conf,
+                                     forms::ListBox& Ldeta, TConPre& Pres, TConCon& Conf,
                                      std::string_view TIPACT, Cobro_Tabla& c, forms::ListBox* Lcuot2) {
-    (void)TIPACT;  // the kind goes to the journal-line routines only
     const std::string maquina = N(c.NUMEMAQU);
+    const std::string tipo_actividad(TIPACT);
     if (!Rutinas::Protege("Actividad_TablaActual",
                           [&] { TDatCon::ConDat().Execute("DELETE FROM TEMP_PR_DPSC WHERE NUMEMAQU = " + maquina); }))
         return;
@@ -82,6 +82,48 @@ void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms:
     Rutinas::Sin_Reporte([&] { TDatCon::ConDat().Execute("DELETE FROM TPRACDE WHERE NUMEMAQU = " + maquina); });
 
     Rutinas::Protege("Actividad_TablaActual", [&] {
+        // The loan accounting books each amount as it is applied.
+        const bool asienta = c.Lcuen != nullptr && c.Lsucu != nullptr;
+        const bool pc = Conf.CEMP_METO == "PC";
+        const bool castigado = Pres.PRE_CAST != 0;
+        ado::Recordset asientos;
+        if (asienta) Rutinas::Acceso_Datos(asientos, "SELECT TOP  0 * FROM TPRASIE");
+        if (Conf.CEMP_METO == "D") c.DIS_CAPVEN = c.DIS_CAPMOR = c.DIS_INTVEN = c.DIS_INTMOR = 0;
+        if (c.factor <= 0) c.factor = 1;
+        c.SEGA_ACTI = 0;
+        std::string vence_primera;
+        const auto interes = [&](double monto, const char* campo) {
+            if (pc) {
+                double devengado = 0;
+                ContabilizaIntereses_Distribuye_Cuentas(empresa, rs, Conf, Pres, *c.Lcuen, *c.Lsucu, c.Lotcu, c.Fecdoc,
+                                                        c.factor, monto, campo, devengado, c.NC_COBRO, c.MONT_NO_CODIF,
+                                                        c.esParaCastigo);
+            } else {
+                Distribuye_Cuentas(empresa, rs, Conf, Pres, *c.Lcuen, monto, campo, c.Fecdoc, *c.Lsucu, c.Lotcu,
+                                   c.factor, c.PRE_SUSP_INT, c.NC_COBRO, c.esParaCastigo, c.MONT_NO_CODIF,
+                                   c.ReversarMontosSuspensos, c.MONT_NO_CODIF_SUS, c.CapiinteReestruReenganche,
+                                   c.NUMEMAQU, asientos, c.DIS_INTVEN, c.DIS_INTMOR);
+            }
+        };
+        const auto capital = [&](double monto) {
+            if (pc) {
+                ContabilizaIntereses_Distribuye_Capital(empresa, rs, Conf, Pres, *c.Lcuen, *c.Lsucu, c.Lotcu, c.Fecdoc,
+                                                        c.factor, monto, c.DIS_CAPMOR);
+            } else {
+                Distribuye_Capital(empresa, rs, Conf, Pres, *c.Lcuen, monto, c.Fecdoc, *c.Lsucu, c.PRE_SUSP_CAP,
+                                   c.DIS_CAPVEN, c.DIS_CAPMOR, c.Lotcu, vence_primera, c.factor);
+            }
+        };
+        const auto mora = [&](double monto) {
+            if (pc)
+                ContabilizaIntereses_Distribuye_CuentasMora(empresa, rs, Conf, Pres, *c.Lcuen, *c.Lsucu, c.Lotcu,
+                                                            c.Fecdoc, c.factor, monto, c.NC_COBRO, c.MONT_NO_CODIF,
+                                                            c.esParaCastigo);
+            else
+                Distribuye_CuentasMora(empresa, rs, Conf, Pres, *c.Lcuen, monto, c.Fecdoc, *c.Lsucu, c.Lotcu, c.factor,
+                                       c.PRE_SUSP_INT, c.NC_COBRO, c.esParaCastigo, c.MONT_NO_CODIF,
+                                       c.CapiinteReestruReenganche, c.NUMEMAQU, asientos);
+        };
         int32_t pendientes = 0;
         const auto montos_lista2 = [&](int32_t i, double m[5]) {
             const std::string l = Lcuot2->List(i);
@@ -127,6 +169,7 @@ void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms:
             }
         };
         if (!ubica()) return;
+        vence_primera = Fecha_Texto(rs("FECHCUOT").Value());
 
         static constexpr const char* kDebido[] = {"CAPICUOT", "CAPIOTRO", nullptr, nullptr, "OTROCUOT", "SEGUCUOT",
                                                   "ACUMMORA"};
@@ -157,7 +200,7 @@ void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms:
                 c.DIAS_EN_ATRASO = 0;
                 if (mora_inicial == 0) {
                     double original = 0;
-                    base = const_cast<TConPre&>(Pres).Prestamo_BalanceBase(
+                    base = Pres.Prestamo_BalanceBase(
                         empresa, static_cast<int32_t>(Col(rs, "CODIPRES")),
                         static_cast<int32_t>(LVelm::Valor_Numerico(Pres.PRE_CERT)), original);
                 }
@@ -210,6 +253,14 @@ void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms:
                     a[k] = 0;
                 }
                 rs.Update();
+                if (!asienta || castigado) continue;
+                const double aplicado = R(antes[k] - a[k]);
+                if (k == 0) capital(aplicado);
+                if (k == 2) interes(aplicado, "INTECUOT");
+                if (k == 3) interes(aplicado, "COMICUOT");
+                if (k == 6) mora(aplicado);
+                if (k == 0 || k == 2 || k == 3 || k == 6)
+                    if (c.DEBCREn < 0 && !pc) capital(0);
             }
 
             double pendiente = 0, pagos = 0;
@@ -258,12 +309,44 @@ void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms:
                     desc_aplicado[k] = R(d - pasa);
                     *descuento[k] = pasa;
                 }
+                if (asienta && !castigado) {
+                    double di = desc_aplicado[0], dc = desc_aplicado[1], dm = desc_aplicado[2];
+                    if (pc)
+                        ContabilizaIntereses_Distribuye_CuentasDesc(empresa, rs, Conf, Pres, *c.Lcuen, *c.Lsucu,
+                                                                    c.Fecdoc, c.factor, di, dc, dm);
+                    else
+                        Distribuye_CuentasDesc(empresa, rs, Conf, Pres, *c.Lcuen, di, dc, dm, c.Fecdoc, *c.Lsucu,
+                                               c.factor);
+                }
                 Ldeta.AddItem(Izq(N(codigo), 10) + Monto(aplicado[0], 20) + Monto(aplicado[1], 10) +
                               Monto(aplicado[2], 10) + Monto(aplicado[3], 10) + Monto(aplicado[5], 10) +
                               Monto(aplicado[6], 10) + Monto(desc_aplicado[0], 10) + Monto(desc_aplicado[1], 10) +
                               Monto(desc_aplicado[2], 10) + Monto(desc_aplicado[3], 10) + std::string(20, ' ') +
                               Monto(aplicado[4], 10) + Monto(primera ? c.MONTDEGE : 0, 10) +
                               Monto(desc_aplicado[4], 10));
+            }
+            // Insurance and other charges are booked by instalment, net of
+            // their discounts.
+            if (asienta && !Conf.CEMP_METO.empty()) {
+                const bool vencida = Serial_Fecha(vence) < hoy;
+                const double seguro = R(aplicado[5] - desc_aplicado[3]);
+                const double otros = R(aplicado[4] - desc_aplicado[4]);
+                if (!castigado && seguro > 0)
+                    Distribuye_CuentasSegu(empresa, rs, seguro, Pres, Conf, *c.Lcuen, *c.Lsucu, c.NC_COBRO,
+                                           c.MONT_NO_CODIF, c.esParaCastigo, c.factor, c.NUMEMAQU,
+                                           c.CapiinteReestruReenganche, c.SEGA_ACTI, vencida);
+                if (otros > 0 && !(castigado && c.Renegociacion)) {
+                    if (!adicional) {
+                        Distribuye_CuentasCargos(empresa, rs, otros, Pres, Conf, *c.Lcuen, *c.Lsucu, c.NC_COBRO,
+                                                 c.MONT_NO_CODIF, c.esParaCastigo, c.factor, c.NUMEMAQU,
+                                                 c.CapiinteReestruReenganche, c.esParaCancelar, c.PRE_SUSP_INT,
+                                                 c.Fecdoc, c.Lotcu, asientos);
+                    } else if (Conf.CEMP_METO != "P") {
+                        double m = otros;
+                        Codifica_OtrosCargosAdicional(m, codigo, *c.Lcuen, *c.Lsucu, Pres.PRE_SUCU, tipo_actividad,
+                                                      Pres, false, c.factor);
+                    }
+                }
             }
             c.CAPOTRn = a[1];
             c.SEGACTn = a[5];
@@ -272,7 +355,14 @@ void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms:
             if (!de_lista2) c.DEBCREn = a[0], c.INTACTn = a[2], c.COMACTn = a[3], c.MORACTn = a[6];
             c.FechEfe = Fecha_Texto(vence);
             primera = false;
-            if (!ubica()) return;
+            if (!ubica()) {
+                // Interest beyond everything owed is booked on the table's last row.
+                if (asienta && a[2] > 0 && !(rs.Bof() && rs.Eof())) {
+                    rs.MoveLast();
+                    interes(a[2], "INTECUOT");
+                }
+                return;
+            }
         }
     });
 }

@@ -310,6 +310,53 @@ TEST_F(Metodo, CapitalPorLimitesDeEdad) {
     EXPECT_EQ(De(l.Lcuen), (Lineas{{C(pre.TIP_COR1), -500}}));
 }
 
+// A collection laid over the instalment books each component as it is
+// applied: capital by the instalment's age, interest accrued then income; a
+// written-off loan books nothing here, and nothing is booked without lists.
+TEST_F(Metodo, CobroAplicadoAsientaCadaComponente) {
+    e.srv.Exec("UPDATE PR_PRTA SET ACUMMORA = 25, DCAPICUOT = 0, MORACUOT = 0");
+    conf.CEMP_MDEV = 0;
+    Devengo(0, "D", 25);
+    conf.CEMP_FECH = "14/02/2026";
+    struct Caso {
+        const char* nombre;
+        bool listas;
+        int32_t castigado;
+        Lineas esperado;
+    };
+    const Caso casos[] = {
+        {"vigente", true, 0, {{C(pre.TIP_COR1), -500}, {C(pre.TIP_MOR1), -25}}},
+        {"castigado", true, 1, {}},
+        {"sin listas", false, 0, {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        l.Lcuen.Clear();
+        pre.PRE_CAST = k.castigado;
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM PR_PRTA WHERE CODIPRES = " + std::to_string(prestamo));
+        rs.ActiveConnection(ado::Connection());
+        forms::ListBox Lcuot{nullptr, "Lcuot"}, Ldeta{nullptr, "Ldeta"};
+        Lcuot.MultiSelect(1);
+        Lcuot.AddItem(Pad("1", 100) + Pad(rs("CODICUOT").Value().ToString(), 10));
+        Lcuot.Selected(0, true);
+        TConPre2::Cobro_Tabla c;
+        c.DEBCREn = 500;
+        c.MORACTn = 25;
+        c.Fecdoc = "14/02/2026";
+        c.NUMEMAQU = 5;
+        if (k.listas) {
+            c.Lcuen = &l.Lcuen;
+            c.Lsucu = &l.Lsucu;
+            c.Lotcu = &l.Lotcu;
+        }
+        act.Actividad_TablaActual(1, rs, Lcuot, Ldeta, pre, conf, "CO", c);
+        EXPECT_EQ(Ldeta.ListCount(), 1);
+        EXPECT_EQ(De(l.Lcuen), k.esperado);
+        if (!k.esperado.empty()) EXPECT_DOUBLE_EQ(Suma(De(l.Lcuen)) + 525, 0);
+    }
+}
+
 TEST_F(Metodo, DescuentosReducenElIngreso) {
     Devengo(60, "D");
     Interes(100, "14/02/2026");
