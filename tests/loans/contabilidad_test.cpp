@@ -737,6 +737,28 @@ TEST_F(Metodo, IngresoDiferidoReconocidoPorCuotasCanceladas) {
     EXPECT_DOUBLE_EQ(e.srv.Value("SELECT MONTPEND FROM PR_INDE").ToDouble(), 0);
     EXPECT_EQ(e.srv.Value("SELECT ESTAINDE FROM PR_INDE").ToString(), "C");
     EXPECT_EQ(e.srv.Value("SELECT CODIACTI FROM PR_IDMO").ToLong(), 77);
+    // Its reversal staged (negative) reopens the record with the amount pending again.
+    e.srv.Exec("DELETE FROM TPRIDMO");
+    e.srv.Exec("INSERT INTO TPRIDMO (NUMEMAQU, CODIINDE, MONTMOVI, CUOTCANC) SELECT 8, CODIINDE, -100, -1 FROM PR_INDE");
+    ASSERT_TRUE(pre.Prestamo_IngresoDiferido(2, prestamo, 0, 0, 8, "25/03/2026", 78, 0));
+    EXPECT_DOUBLE_EQ(e.srv.Value("SELECT MONTPEND FROM PR_INDE").ToDouble(), 100);
+    EXPECT_EQ(e.srv.Value("SELECT ESTAINDE FROM PR_INDE").ToString(), "A");
+    // The records of a loan opened from its application's deductions: only a
+    // type spread over deferred accounts, and none the loan has already.
+    e.srv.Exec("INSERT INTO PR_TIDE (CODIEMPR, IDENTIDE, DESCTIDE) VALUES (1, 'GAS', 'GASTOS')");
+    const std::string otro = e.srv.Value("SELECT MAX(CODITIDE) FROM PR_TIDE").ToString();
+    e.srv.Exec("INSERT INTO PR_SODE (CODIEMPR, CODISOLI, CODITIDE, MONTDESE) VALUES (1, 5, " + tipo + ", 250), (1, 5, " +
+               otro + ", 80)");
+    e.srv.Exec("DELETE FROM PR_INDE");
+    for (int vez = 0; vez < 2; ++vez) ASSERT_TRUE(pre.Prestamo_IngresoDiferido(1, prestamo, 5, 0, 8, "", 0, 0));
+    const auto abiertos = e.srv.Rows("SELECT CODITIDE, MONTDIFE, MONTPEND, ESTAINDE FROM PR_INDE");
+    ASSERT_EQ(abiertos.size(), 1u);
+    EXPECT_EQ(abiertos[0][0].ToString(), tipo);
+    EXPECT_DOUBLE_EQ(abiertos[0][1].ToDouble(), 250);
+    EXPECT_DOUBLE_EQ(abiertos[0][2].ToDouble(), 250);
+    EXPECT_EQ(abiertos[0][3].ToString(), "A");
+    e.usuario->answer(forms::vbYes);  // the handler asks: leave
+    EXPECT_FALSE(pre.Prestamo_IngresoDiferido(4, prestamo, 0, 0, 8, "", 0, 0));
     // No instalments cancelled: nothing staged or added.
     Ldeta.Clear();
     ASSERT_TRUE(pre.Prestamo_IngresoDiferido_asientoContable(tra, 0, prestamo, 8, Ldeta, Ldecu0, Ldecu1, Ldato0, Ldato1,
