@@ -74,8 +74,29 @@ namespace LVelm {
 // running balance from there (or from `desde`) to `hasta`, the balance growing
 // with the notes of its activities (calculation "S") and with a disbursement
 // inside the period; `anotado` adds up the notes met. Money to two decimals.
+// What a rebuild asks of the count beyond the balance: the recount of the
+// accrued part of the period (recounted figures −1 when not recounted), the
+// first-day interest of disbursements (counted with the type's first-day
+// switch unless interest was paid ahead), a date interest runs from, and a
+// rate change.
+struct IntereCuota_Extra {
+    bool reinicia = false;
+    double inte_recontado = -1, comi_recontado = -1;  // out
+    bool interes_anticipado = false;                   // in/out
+    bool paga_interes = false;
+    double inte_primer_dia = 0, comi_primer_dia = 0;   // in/out
+    std::string inicio_interes;
+    bool cambio_tasa = false;
+};
 void IntereCuota(int32_t empresa, double balance_base, int32_t prestamo, const TConCon& conf, const TConPre& pre,
                  double& balance, std::string& desde, std::string_view hasta, double& interes, double& comision,
                  double& anotado, double& monto_desembolso, std::string_view fecha_desembolso, int32_t secuencia,
-                 bool sin_buscar, int32_t dias_primer_dia, bool ignora_ultimo_calculo, bool sin_detalle = false);
+                 bool sin_buscar, int32_t dias_primer_dia, bool ignora_ultimo_calculo, bool sin_detalle = false,
+                 IntereCuota_Extra* extra = nullptr);
+// The balance's interest up to a disbursement inside the period (not after
+// `hasta`), then the disbursement added to the balance and to `anotado`.
+void Interes_HastaDesembolso(std::string& desde, std::string_view hasta, double& monto, std::string_view fecha,
+                             double& balance, double balance_base, std::string_view tipo_mes, const TConCon& conf,
+                             const TConPre& pre, double& interes, double& comision, double& anotado,
+                             double tasa_base_diaria, double tasa_interes_diaria, double tasa_comision_diaria);
 }  // namespace LVelm

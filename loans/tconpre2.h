@@ -258,6 +258,14 @@ public:
         // the first rebuilt instalment.
         bool Verifica_DeudaGenerada = false;
         bool TIENE_DEUDAGENERADA = false;
+        // Recount the accrued interest of the first rebuilt instalment; a
+        // date interest runs from; the rebuild follows a rate change; the
+        // loan had interest paid ahead; a disbursement's interest is paid apart.
+        bool REINIACUM = false;
+        std::string Finiinte;
+        bool desdeCambioDetasaReprogramacion = false;
+        bool Tiene_IntXade2 = false;
+        bool PAGAINTE = false;
     };
     bool ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox& Ltabl, TConPre& pre, const TConCon& conf,
                         Regenera_Opciones& o);

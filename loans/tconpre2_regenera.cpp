@@ -74,6 +74,11 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 pre.Prestamo_Busca(empresa, c);
                 o.NoPres = true;
             }
+            // The loan type's first-day switches count in the interest of each instalment.
+            if (int32_t tipo = static_cast<int32_t>(LVelm::Valor_Numerico(pre.PRE_TIPO)); tipo >= 1) {
+                int32_t e = empresa;
+                pre.Tipo_Busca(e, tipo);
+            }
             o.FULTICUOT.clear();
             std::string P = Fecha_Texto(pre.PRE_FINI);
             double M = pre.PRE_MCUO;
@@ -241,8 +246,14 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 if (pre.PRE_TACU == "I") V += I0;
                 double inte = 0, comi = 0, anotado = 0;
                 std::string desde = S;
+                LVelm::IntereCuota_Extra x;
+                x.reinicia = o.REINIACUM;
+                x.inicio_interes = o.Finiinte;
+                x.cambio_tasa = o.desdeCambioDetasaReprogramacion;
+                x.interes_anticipado = o.Tiene_IntXade2;
+                x.paga_interes = o.PAGAINTE;
                 LVelm::IntereCuota(empresa, base, prestamo, conf, pre, V, desde, F, inte, comi, anotado, desmon,
-                                   o.DESFEC, Nn, sin_tabla, o.PRI_DIA, o.noEvaluarUlticalc, sin_detalle);
+                                   o.DESFEC, Nn, sin_tabla, o.PRI_DIA, o.noEvaluarUlticalc, sin_detalle, &x);
                 double pagado_cap = 0, pagado_int = 0, balance_fila = -1;
                 if (existe && Busca_Secuencia(rs, Nn)) {
                     balance_fila = R(Col(rs, "BALACUOT"));
@@ -385,6 +396,14 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                     rs("CAPIOTRO").Value(vb::Variant(0.0));
                     rs("INTECUOT").Value(vb::Variant(R(inte)));
                     rs("COMICUOT").Value(vb::Variant(R(comi)));
+                    if (o.REINIACUM) {
+                        if (x.inte_recontado != -1) rs("ACUMINTE").Value(vb::Variant(R(x.inte_recontado)));
+                        if (x.comi_recontado != -1) rs("ACUMCOMI").Value(vb::Variant(R(x.comi_recontado)));
+                    }
+                    if (pre.TIP_CPDIA == 1 && x.inte_primer_dia + x.comi_primer_dia > 0) {
+                        rs("ACUMINTE").Value(vb::Variant(R(Col(rs, "ACUMINTE") + x.inte_primer_dia)));
+                        rs("ACUMCOMI").Value(vb::Variant(R(Col(rs, "ACUMCOMI") + x.comi_primer_dia)));
+                    }
                     rs("SEGUCUOT").Value(vb::Variant(R(segu)));
                     rs("OTROCUOT").Value(vb::Variant(R(otro)));
                     if (Txt(rs, "TIPOCUOT") == "I" && Col(rs, "BALACUOT") != 0)
@@ -416,6 +435,7 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 L = Nn;
                 P = F;
                 o.CAPPROG = 0;
+                o.REINIACUM = false;
                 primera = false;
                 o.LASTCUOT = 0;
                 o.PRI_DIA = 0;

@@ -425,3 +425,62 @@ TEST(InteresCuota, AlcanceDeUnMontoYDevengadoDeHoy) {
 }
 
 }  // namespace
+
+// A rebuilt instalment of 10,000 at 36 % (30/360) from 01/03 to 01/04/2026
+// with a disbursement of 5,000 by debit note on 11/03: 10 days on 10,000
+// and 20 on 15,000; the type's first-day switch adds the note's first day
+// (5.00) less what the disbursement already charged (2.00), unless interest
+// was paid ahead or the line of credit skips the first day on the 31st (a
+// line of credit counts only up to the note here).
+TEST(InteresCuota, NotaDeDebitoDentroDelPeriodoYPrimerDia) {
+    struct Caso {
+        const char* nombre;
+        int16_t primer_dia;
+        bool anticipado;
+        const char* fecha_empresa;
+        int linea;
+        double interes, primer;
+    } casos[] = {{"sin primer dia", 0, false, "03/15/2026", 0, 400, 0},
+                 {"con primer dia", 1, false, "03/15/2026", 0, 403, 3},
+                 {"interes anticipado", 1, true, "03/15/2026", 0, 400, 0},
+                 {"linea de credito el 31", 1, false, "03/31/2026", 1, 100, 0},
+                 {"linea de credito otro dia", 1, false, "03/30/2026", 1, 103, 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::Entorno e;
+        prueba::Empresa(e, "C", 360, 0, c.fecha_empresa);
+        Sesion::Codigo_Empresa = 1;
+        prueba::Prestamo p;
+        p.tasa = 36;
+        p.inicio = "02/01/2026";
+        p.linea = c.linea;
+        const int32_t codigo = prueba::Inserta_Prestamo(e, p);
+        const std::string pres = std::to_string(codigo);
+        prueba::Cuota(e, codigo, "SECUPAGO, NUMECUOT, TIPOCUOT, ESTACUOT, FECHCUOT, ULTICALC, ACUMINTE, DINTECUOT",
+                      "1, 1, 'P', 'A', '04/01/2026', '03/01/2026', 0, 0");
+        e.srv.Exec("INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, FECHDOCU, TIPOACTI, ESTAACTI) VALUES (1, " + pres +
+                   ", '03/11/2026', 'ND', 'A')");
+        e.srv.Exec("INSERT INTO PR_DEPA (CODIACTI, CODIPRES, CODICUOT, PAGODECR) SELECT MAX(A.CODIACTI), " + pres +
+                   ", MAX(C.CODICUOT), 5000 FROM PR_ACTI A, PR_PRTA C");
+        e.srv.Exec("INSERT INTO PR_DESE (CODIEMPR, CODIACTI, ESTADESE, DINTDESE, DCOMDESE) SELECT 1, MAX(CODIACTI), 'E', 2, 0 "
+                   "FROM PR_ACTI");
+        TConPre pre;
+        int32_t k = codigo;
+        ASSERT_TRUE(pre.Prestamo_Busca(1, k));
+        pre.TIP_CPDIA = c.primer_dia;
+        pre.TIP_CPNCDIA = 1;
+        TConCon conf;
+        int32_t emp = 1;
+        conf.Config_Emp_Busca(emp);
+        double balance = 10000, interes = 0, comision = 0, anotado = 0, desembolso = 0;
+        std::string desde = "01/03/2026";
+        LVelm::IntereCuota_Extra x;
+        x.interes_anticipado = c.anticipado;
+        LVelm::IntereCuota(1, 0, codigo, conf, pre, balance, desde, "01/04/2026", interes, comision, anotado,
+                           desembolso, "", 1, false, 0, false, false, &x);
+        EXPECT_DOUBLE_EQ(interes, c.interes);
+        EXPECT_DOUBLE_EQ(x.inte_primer_dia, c.primer);
+        EXPECT_DOUBLE_EQ(balance, 15000);
+        EXPECT_DOUBLE_EQ(anotado, 5000);
+    }
+}
