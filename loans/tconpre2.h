@@ -11,7 +11,7 @@
 #include "vb/variant.h"
 
 namespace ado { class Recordset; class Connection; }
-namespace forms { class DataControl; class ListBox; class ListControl; }
+namespace forms { class DataControl; class ListBox; class ListControl; class ListView; }
 class TConCon;
 class TConPre;
 
@@ -266,9 +266,21 @@ public:
         bool desdeCambioDetasaReprogramacion = false;
         bool Tiene_IntXade2 = false;
         bool PAGAINTE = false;
+        // Interest and commission of a disbursement to place on the first
+        // rebuilt instalment; out: what was placed, first-day figures included.
+        double DESEINTE = 0, DESECOMI = 0;
+        double DINTDESE = 0, DCOMDESE = 0;
+        // The loan's instalment agreements as the window shows them (null: PR_PCUA).
+        forms::ListView* lvAcuerdo = nullptr;
     };
     bool ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox& Ltabl, TConPre& pre, const TConCon& conf,
                         Regenera_Opciones& o);
+    // The agreed amount of instalment `numero` (the first range holding it,
+    // from the list view when it has rows, else from the rows of PR_PCUA);
+    // `monto` is left as it was when no range holds it.
+    void Obtener_Cuota(ado::Recordset* acuerdos, double& monto, int32_t numero, forms::ListView* vista);
+    void Obtener_Cuota_Vista(forms::ListView& vista, double& monto, int32_t numero);
+    static bool Esta_Entre(double valor, double bajo, double alto) { return bajo <= valor && valor <= alto; }
     // The insurance and other charges of instalment `cuotaActual` on the base
     // amount, from the lines of `Lsegu` or the loan's records (Qprtise).
     void Regenera_Seguro_Cargo(int32_t prestamo, double& TOTSEG, double& TOTCAR, double PRE_MONT,

@@ -20,6 +20,7 @@
 #include "loans/intereses.h"
 #include "loans/tconpre.h"
 #include "vb/date.h"
+#include "vb/convert.h"
 #include "vb/strings.h"
 
 namespace {
@@ -52,6 +53,30 @@ bool Busca_Secuencia(ado::Recordset& rs, int32_t secuencia) {
 }
 
 }  // namespace
+
+void TConPre2::Obtener_Cuota_Vista(forms::ListView& vista, double& monto, int32_t numero) {
+    for (int32_t i = 1; i <= vista.ItemCount(); ++i) {
+        const forms::ListItem& it = vista.Item(i);
+        if (Esta_Entre(numero, vb::Val(it.SubItems(1)), vb::Val(it.SubItems(2)))) {
+            monto = Rutinas::Valor_Decimal(it.SubItems(3));
+            return;
+        }
+    }
+}
+
+void TConPre2::Obtener_Cuota(ado::Recordset* acuerdos, double& monto, int32_t numero, forms::ListView* vista) {
+    if (numero < 1) return;
+    if (vista && vista->ItemCount() > 0) {
+        Obtener_Cuota_Vista(*vista, monto, numero);
+        return;
+    }
+    if (!acuerdos || (acuerdos->Bof() && acuerdos->Eof())) return;
+    for (acuerdos->MoveFirst(); !acuerdos->Eof(); acuerdos->MoveNext())
+        if (Esta_Entre(numero, Col(*acuerdos, "PLAZINIC"), Col(*acuerdos, "PLAZFINA"))) {
+            monto = Col(*acuerdos, "MONTCUOT");
+            return;
+        }
+}
 
 bool TConPre2::ReGenera_Tabla_ActualizaUltimaCuota(int32_t prestamo, bool actualiza, int32_t ultima) {
     if (!actualiza || ultima <= 0) return true;
@@ -118,6 +143,9 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 rs.MoveFirst();
                 if (!(Serial(Fecha_Texto(rs("ULTICALC").Value())) < Serial(P))) o.PRI_DIA = 0;
             }
+            ado::Recordset acuerdos;
+            if (pre.PRE_MACUECUO == 1)
+                Rutinas::Acceso_Datos(acuerdos, "SELECT * FROM PR_PCUA WHERE CODIPRES = " + pres + " ORDER BY PLAZINIC");
 
             // Restart point: the kept lines stay; the first rebuilt one and all
             // after it leave the list.
@@ -234,6 +262,32 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                     hc.Close();
                 }
                 o.FULTICUOT = F;
+                // The interest and commission of a disbursement go onto the
+                // existing first rebuilt instalment as accrued.
+                bool anticipo_desembolso = o.DESEINTE + o.DESECOMI > 0;
+                if (anticipo_desembolso && Busca_Secuencia(rs, Nn)) {
+                    const bool anterior = Serial(Fecha_Texto(rs("ULTICALC").Value())) < Serial(Fecha_Texto(pre.PRE_FINI));
+                    if (pre.PRE_LICR == 1 && anterior) {
+                        if (Col(rs, "ACUMINTE") == 0) rs("ACUMINTE").Value(vb::Variant(Col(rs, "INTECUOT")));
+                        if (Col(rs, "ACUMCOMI") == 0) rs("ACUMCOMI").Value(vb::Variant(Col(rs, "COMICUOT")));
+                    }
+                    rs("ACUMINTE").Value(vb::Variant(R(Col(rs, "ACUMINTE") + o.DESEINTE)));
+                    rs("ACUMCOMI").Value(vb::Variant(R(Col(rs, "ACUMCOMI") + o.DESECOMI)));
+                    o.DINTDESE = o.DESEINTE;
+                    o.DCOMDESE = o.DESECOMI;
+                    if (pre.PRE_LICR == 1 || Col(rs, "INTECUOT") < Col(rs, "ACUMINTE"))
+                        rs("INTECUOT").Value(vb::Variant(Col(rs, "ACUMINTE")));
+                    if (pre.PRE_LICR == 1 || Col(rs, "COMICUOT") < Col(rs, "ACUMCOMI"))
+                        rs("COMICUOT").Value(vb::Variant(Col(rs, "ACUMCOMI")));
+                    if (Txt(rs, "ESTACUOT") == "C" &&
+                        R(Col(rs, "ACUMINTE") + Col(rs, "ACUMCOMI") - Col(rs, "DINTECUOT") - Col(rs, "DCOMICUOT")) > 0) {
+                        const bool algo = Col(rs, "DCAPICUOT") + Col(rs, "DINTECUOT") + Col(rs, "DCOMICUOT") > 0;
+                        rs("ESTACUOT").Value(vb::Variant(std::string(algo ? "B" : "A")));
+                        rs("FCANCUOT").Value(vb::Variant(vb::Null));
+                    }
+                    rs.Update();
+                    o.DESEINTE = o.DESECOMI = 0;
+                }
 
                 // Amounts of the instalment.
                 double V = pre.PRE_TCAL == "N" ? pre.PRE_MPRE + desembolsado - pre.PRE_MCAD : B;
@@ -250,10 +304,19 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 x.reinicia = o.REINIACUM;
                 x.inicio_interes = o.Finiinte;
                 x.cambio_tasa = o.desdeCambioDetasaReprogramacion;
-                x.interes_anticipado = o.Tiene_IntXade2;
+                x.interes_anticipado = o.Tiene_IntXade2 || anticipo_desembolso;
                 x.paga_interes = o.PAGAINTE;
                 LVelm::IntereCuota(empresa, base, prestamo, conf, pre, V, desde, F, inte, comi, anotado, desmon,
                                    o.DESFEC, Nn, sin_tabla, o.PRI_DIA, o.noEvaluarUlticalc, sin_detalle, &x);
+                if (pre.TIP_CPDIA == 1 && Nn == K + 1) {
+                    o.DINTDESE = R(o.DINTDESE + x.inte_primer_dia);
+                    o.DCOMDESE = R(o.DCOMDESE + x.comi_primer_dia);
+                }
+                if (Serial(o.DESFEC) > 0) {
+                    if (o.DESEINTE > 0) inte = R(inte + o.DESEINTE);
+                    if (o.DESECOMI > 0) comi = R(comi + o.DESECOMI);
+                    o.DESEINTE = o.DESECOMI = 0;
+                }
                 double pagado_cap = 0, pagado_int = 0, balance_fila = -1;
                 if (existe && Busca_Secuencia(rs, Nn)) {
                     balance_fila = R(Col(rs, "BALACUOT"));
@@ -262,8 +325,9 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                     segu = Col(rs, "SEGUCUOT");
                     otro = Col(rs, "OTROCUOT");
                 }
+                if (pre.PRE_MACUECUO == 1) Obtener_Cuota(&acuerdos, M, Nn, o.lvAcuerdo);
                 double capital = R(M - inte - comi);
-                if (pre.PRE_TACU == "C") capital = pre.PRE_CCAP;
+                if (pre.PRE_TACU == "C") capital = pre.PRE_MACUECUO == 1 ? M : pre.PRE_CCAP;
                 if (o.NO_CAP_CUOTAVENC && Serial(o.FREGTAB) > 0 && !(Nn >= pre.PRE_CMES && o.debeAutorenovar) &&
                     existe) {
                     if (Serial(Fecha_Texto(rs("FECHCUOT").Value())) <= Serial(o.FREGTAB)) {
@@ -391,6 +455,9 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                     }
                     rs("FECHCUOT").Value(Fecha(F));
                     if (Serial(Fecha_Texto(rs("ULTICALC").Value())) == 0) rs("ULTICALC").Value(Fecha(P));
+                    if (pre.PRE_LICR == 1 && (o.Tiene_IntXade2 || anticipo_desembolso) &&
+                        Serial(Fecha_Texto(rs("ULTICALC").Value())) < Serial(Fecha_Texto(pre.PRE_FINI)))
+                        rs("ULTICALC").Value(Fecha(Fecha_Texto(pre.PRE_FINI)));
                     rs("BALACUOT").Value(vb::Variant(R(balance_inicial)));
                     rs("CAPICUOT").Value(vb::Variant(R(capital)));
                     rs("CAPIOTRO").Value(vb::Variant(0.0));
@@ -442,6 +509,7 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
                 ++Nn;
             }
             rs.Close();
+            if (acuerdos.State() != ado::adStateClosed) acuerdos.Close();
 
             if (revolvente && pre.PRE_BALA == 0 && lastcuot_entrada >= 1)
                 con.Execute("UPDATE PR_PRTA SET ESTACUOT = 'B', FCANCUOT = NULL WHERE CODICUOT = " +

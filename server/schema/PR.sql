@@ -1335,6 +1335,15 @@ CREATE TABLE PR_DEPA (
     PAGOIMPU FLOAT NULL
 );
 
+-- Instalment amounts agreed for ranges of instalment numbers of a loan.
+CREATE TABLE PR_PCUA (
+    CODIPCUA INT IDENTITY(1,1) PRIMARY KEY,
+    CODIPRES INT NOT NULL,
+    PLAZINIC INT NULL,
+    PLAZFINA INT NULL,
+    MONTCUOT MONEY NULL
+);
+
 -- Posted payments reversed by a later activity of the loan.
 CREATE TABLE PR_ACRV (
     CODIACRV INT IDENTITY(1,1) PRIMARY KEY,

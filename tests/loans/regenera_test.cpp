@@ -134,6 +134,33 @@ TEST(Regenera, CuotaMasAllaDelPlazo) {
     EXPECT_EQ(Num(f.e.srv.Value("SELECT CANTCUOT FROM PR_PRES")), 3);
 }
 
+// Agreed instalment amounts by range replace the loan's amount from the
+// instalment they hold on; a disbursement's interest to place goes onto the
+// first rebuilt instalment as accrued and comes back as placed.
+TEST(Regenera, AcuerdosDeCuotaEInteresDelDesembolso) {
+    Fijo f;
+    const std::string pres = std::to_string(f.prestamo);
+    f.e.srv.Exec("INSERT INTO PR_PCUA (CODIPRES, PLAZINIC, PLAZFINA, MONTCUOT) VALUES (" + pres + ", 2, 2, 1520), (" +
+                 pres + ", 2, 3, 9999)");
+    f.pre.PRE_MACUECUO = 1;
+    forms::Form w("Fprueba");
+    forms::ListBox Ltabl(&w, "Ltabl");
+    TConPre2 a;
+    TConPre2::Regenera_Opciones o;
+    o.NoPres = true;
+    o.DESEINTE = 7;
+    ASSERT_TRUE(a.ReGenera_Tabla(1, f.prestamo, Ltabl, f.pre, f.conf, o));
+    EXPECT_DOUBLE_EQ(o.DINTDESE, 7);
+    EXPECT_DOUBLE_EQ(o.DESEINTE, 0);
+    const auto t = f.e.srv.Rows("SELECT SECUPAGO, CAPICUOT, ACUMINTE FROM PR_PRTA WHERE CODIPRES = " + pres +
+                                " ORDER BY SECUPAGO");
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_DOUBLE_EQ(Num(t[1][2]), 7);
+    // 1520 agreed less the instalment's interest; the last takes what is left.
+    EXPECT_DOUBLE_EQ(Num(t[1][1]) + Num(t[2][1]), 2000);
+    EXPECT_LT(Num(t[2][1]), 600);
+}
+
 namespace {
 
 // A loan of six monthly instalments whose first three are settled, carrying a
