@@ -341,8 +341,12 @@ void Fcamenu::DISTRIB_Click() {
                 ckNoConsumirAnticipo.Enabled(true);
                 ckNoConsumirAnticipo.Value(1);
             }
-            mondis.Text("");
             Mondis_Retenido = false;
+            if (mondis.Text().empty()) {
+                mondis_Change();
+            } else {
+                mondis.Text("");
+            }
             Monto_Distribuir = 0;
             if (mondis.Enabled() && mondis.Visible()) Rutinas::Pone_Foco(&mondis);
             for (int16_t lado = 0; lado < 2; ++lado) {
