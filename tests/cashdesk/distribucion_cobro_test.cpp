@@ -221,4 +221,48 @@ TEST_F(DistribucionCobro, ThePayoffTakesTheWholeBalance) {
     EXPECT_EQ(f->Linte.Text(), "428.00");
 }
 
+TEST_F(DistribucionCobro, TheInterestDayMovesTheEffectiveDate) {
+    // Interest at maturity: 310.00 over the 31 days of the second instalment's
+    // period is 10.00 a day; 150.00 now and 50.00 paid before cover 20 days.
+    srv.Exec("UPDATE PR_PRES SET TIPOACUE = 'V'\n"
+             "UPDATE PR_PRTA SET ACUMINTE = 310 WHERE NUMECUOT = 2\n"
+             "INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, ESTAACTI) VALUES (1, " + std::to_string(prestamo) + ", 'A')");
+    const auto cuota = static_cast<int32_t>(srv.Value("SELECT CODICUOT FROM PR_PRTA WHERE NUMECUOT = 2").ToLong());
+    const auto actividad = static_cast<int32_t>(srv.Value("SELECT MAX(CODIACTI) FROM PR_ACTI").ToLong());
+    srv.Exec("INSERT INTO PR_DEPA (CODIACTI, CODIPRES, CODICUOT, PAGOINTE) VALUES (" + std::to_string(actividad) +
+             ", " + std::to_string(prestamo) + ", " + std::to_string(cuota) + ", 50)");
+    Carga();
+    f->FECEFE[0].Text("10/03/2025");
+    f->Busca_DiaInteres(prestamo, cuota, 150);
+    EXPECT_EQ(f->FECEFE[0].Text(), "04/02/2025");
+    // Another accrual kind leaves the date alone.
+    srv.Exec("UPDATE PR_PRES SET TIPOACUE = 'C'");
+    f->FECEFE[0].Text("10/03/2025");
+    f->Busca_DiaInteres(prestamo, cuota, 150);
+    EXPECT_EQ(f->FECEFE[0].Text(), "10/03/2025");
+}
+
+TEST_F(DistribucionCobro, OnlyAdditionalInstalmentsCannotTakeMoreThanTheyOwe) {
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "ACUMINTE, ACUMCOMI, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT) VALUES (1, " +
+             std::to_string(prestamo) + ", 3, 4, 'A', 'A', '03/01/2025', 500, 0, 0, 0, 0, 0, 0, 0)");
+    Carga();
+    ASSERT_TRUE(f->Cuotas_Adicionales_Activas);
+    f->DISTRIB.Value(1);
+    f->SOLADI.Value(1);
+    f->AdicInicia.Visible(true);
+    f->AdicInicia.Text("3");
+    f->mondis.Text("600");
+    int16_t enter = 13;
+    f->mondis_KeyPress(enter);
+    EXPECT_EQ(sesion.Mensajes().back(), "Se está tratando de distribuir un valor [600.00] mayor que el monto total de "
+                                        "cuota adicional [500.00] a partir de la cuota [3].");
+    EXPECT_EQ(Marcas(), "0000");
+    f->AdicInicia.Text("");
+    enter = 13;
+    f->mondis_KeyPress(enter);
+    EXPECT_EQ(sesion.Mensajes().back(),
+              "Se está tratando de distribuir un valor [600.00] mayor que el monto total de cuota adicional [500.00].");
+}
+
 }  // namespace
