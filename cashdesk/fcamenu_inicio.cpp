@@ -27,6 +27,7 @@
 #include "forms/dialogs.h"
 #include "loans/tconpge.h"
 #include "loans/tconpre.h"
+#include "loans/tconpre2.h"
 #include "session/configuracion_usuario.h"
 #include "session/empresa_sucursal.h"
 #include "session/inicializa_sistema.h"

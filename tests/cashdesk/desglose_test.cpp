@@ -321,11 +321,11 @@ TEST_F(BotonOk, AFundWhoseVaultTransferWasReceivedIsRefusedFirst) {
 TEST_F(BotonOk, InHandheldModeTheLoanPathIsTakenWithNoFrameShown) {
     v->trabajaViaSmartPhone = true;
     v->Recibido_EnUso = true;
-    sesion.usuario->answer(forms::vbYes);  // "Cancelar ?" of the missing posting: leave
     v->Bok_Click();
     const auto m = sesion.Mensajes();
     ASSERT_FALSE(m.empty());
-    EXPECT_NE(m.back().find("cobros de préstamos"), std::string::npos) << m.back();
+    // The loans frame's first press: the loan lookup, which finds no number.
+    EXPECT_EQ(m.back(), "Debe especificar el número de contrato");
     EXPECT_TRUE(v->Bok.Enabled());
 }
 
