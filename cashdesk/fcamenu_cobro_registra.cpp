@@ -661,6 +661,16 @@ void Fcamenu::Libera_Garantizados(int32_t) {
 }
 
 void Fcamenu::Promocion_Aplica(int32_t) {
-    if (LVelm::Valor_Numerico(pre_->PRE_CODIPRMO) < 1 || pre_->PRE_PROMOCI2 == 1) return;
-    Rutinas::Muestra_Mensaje("No se pudo registrar la actividad de promoción");
+    TConCon cfg;
+    int32_t e = Sesion::Codigo_Empresa;
+    cfg.Config_Emp_Busca(e);
+    TConPre2 p2;
+    bool ejecuta = false;
+    if (!p2.Promociones_ProcesaNotaCredito(Sesion::Codigo_Empresa,
+                                           pre_->PRE_CODIPRMO, 1,
+                                           pre_->PRE_PROMOCI2, Prestamo_Actual, pre_->PRE_MPRE,
+                                           Numero_Multimoneda, cfg.CEMP_FECH,
+                                           pre_->PRE_OCUO, "Fpracti",
+                                           ejecuta, false))
+        Rutinas::Muestra_Mensaje("No se pudo registrar la actividad de promoción");
 }

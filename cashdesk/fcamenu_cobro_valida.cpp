@@ -111,7 +111,11 @@ void Fcamenu::Evalua_AbonoCuota() {
     });
 }
 
+// True when the loan payment must stop here for the supervisor's approval.
 bool Fcamenu::PanelAuto_PresentaPr(const std::string& tipo, int32_t cantidad) {
+    Tipo_Solicitud.clear();
+    Codigo_Solicitud = 0;
+    Monto_Solicitado = 0;
     if (tipo != "CU") return false;
     if (Autorizaciones_Concedidas[6] != 0) return false;
     Tipo_Solicitud = "PRCU";
@@ -121,13 +125,15 @@ bool Fcamenu::PanelAuto_PresentaPr(const std::string& tipo, int32_t cantidad) {
         return true;
     int32_t codigo = 0, certificado = 0;
     if (!caja_->SoliTran_Solicita(Sesion::Codigo_Empresa, codigo, Sesion::Codigo_Sucursal, 0, Prestamo_Actual, 0,
-                                  Tipo_Solicitud, Descripcion_Solicitud, R(Dec(Ltotope.Caption())),
-                                  Sesion::Codigo_Usuario, 1, certificado, cantidad)) {
+                                  Tipo_Solicitud, Descripcion_Solicitud + " [" + Fecha_Caja + "]", 0,
+                                  Sesion::Codigo_Usuario, 1, certificado, 0)) {
         Rutinas::Muestra_Mensaje("No se pudo pedir la autorización");
         return false;
     }
     Codigo_Solicitud = codigo;
-    Pauto2.Visible(true);
+    // The teller comes back to the payment once the supervisor has decided.
+    Timer1.Enabled(false);
+    Pauto2.Visible(false);
     return true;
 }
 

@@ -279,4 +279,44 @@ TEST_F(CobroPrestamo, ExhaustedFiscalNumbersRefuseACollectionThatNeedsOne) {
     EXPECT_FALSE(f->COMPFISC.Visible());
 }
 
+// Before a batch is posted, the fiscal sequences must cover every pending row
+// that needs a number; the counters move on per row and jump past numbers
+// that loans already hold.
+TEST_F(CobroPrestamo, AGroupCheckCountsTheNumbersEveryPendingRowNeeds) {
+    struct Caso {
+        const char* nombre;
+        int filas;            // pending rows of the batch, each on its own loan
+        const char* ocupado;  // a sequence another loan already holds; "" none
+        bool basta;
+    };
+    const Caso casos[] = {
+        {"una fila: el 11 alcanza", 1, "", true},
+        {"dos filas: el 12 ya no", 2, "", false},
+        {"el siguiente ya está tomado", 1, "00000011", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        srv.Exec("DELETE FROM A_COMFIS");
+        srv.Exec("DELETE FROM PR_CGDE");
+        srv.Exec("DELETE FROM PR_COGR");
+        srv.Exec("UPDATE PR_PRES SET COMPFISC = NULL, COMPFSEC = NULL");
+        Fiscal(12, 10);
+        fixture::Inserta_Con_Codigos(srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR", "(44, 1, '000001', 'P')");
+        for (int i = 0; i < c.filas; ++i)
+            srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA) VALUES (1, 44, " +
+                     std::to_string(prestamo) + ", 100, 'A')");
+        if (*c.ocupado)
+            srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, NUMECONT, COMPFISC, COMPFSEC) VALUES (1, 1, 1, "
+                     "'OTRO', 'B02', '" + std::string(c.ocupado) + "')");
+        f = forms::New<Fcamenu>();
+        bool cerrada = true;
+        EXPECT_EQ(f->Valida_NCF_CGrupo(1, 44, "", cerrada), c.basta);
+        EXPECT_FALSE(cerrada);
+        if (!c.basta)
+            EXPECT_EQ(Ultimo(), "Los comprobantes fiscales configurados (Fc) no son suficientes para esta operación");
+        forms::Unload(*f);
+        srv.Exec("DELETE FROM PR_PRES WHERE NUMECONT = 'OTRO'");
+    }
+}
+
 }  // namespace
