@@ -10,6 +10,7 @@
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
 #include "forms/form.h"
+#include "forms/lists.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 #include "vb/date.h"
@@ -132,6 +133,49 @@ TEST_F(Solicitudes, TheWindowFindsOnlyAnOpenUnrefusedRequestOfThatKindAndKey) {
     // A kind typed with a quote is data, not SQL.
     EXPECT_EQ(v->Busca_Solicitud("PR' OR 'a'='a", "CODIPRES", 55), 0);
     (void)usada;
+}
+
+// A supervisor's decision: cancelled or authorised with its values, the note
+// kept apart, the cheques of a transit request rewritten from the list.
+TEST_F(Solicitudes, ASupervisorCancelsOrAuthorisesWithANoteAndTheChequesReleased) {
+    int32_t c = Pide(0, 55, 0, "PRCU", 0);
+    ASSERT_TRUE(caja.SoliTran_Cancelar(1, c, 7, "Cuotas sin justificar"));
+    EXPECT_EQ(Valor(c, "ESTASOTR"), "C");
+    EXPECT_EQ(Valor(c, "USUAAUTO"), "7");
+    EXPECT_EQ(Valor(c, "ESTASOMA"), "0");
+    EXPECT_EQ(srv.Value("SELECT DESCNOTA FROM GE_NOTA WHERE CODINOTA = " + Valor(c, "CODINOTA")).ToString(),
+              "Cuotas sin justificar");
+
+    const int32_t t = Pide(0, 0, 4, "AHTR", 900);
+    srv.Exec("INSERT INTO CA_STDE (CODIEMPR, CODISOTR, CODICDEM, CODICDEO, CANTAUTO) VALUES (1, " + std::to_string(t) +
+             ", 1, 1, 5)");
+    forms::Form w("Fahsotr_prueba");
+    forms::ListBox cheques(&w, "Lcheques");
+    auto item = [](double monto, int mov, int cheque) {
+        std::string l(59, ' ');
+        std::string m = std::to_string(static_cast<int>(monto));
+        l += std::string(15 - m.size(), ' ') + m;
+        l += std::string(100 - l.size(), ' ');
+        std::string a = std::to_string(mov), b = std::to_string(cheque);
+        return l + a + std::string(10 - a.size(), ' ') + b + std::string(10 - b.size(), ' ');
+    };
+    cheques.AddItem(item(600, 31, 41));
+    cheques.AddItem(item(0, 31, 42));
+    ASSERT_TRUE(caja.SoliTran_Autoriza(1, t, 8, 600, "Liberar uno", 0, &cheques, "AHTR"));
+    EXPECT_EQ(Valor(t, "ESTASOTR"), "A");
+    EXPECT_EQ(Valor(t, "MONTAUTO"), "600");
+    EXPECT_EQ(Valor(t, "TIPOSOTR"), "AHTR");
+    EXPECT_EQ(Valor(t, "ESTASOMA"), "1") << "still to be used by the teller";
+    const auto filas = srv.Rows("SELECT CODICDEM, CODICDEO, CANTAUTO FROM CA_STDE WHERE CODISOTR = " +
+                                std::to_string(t) + " ORDER BY CODICDEO");
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0][1].ToLong(), 41);
+    EXPECT_EQ(filas[0][2].ToDouble(), 600);
+    EXPECT_EQ(filas[1][2].ToDouble(), 0);
+
+    int32_t ninguna = 9999;
+    EXPECT_FALSE(caja.SoliTran_Cancelar(1, ninguna, 7, "x"));
+    EXPECT_FALSE(caja.SoliTran_Autoriza(2, t, 8, 1, "otra empresa", 0, nullptr, ""));
 }
 
 }  // namespace
