@@ -148,6 +148,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Fdata.Rows(10);
     Fdata.Cols(2);
     Conecta_Prestamos();
+    Conecta_Autorizacion();
 }
 
 Fcamenu::~Fcamenu() = default;

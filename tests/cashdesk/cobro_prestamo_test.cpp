@@ -91,18 +91,24 @@ public:
         ASSERT_TRUE(f->Panel_Cobro_Visible) << Ultimo();
         ASSERT_EQ(f->Prestamo_Actual, prestamo);
     }
-    // The first instalment chosen with its capital, interest and late charge,
-    // and the cash received for the total.
-    void Primera_Cuota(const std::string& capital = "1000.00", const std::string& interes = "200.00",
-                       const std::string& mora = "25.00", bool efectivo = true) {
-        f->Lcuot.Selected(0, true);
-        usuario->type(f->Lcapi, capital);
-        usuario->type(f->Linte, interes);
-        usuario->type(f->Lmora, mora);
-        if (!efectivo) return;
+    // The teller types the amount received in "Distribuir cobro" and the panel
+    // spreads it over the instalments; then the cash received for the total.
+    void Distribuye(const std::string& monto, bool efectivo = true) {
+        f->DISTRIB.Value(1);
+        f->procuo.Value(0);
+        f->mondis.Text(monto);
+        int16_t enter = 13;
+        f->mondis_KeyPress(enter);
+        if (efectivo) Efectivo();
+    }
+    void Efectivo() {
+        f->Lmone[0].Clear();  // the teller counts the cash again
+        f->Moneda_Calcula_Total(0);
         int16_t igual = '=';
         f->idemon_KeyPress(0, igual);
     }
+    // The first instalment: 1000 of capital, 200 of interest, 25 of late charge.
+    void Primera_Cuota(bool efectivo = true) { Distribuye("1225", efectivo); }
     std::string Ultimo() const {
         const auto m = usuario->messageTexts();
         return m.empty() ? std::string() : m.back();
@@ -128,6 +134,7 @@ TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBala
     Carga();
     Primera_Cuota();
     EXPECT_EQ(f->Ltotope.Caption(), "1,225.00");
+    EXPECT_EQ(f->Lcapi.Text() + " " + f->Linte.Text() + " " + f->Lmora.Text(), "1000.00 200.00 25.00");
     EXPECT_TRUE(f->COMPFISC.Visible()) << "interest is income that needs a fiscal receipt";
     usuario->answer(forms::vbYes);  // "Se procederá a registrar recibo de préstamo por un monto de 1,225.00"
     usuario->click(f->Bok);
@@ -207,14 +214,16 @@ TEST_F(CobroPrestamo, RefusalsAreShownWordForWordAndPostNothing) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {"sin montos", [](CobroPrestamo& t) { t.f->Lcuot.Selected(0, true); },
+        {"sin montos", [](CobroPrestamo& t) { t.f->Selecciona_Todas(false, false, true); },
          "Total monto operación debe ser mayor de cero"},
         {"cuota salteada",
          [](CobroPrestamo& t) {
+             t.Primera_Cuota();
+             t.f->Guarda_Click = true;  // a selection the panel's clicks would not leave
+             t.f->Lcuot.Selected(0, false);
              t.f->Lcuot.Selected(1, true);
-             t.usuario->type(t.f->Lcapi, "1000.00");
-             int16_t igual = '=';
-             t.f->idemon_KeyPress(0, igual);
+             t.f->Guarda_Click = false;
+             t.f->Lcuot.Enabled(true);  // the order is checked only while the teller chooses the lines
          },
          "Debe de seleccionar cuotas sucesivas"},
         {"descuento mayor que el interés",
@@ -223,15 +232,20 @@ TEST_F(CobroPrestamo, RefusalsAreShownWordForWordAndPostNothing) {
              t.f->Descuento_Interes = 200.01;
          },
          "Descuento interés no pueden ser mayores que los intereses cobrados"},
-        {"capital mayor que el balance", [](CobroPrestamo& t) { t.Primera_Cuota("3500.00"); },
+        {"capital mayor que el balance",
+         [](CobroPrestamo& t) {
+             t.Primera_Cuota(false);
+             t.f->Lcapi.Text("3500.00");
+             t.Efectivo();
+         },
          "Monto a pagar excede balance del préstamo en -500.00"},
-        {"balance cambiado", [](CobroPrestamo& t) {
+        {"balance cambiado",
+         [](CobroPrestamo& t) {
              t.Primera_Cuota();
              t.srv.Exec("UPDATE PR_PRTA SET DCAPICUOT = 10 WHERE NUMECUOT = 3");
          },
          "Ha variado el balance de préstamo. Debe verificar"},
-        {"efectivo recibido menor",
-         [](CobroPrestamo& t) { t.Primera_Cuota("1000.00", "200.00", "25.00", false); },
+        {"efectivo recibido menor", [](CobroPrestamo& t) { t.Primera_Cuota(false); },
          "Monto recibido es menor que total de operación"},
         {"sin cuenta de intereses",
          [](CobroPrestamo& t) {
@@ -271,7 +285,11 @@ TEST_F(CobroPrestamo, ExhaustedFiscalNumbersRefuseACollectionThatNeedsOne) {
 
     forms::Unload(*f);
     Carga();
-    Primera_Cuota("1000.00", "0", "0");
+    Distribuye("1225", false);
+    f->Linte.Text("");
+    f->Lmora.Text("");
+    f->Lcapi.Text("1000.00");
+    Efectivo();
     usuario->answer(forms::vbYes);
     usuario->click(f->Bok);
     ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();

@@ -321,12 +321,16 @@ TEST_F(BotonOk, AFundWhoseVaultTransferWasReceivedIsRefusedFirst) {
 TEST_F(BotonOk, InHandheldModeTheLoanPathIsTakenWithNoFrameShown) {
     v->trabajaViaSmartPhone = true;
     v->Recibido_EnUso = true;
+    // With no panel presented yet the first OK looks the loan up.
     v->Bok_Click();
     const auto m = sesion.Mensajes();
     ASSERT_FALSE(m.empty());
-    // The loans frame's first press: the loan lookup, which finds no number.
     EXPECT_EQ(m.back(), "Debe especificar el número de contrato");
     EXPECT_TRUE(v->Bok.Enabled());
+    // Once the panel is up the second OK validates the collection before posting it.
+    v->Panel_Cobro_Visible = true;
+    v->Bok_Click();
+    EXPECT_EQ(sesion.Mensajes().back(), "Total monto operación debe ser mayor de cero");
 }
 
 }  // namespace
