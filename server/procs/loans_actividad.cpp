@@ -51,9 +51,10 @@
 //             refuses the posting
 //   PR_ACDS   one row per "CD" row: kind, amount, destination, supplier,
 //             currency, date, concept and deposit position, as staged
-//   CA_RELA   the in-transit item whose CONTACTU the caller sends is closed
-//             (ESTARELA "C"); an item no longer active, or changed since the
-//             caller read it, refuses the posting
+//   CA_RELA   CONTACTU is the update counter the caller read: the loan's
+//             (nothing more is written) or an active in-transit item's, which
+//             is closed (ESTARELA "C"); a counter neither still holds refuses
+//             the posting
 //   the fiscal number is of kind "C" (credit note) when GENECFCR is 1; with
 //   AsignaNota 1 the activity gets a note number CODINOTA, the company's
 //   highest of its kind plus one; CAJACUFO is kept on the cash movement
@@ -521,16 +522,23 @@ void Destinos(engine::Session& db, int32_t unic, int32_t actividad) {
                {P(vb::Variant(actividad)), P(vb::Variant(unic))});
 }
 
-// The in-transit item the activity settles, as the caller read it.
-void Cierra_Transito(ProcContext& ctx, const vb::Variant& contador, int32_t empresa) {
+// The update counter the caller read: the loan's own (the teller's guard
+// against a change made meanwhile by another station), or the in-transit
+// item the activity settles, which is closed. Neither still holding it, the
+// posting is refused.
+void Verifica_Contador(ProcContext& ctx, const vb::Variant& contador, int32_t empresa, const Prestamo& pr) {
     if (contador.IsNull() || contador.IsEmpty()) return;
     if (contador.Type() == vb::VarType::String && contador.StringRef().empty()) return;
-    const auto r = ctx.Db().Execute("UPDATE CA_RELA SET ESTARELA = 'C' WHERE CONTACTU = ? AND CODIEMPR = ? AND "
-                                    "ESTARELA = 'A'",
-                                    {P(contador), P(vb::Variant(empresa))});
+    engine::Session& db = ctx.Db();
+    if (!Filas(db, "SELECT 1 FROM PR_PRES WHERE CODIPRES = ? AND CONTACTU = ?",
+               {P(vb::Variant(pr.codigo)), P(contador)}).empty())
+        return;
+    const auto r = db.Execute("UPDATE CA_RELA SET ESTARELA = 'C' WHERE CONTACTU = ? AND CODIEMPR = ? AND "
+                              "ESTARELA = 'A'",
+                              {P(contador), P(vb::Variant(empresa))});
     if (r.recordsAffected < 1)
-        ctx.Fail(kErrorUsuario, "La operación en tránsito ya fue procesada o cambió desde que se cargó; "
-                                "cárguela de nuevo.");
+        ctx.Fail(kErrorUsuario, "El préstamo o la operación en tránsito cambió desde que se cargó; "
+                                "cárguelo de nuevo.");
 }
 
 void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja) {
@@ -557,7 +565,7 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
                        {P(vb::Variant(empresa)), P(vb::Variant(tipo)), P(vb::Variant(actividad))});
         Reversiones(ctx, unic, actividad, pr);
         Destinos(db, unic, actividad);
-        Cierra_Transito(ctx, a.V("CONTACTU"), empresa);
+        Verifica_Contador(ctx, a.V("CONTACTU"), empresa, pr);
 
         const std::vector<Detalle> detalle = Lee_Detalle(db, unic);
         const bool con_acde = Existe_Tabla(db, "TPRACDE");

@@ -567,7 +567,9 @@ TEST(ActividadPosteo, NotaDeCreditoSinCaja) {
 }
 
 // A collection that settles an in-transit item closes it, once: the item read
-// before the first posting no longer matches for a second one. A later
+// before the first posting no longer matches for a second one; the loan's own
+// counter, as read, lets the posting through, and once the loan changed no
+// longer does. A later
 // reversal names the payment it reverses and the destination of its amount;
 // a payment cannot be reversed twice nor one of no payment of the loan.
 TEST(ActividadPosteo, TransitoReversionYDestinos) {
@@ -588,8 +590,14 @@ TEST(ActividadPosteo, TransitoReversionYDestinos) {
     int32_t otra = 0;
     e.usuario->answer(forms::vbYes);  // the handler asks: leave
     EXPECT_FALSE(t.Postea(a, otra, contador));
-    EXPECT_TRUE(Menciona(e.sesion.Mensajes(), "La operación en tránsito ya fue procesada"));
+    EXPECT_TRUE(Menciona(e.sesion.Mensajes(), "El préstamo o la operación en tránsito cambió"));
     EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 1);
+    const vb::Variant del_prestamo = e.srv.Value("SELECT CONTACTU FROM PR_PRES");
+    ASSERT_TRUE(t.Postea(a, otra, del_prestamo));
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 2);
+    e.usuario->answer(forms::vbYes);
+    EXPECT_FALSE(t.Postea(a, otra, del_prestamo));  // the loan changed with that posting
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 2);
 
     forms::Form f("Fprueba");
     forms::ListBox Lcarg(&f, "Lcarg"), Ldeta(&f, "Ldeta"), Lpago(&f, "Lpago"), Ldest(&f, "Ldest");
