@@ -157,3 +157,11 @@ CREATE TABLE CH_OPER (
     FECHOPER DATETIME NULL,
     MONTOPER MONEY NULL
 );
+
+-- The printing approval of a cheque operation: the special-event request that
+-- allows it.
+CREATE TABLE CH_AUCH (
+    CODIAUCH INT IDENTITY(1,1) PRIMARY KEY,
+    CODIOPER INT NULL,
+    CODISOLI INT NULL
+);
