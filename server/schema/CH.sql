@@ -158,6 +158,29 @@ CREATE TABLE CH_OPER (
     MONTOPER MONEY NULL
 );
 
+-- Banks-and-cheques settings per company: document numbers (NUMESOLI the next
+-- cheque request, SECUTRAN the last transfer request), prefixes, closing
+-- date and hour, rejected cheques and printing switches.
+CREATE TABLE CH_CONF (
+    CODIEMPR INT NOT NULL PRIMARY KEY,
+    NUMESOLI INT NULL,
+    NUMERECI INT NULL,
+    CANTCHEQ INT NULL,
+    PREFBANC VARCHAR(10) NULL,
+    GENESECU SMALLINT NULL,
+    FECHCIER DATETIME NULL,
+    GENCRECH SMALLINT NULL,
+    CONCRECH INT NULL,
+    SECUTRAN INT NULL,
+    PREFCHEQ VARCHAR(10) NULL,
+    IMPRSOCH SMALLINT NULL,
+    HORACIER VARCHAR(20) NULL,
+    IMPRSOPA SMALLINT NULL,
+    NOTAPREV VARCHAR(500) NULL,
+    OBLIVERI SMALLINT NULL,
+    IMPRCOMP SMALLINT NULL
+);
+
 -- The printing approval of a cheque operation: the special-event request that
 -- allows it.
 CREATE TABLE CH_AUCH (

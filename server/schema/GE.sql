@@ -1029,6 +1029,14 @@ CREATE TABLE GE_PRVI (
     IDENSUPE VARCHAR(10) NULL
 );
 
+-- Know-your-customer switches per company (VALORCON 1: on).
+CREATE TABLE GE_COCC (
+    CODIEMPR INT NOT NULL,
+    IDENCOCC VARCHAR(20) NOT NULL,
+    VALORCON SMALLINT NULL,
+    PRIMARY KEY (CODIEMPR, IDENCOCC)
+);
+
 -- Special events that need a supervisor's approval. The event types (catalog
 -- data), the types in force per company, the types each user may authorise
 -- per company, the code-authorisation settings of users ("US") and customers
