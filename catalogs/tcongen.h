@@ -323,4 +323,9 @@ public:
                                             forms::ListView* lista, forms::FlexGrid* grilla);
     bool AutorizacionesPersona_RegistraAutorizaciones(int32_t empresa, int32_t cliente, int32_t usuario,
                                                       forms::ListView* lista, forms::FlexGrid* grilla);
+
+    // ---- Free-text notes (GE_NOTA). A Null or 0 code adds a row, another
+    // rewrites that row; the text is kept to 300 characters. The row's code
+    // comes back; false when not saved (the handler was told).
+    bool Nota_Regis(int32_t empresa, vb::Variant& codigo, const std::string& texto);
 };
