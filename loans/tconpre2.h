@@ -33,6 +33,24 @@ public:
     // in the loan configuration; 1 when the handler leaves.
     int32_t CobroGrupo_ReciProxSecuencia(int32_t empresa, int32_t sucursal);
 
+    // ---- Cash-desk in-transit items (CA_RELA, tconpre2_recibos_caja.cpp).
+    // A new item, "A" or, with `nulo` 1, "N"; codes of 0 leave CODITRAN and
+    // the origin Null.
+    bool Recibo_CajaRegistra(int32_t empresa, const std::string& TIPOTRAN, int32_t CODISUCU, int32_t CODICLIE,
+                             int32_t CODIREGI, int32_t CODIACTI, const vb::Variant& CODIDOCU,
+                             const std::string& FECHREGI, double monto, int32_t CODIUSUA, const std::string& ALAORDEN,
+                             int32_t CODIORIG, const std::string& TIPOORIG, int32_t CODITRAN, int32_t CODITIMO,
+                             int16_t nulo);
+    // The active item of a movement (branch 0: any branch); CODIRELA 0 when none.
+    bool Recibo_CajaExiste(int32_t empresa, int32_t sucursal, int32_t CODIACTI, const std::string& TIPOTRAN,
+                           int32_t& CODIRELA);
+    bool Recibo_CajaExiste2(int32_t empresa, int32_t CODIRELA);
+    // One fixed-column line per active item; codes from column 71 on.
+    bool Recibo_CajaCarga(int32_t empresa, int32_t sucursal, forms::ListControl& lista, const std::string& filtro,
+                          int32_t caja, std::string orden);
+    // Annuls the active item; true also when there was none.
+    bool Recibo_CajaBorra(int32_t empresa, int32_t CODIRELA, int32_t usuario, const std::string& filtro);
+
     // True when a guarantee link of the loan expired strictly before `fecha`
     // (DD/MM/YYYY). Errors go to the shared handler (leave: false).
     bool Prestamo_TieneGarantiasVencidas(int32_t prestamo, std::string_view fecha);

@@ -12,6 +12,7 @@
 #include "forms/form.h"
 #include "loans/tconpre2.h"
 #include "startup_entorno.h"
+#include "vb/strings.h"
 #include "support/sesion_prueba.h"
 
 namespace {
@@ -68,9 +69,17 @@ protected:
 };
 
 // Rows that cannot be posted are taken in the handheld's receipt order (not by
-// loan code), each logged with its reason, and left pending with the batch:
-// the upload is not taken for done.
-TEST_F(CobroGrupo, RefusedRowsAreLoggedInReceiptOrderAndStayPending) {
+// loan code) and each is closed as a miscellaneous receipt of its amount with
+// its reason, so that the collector's cash balances; the batch and the upload
+// are then integrated. A second run of the same upload posts nothing again.
+TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) {
+    run.srv.Exec("INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
+                 "INSERT INTO GE_CONC (CODIEMPR, DESCCONC, TIPOCONC, ORIGCONC, CUENCONC, DESGCUEN) "
+                 "VALUES (1, 'Cobros por SmartPhone', 'PR', 'CA', 77, 0)\n"
+                 "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, "
+                 "CALCDOMI, REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, "
+                 "DIASANOI, TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PRESCPDA) VALUES (1, 'S', "
+                 "'T', 'C', 365, 1, 1, 0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/14/2025', 1)");
     const int32_t cero = Prestamo("0000000111", 0);
     const int32_t transito = Prestamo("0000000222", 3000);
     run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, 'PR', " +
@@ -79,44 +88,79 @@ TEST_F(CobroGrupo, RefusedRowsAreLoggedInReceiptOrderAndStayPending) {
     Fila(44, 999, "0002");  // no such loan
     Fila(44, cero, "0001");
     Fila(44, cero, "0000", "I");        // already integrated
-    Fila(44, cero, "0004", "A", "1");   // closed as a miscellaneous receipt already
+    Fila(44, cero, "0004", "I", "1");   // closed as a miscellaneous receipt already
     Fila(45, cero, "0005");             // another batch
 
-    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
+    EXPECT_EQ(Corre(), 0);
 
     const auto log = run.Textos_Corrida();
     const int hay = Donde(log, "Hay registros pendientes para integrar.");
-    const int primero = Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(cero) + " Referencia Pda: 0001");
-    const int segundo = Donde(log, "Préstamo no registrado. CODIPRES: 999 Referencia Pda: 0002");
-    const int tercero = Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(transito) +
-                                       " Referencia Pda: 0003");
+    const int primero = Donde(log, "Referencia Pda: 0001 Monto: 500.00");
+    const int segundo = Donde(log, "Referencia Pda: 0002 Monto: 500.00");
+    const int tercero = Donde(log, "Referencia Pda: 0003 Monto: 500.00");
     const int fin = Donde(log, "Fin del proceso. Se registraron 0 de 3 registros");
     EXPECT_GE(hay, 0);
     EXPECT_GT(primero, hay);
     EXPECT_GT(segundo, primero);
     EXPECT_GT(tercero, segundo);
     EXPECT_GT(fin, tercero);
-    EXPECT_NE(log[primero].find("El balance del préstamo es cero, o no está activo"), std::string::npos);
-    EXPECT_NE(log[segundo].find("Préstamo indicado no existe. Referencia Pda:"), std::string::npos);
-    EXPECT_NE(log[tercero].find("Préstamo indicado con actividades en transito"), std::string::npos);
     EXPECT_LT(Donde(log, "Referencia Pda: 0000"), 0);
     EXPECT_LT(Donde(log, "Referencia Pda: 0004"), 0);
     EXPECT_LT(Donde(log, "Referencia Pda: 0005"), 0);
     // Closed before the loan was identified: none of them is named among the loans not registered.
     EXPECT_LT(Donde(log, "Préstamos sin registrar"), 0);
 
-    // Nothing was half-written: the rows read stay pending, the batch processed, the upload open.
-    auto filas = run.srv.Rows("SELECT NUMERPDA, ESTADETA, CODIACTI, INTERCVR FROM PR_CGDE WHERE CODICOGR = 44 "
-                              "AND NUMERPDA IN ('0001', '0002', '0003') ORDER BY NUMERPDA");
-    ASSERT_EQ(filas.size(), 3u);
-    for (const auto& f : filas) {
-        SCOPED_TRACE(f[0].ToString());
-        EXPECT_EQ(f[1].ToString(), "A");
-        EXPECT_TRUE(f[2].IsNull());
-        EXPECT_TRUE(f[3].IsNull());
+    struct Caso {
+        const char* pda;
+        std::string mensaje, descripcion, otros;
+    };
+    const Caso casos[] = {
+        {"0001", "El balance del préstamo es cero, o no está activo", "PAGO CUOTA, PRESTAMO NO. 0000000111",
+         "No. Préstamo: 0000000111 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0001"},
+        {"0002", "Préstamo indicado no existe. Referencia Pda:", "Cobros por SmartPhone", "Referencia Pda: 0002"},
+        {"0003", "Préstamo indicado con actividades en transito", "PAGO CUOTA, PRESTAMO NO. 0000000222",
+         "No. Préstamo: 0000000222 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0003"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pda);
+        auto f = run.srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE CODICOGR = 44 AND "
+                              "NUMERPDA = '" + std::string(c.pda) + "'");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), "I");
+        EXPECT_TRUE(f[0][1].IsNull());
+        EXPECT_EQ(f[0][2].ToLong(), 1);
+        EXPECT_EQ(f[0][3].ToString(), c.mensaje);
+        // Its receipt: in transit for a teller's box, with two balanced entry lines and its in-transit item.
+        auto t = run.srv.Rows("SELECT CODITRAN, MONTTRAN, ESTATRAN, TIPORECI, CODICAJA, DESCTRAN, DESCOTRA, CODICONC "
+                              "FROM CA_TRAN WHERE DESCOTRA LIKE '%" + std::string(c.pda) + "'");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_DOUBLE_EQ(t[0][1].ToDouble(), 500);
+        EXPECT_EQ(t[0][2].ToString(), "A");
+        EXPECT_EQ(t[0][3].ToString(), "RV");
+        EXPECT_EQ(t[0][4].ToLong(), -1);
+        EXPECT_EQ(t[0][5].ToString(), c.descripcion);
+        EXPECT_EQ(vb::Trim(t[0][6].ToString()), c.otros);
+        EXPECT_EQ(t[0][7].ToLong(), 1);
+        const std::string tran = t[0][0].ToString();
+        EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE WHERE CODITRAN = " + tran).ToLong(), 2);
+        EXPECT_DOUBLE_EQ(run.srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODITRAN = " + tran).ToDouble(), 0);
+        EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE WHERE CODICUEN = 77 AND MONTASIE = -500 AND CODITRAN = " +
+                                tran).ToLong(), 1);
+        EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV' AND ESTARELA = 'A' AND "
+                                "MONTREGI = 500 AND CODITRAN = " + tran).ToLong(), 1);
     }
-    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
-    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
+    EXPECT_EQ(run.srv.Value("SELECT ULTICOBR FROM PR_COBR").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+
+    // The same upload again: nothing is closed or posted twice, and the run says so.
+    run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
+    EXPECT_EQ(Corre(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV'").ToLong(), 3);
+    const auto otra = run.Textos_Corrida();
+    EXPECT_GE(Donde(otra, "NO hay registros pendientes para integrar."), 0);
+    EXPECT_EQ(Donde(otra, "Cierre como recibo vario"), primero);  // the first run's lines only
 }
 
 // A batch whose rows are all integrated has nothing to post: the run says so
@@ -134,23 +178,26 @@ TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 }
 
-// A loan that is identified but not posted stays pending, is named at the end
-// among the loans not registered, and the window leaves the batch state.
-TEST_F(CobroGrupo, AnIdentifiedLoanThatIsNotPostedIsNamedAndTheBatchStateCleared) {
+// A loan identified but without instalments to collect is closed with its
+// reason and named at the end among the loans not registered; the window
+// leaves the batch state.
+TEST_F(CobroGrupo, AnIdentifiedLoanThatIsClosedIsNamedAndTheBatchStateCleared) {
     const int32_t p = Prestamo("0000000333", 4000);
     Fila(44, p, "0001");
 
-    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
+    EXPECT_EQ(Corre(), 0);
 
     const auto log = run.Textos_Corrida();
-    const int fila = Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(p) + " Referencia Pda: 0001");
+    const int fila = Donde(log, "Cierre como recibo vario. CODIPRES: " + std::to_string(p) + " Referencia Pda: 0001");
     EXPECT_GE(fila, 0);
-    EXPECT_NE(log[fila].find("Motivo: "), std::string::npos);
+    EXPECT_NE(log[fila].find("Motivo: El préstamo no tiene cuotas pendientes"), std::string::npos);
     EXPECT_GT(Donde(log, "Fin del proceso. Préstamos sin registrar: 0000000333"), fila);
-    EXPECT_GE(Donde(log, "Cobro en grupo 44: 1 de 1 registros quedaron pendientes"), 0);
-    EXPECT_EQ(run.srv.Value("SELECT ESTADETA FROM PR_CGDE").ToString(), "A");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADETA FROM PR_CGDE").ToString(), "I");
     EXPECT_TRUE(run.srv.Value("SELECT CODIACTI FROM PR_CGDE").IsNull());
-    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
+    // Without a concept for handheld charges the receipt has no concept and no entry lines.
+    EXPECT_TRUE(run.srv.Value("SELECT CODICONC FROM CA_TRAN").IsNull());
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE").ToLong(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
 }
 
 TEST(CobroGrupoLote, StateChangesAndNumbering) {
