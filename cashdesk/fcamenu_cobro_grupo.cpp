@@ -136,6 +136,26 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         Reintento_Lote = 0;
     };
 
+    bool quedan_pendientes = false;
+    // The header is integrated only when no row is left pending without a
+    // no-collection reason.
+    auto Integra_Cabecera = [&](const std::string& s) {
+        Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
+            quedan_pendientes = Rutinas::Select_Existe("SELECT TOP 1 CODICOGR FROM PR_CGDE" + s +
+                                                       " WHERE CODICOGR = " + clave +
+                                                       " AND ESTADETA = 'A' AND ISNULL(CODIMOTI,0) = 0 ");
+            if (quedan_pendientes) return;
+            ado::Recordset h;
+            Rutinas::Acceso_Datos(h, "SELECT * FROM PR_COGR" + s + " WHERE CODICOGR = " + clave);
+            // Only a processed batch ("P") is integrated.
+            if (h.Eof() || vb::Trim(h("ESTACOGR").Value().IsNull() ? "" : h("ESTACOGR").Value().ToString()) != "P")
+                return;
+            h("ESTACOGR").Value(vb::Variant(std::string("I")));
+            h.Update();
+            log("Prestamo_CobroGrupoProcesa", "Inicio Actualizar PR_COGR. CODICOGR: " + clave);
+        });
+    };
+
     std::string sufijo, S;
     bool copias = false;
     std::string resumen;
@@ -192,7 +212,6 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
 
     bool segunda = false;  // the pass over the main tables after one over the copies
     bool orden_componentes = false, solo_interes = false;  // for the whole call, across passes
-    bool quedan_pendientes = false;
     int32_t leidos = 0, registrados = 0;
     std::string sin_registrar;
     bool hubo_filas = false;
@@ -224,6 +243,9 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         const bool otra_pasada = movil && copias && !segunda && !S.empty();
         if (rs.Eof()) {
             if (segunda && hubo_filas) break;
+            // A run stopped after its last row and before the header leaves
+            // the batch processed with every row integrated: it is closed now.
+            Integra_Cabecera(s);
             Rutinas::Muestra_Mensaje("No hay registros pendientes para integrar");
             log("Prestamo_CobroGrupoProcesa", "NO hay registros pendientes para integrar.");
             if (movil && copias && !segunda) {
@@ -289,20 +311,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
             return;
         }
 
-        // The header is integrated only when no row is left pending without a
-        // no-collection reason.
-        Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
-            quedan_pendientes = Rutinas::Select_Existe("SELECT TOP 1 CODICOGR FROM PR_CGDE" + s +
-                                                       " WHERE CODICOGR = " + clave +
-                                                       " AND ESTADETA = 'A' AND ISNULL(CODIMOTI,0) = 0 ");
-            if (quedan_pendientes) return;
-            ado::Recordset h;
-            Rutinas::Acceso_Datos(h, "SELECT * FROM PR_COGR" + s + " WHERE CODICOGR = " + clave);
-            if (h.Eof()) return;
-            h("ESTACOGR").Value(vb::Variant(std::string("I")));
-            h.Update();
-            log("Prestamo_CobroGrupoProcesa", "Inicio Actualizar PR_COGR. CODICOGR: " + clave);
-        });
+        Integra_Cabecera(s);
         if (otra_pasada) {
             segunda = true;
             continue;

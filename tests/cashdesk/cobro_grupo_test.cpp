@@ -2,8 +2,15 @@
 // read in the handheld's receipt order, each refusal logged with its reason
 // and its row left pending, the batch state, and the batch's own numbering.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cashdesk/fcamenu.h"
@@ -23,9 +30,9 @@ int Donde(const std::vector<std::string>& lineas, const std::string& texto) {
     return -1;
 }
 
-class CobroGrupo : public ::testing::Test {
-protected:
-    void SetUp() override {
+// A collector's batch 44 (and another, 45) ready for the import run.
+struct Escenario {
+    Escenario() {
         Cobros::Registra_Ventanas();
         Caja_Ventanas::Registra_Ventanas();
         run.Empresa();
@@ -64,22 +71,29 @@ protected:
                      estado + "', '" + recibo + "', '" + recibo + "', " + intercvr + ")");
     }
     int Corre() { return run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1); }
+    // A concept for handheld charges with its ledger account, and a customer for the loans.
+    void Concepto() {
+        run.srv.Exec("INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
+                     "INSERT INTO GE_CONC (CODIEMPR, DESCCONC, TIPOCONC, ORIGCONC, CUENCONC, DESGCUEN) "
+                     "VALUES (1, 'Cobros por SmartPhone', 'PR', 'CA', 77, 0)\n"
+                     "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, "
+                     "CALCDOMI, REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, "
+                     "IDENRECI, DIASANOI, TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PRESCPDA) "
+                     "VALUES (1, 'S', 'T', 'C', 365, 1, 1, 0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, "
+                     "'03/14/2025', 1)");
+    }
 
     arranque::Corrida run;
 };
+
+class CobroGrupo : public ::testing::Test, public Escenario {};
 
 // Rows that cannot be posted are taken in the handheld's receipt order (not by
 // loan code) and each is closed as a miscellaneous receipt of its amount with
 // its reason, so that the collector's cash balances; the batch and the upload
 // are then integrated. A second run of the same upload posts nothing again.
 TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) {
-    run.srv.Exec("INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
-                 "INSERT INTO GE_CONC (CODIEMPR, DESCCONC, TIPOCONC, ORIGCONC, CUENCONC, DESGCUEN) "
-                 "VALUES (1, 'Cobros por SmartPhone', 'PR', 'CA', 77, 0)\n"
-                 "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, "
-                 "CALCDOMI, REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, "
-                 "DIASANOI, TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PRESCPDA) VALUES (1, 'S', "
-                 "'T', 'C', 365, 1, 1, 0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/14/2025', 1)");
+    Concepto();
     const int32_t cero = Prestamo("0000000111", 0);
     const int32_t transito = Prestamo("0000000222", 3000);
     run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, 'PR', " +
@@ -163,8 +177,8 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
     EXPECT_EQ(Donde(otra, "Cierre como recibo vario"), primero);  // the first run's lines only
 }
 
-// A batch whose rows are all integrated has nothing to post: the run says so
-// and the upload is done; the batch is not touched.
+// A batch whose rows are all integrated has nothing to post: the run says so,
+// the upload is done and the batch, processed, is integrated.
 TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
     const int32_t p = Prestamo("0000000111", 1000);
     Fila(44, p, "0001", "I");
@@ -174,7 +188,7 @@ TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
     const auto log = run.Textos_Corrida();
     EXPECT_GE(Donde(log, "NO hay registros pendientes para integrar."), 0);
     EXPECT_LT(Donde(log, "Fin del proceso"), 0);
-    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 }
 
@@ -198,6 +212,93 @@ TEST_F(CobroGrupo, AnIdentifiedLoanThatIsClosedIsNamedAndTheBatchStateCleared) {
     EXPECT_TRUE(run.srv.Value("SELECT CODICONC FROM CA_TRAN").IsNull());
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE").ToLong(), 0);
     EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+}
+
+// Lines written so far to the program's run logs.
+size_t Lineas_Log(const std::string& programa) {
+    size_t n = 0;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(programa + "/LogDescarga", ec)) {
+        std::ifstream in(f.path());
+        std::string l;
+        while (std::getline(in, l)) ++n;
+    }
+    return n;
+}
+
+// Every row of batch 44 integrated once: a closed row has exactly one receipt
+// with its entry lines and its in-transit item, a posted row exactly one
+// activity; no mark of a posting in progress is left; the batch integrated.
+void Verifica_Una_Vez(fixture::TestServer& srv) {
+    for (const auto& f : srv.Rows("SELECT NUMERPDA, ESTADETA, INTERCVR, CODIACTI, CODIPRES FROM PR_CGDE "
+                                  "WHERE CODICOGR = 44 ORDER BY NUMERPDA")) {
+        const std::string pda = f[0].ToString();
+        SCOPED_TRACE(pda);
+        EXPECT_EQ(f[1].ToString(), "I");
+        const int64_t recibos =
+            srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV' AND DESCOTRA LIKE '%Pda: " + pda + "'")
+                .ToLong();
+        EXPECT_EQ(recibos, f[2].IsNull() ? 0 : 1);
+        if (!f[3].IsNull())
+            EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI WHERE CODIPRES = " + f[4].ToString()).ToLong(), 1);
+    }
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_TRAN T WHERE TIPORECI = 'RV' AND (SELECT COUNT(*) FROM CA_RELA R "
+                        "WHERE R.CODITRAN = T.CODITRAN) <> 1 OR (SELECT COUNT(*) FROM CA_ASIE A WHERE "
+                        "A.CODITRAN = T.CODITRAN) <> 2")
+                  .ToLong(),
+              0);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
+    EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+}
+
+// An import killed at any point (right after each line of its log, or a
+// moment later, in the middle of the next step) and run again: every row ends
+// integrated exactly once and the batch consistent.
+TEST(CobroGrupoCorte, AnImportKilledAnywhereIntegratesEveryRowOnceWhenRunAgain) {
+    auto prepara = [](Escenario& e) {
+        e.Concepto();
+        const int32_t cero = e.Prestamo("0000000111", 0);
+        const int32_t transito = e.Prestamo("0000000222", 3000);
+        const int32_t sin_cuotas = e.Prestamo("0000000333", 4000);
+        e.run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, "
+                       "'PR', " + std::to_string(transito) + ")");
+        e.Fila(44, cero, "0001");
+        e.Fila(44, 999, "0002");
+        e.Fila(44, transito, "0003");
+        e.Fila(44, sin_cuotas, "0004");
+    };
+    size_t desde = 0, hasta = 0;
+    {
+        Escenario e;
+        prepara(e);
+        ASSERT_EQ(e.Corre(), 0);
+        // The start-up before the batch is read changes nothing of it.
+        const auto log = e.run.Log_Corrida();
+        desde = static_cast<size_t>(Donde(log, "Hay registros pendientes para integrar."));
+        hasta = log.size();
+    }
+    ASSERT_GT(hasta, desde);
+    for (size_t n = desde + 1; n <= hasta; ++n) {
+        SCOPED_TRACE("corte tras la línea " + std::to_string(n));
+        Escenario e;
+        prepara(e);
+        const std::string programa = e.run.programa;
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            std::thread([programa, n] {
+                while (Lineas_Log(programa) < n) std::this_thread::sleep_for(std::chrono::microseconds(50));
+                if (n % 2 == 0) std::this_thread::sleep_for(std::chrono::microseconds(400));
+                kill(getpid(), SIGKILL);
+            }).detach();
+            e.Corre();
+            _exit(0);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        EXPECT_EQ(e.Corre(), 0);
+        Verifica_Una_Vez(e.run.srv);
+    }
 }
 
 TEST(CobroGrupoLote, StateChangesAndNumbering) {
