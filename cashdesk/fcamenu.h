@@ -542,6 +542,8 @@ private:
     int16_t cous_cacc_ = 0;
     int32_t cksosucu_ = 0;
     bool recibo_en_transaccion_ = false;  // a row's closing holds the transaction
+    // The company configuration read once per pass of a batch; empty outside one.
+    std::shared_ptr<TConCon> config_lote_;
 };
 
 namespace Caja_Ventanas {

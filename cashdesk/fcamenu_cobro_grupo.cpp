@@ -116,6 +116,11 @@ double Valor_De(forms::Control& c) {
 
 void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t cobrador) {
     const bool movil = trabajaViaSmartPhone;
+    // The batch's configuration never outlives the call, however it ends.
+    struct Suelta {
+        std::shared_ptr<TConCon>& c;
+        ~Suelta() { c.reset(); }
+    } suelta{config_lote_};
     auto log = [&](const char* procedimiento, const std::string& texto) {
         if (movil) caja_int::Log_Movil(*this, procedimiento, texto);
     };
@@ -127,6 +132,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         if (movil) vb::Raise(5, "Cobro en grupo " + clave + " interrumpido", "Prestamo_CobroGrupoProcesa");
     };
     auto termina_con_error = [&] {
+        config_lote_.reset();
         Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
         Proceso_Lote = Cobro_En_Lote = false;
         Cobro_Registrado = false;
@@ -262,9 +268,10 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         log("Valida_NCF_CGrupo", "Validacion NCF en grupo.");
 
         {
-            TConCon con;
+            auto con = std::make_shared<TConCon>();
             int32_t e = Sesion::Codigo_Empresa;
-            Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] { con.Config_Emp_Busca(e); });
+            Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] { con->Config_Emp_Busca(e); });
+            config_lote_ = con;
         }
         Imprime_Recibos_Lote = false;
         if (!movil) {
@@ -320,6 +327,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     }
 
     // End of the batch: the window is handed back as a teller finds it.
+    config_lote_.reset();
     Proceso_Lote = Cobro_En_Lote = false;
     Caption("Opciones de Caja  (" + Sesion::Titulo_Sesion + ")");
     Cobro_Registrado = false;
@@ -550,9 +558,12 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
     const bool movil = trabajaViaSmartPhone;
     const std::string empresa = N(Sesion::Codigo_Empresa);
     const double pago = Rutinas::Redondea(d.MONTPAGO);
-    TConCon con;
-    int32_t e = Sesion::Codigo_Empresa;
-    con.Config_Emp_Busca(e);
+    if (!config_lote_) {
+        config_lote_ = std::make_shared<TConCon>();
+        int32_t e = Sesion::Codigo_Empresa;
+        config_lote_->Config_Emp_Busca(e);
+    }
+    const TConCon& con = *config_lote_;
 
     // A handheld row is closed as a miscellaneous receipt of its amount so
     // that the collector's cash still balances; an attended row is skipped.

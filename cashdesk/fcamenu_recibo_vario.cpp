@@ -22,6 +22,8 @@
 #include "vb/format.h"
 #include "vb/strings.h"
 
+#include <memory>
+
 using caja_int::N;
 
 namespace {
@@ -40,10 +42,15 @@ void Fcamenu::ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string&
     TConCaj& caja = Caja();
     int32_t codigo = 0;
     Rutinas::Protege("ReciboVario_Registra", [&] {
-        TConCon con;
-        con.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa));
-        int32_t e = Sesion::Codigo_Empresa;
-        con.Config_Emp_Busca(e);
+        // A batch reads the company's configuration once for all its rows.
+        std::shared_ptr<TConCon> leida = config_lote_;
+        if (!leida) {
+            leida = std::make_shared<TConCon>();
+            leida->Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa));
+            int32_t e = Sesion::Codigo_Empresa;
+            leida->Config_Emp_Busca(e);
+        }
+        const TConCon& con = *leida;
         caja.TransConta_Limpia();
         // Entry lines left by an earlier operation never travel with this one.
         Detalle.Clear();
