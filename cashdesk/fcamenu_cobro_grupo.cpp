@@ -252,6 +252,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
             // A run stopped after its last row and before the header leaves
             // the batch processed with every row integrated: it is closed now.
             Integra_Cabecera(s);
+            Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
             Rutinas::Muestra_Mensaje("No hay registros pendientes para integrar");
             log("Prestamo_CobroGrupoProcesa", "NO hay registros pendientes para integrar.");
             if (movil && copias && !segunda) {
