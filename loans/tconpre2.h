@@ -25,6 +25,21 @@ public:
     // false without a message when it does not or the handler leaves.
     bool CobroGrupo_Anula(int32_t empresa, int32_t grupo);
     bool CobroGrupo_CambiaEstado(int32_t empresa, int32_t grupo, std::string_view estado);
+    // The filters a batch was built with; 0 and "" for a filter not used.
+    struct Filtros_CobroGrupo {
+        int32_t CODISUCU = 0, CODICARA = 0, CODIGRUP = 0, CODITINE = 0, CODIOFNE = 0, CODIAGEN = 0, CODICOBR = 0,
+                CODIPROV = 0, CODIMUNI = 0, CODISECT = 0, CODIENSA = 0, DIACOBRO = 0;
+        std::string TIPOCALC, FORMPAGO, TIPOACUE;
+        int32_t CODICLIE = 0, CODITIPR = 0, CODITIPO = 0, CODITICL = 0;
+    };
+    // Saves the batch built under the work number (a new one when `grupo` is
+    // 0, whose key comes back): header, detail rows with their group receipt
+    // numbers and their instalments, all or nothing; then empties the work
+    // tables. Dates DD/MM/YYYY. False when the handler left (nothing saved).
+    bool CobroGrupo_Registra(int32_t numemaqu, int32_t empresa, int32_t& grupo, const std::string& fecha,
+                             int32_t usuario, int32_t sucursal, const Filtros_CobroGrupo& filtros,
+                             const std::string& fecha_evaluacion, const std::string& fecha_recibo, int32_t COBRCOGR,
+                             int32_t maquina, const std::string& referencia);
     // The next batch number of a company and owning branch (highest by value
     // plus 1, annulled batches counted; at least 1). Nothing is written; 1
     // when the handler leaves.

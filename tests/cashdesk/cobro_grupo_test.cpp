@@ -348,4 +348,89 @@ TEST(CobroGrupoLote, StateChangesAndNumbering) {
     EXPECT_EQ(e.srv.Value("SELECT SECURECG FROM PR_CONF").ToLong(), 43);
 }
 
+// A batch built in the work tables is saved with its rows and instalments:
+// group receipt numbers drawn in contract order for included loans only, a
+// number once given kept; saved again, its rows are replaced and its header
+// keeps its number and state.
+TEST(CobroGrupoLote, ABatchIsSavedFromTheWorkTablesAndSavedAgain) {
+    struct {
+        fixture::TestServer srv;
+        fixture::SesionPrueba sesion{srv, true};
+    } e;
+    Sesion::Codigo_Empresa = 1;
+    e.srv.Exec("INSERT INTO PR_CONF (CODIEMPR, CODISUCU, INTEBASE, TASAINTE, TASACOMI, TASAMORA, IDENRECI, CANTCUOT, "
+               "SECUGARA, DIASGRAC, SECURECG) VALUES (1, 2, 1, 2, 3, 4, 'R1', 1, 1, 1, 20)");
+    fixture::Inserta_Con_Codigos(e.srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR, SUCUCOGR",
+                                 "(10, 1, '000004', 'N', 2)");
+    const std::string rep = e.srv.Names().report;
+    auto trabajo = [&](const std::string& filas) {
+        e.srv.Exec("INSERT INTO TPRCOGR (CODIEMPR, NUMEMAQU, CODIPRES, NUMECONT, MONTDEUD, MONTPAGO, ESTATEMP, "
+                   "CANCEDIA, NUMEDOCU, REFECOGR) VALUES " + filas, rep);
+    };
+    trabajo("(1, 5, 31, 'C', 300, 250, 'A', NULL, NULL, '9'), (1, 5, 32, 'A', 100, 100, 'A', 1, '000007', NULL), "
+            "(1, 5, 33, 'B', 50, 50, 'N', 0, '', NULL), (1, 6, 34, 'A', 1, 1, 'A', 0, NULL, NULL)");
+    e.srv.Exec("INSERT INTO TPRDECG (CODIEMPR, NUMEMAQU, CODIPRES, CODICUOT, MONTCUOT, CUOTVENC) VALUES "
+               "(1, 5, 31, 901, 200, 1), (1, 5, 31, 902, 50, 0), (1, 6, 34, 903, 1, 1)",
+               rep);
+    TConPre2 p2;
+    TConPre2::Filtros_CobroGrupo f;
+    f.CODIGRUP = 7;
+    f.TIPOCALC = "S";
+    int32_t grupo = 0;
+    ASSERT_TRUE(p2.CobroGrupo_Registra(5, 1, grupo, "14/03/2025", 3, 2, f, "14/03/2025", "15/03/2025", 4, 0, "Ruta"));
+    ASSERT_GT(grupo, 10);
+    auto h = e.srv.Rows("SELECT NUMECOGR, ESTACOGR, CODIGRUP, TIPOCALC, CODICARA, NUMEROMAQUINA, COBRCOGR, REFMOVIO "
+                        "FROM PR_COGR WHERE CODICOGR = " + std::to_string(grupo));
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0][0].ToString(), "000005");
+    EXPECT_EQ(h[0][1].ToString(), "A");
+    EXPECT_EQ(h[0][2].ToLong(), 7);
+    EXPECT_EQ(h[0][3].ToString(), "S");
+    EXPECT_TRUE(h[0][4].IsNull());
+    EXPECT_TRUE(h[0][5].IsNull());
+    EXPECT_EQ(h[0][6].ToLong(), 4);
+    EXPECT_EQ(h[0][7].ToString(), "Ruta");
+
+    struct Fila {
+        int32_t prestamo;
+        const char* numero;
+        const char* estado;
+        int cancedia;
+        int cuotas;
+    };
+    auto verifica = [&](const std::vector<Fila>& esperadas) {
+        auto d = e.srv.Rows("SELECT CODIPRES, NUMEDOCU, ESTADETA, CANCEDIA, (SELECT COUNT(*) FROM PR_CGCU C WHERE "
+                            "C.CODICGDE = D.CODICGDE) FROM PR_CGDE D WHERE CODICOGR = " + std::to_string(grupo) +
+                            " ORDER BY CODIPRES");
+        ASSERT_EQ(d.size(), esperadas.size());
+        for (size_t i = 0; i < d.size(); ++i) {
+            SCOPED_TRACE(esperadas[i].prestamo);
+            EXPECT_EQ(d[i][0].ToLong(), esperadas[i].prestamo);
+            EXPECT_EQ(d[i][1].IsNull() ? std::string("NULL") : d[i][1].ToString(), esperadas[i].numero);
+            EXPECT_EQ(d[i][2].ToString(), esperadas[i].estado);
+            EXPECT_EQ(d[i][3].ToLong(), esperadas[i].cancedia);
+            EXPECT_EQ(d[i][4].ToLong(), esperadas[i].cuotas);
+        }
+    };
+    // Contract order: 32 ("A") keeps its number, 33 is excluded, 31 ("C") draws the next one.
+    verifica({{31, "000021", "A", 0, 2}, {32, "000007", "A", 1, 0}, {33, "", "N", 0, 0}});
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRCOGR WHERE NUMEMAQU = 5", rep).ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRDECG WHERE NUMEMAQU = 5", rep).ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRCOGR WHERE NUMEMAQU = 6", rep).ToLong(), 1);
+
+    // Saved again after editing: the rows are replaced, the header keeps its number and state.
+    e.srv.Exec("UPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = " + std::to_string(grupo));
+    trabajo("(1, 5, 31, 'C', 300, 250, 'A', 0, '000021', NULL), (1, 5, 35, 'D', 80, 80, 'A', 0, NULL, NULL)");
+    const int32_t antes = grupo;
+    ASSERT_TRUE(p2.CobroGrupo_Registra(5, 1, grupo, "20/03/2025", 3, 2, {}, "20/03/2025", "20/03/2025", 0, 7, ""));
+    EXPECT_EQ(grupo, antes);
+    verifica({{31, "000021", "A", 0, 0}, {35, "000022", "A", 0, 0}});
+    h = e.srv.Rows("SELECT NUMECOGR, ESTACOGR, CODIGRUP, NUMEROMAQUINA FROM PR_COGR WHERE CODICOGR = " +
+                   std::to_string(grupo));
+    EXPECT_EQ(h[0][0].ToString(), "000005");
+    EXPECT_EQ(h[0][1].ToString(), "P");
+    EXPECT_TRUE(h[0][2].IsNull());
+    EXPECT_EQ(h[0][3].ToLong(), 7);
+}
+
 }  // namespace
