@@ -303,6 +303,8 @@ public:
     // origin comes back in `posterior` (0 otherwise).
     bool TransConta_Existe(int32_t empresa, int32_t codigo, int32_t origen, const std::string& tipo,
                            int32_t& posterior);
+    // The update counter of the first in-transit item of that transaction; 0 when none.
+    vb::Variant Recibo_ContadorActu(int32_t CODITRAN);
     // True when an open box of the session branch may take the operation;
     // otherwise false with the reason shown.
     bool ValidaCajasAbierta(int32_t moneda, const std::string& tipo, const std::string& modulo, int32_t grupo);

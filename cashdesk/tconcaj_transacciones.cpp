@@ -280,3 +280,13 @@ bool TConCaj::ValidaCajasAbierta(int32_t moneda, const std::string& tipo, const 
     });
     return ok && r;
 }
+
+vb::Variant TConCaj::Recibo_ContadorActu(int32_t CODITRAN) {
+    vb::Variant contador(0);
+    Rutinas::Protege("Recibo_ContadorActu", [&] {
+        ado::Recordset rs = catalogs::Abre("SELECT TOP 1 CONTACTU FROM CA_RELA WHERE CODITRAN = " + N(CODITRAN) +
+                                           " ORDER BY CODIRELA");
+        if (!rs.Eof()) contador = rs("CONTACTU").Value();
+    });
+    return contador;
+}

@@ -657,3 +657,16 @@ CREATE TABLE CA_STDE (
     CODICDEO INT NOT NULL,
     CANTAUTO FLOAT NULL DEFAULT 0
 );
+
+-- Client-assignment processes waiting at the cash desk (the in-transit window
+-- enables its "Procesar asignaciones" button while one is processed, "P").
+CREATE TABLE CA_ASIG (
+    CODIASIG INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    FECHASIG DATETIME NULL,
+    ESTAASIG VARCHAR(1) NULL,
+    DESCASIG VARCHAR(100) NULL,
+    TOTAPAGO MONEY NULL,
+    CODISUCU INT NULL,
+    CODIUSUA INT NULL
+);
