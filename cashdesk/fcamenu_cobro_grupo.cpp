@@ -264,9 +264,22 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         }
         hubo_filas = true;
 
-        // Fiscal receipt numbers are taken by the posting itself; a row whose
-        // number cannot be drawn fails there and stays pending with its reason.
+        // Fiscal receipt numbers for every row that needs one: in a handheld
+        // run a row that can get none is closed and the pass starts again
+        // without it.
         log("Valida_NCF_CGrupo", "Validacion NCF en grupo.");
+        {
+            bool cerro = false;
+            if (!Valida_NCF_CGrupo(Sesion::Codigo_Empresa, grupo, s, cerro)) {
+                if (movil && cerro) continue;
+                Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
+                Rutinas::Muestra_Mensaje(
+                    "No se pudo generar el cobro en grupo, verifique los números de comprobantes fiscales");
+                termina_con_error();
+                Interrumpido();
+                return;
+            }
+        }
 
         {
             auto con = std::make_shared<TConCon>();
