@@ -481,6 +481,7 @@ std::string Fcamenu::CobroGrupo_AplicaAjuste(ado::Recordset& detalle) {
     Pon_Monto(Lcargo, Valor_De(Lcargo) + Cargo_Agregado_Lote + Redondeo_Lote);
     Cargo_Agregado_Aplicado = Cargo_Agregado_Lote;
     Calcula_TotalDescuento();
+
     return resultado;
 }
 
@@ -717,7 +718,10 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
         if (Refreci.Visible()) Refreci.Text(d.REFECOGR);
         if (orden_componentes) CobroGrupo_DistribuyeComponentes(d.MONTPAGO);
 
-        // The cash received becomes the operation total.
+        // The cash received becomes the operation total: the totals are
+        // brought up to the distribution first, so that "=" fills what is
+        // still to receive and not what an earlier selection left there.
+        Calcula_Totales(true);
         int16_t igual = '=';
         idemon_KeyPress(0, igual);
 

@@ -65,10 +65,45 @@ struct Escenario {
         return static_cast<int32_t>(run.srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
     }
     void Fila(int32_t grupo, int32_t prestamo, const std::string& recibo, const std::string& estado = "A",
-              const std::string& intercvr = "NULL") {
+              const std::string& intercvr = "NULL", double monto = 500, int cancedia = 0) {
         run.srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR, "
-                     "INTERCVR) VALUES (1, " + std::to_string(grupo) + ", " + std::to_string(prestamo) + ", 500, '" +
-                     estado + "', '" + recibo + "', '" + recibo + "', " + intercvr + ")");
+                     "INTERCVR, CANCEDIA) VALUES (1, " + std::to_string(grupo) + ", " + std::to_string(prestamo) + ", " +
+                     std::to_string(monto) + ", '" + estado + "', '" + recibo + "', '" + recibo + "', " + intercvr +
+                     ", " + std::to_string(cancedia) + ")");
+    }
+    // The ledger accounts a teller's loan posting needs: the box's cash
+    // account, the loan type's capital, interest and late-charge accounts, and bills.
+    void Cuentas() {
+        run.srv.Exec("UPDATE AD_CONF SET TIPOMETO = 'P'\nUPDATE CA_CAJA SET CODICUEN = 1\n"
+                     "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
+                     "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')\n"
+                     "INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, "
+                     "MINIINTE, MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, "
+                     "MORAVIGE, MORAVEN1, MORAVEN2) VALUES (1, NULL, 99, 99, 99, 99, 0, 0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, "
+                     "4)");
+        for (const char* c : {"'1101', 'CAJA'", "'1201', 'PRESTAMOS'", "'4101', 'INTERESES'", "'4102', 'MORA'"})
+            run.srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, ") + c + ")");
+        for (const char* d : {"1000", "500", "100", "50", "25", "10", "5", "1"})
+            run.srv.Exec(std::string("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (") + d + ", 0, 1)");
+    }
+    // An active loan of 3,000.00 with three instalments of 1,000.00: two overdue at the box date, one to come.
+    int32_t Prestamo_Con_Cuotas(const std::string& numero) {
+        run.srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+                     "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, "
+                     "BALAULPA, CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, "
+                     "LINECRED, MONTADIC, BALAMDIS, FECHVENC) VALUES (1, 1, 1, 1, '" + numero + "', 0, 0, 24, 0, 5, "
+                     "'S', 'C', 'C', 1200, 1000, 3000, 0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0, "
+                     "'04/15/2025')");
+        const auto codigo = static_cast<int32_t>(run.srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
+        const char* cuotas[][3] = {{"01/15/2025", "200", "25"}, {"02/15/2025", "180", "0"}, {"04/15/2025", "160", "0"}};
+        for (int i = 0; i < 3; ++i)
+            run.srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, "
+                         "CAPICUOT, INTECUOT, ACUMINTE, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT, CAPIOTRO, "
+                         "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " +
+                         std::to_string(codigo) + ", " + std::to_string(i + 1) + ", " + std::to_string(i + 1) +
+                         ", 'P', 'A', '" + cuotas[i][0] + "', 1000, " + cuotas[i][1] + ", " + cuotas[i][1] + ", " +
+                         cuotas[i][2] + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+        return codigo;
     }
     int Corre() { return run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1); }
     // A concept for handheld charges with its ledger account, and a customer for the loans.
@@ -177,6 +212,51 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
     EXPECT_EQ(Donde(otra, "Cierre como recibo vario"), primero);  // the first run's lines only
 }
 
+// A payment is posted as the teller posts a collection; the part of it the
+// posting did not take is integrated as a miscellaneous receipt, the row
+// keeping its activity; a row that cannot be posted is closed. Run again,
+// nothing is posted or closed a second time.
+TEST_F(CobroGrupo, APaymentIsPostedAndWhatItDidNotTakeIsIntegratedAsAReceipt) {
+    Concepto();
+    Cuentas();
+    const int32_t parcial = Prestamo_Con_Cuotas("0000000501");
+    const int32_t cero = Prestamo("0000000504", 0);
+    Fila(44, parcial, "0001", "A", "NULL", 1400);
+    Fila(44, cero, "0002");
+
+    EXPECT_EQ(Corre(), 0);
+
+    const auto log = run.Textos_Corrida();
+    auto f = run.srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE NUMERPDA = '0001'");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0][0].ToString(), "I");
+    ASSERT_FALSE(f[0][1].IsNull());
+    const std::string actividad = f[0][1].ToString();
+    EXPECT_EQ(f[0][2].ToLong(), 1);
+    EXPECT_EQ(f[0][3].ToString(), "Integracion de monto faltante a RV");
+    // The loan took the first instalment with its interest and late charge: 1,225.00 of the 1,400.00.
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_ACTI WHERE CODIPRES = " + std::to_string(parcial)).ToLong(), 1);
+    EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODIORIG = " + actividad).ToDouble(), 1225);
+    EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV' AND CODIPRES = " +
+                                   std::to_string(parcial))
+                         .ToDouble(),
+                     175);
+    const int verifica = Donde(log, "Verificación diferencia Monto enviado vs integrados. Prestamo:" +
+                                        std::to_string(parcial) + " MONTPAGO:1400.00 MONTTRAN:1225.00 CODIACTI:" +
+                                        actividad);
+    EXPECT_GT(verifica, Donde(log, "Actualizar Detalle Cobro en grupo. CODIPRES: " + std::to_string(parcial)));
+    EXPECT_GT(Donde(log, "Referencia Pda: 0001 Monto: 175.00"), verifica);
+    EXPECT_GE(Donde(log, "Fin del proceso. Se registraron 1 de 2 registros"), 0);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
+
+    run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
+    EXPECT_EQ(Corre(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 1);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToLong(), 2);
+    EXPECT_GE(Donde(run.Textos_Corrida(), "NO hay registros pendientes para integrar."), 0);
+}
+
 // A batch whose rows are all integrated has nothing to post: the run says so,
 // the upload is done and the batch, processed, is integrated.
 TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
@@ -242,9 +322,9 @@ void Verifica_Una_Vez(fixture::TestServer& srv) {
         if (!f[3].IsNull())
             EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI WHERE CODIPRES = " + f[4].ToString()).ToLong(), 1);
     }
-    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_TRAN T WHERE TIPORECI = 'RV' AND (SELECT COUNT(*) FROM CA_RELA R "
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_TRAN T WHERE TIPORECI = 'RV' AND ((SELECT COUNT(*) FROM CA_RELA R "
                         "WHERE R.CODITRAN = T.CODITRAN) <> 1 OR (SELECT COUNT(*) FROM CA_ASIE A WHERE "
-                        "A.CODITRAN = T.CODITRAN) <> 2")
+                        "A.CODITRAN = T.CODITRAN) <> 2)")
                   .ToLong(),
               0);
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
@@ -260,6 +340,8 @@ TEST(CobroGrupoCorte, AnImportKilledAnywhereIntegratesEveryRowOnceWhenRunAgain) 
         const int32_t cero = e.Prestamo("0000000111", 0);
         const int32_t transito = e.Prestamo("0000000222", 3000);
         const int32_t sin_cuotas = e.Prestamo("0000000333", 4000);
+        e.Cuentas();
+        e.Fila(44, e.Prestamo_Con_Cuotas("0000000501"), "0005", "A", "NULL", 1400);
         e.run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, "
                        "'PR', " + std::to_string(transito) + ")");
         e.Fila(44, cero, "0001");
