@@ -31,8 +31,8 @@ int32_t Precision(int32_t tipo) {
 }
 
 bool Ejecuta(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
-             int reintentos_efail, std::vector<ado::Recordset>* resultados) {
-    const bool deshace = resultados == nullptr;
+             int reintentos_efail, std::vector<ado::Recordset>* resultados, bool deja_transaccion) {
+    const bool deshace = resultados == nullptr && !deja_transaccion;
     ado::Command cmd = ado::Command::New();
     cmd.CommandText(procedimiento);
     cmd.CommandType(ado::adCmdStoredProc);
@@ -89,13 +89,13 @@ bool Ejecuta(std::string_view procedimiento, std::string_view rutina, std::vecto
 }  // namespace
 
 bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
-                      int reintentos_efail) {
-    return Ejecuta(procedimiento, rutina, parametros, reintentos_efail, nullptr);
+                      int reintentos_efail, bool deja_transaccion) {
+    return Ejecuta(procedimiento, rutina, parametros, reintentos_efail, nullptr, deja_transaccion);
 }
 
 bool Ejecuta_Consulta(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
                       int reintentos_efail, std::vector<ado::Recordset>& resultados) {
-    return Ejecuta(procedimiento, rutina, parametros, reintentos_efail, &resultados);
+    return Ejecuta(procedimiento, rutina, parametros, reintentos_efail, &resultados, false);
 }
 
 }  // namespace Rutinas
