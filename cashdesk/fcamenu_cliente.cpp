@@ -28,10 +28,15 @@ void Fcamenu::CodiAnte_KeyPress(int16_t& KeyAscii) {
         if (KeyAscii != 13) return;
         const std::string referencia = CodiAnte.Text();
         const std::string identificador = nuevcodi.Text();
-        if (Cliente_Actual == 0 && referencia.empty() && identificador.empty()) return;
+        if (Cliente_Actual == 0 && !Usa_Cliente_Preseleccionado && referencia.empty() && identificador.empty())
+            return;
         const std::string columnas = "SELECT CODICLIE, IDENCLIE, APARCLIE FROM GE_CLIE WHERE ";
         ado::Recordset rs;
-        if (Cliente_Actual > 0) {
+        // The account just loaded hands its holder in, to list his products.
+        if (Usa_Cliente_Preseleccionado && Cliente_Preseleccionado > 0) {
+            Usa_Cliente_Preseleccionado = false;
+            rs = catalogs::Abre(columnas + "CODICLIE = " + N(Cliente_Preseleccionado));
+        } else if (Cliente_Actual > 0) {
             rs = catalogs::Abre(columnas + "CODICLIE = " + N(Cliente_Actual));
         } else if (!vb::Trim(referencia).empty()) {
             CodiAnte_GotFocus();

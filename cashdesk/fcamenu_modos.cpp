@@ -234,6 +234,7 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
             Fpres.Visible(false);
             Fserv.Visible(false);
             Modo_Ventana = modo;
+            Tipo_Cuenta = modo == 0 ? "C" : modo == 6 ? "D" : "A";
             Idetip.Text(tipo);
             Limpia_Campos_Ingreso();
             idesuc.Text(Sesion::Identificador_Sucursal);
