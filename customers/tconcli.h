@@ -148,8 +148,9 @@ public:
 
     // The customer's position in a company, one fixed-width line per
     // instrument into the list (kind at 3-4, number from 6, key from 101):
-    // his own first, then those where he is a related person. Only loans are
-    // kept by this program; the deposit and investment kinds add nothing.
+    // his own first, then those where he is a related person: contribution
+    // certificates, savings and debit accounts, loans. Investments are not kept
+    // by this program and add nothing.
     // False (list untouched) when the company has no configuration.
     bool Cliente_Datos_Relacion_Empresa(int32_t empresa, int32_t cliente, forms::ListControl& lista,
                                         bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA, bool FIL_SUC_USU);
