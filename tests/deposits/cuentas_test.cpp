@@ -42,8 +42,8 @@ TEST(AhorroBuscaIde, KindCurrencyAndCompany) {
         {1, "   ", "A", -1, 0, 0},
     };
     // The literal statement and its parameterised form find the same rows.
-    for (bool parametros : {false, true})
-    for (const Caso& c : casos) {
+    for (bool parametros : {false, true}) {
+      for (const Caso& c : casos) {
         Sesion::Usa_Parametros = parametros;
         SCOPED_TRACE(std::string(c.ide) + "/" + c.tipo + "/" + std::to_string(c.moneda) + (parametros ? " @" : ""));
         TConAho a;
@@ -53,6 +53,7 @@ TEST(AhorroBuscaIde, KindCurrencyAndCompany) {
         EXPECT_EQ(cod, c.hallada);
         EXPECT_EQ(a.AHO_CODI, c.hallada);
         if (std::string(c.tipo).empty()) EXPECT_EQ(tipo, "A");
+      }
     }
     Sesion::Usa_Parametros = false;
 }
