@@ -581,6 +581,7 @@ private:
     void idesuc_KeyPress(int16_t& KeyAscii);
     void Cuenta_Cambia(forms::TextBox& caja);
     void Resuelve_Libreta(bool& seguir);
+    void Busca_Cuenta(const char* ventana);
     std::unique_ptr<TConAho> aho_;
     std::unique_ptr<TConIng> ing_;
     bool buscando_cuenta_ = false;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "cashdesk/fcamenu_int.h"
 #include "config/tconcon.h"
@@ -167,46 +168,39 @@ void Fcamenu::BVerNota2_Click() {
     });
 }
 
-void Fcamenu::SSCommand1_Click() {
-    Rutinas::Protege("SSCommand1_Click", [&] {
-        auto busca = forms::Create("Fahcons");
+// The account search window of the mode, by name; an account chosen there is
+// split into the number boxes, whose changes look it up.
+void Fcamenu::Busca_Cuenta(const char* ventana) {
+    auto busca = forms::Create(ventana);
+    const bool ahorros = std::string_view(ventana) == "Fahcons";
+    if (ahorros) {
         busca->Member("Moneda_filtro", vb::Variant(Filtro_Monedas));
         busca->Member("TIPOCUEN", vb::Variant(Tipo_Cuenta));
-        busca->Member("NOBUNOAP", vb::Variant(Cajero_NOBUNOAP == 1));
-        if (auto* opcion = dynamic_cast<forms::OptionButton*>(busca->FindControl("Opc", 0))) opcion->Value(true);
-        busca->Show(forms::vbModal);
-        const std::string elegida = busca->HasMember("SelecIde") ? busca->Member("SelecIde").ToString() : std::string();
-        if (!vb::Trim(elegida).empty()) {
-            numlib.Text("");
-            verlib.Value(0);
-            Rutinas::Descompone_Cuenta(elegida, idesuc, idedis, Idetip, idecue, digver);
-            Muestra_Notas_Cliente();
-        }
-        if (busca->IsLoaded()) forms::Unload(*busca);
-        Rutinas::Pone_Foco(&idesuc, &numlib);
-        if ((Modo_Ventana == 1 || Modo_Ventana == 6) && Ahorro().AHO_AUNI == 1) {
-            CUMPLE[0].Caption("CTA. MANCOMUNADA");
-            CUMPLE[0].Visible(true);
-        }
-    });
+    }
+    busca->Member("NOBUNOAP", vb::Variant(Cajero_NOBUNOAP == 1));
+    if (auto* opcion = dynamic_cast<forms::OptionButton*>(busca->FindControl("Opc", 0))) opcion->Value(true);
+    busca->Show(forms::vbModal);
+    const std::string elegida = busca->HasMember("SelecIde") ? busca->Member("SelecIde").ToString() : std::string();
+    if (!vb::Trim(elegida).empty()) {
+        numlib.Text("");
+        verlib.Value(0);
+        Rutinas::Descompone_Cuenta(elegida, idesuc, idedis, Idetip, idecue, digver);
+        Muestra_Notas_Cliente();
+    }
+    if (busca->IsLoaded()) forms::Unload(*busca);
+    Rutinas::Pone_Foco(&idesuc, &numlib);
+    if (ahorros && (Modo_Ventana == 1 || Modo_Ventana == 6) && Ahorro().AHO_AUNI == 1) {
+        CUMPLE[0].Caption("CTA. MANCOMUNADA");
+        CUMPLE[0].Visible(true);
+    }
+}
+
+void Fcamenu::SSCommand1_Click() {
+    Rutinas::Protege("SSCommand1_Click", [&] { Busca_Cuenta("Fahcons"); });
 }
 
 void Fcamenu::SSCommand2_Click() {
-    Rutinas::Protege("SSCommand2_Click", [&] {
-        auto busca = forms::Create("Fcecons");
-        busca->Member("NOBUNOAP", vb::Variant(Cajero_NOBUNOAP == 1));
-        if (auto* opcion = dynamic_cast<forms::OptionButton*>(busca->FindControl("Opc", 0))) opcion->Value(true);
-        busca->Show(forms::vbModal);
-        const std::string elegida = busca->HasMember("SelecIde") ? busca->Member("SelecIde").ToString() : std::string();
-        if (!vb::Trim(elegida).empty()) {
-            numlib.Text("");
-            verlib.Value(0);
-            Rutinas::Descompone_Cuenta(elegida, idesuc, idedis, Idetip, idecue, digver);
-            Muestra_Notas_Cliente();
-        }
-        if (busca->IsLoaded()) forms::Unload(*busca);
-        Rutinas::Pone_Foco(&idesuc, &numlib);
-    });
+    Rutinas::Protege("SSCommand2_Click", [&] { Busca_Cuenta("Fcecons"); });
 }
 
 void Fcamenu::Muestra_Notas_Cliente() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cajero_entorno.h"
 #include "cashdesk/fcamenu.h"
 #include "core/data/sesion.h"
 #include "core/identity/identidad.h"
@@ -42,26 +43,14 @@ protected:
     }
 
     void SetUp() override {
-        srv.Exec("INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('COOP', 'Cooperativa')\n"
-                 "INSERT INTO GE_SUCU (CODIEMPR, IDENSUCU, DESCSUCU) VALUES (1, '001', 'Principal')\n"
-                 "INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA, TIPOUSUA, ESTAUSUA) VALUES ('ANA', 'Ana Caja', 2, 'A')\n"
-                 "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, CODISUCU, IDENCAJE) VALUES (1, 1, 1, 'CJ1')\n"
-                 "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA) "
-                 "VALUES (1, 1, '1', 'Caja 1', 'A', '02/05/2025')\n"
-                 "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)\n"
-                 "INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, CEDUCLIE) "
+        prueba_caja::Prepara_Cajero(srv);
+        srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, CEDUCLIE) "
                  "VALUES ('0001', 'Juan', 'Pérez', 'Gil', '001-0000001-1')\n"
                  "INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, RNCCLIE) "
                  "VALUES ('0002', 'Rosa', 'Díaz', '', '101-00001-2')\n"
                  "INSERT INTO PR_OFNE (CODIEMPR, IDENOFNE, DESCOFNE) VALUES (1, 'O1', 'Marta Oficial')\n"
                  "INSERT INTO AH_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Ahorro Corriente')\n"
                  "INSERT INTO CE_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Aportación Ordinaria')");
-        Sesion::Codigo_Empresa = 1;
-        Sesion::Codigo_Sucursal = 1;
-        Sesion::Identificador_Sucursal = "001";
-        Sesion::Codigo_Usuario = 1;
-        Sesion::Nombre_Usuario = "Ana Caja";
-        Sesion::Tipo_Usuario = 2;
         Sesion::Tipo_Sistema = 0;
     }
     void TearDown() override {
@@ -231,6 +220,28 @@ TEST_F(Cuentas, TheHolderButtonsStepFromTheOwnerThroughTheHolders) {
         usuario->click(f->Nav[p.boton]);
         EXPECT_EQ(f->Fdata.TextMatrix(0, 1), p.cliente);
         EXPECT_EQ(f->Lpers.Caption(), p.relacion);
+    }
+}
+
+TEST_F(Cuentas, AnActivePaymentOrderCountsWhereTheAccountTakesOrders) {
+    Ahorro("25");
+    Ahorro("26", ", MANEORPA", ", 1");
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE, IDENCERT, ESTACERT) VALUES (1, 1, '" + Cuenta("7") + "', 'A')\n"
+             "INSERT INTO CA_ORPA (CODIEMPR, CODIAHOR, ESTAORDE) VALUES (1, 1, 'A')\n"
+             "INSERT INTO CA_ORPA (CODIEMPR, CODIAHOR, ESTAORDE) VALUES (1, 2, 'A')\n"
+             "INSERT INTO CA_ORPA (CODIEMPR, CODICERT, ESTAORDE) VALUES (1, 1, 'A')");
+    const struct {
+        int16_t modo;
+        const char* secuencia;
+        int16_t orden;
+    } casos[] = {{1, "25", 0}, {1, "26", 1}, {0, "7", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.secuencia);
+        Abre(c.modo);
+        Teclea(c.secuencia);
+        ASSERT_TRUE(f->PanelClie.Visible());
+        EXPECT_EQ(f->Orden_Pago_Activa, c.orden);
+        forms::Unload(*f);
     }
 }
 
