@@ -78,7 +78,8 @@ protected:
 };
 
 TEST_F(Cuentas, ASavingsAccountTypedWithoutItsCheckDigitFillsThePanel) {
-    Ahorro("25");
+    Ahorro("25", ", AHORIDBC", ", 'DO12 0001'");
+    srv.Exec("UPDATE CA_CAJA SET IMPRAHID = 'HP'");
     srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS) VALUES (1, 1, 2, 'C')\n"
              "INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS, PORCBENE) VALUES (1, 1, 2, 'B', 50)");
     Abre(1);
@@ -101,6 +102,10 @@ TEST_F(Cuentas, ASavingsAccountTypedWithoutItsCheckDigitFillsThePanel) {
     EXPECT_EQ(LVelm::Subcadena(f->Lclie.List(0), 41, 14), "C- Propietaria");
     EXPECT_EQ(LVelm::Subcadena(f->Lclie.List(0), 81, 10, true), "2");
     EXPECT_TRUE(f->Nav[1].Visible());
+    // The standardised identifier can be printed at a box that has a printer for it.
+    EXPECT_TRUE(f->Btran[1].Visible());
+    EXPECT_EQ(f->Btran[1].Caption(), "Imprimir Id estandarizado");
+    EXPECT_EQ(f->Btran[1].Tag(), "1");
     EXPECT_TRUE(Nuevos().empty());
 
     // Any change to the number hides the panel again.
