@@ -100,7 +100,8 @@ CREATE TABLE AH_CUEN (
 CREATE INDEX IX_AH_CUEN_IDEN ON AH_CUEN (CODIEMPR, IDENAHOR);
 
 -- Savings products and their rows per currency (Null or 0: the local one);
--- the AP* columns are the rules of a scheduled savings plan.
+-- the AP* columns are the rules of a scheduled savings plan, TARJELEC 1 a
+-- prepaid-card product.
 CREATE TABLE AH_TIPO (
     CODITIPO INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NOT NULL,
@@ -109,7 +110,8 @@ CREATE TABLE AH_TIPO (
     APAHOPRO SMALLINT NULL,
     APPERRET SMALLINT NULL,
     APPERDEP SMALLINT NULL,
-    APCONCAN INT NULL
+    APCONCAN INT NULL,
+    TARJELEC SMALLINT NULL
 );
 
 CREATE TABLE AH_TIPD (
