@@ -14,6 +14,8 @@
 #include "core/ui/listas.h"
 #include "core/ui/navegacion.h"
 #include "customers/tconcli.h"
+#include "deposits/tconaho.h"
+#include "deposits/tconing.h"
 #include "loans/tconpre.h"
 #include "vb/strings.h"
 
@@ -152,8 +154,12 @@ int32_t Fcamenu::Cliente_Operacion() {
             return static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(clieserv.Tag())));
         case 8:
             return static_cast<int32_t>(LVelm::Valor_Subcadena(Relacion_Transito, 11, 10));
+        case 0:
+            return ing_ ? static_cast<int32_t>(LVelm::Valor_Numerico(ing_->CER_CLIE)) : 0;
+        case 1:
+        case 6:
+            return aho_ ? static_cast<int32_t>(LVelm::Valor_Numerico(aho_->AHO_CLIE)) : 0;
         default:
-            // The contribution and deposit account records are not part of this program yet.
             return 0;
     }
 }

@@ -90,6 +90,7 @@ TEST_F(Cuentas, ASavingsAccountTypedWithoutItsCheckDigitFillsThePanel) {
     EXPECT_EQ(f->digver.Text(), Cuenta("25").substr(9));
     ASSERT_TRUE(f->PanelClie.Visible());
     EXPECT_EQ(f->Cliente_Cuenta, 1);
+    EXPECT_EQ(f->Cliente_Operacion(), 1);
     EXPECT_EQ(f->Estado_Cuenta, "A");
     EXPECT_DOUBLE_EQ(f->Balance_Total, 1500);
     EXPECT_DOUBLE_EQ(f->Balance_Disponible, 1000);
@@ -159,6 +160,7 @@ TEST_F(Cuentas, ACertificateShowsWhatIsLeftAfterTransitPledgesAndLoans) {
     ASSERT_TRUE(f->PanelClie.Visible());
     EXPECT_EQ(f->Tipo_Cuenta, "C");
     EXPECT_EQ(f->Cliente_Cuenta, 2);
+    EXPECT_EQ(f->Cliente_Operacion(), 2);
     EXPECT_EQ(f->Fdata.TextMatrix(1, 1), "RNC- 101-00001-2");
     EXPECT_EQ(f->Fdata.TextMatrix(5, 1), "700.00");
     EXPECT_EQ(f->Fdata.TextMatrix(7, 1), "Aportación Ordinaria");
