@@ -29,6 +29,7 @@
 #include "forms/dialogs.h"
 #include "loans/tconpge.h"
 #include "loans/tconpre.h"
+#include "loans/tconpre2.h"
 #include "session/configuracion_usuario.h"
 #include "session/empresa_sucursal.h"
 #include "session/inicializa_sistema.h"
@@ -150,6 +151,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Fdata.Cols(2);
     Conecta_Prestamos();
     Conecta_Cuentas();
+    Conecta_Autorizacion();
 }
 
 Fcamenu::~Fcamenu() = default;
