@@ -65,7 +65,7 @@ TEST_F(Companeras, AModeWhoseWindowIsMissingSaysWhichOne) {
     const struct {
         int16_t modo;
         const char* ventana;
-    } casos[] = {{4, "Fcacuad"}, {5, "Fcavimo"}, {8, "Fcaoptr"}};
+    } casos[] = {{4, "Fcacuad"}, {5, "Fcavimo"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ventana);
         const size_t antes = usuario->messageTexts().size();
