@@ -570,6 +570,8 @@ private:
     void Conecta_Distribucion();  // the amount, selection and distribution controls
     // The not-yet-due instalment positioned in Tabla_Cuotas collects only its accrued interest.
     bool Regla_Devengo(int32_t numero_linea);
+    // Its accrued interest and commission in place of its parts; false when its period has not started.
+    bool Toma_Devengado(double v[7]);
     // The scans' filters of distribution mode: whether the line takes part.
     bool Filtro_Linea(const std::string& linea);
     int16_t Lee_Cuotas_Vencidas();  // overdue instalments at Fecha_Cobro
@@ -577,6 +579,7 @@ private:
     bool Lee_Linea_Distribucion(int32_t fila, const TConCon& cfg, int32_t ultima_capital, bool prim, int16_t metodo,
                                 double mora_antes, double v[7], bool& sigue);
     void Prepara_Seleccion();  // the values a fresh loan starts the selection with
+    bool Inicia_Pasadas();
 
     std::unique_ptr<TConCaj> caja_;
     std::unique_ptr<TConCli> cli_;

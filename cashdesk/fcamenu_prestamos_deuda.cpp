@@ -31,17 +31,6 @@
 using caja_int::N;
 using namespace cobro_int;
 
-namespace {
-
-bool Ubica(ado::Recordset& rs, int32_t codigo) {
-    if (rs.Bof() && rs.Eof()) return false;
-    rs.MoveFirst();
-    while (!rs.Eof() && static_cast<int32_t>(Columna(rs, "CODICUOT")) != codigo) rs.MoveNext();
-    return !rs.Eof();
-}
-
-}  // namespace
-
 double Fcamenu::Total_CuotasAdicionales(int32_t cuota) {
     double total = 0;
     Rutinas::Protege("Total_CuotasAdicionales", [&] {

@@ -72,20 +72,11 @@ bool Fcamenu::Lee_Linea_Distribucion(int32_t i, const TConCon& cfg, int32_t ulti
         return false;
     if (Serial(Fecha_Cuota_Actual) > Serial(Fecha_Cobro) && !(distribuye && procuo.Value() == 1)) {
         if (Regla_Devengo(Lcuot.ListCount() > 0 ? Numero_Linea(Lcuot.List(0)) : 0)) {
-            TConPre2 act;
-            double inte = 0, comi = 0;
-            int16_t no_iniciada = 0;
-            std::string ultimo;
-            LVelm::Determina_IntHoy(rs, *pre_, &act, inte, comi, no_iniciada, Fecha_Cobro, ultimo);
-            if (no_iniciada) {
+            if (!Toma_Devengado(v)) {
                 Lcuot.Selected(i, false);
                 sigue = false;
                 return false;
             }
-            if (caja_int::Es_Fecha(ultimo)) Fecha_Cuota_Actual = ultimo;
-            v[2] = R(inte);
-            v[3] = R(comi);
-            v[0] = v[1] = v[5] = 0;
             if (prim && metodo != 2) v[4] = 0;
         } else if (distribuye) {
             Lcuot.Selected(i, false);
@@ -97,28 +88,36 @@ bool Fcamenu::Lee_Linea_Distribucion(int32_t i, const TConCon& cfg, int32_t ulti
     return true;
 }
 
+// What both pass recomputations start with; false when a later line is
+// already chosen and the typed amount just goes back to mondis.
+bool Fcamenu::Inicia_Pasadas() {
+    const bool distribuye = DISTRIB.Value() == 1;
+    Fecha_Cuota_Actual = Fecha_Cobro;
+    Notas.Text("");
+    Notas.Tag("");
+    if (distribuye) Distribucion_En_Uso = true;
+    ActDes_Dist(false, 0);
+    ActDes_Abocap(false, 0);
+    Total_Capital = 0;
+    if (distribuye)
+        for (int32_t i = Lcuot.ListIndex() + 1; i >= 1 && i < Lcuot.ListCount(); ++i)
+            if (Lcuot.Selected(i)) {
+                mondis.Text(Dos(Monto_Distribuir));
+                return false;
+            }
+    Total_Mora = Total_Cargos = Total_Seguro = 0;
+    En_Calculo = true;
+    return true;
+}
+
 void Fcamenu::Selecciona_Cuotas_Prim() {
     if (En_Calculo) return;
     Rutinas::Protege("Selecciona_Cuotas_Prim", [&] {
         const bool distribuye = DISTRIB.Value() == 1;
-        Fecha_Cuota_Actual = Fecha_Cobro;
-        Notas.Text("");
-        Notas.Tag("");
-        if (distribuye) Distribucion_En_Uso = true;
-        ActDes_Dist(false, 0);
-        ActDes_Abocap(false, 0);
-        Total_Capital = 0;
-        if (distribuye)
-            for (int32_t i = Lcuot.ListIndex() + 1; i >= 1 && i < Lcuot.ListCount(); ++i)
-                if (Lcuot.Selected(i)) {
-                    mondis.Text(Dos(Monto_Distribuir));
-                    return;
-                }
+        if (!Inicia_Pasadas()) return;
         double monto = Monto_Distribuir;
         double t[7] = {0, 0, 0, 0, 0, 0, 0};
         std::string enteras, parciales;
-        Total_Mora = Total_Cargos = Total_Seguro = 0;
-        En_Calculo = true;
         bool mora_mostrada = true;
         const int32_t ultima_capital = Determina_UltimaCuotaCap();
         TConCon cfg = Configuracion();
@@ -241,24 +240,10 @@ void Fcamenu::Selecciona_Cuotas_PrimTipoI() {
     if (En_Calculo) return;
     Rutinas::Protege("Selecciona_Cuotas_PrimTipoI", [&] {
         const bool distribuye = DISTRIB.Value() == 1;
-        Fecha_Cuota_Actual = Fecha_Cobro;
-        Notas.Text("");
-        Notas.Tag("");
-        if (distribuye) Distribucion_En_Uso = true;
-        ActDes_Dist(false, 0);
-        ActDes_Abocap(false, 0);
-        Total_Capital = 0;
-        if (distribuye)
-            for (int32_t i = Lcuot.ListIndex() + 1; i >= 1 && i < Lcuot.ListCount(); ++i)
-                if (Lcuot.Selected(i)) {
-                    mondis.Text(Dos(Monto_Distribuir));
-                    return;
-                }
+        if (!Inicia_Pasadas()) return;
         double monto = Monto_Distribuir;
         double t[7] = {0, 0, 0, 0, 0, 0, 0};
         std::string enteras, parciales;
-        Total_Mora = Total_Cargos = Total_Seguro = 0;
-        En_Calculo = true;
         TConCon cfg = Configuracion();
         cfg.Config_Pre_Busca(Sesion::Codigo_Empresa, pre_->PRE_SUCU);
         TConPre2 act;

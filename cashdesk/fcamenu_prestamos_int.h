@@ -20,6 +20,8 @@ double Columna(ado::Recordset& rs, const char* campo);
 std::string Texto(ado::Recordset& rs, const char* campo);
 // ", n" or ", nA" for the instalment positioned in `rs`.
 std::string Numero_Lista(ado::Recordset& rs);
+// Moves `rs` to the instalment with that code; false when it is not there.
+bool Ubica(ado::Recordset& rs, int32_t codigo);
 TConCon Configuracion();  // the company's configuration, read afresh
 
 }  // namespace cobro_int
