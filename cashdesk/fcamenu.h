@@ -516,6 +516,9 @@ public:
     bool Suma_TotalSeg(int32_t prestamo, const std::string& fecha);
     void Posiciona_Lugar_Capital();
     bool Aplica_Anticipo_Prestamo(bool conserva, bool lista);
+    void Notas_Anticipo();
+    // Instalment lists of the prepayment split (", n" each): paid in part and paid, ordinary and irregular.
+    std::string Abono_Normal, Saldo_Normal, Abono_Irregular, Saldo_Irregular;
     void Bdiahoy_Click();
     void Bdeuda_Click();
     void Bdistadic_Click();

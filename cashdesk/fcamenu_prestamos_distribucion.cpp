@@ -509,9 +509,10 @@ void Fcamenu::Conecta_Distribucion() {
         Calcula_TotalP();
         if (Ltotope.Change) Ltotope.Change();
     };
-    // Charges and extra capital run the prepayment split unless an amount is being spread.
+    // Charges and extra capital run the prepayment split unless an amount is
+    // being spread or a recomputation is writing the panel (it splits at its end).
     auto reparte = [this] {
-        if (Usa_Anticipo && !Anticipo_Suspendido) {
+        if (Usa_Anticipo && !Anticipo_Suspendido && !En_Calculo) {
             Aplica_Anticipo_Prestamo(true, false);
         } else {
             Calcula_TotalP();

@@ -199,6 +199,23 @@ TEST_F(DistribucionCobro, ThePayoffTakesTheWholeBalance) {
     EXPECT_EQ(f->Linte.Text(), "428.00");
 }
 
+TEST_F(DistribucionCobro, WhatIsNotDueYetIsTakenAsPrepayment) {
+    srv.Exec("UPDATE AD_CONF SET TRABANTI = 1");
+    Carga();
+    ASSERT_TRUE(f->Usa_Anticipo);
+    EXPECT_EQ(f->txtAnticipo[1].Text(), "0.00") << "the debt to date pays only what is due";
+    EXPECT_EQ(f->txtAnticipo[0].Text(), "2,457.00");
+    f->Lcuot.Selected(2, true);  // the teller adds the instalment of April
+    EXPECT_EQ(Marcas(), "110") << "an instalment paid wholly ahead leaves the list";
+    EXPECT_EQ(f->Lcapi.Text(), "2000.00");
+    EXPECT_EQ(f->txtAnticipo[1].Text(), "1,048.00") << "its capital and the interest accrued so far";
+    EXPECT_EQ(f->txtAnticipo[0].Text(), "3,505.00") << "outside distribution the box shows the net to collect";
+    EXPECT_EQ(f->txtAnticipo[4].Text(), "3,505.00");
+    EXPECT_EQ(f->Ltotope.Caption(), "3,505.00");
+    EXPECT_DOUBLE_EQ(f->Anticipo_Recibido, 1048);
+    EXPECT_EQ(f->Notas.Text(), "Saldo a cuota(s): 1, 2 Recibido de Anticipo: 1,048.00");
+}
+
 TEST_F(DistribucionCobro, TheInterestDayMovesTheEffectiveDate) {
     // Interest at maturity: 310.00 over the 31 days of the second instalment's
     // period is 10.00 a day; 150.00 now and 50.00 paid before cover 20 days.
