@@ -10,7 +10,7 @@
 #include "core/data/sesion.h"
 #include "forms/form.h"
 #include "forms/user.h"
-#include "cobro_prestamo_datos.h"
+#include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
 
 namespace {
@@ -32,9 +32,13 @@ protected:
 
     // Business date 10/03/2025; two instalments overdue, the third not yet due.
     void SetUp() override {
-        cobro_prueba::Datos_Caja(srv);
-        srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
-        prestamo = cobro_prueba::Prestamo(srv, "P-000123");
+        prueba_caja::Empresa_Con_Caja(srv, "D", ", PERMABCU", ", 1");
+        srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+                 "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, "
+                 "CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, "
+                 "BALAMDIS) VALUES (1, 1, 1, 1, 'P-000123', 0, 0, 24, 0, 5, 'S', 'C', 'C', 1200, 1000, 3000, 0, 3, "
+                 "'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0)");
+        prestamo = static_cast<int32_t>(srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
         Cuota(1, "01/15/2025", 1000, 200, 25, 30, 12);
         Cuota(2, "02/15/2025", 1000, 180, 10, 0, 0);
         Cuota(3, "04/15/2025", 1000, 160, 0, 0, 0);

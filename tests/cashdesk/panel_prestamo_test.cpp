@@ -11,7 +11,7 @@
 #include "core/text/numeros.h"
 #include "forms/form.h"
 #include "forms/user.h"
-#include "cobro_prestamo_datos.h"
+#include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
     int32_t prestamo = 0;
 
     void SetUp() override {
-        cobro_prueba::Datos_Caja(srv);
+        prueba_caja::Empresa_Con_Caja(srv, "D");
         prestamo = Prestamo("P-000123", "");
         // Two overdue instalments and one to come; one pending charge.
         Cuota(1, "01/15/2025", 1000, 200, 25);
@@ -39,7 +39,12 @@ protected:
         if (f && f->IsLoaded()) forms::Unload(*f);
     }
     int32_t Prestamo(const std::string& numero, const std::string& extra) {
-        const int32_t codigo = cobro_prueba::Prestamo(srv, numero);
+        srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+                 "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, "
+                 "CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, "
+                 "BALAMDIS) VALUES (1, 1, 1, 1, '" + numero + "', 0, 0, 24, 0, 5, 'S', 'C', 'C', 1200, 1000, 3000, "
+                 "0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0)");
+        const auto codigo = static_cast<int32_t>(srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
         if (!extra.empty()) srv.Exec("UPDATE PR_PRES SET " + extra + " WHERE CODIPRES = " + std::to_string(codigo));
         return codigo;
     }
