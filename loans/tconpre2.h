@@ -253,7 +253,7 @@ public:
         double DIS_CAPVEN = 0, DIS_CAPMOR = 0, DIS_INTVEN = 0, DIS_INTMOR = 0, SEGA_ACTI = 0;
     };
     void Actividad_TablaActual(int32_t empresa, ado::Recordset& cuotas, forms::ListBox& Lcuot, forms::ListBox& Ldeta,
-                               TConPre& Pres, TConCon& Conf, std::string_view TIPACT, Cobro_Tabla& c,
+                               const TConPre& Pres, const TConCon& Conf, std::string_view TIPACT, Cobro_Tabla& c,
                                forms::ListBox* Lcuot2 = nullptr);
     // A capital note ("NC" lowers, "ND" raises DEBICRED) on the instalment the
     // document date falls in. False after an error.

@@ -71,8 +71,12 @@ int32_t Codigo_Linea(const std::string& linea) { return static_cast<int32_t>(LVe
 }  // namespace
 
 void TConPre2::Actividad_TablaActual(int32_t empresa, ado::Recordset& rs, forms::ListBox& Lcuot,
-                                     forms::ListBox& Ldeta, TConPre& Pres, TConCon& Conf,
+                                     forms::ListBox& Ldeta, const TConPre& PresC, const TConCon& ConfC,
                                      std::string_view TIPACT, Cobro_Tabla& c, forms::ListBox* Lcuot2) {
+    // The accounting routines take the records they read as their own; the
+    // caller's objects are not changed by this application.
+    TConPre& Pres = const_cast<TConPre&>(PresC);
+    TConCon& Conf = const_cast<TConCon&>(ConfC);
     const std::string maquina = N(c.NUMEMAQU);
     const std::string tipo_actividad(TIPACT);
     if (!Rutinas::Protege("Actividad_TablaActual",
