@@ -328,6 +328,11 @@ public:
     // The difference that raises `total` to a multiple of `unidad`; 0 without a rounding concept.
     double RedondeaMontoRecibo2(double total, double unidad);
     double RedondeaMontoRecibo23(double& diferencia);
+    // The loan receipt's rounding: computed only, or added to the charges
+    // and paid in non-significant coins.
+    void RedondeaMontoRecibo1(bool solo_calcula, double& diferencia);
+    // Keeps the rounding difference in the loan charges while the total changes.
+    void Ltotope_Change();
     double Unidad_Redondeo();
     bool Panel_EnUso(int16_t Index) const;
 

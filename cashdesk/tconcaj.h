@@ -204,6 +204,8 @@ public:
                                     forms::ListControl& tarjeta, forms::ListControl* depositos);
     // TACPRDE rows of kind "CD": the deposit lines without a code of their own.
     bool Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListControl* depositos);
+    // The service lines of a payment into TCASERV under the batch number.
+    bool ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::ListControl& servicios);
     static std::string TipoPersona(const std::string& tipo);
     // Keeps the most recent of two dated transactions; invalid dates change nothing.
     static void ComparaActiFech(std::string& fecha_ultima, const std::string& fecha, int32_t& codigo_ultimo,
@@ -217,6 +219,9 @@ public:
     // ---- Denominations and cheque origins (tconcaj_denominaciones.cpp)
     // Origins: Procedencia_Registra hands the code back; lookups answer false
     // (outputs cleared) when nothing is found.
+    // The grids' data: filter as written, order DESCPROC / EQUIVALE when empty.
+    bool Procedencia_Consulta(forms::DataControl& control, const std::string& filtro, std::string orden);
+    bool TipoDist_Consulta(forms::DataControl& control, const std::string& filtro, std::string orden);
     bool Procedencia_Registra(int32_t& codigo, const std::string& descripcion, int32_t dias, int16_t fuera_plaza);
     bool Procedencia_Busca(int32_t codigo, std::string& descripcion, int32_t& dias, int16_t& fuera_plaza);
     int32_t Procedencia_BuscaPorDia(int32_t dias);
