@@ -688,6 +688,8 @@ void Fcamenu::Conecta_Desglose() {
     }
     Ltarj.DblClick = [this] { Ltarj_DblClick(); };
     Ltarj.KeyDown = [this](int16_t& k, int16_t s) { Ltarj_KeyDown(k, s); };
+    Conecta_Cheques();
+    Conecta_Transferencias();
 }
 
 void Fcamenu::Mueve_Linea(int16_t Index, int16_t& KeyCode) {

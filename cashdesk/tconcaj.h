@@ -238,6 +238,14 @@ public:
     // The code of exactly that value in that currency; 0 when none.
     int32_t TipoDist_Retorna_Codigo(double valor, int32_t moneda);
 
+    // ---- Returned cheques and in-transit items (tconcaj_cheques.cpp)
+    // The customer has a returned cheque pending (or, with `todos`, any not annulled).
+    bool Verifica_ChequeDev(int32_t empresa, int32_t cliente, bool todos);
+    // The change counter of the in-transit item of a cash transaction; 0 when none.
+    vb::Variant Recibo_ContadorActu(int32_t empresa, int32_t CODITRAN);
+    // True when the item changed since `contador` was read; a blank counter never changed.
+    bool Recibo_CambioContadorActu(int32_t empresa, int32_t CODITRAN, const vb::Variant& contador);
+
     // ---- Supervisor approval requests (CA_SOTR), the requester's side
     // Creates the request when `CODISOTR` names none of the company's, else
     // asks for it again; either way it is pending ("N") with this description,
