@@ -394,6 +394,8 @@ public:
 
     // ---- OK, movement header and box movements (fcamenu_ok.cpp)
     void Bok_Click();
+    // Cancels the transaction in progress, steps back in the mode, or leaves.
+    void BSalida_Click();
     void Llena_Datos_Caja(int32_t numero_documento, int32_t origen, const std::string& tipo);
     void Recalcula_Efectivo_Caja2();
     bool ValidaEstadoSolicitud(std::string& NOMBUSUA, std::string& FechMovi);

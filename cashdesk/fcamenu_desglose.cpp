@@ -668,6 +668,7 @@ void Fcamenu::Conecta_Desglose() {
     Ldevo.Caption("A Devolver :");
     Ltotope.Change = [this] { Ltotope_Change(); };
     Bok.Click = [this] { Bok_Click(); };
+    BSalida.Click = [this] { BSalida_Click(); };
     tarjet.MaxLength(16);
     aproba.MaxLength(10);
     tiptar.MaxLength(20);
