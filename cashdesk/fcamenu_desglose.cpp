@@ -610,6 +610,8 @@ void Fcamenu::RedondeaMontoRecibo1(bool solo_calcula, double& diferencia) {
         // The difference is smaller than the unit: it is paid in non-significant coins.
         Auto_Genera_Distribucion2(d);
         diferencia = d;
+        // Marked as the rounding, so that the total's change handler can take it out again.
+        Lcargo.Tag(Rutinas::Como_Texto(vb::Variant(d)));
         Ltotope_Change();
     });
 }
