@@ -13,6 +13,7 @@
 
 #include "vb/variant.h"
 
+namespace ado { class Recordset; }
 namespace forms {
 class ComboBox;
 class DataControl;
@@ -237,6 +238,30 @@ public:
     bool TipoDist_Carga(int32_t moneda, forms::ListControl& lista, const std::string& filtro);
     // The code of exactly that value in that currency; 0 when none.
     int32_t TipoDist_Retorna_Codigo(double valor, int32_t moneda);
+
+    // ---- Large and suspicious cash operations (tconcaj_lavado.cpp)
+    // Whether the client's cash operations of the period with this one reach
+    // the reporting threshold (or the operation is suspicious); then the
+    // right to report (own, or a cash officer's confirmation) and the capture
+    // of the report, whose CA_LAVA code comes back in `CODILAVA`. False: the
+    // operation must not be posted (cancelled, refused, or an error). With
+    // `solo_evalua` 1 nothing is shown: true when it must be reported.
+    bool Valida_ClienteSobrePasaMonto(int32_t cliente, const std::string& fecha, double monto, int32_t& CODILAVA,
+                                      int32_t caja, int16_t solo_efectivo, double limite, double tasa,
+                                      int16_t reporta, int16_t sospechosa, const std::string& etiqueta,
+                                      int32_t cuenta, int32_t certificado, int32_t prestamo, int32_t inversion,
+                                      forms::ComboBox* impresoras, int32_t cliente_reporte, int16_t con_empresa,
+                                      int16_t modo, int32_t solo_evalua, double& total_periodo,
+                                      int16_t& marcada_sospechosa, int16_t deposito_nocturno = 0);
+    // ",code" for every person related to the first product given (loan
+    // debtors other than guarantors, account, investment, certificate).
+    std::string Relacionados_Busca(int32_t prestamo, int32_t cuenta, int32_t inversion, int32_t certificado);
+    // Up to three related persons of a product ("AH", "AP", "PR", "FO") into
+    // the current row of a receipt work table; the caller saves the row.
+    void Registra_Relacionado(int32_t codigo, const std::string& modulo, ado::Recordset& rs);
+    std::string Relacion_Clientes_Lavado(int32_t cliente);
+    // The company's next report sequence number; false leaves `secuencia` as it was.
+    bool CajaUAF_Secuencia(int32_t empresa, int32_t& secuencia);
 
     // ---- Returned cheques and in-transit items (tconcaj_cheques.cpp)
     // The customer has a returned cheque pending (or, with `todos`, any not annulled).
