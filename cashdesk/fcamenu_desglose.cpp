@@ -440,6 +440,11 @@ void Fcamenu::Ordena_Lista_Moneda(int16_t Index) {
 
 void Fcamenu::Auto_Genera_Distribucion(int16_t Index) {
     Rutinas::Protege("Auto_Genera_Distribucion", [&] {
+        if (Index == 0 && Desglose_Acumulado) {
+            // The customer's accumulated payment pays the received cash.
+            Usar_Acumulado(1);
+            return;
+        }
         double monto = Rutinas::Redondea(Lee(Ltotdevo));
         if (monto == 0 && LeeR(Ltotope) > 0) monto = LeeR(Ltotope);
         if (monto == 0) return;

@@ -414,6 +414,11 @@ TEST_F(PagoAcumulado, TheTransactionTakesOnlyWhatItNeedsOfEachKind) {
     EXPECT_EQ(Trim(v->Ldepo.List(0).substr(62, 12)), "300.00");
     EXPECT_EQ(Trim(v->Ldepo.List(0).substr(100, 10)), "4");
 
+    v->Lmone[0].Clear();
+    Total("250");
+    int16_t igual = '=';
+    v->idemon_KeyPress(0, igual);
+    EXPECT_EQ(Lineas(v->Lmone[0]), (std::vector<std::string>{"100.00 x 2", "50.00 x 1"})) << "\"=\" takes from it";
     v->Desglose_Acumulado.reset();
     v->Usar_Acumulado(1);
     EXPECT_EQ(Lineas(v->Lmone[0]), (std::vector<std::string>{"100.00 x 2", "50.00 x 1"})) << "nothing open: unchanged";
