@@ -317,6 +317,8 @@ public:
 
     // ---- Clearing and closing (fcamenu_limpia.cpp)
     void Blimpia_Click();
+    // Forgets the in-transit relation and the withheld charges; closes the linked-employees window.
+    void Olvida_Relacion_Cargos();
     void Limpia_Campos_Ingreso();
     vb::Variant Limpia_Promocion();
 

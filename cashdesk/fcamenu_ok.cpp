@@ -111,14 +111,7 @@ void Fcamenu::Bok_Click() {
 
 void Fcamenu::BSalida_Click() {
     if (!BSalida.Enabled()) return;
-    Relacion_Transito.clear();
-    for (double& c : Cargos_Pendientes) c = 0;
-    {
-        TConCon cfg;
-        cfg.Nomina_Busca(Sesion::Codigo_Empresa);
-        if (cfg.NOM_VICE == 1 || cfg.NOM_VIAH == 1 || cfg.NOM_VIDE == 1 || cfg.NOM_VIPR == 1 || cfg.NOM_VIIN == 1)
-            Rutinas::Cierra_Formulario("Fnopevi", true);
-    }
+    Olvida_Relacion_Cargos();
     const std::string operacion = vb::Left(Coper.Text(), 2);
     vb::Variant vacio{std::string()};
     MonOpec.Text(vacio);

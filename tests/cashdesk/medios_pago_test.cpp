@@ -15,6 +15,7 @@
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
+#include "forms/constants.h"
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "support/sesion_prueba.h"
@@ -479,6 +480,32 @@ TEST_F(Pagos, AnInTransitItemChangedSinceItWasListedIsNoticed) {
     EXPECT_TRUE(c.Recibo_CambioContadorActu(1, 40, leido));
     EXPECT_FALSE(c.Recibo_CambioContadorActu(1, 40, vb::Variant(std::string(" ")))) << "a blank counter";
     EXPECT_EQ(c.Recibo_ContadorActu(1, 41).ToLong(), 0) << "no item";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pagos, ExitInLoansEmptiesTheCollectionFirstAndAsksBeforeLeaving) {
+    v->Fdesg.Visible(true);
+    v->Pdatcli.Visible(true);
+    v->Lmone[0].AddItem(Efectivo("100.00", 2, 1));
+    v->BSalida.Enabled(true);
+    v->BSalida_Click();
+    EXPECT_EQ(v->Lmone[0].ListCount(), 0) << "the cash lists emptied";
+    EXPECT_FALSE(v->Pdatcli.Visible()) << "the collection panel hidden";
+    EXPECT_TRUE(v->IsLoaded());
+
+    v->Fdesg.Visible(false);
+    v->Bactiva[0].Visible(false);
+    sesion.usuario->answer(forms::vbNo);
+    v->BSalida_Click();
+    EXPECT_EQ(Ultimo(), "Está seguro de salir ?");
+    EXPECT_TRUE(v->IsLoaded()) << "No stays";
+    v->BSalida.Enabled(false);
+    const size_t antes = sesion.Mensajes().size();
+    v->BSalida_Click();
+    EXPECT_EQ(sesion.Mensajes().size(), antes) << "a disabled exit does nothing";
 }
 
 }  // namespace
