@@ -21,7 +21,7 @@
 #include "vb/variant.h"
 
 namespace ado { class Connection; }
-namespace forms { class ListControl; class ListBox; class ComboBox; class ListView; class TextBox; class DataControl; }
+namespace forms { class ListControl; class ListBox; class ComboBox; class ListView; class TextBox; class DataControl; class TreeView; }
 
 class TConCon {
 public:
@@ -532,7 +532,9 @@ public:
     // Company configuration (Config_Emp_Busca above). Registra inserts the row
     // with FECHPROC from CEMP_FECH, and never moves the date of an existing row.
     bool Config_Emp_Registra(int32_t& empresa);
-    void Config_Emp_Limpia();  // no failure of its own
+    // No failure of its own. The 55 settings that a found row always sets
+    // (bank transfers, receipt summary, …) keep their values.
+    void Config_Emp_Limpia();
     // Moves the business date of an existing company; false without a row.
     bool Config_Emp_FechaProcesoActualiza(int32_t empresa, std::string_view fecha);
 
@@ -542,7 +544,151 @@ public:
     static void Registra_Lectores_Configuracion();
     // ==== end of general, cash-desk and company configuration ================
 
+    // ==== Cash-desk lists, savings and contribution settings, company dates,
+    // directory, chart structure, currencies, banks =========================
+
+    // Document series (CA_SECU, CA_SESE). The caller's list items hold the
+    // description (1-40), the number (41-55) and the branch or box code
+    // (56-65); a per-box flag not 0 works on the box rows, 0 on the branch
+    // rows. Carga answers false for an empty list; Registra replaces the
+    // rows of the kind and level (an empty kind deletes nothing).
+    bool Carga_Secuencia(int32_t empresa, forms::ListControl& lista, std::string_view tipo, int16_t por_caja);
+    bool Registra_Secuencia(int32_t empresa, forms::ListControl& lista, std::string_view tipo, int16_t por_caja);
+    // Creates (or replaces) the row of one box; nothing with the flag 0.
+    bool Registra_Secuencia_caja_Nueva(int32_t empresa, int32_t caja, std::string_view tipo, int16_t por_caja,
+                                       int32_t numero);
+    bool Carga_Secuencia_Servicios(int32_t empresa, forms::ListControl& lista);
+    bool Registra_Secuencia_Servicios(int32_t empresa, forms::ListControl& lista);
+
+    // Savings passbook kinds (AH_LITI) in a tree: roots "R"/"U" + type code,
+    // children (types sharing a root's numbers) under their "U" root.
+    bool Config_Caj_LibrCarga(int32_t empresa, forms::TreeView& arbol);
+    bool Config_Caj_LibrRegistra(int32_t empresa, forms::TreeView& arbol);
+    // Breakdown order (CA_DASI): description 1-40, product kind 41-50, kind of
+    // distribution 51-60; saved in the list's order.
+    bool Config_Caj_AsigDesglose_Carga(int32_t empresa, forms::ListControl& lista, std::string_view tipo);
+    bool Config_Caj_AsigDesglose_Registra(int32_t empresa, forms::ListControl& lista, std::string_view tipo);
+    // Arrears ratings (PR_CAAT): Busca answers false (rating "") when no
+    // range holds the average, rounded to whole days.
+    bool Config_Caj_CalificacionAtraso_Busca(int32_t empresa, double dias, std::string& calificacion);
+    bool Config_Caj_CalificacionAtraso_Carga(int32_t empresa, forms::ListControl& lista);
+    bool Config_Caj_CalificacionAtraso_Registra(int32_t empresa, forms::ListControl& lista);
+    // Vault typification (CA_BOTI): typification 41-55, movement kind 56-65.
+    // Busca answers false without a row; "-" or empty reads "BO".
+    bool Carga_Tipificacion_Boveda(int32_t empresa, forms::ListControl& lista);
+    bool Registra_Tipificacion_Boveda(int32_t empresa, forms::ListControl& lista);
+    bool Busca_Tipificacion_Boveda(int32_t empresa, std::string_view tipo, std::string& tipificacion);
+
+    // ---- AHO_: savings settings (AH_CONF), per company and branch ----------
+    int32_t AHO_EMP = 0, AHO_SUC = 0, AHO_SDE = 0, AHO_SRE = 0, AHO_SND = 0, AHO_SNC = 0, AHO_SRV = 0;
+    std::string AHO_IRV, AHO_IDE, AHO_IRE, AHO_IND, AHO_INC;
+    int32_t AHO_SIN = 0;
+    std::string AHO_IIN;
+    // ---- CER_: contribution settings (CE_CONF), the same columns -----------
+    int32_t CER_EMP = 0, CER_SUC = 0, CER_SDE = 0, CER_SRE = 0, CER_SND = 0, CER_SNC = 0, CER_SRV = 0;
+    std::string CER_IRV, CER_IDE, CER_IRE, CER_IND, CER_INC;
+    int32_t CER_SIN = 0;
+    std::string CER_IIN;
+
+    bool Config_Aho_Busca(int32_t empresa, int32_t sucursal);
+    bool Config_Aho_Registra(int32_t empresa, int32_t sucursal);
+    bool Config_Cer_Busca(int32_t empresa, int32_t sucursal);
+    bool Config_Cer_Registra(int32_t empresa, int32_t sucursal);
+    // The movement number of a kind, drawn on the server in one call (with
+    // no_actualiza the series is not advanced). A Null answer leaves
+    // `numero` as passed.
+    bool Config_Aho_BuscaActuSecu(int32_t empresa, int32_t sucursal, std::string_view tipo, int32_t& numero,
+                                  bool no_actualiza);
+    bool Config_Cer_BuscaActuSecu(int32_t empresa, int32_t sucursal, std::string_view tipo, int32_t& numero,
+                                  bool no_actualiza);
+    // Passbook ranges of a kind (through the kind whose numbers it shares).
+    bool Config_Aho_SecLibreta(int32_t empresa, int32_t sucursal, int32_t tipo, int32_t& inicial, int32_t& final_,
+                               int32_t& secuencia);
+    bool Config_Cer_SecLibreta(int32_t empresa, int32_t sucursal, int32_t tipo, int32_t& inicial, int32_t& final_,
+                               int32_t& secuencia);
+    bool Config_Apo_SecLibreta(int32_t empresa, int32_t sucursal, int32_t tipo, int32_t& inicial, int32_t& final_,
+                               int32_t& secuencia);
+    // The ranges of a branch on the passbook tree: each node owning numbers
+    // shows its first 20 characters and the three numbers (10 each).
+    bool Config_Aho_SecLibretaBusca(int32_t empresa, int32_t sucursal, forms::TreeView& arbol);
+    bool Config_Aho_SecLibretaRegistra(int32_t empresa, int32_t sucursal, forms::TreeView& arbol);
+    bool Config_Cer_SecLibretaBusca(int32_t empresa, int32_t sucursal, forms::TreeView& arbol);
+    bool Config_Cer_SecLibretaRegistra(int32_t empresa, int32_t sucursal, forms::TreeView& arbol);
+    bool Config_Apo_SecLibretaBusca(int32_t empresa, int32_t sucursal, forms::TreeView& arbol);
+    bool Config_Apo_SecLibretaRegistra(int32_t empresa, int32_t sucursal, forms::TreeView& arbol);
+    // Contribution passbook kinds (CE_LITI), as the savings tree.
+    bool Config_Apo_LibrCarga(int32_t empresa, forms::TreeView& arbol);
+    bool Config_Apo_LibrRegistra(int32_t empresa, forms::TreeView& arbol);
+
+    // Company holidays (AD_LIBR): long items ("Diciembre, 25 del 2024" in
+    // 1-30, the date in 31-40) in date order, short items DD/MM/YYYY;
+    // FechaRegis replaces the holidays by the long list's dates.
+    bool Config_Emp_FechaCarga(int32_t empresa, forms::ListControl& lista);
+    bool Config_Emp_FechaCarga2(int32_t empresa, forms::ListControl& lista);
+    bool Config_Emp_FechaRegis(int32_t empresa, forms::ListControl& lista);
+    // Supplier withholdings (Qadsure, AD_SURE): identifier and description
+    // 1-40, "X" at 41 when always included, code 56-65.
+    bool Config_Emp_BuscaRetencionesSuplidores(int32_t empresa, forms::ListControl& lista,
+                                               ado::Connection* con = nullptr);
+    bool Config_Emp_RegistraRetencionesSuplidores(int32_t empresa, forms::ListControl& lista);
+
+    // ---- DIR_: one entry of the telephone directory (A_TELEDIRE) -----------
+    std::string DIR_NOM, DIR_CON, DIR_DIR, DIR_TEL, DIR_APA, DIR_EMA, DIR_CEL, DIR_FAX, DIR_RNC;
+    vb::Variant DIR_PRO;  // province code or Null
+    std::string DIR_NOT;
+    // Busca answers false for an empty or unknown code (an empty code changes nothing).
+    bool Directo_Busca(std::string_view codigo);
+    bool Directo_Registra(std::string_view codigo);
+    bool Directo_Existe(std::string_view codigo);
+    bool Directo_Borra(std::string_view codigo);
+    // An empty order becomes "NOMBDIRE" (written back); the filter is a WHERE
+    // clause composed by the caller with its values quote-doubled.
+    bool Directo_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+
+    // ---- CAT_: one entry of the shared chart structure (A_CONSCUEN) --------
+    std::string CAT_NOM;
+    vb::Variant CAT_TIT;  // Boolean: a heading account
+    int16_t CAT_SUB = 0, CAT_NIV = 0, CAT_NFI = 0;
+    void Catalog_Limpia();
+    // Busca and Existe answer false for Null; Registra records the change for
+    // the branches only when `sincroniza` is set (a deletion always).
+    bool Catalog_Busca(const vb::Variant& identificador);
+    bool Catalog_Registra(std::string_view identificador, bool sincroniza);
+    bool Catalog_Existe(const vb::Variant& identificador);
+    bool Catalog_Borra(std::string_view identificador);
+    bool Catalog_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+
+    // Currencies enabled per company and module (AD_COMO). The caller's list
+    // items hold the currency code at 41-50; the combo's at 101-110.
+    bool Config_Moneda_TiposCarga(int32_t empresa, std::string_view modulo, forms::ListBox& lista);
+    bool Config_Moneda_TiposRegis(int32_t empresa, std::string_view modulo, forms::ListBox& lista);
+    // `condicion` is SQL composed by the caller ("AND TIPOMODU = 'PR'").
+    void Moneda_Instrumento_Carga(int32_t empresa, forms::ComboBox& combo, std::string_view condicion,
+                                  bool agrega_local, bool sin_relleno);
+    bool Verifica_Uso_Moneda(int32_t empresa, std::string_view modulo);
+
+    // ---- CHE_: banks-and-cheques settings (CH_CONF) ------------------------
+    int32_t CHE_NSOL = 0, CHE_NREC = 0, CHE_CCHE = 0;
+    vb::Variant CHE_BPRE;
+    int16_t CHE_GESE = 0;  // −1/0
+    vb::Variant CHE_FCIE;
+    int16_t CHE_RECH = 0;
+    vb::Variant CHE_CORE;
+    int32_t CHE_NTRA = 0;
+    std::string CHE_PREF;
+    int16_t CHE_IMSO = 0;
+    vb::Variant CHE_HCIE;
+    int16_t CHE_IMSP = 0;
+    std::string CHE_NPRE;
+    int16_t CHE_OBVERI = 0, CHE_ICOM = 0;
+    // Busca clears part of the group (CHE_CCHE, CHE_BPRE, CHE_RECH, CHE_CORE
+    // and CHE_NTRA keep earlier values) and answers true also without a row.
+    bool Config_Che_Busca(int32_t empresa);
+    bool Config_Che_Registra(int32_t empresa);
+
 private:
+    void Config_Aho_Limpia();
+    void Config_Cer_Limpia();
     void Config_Pre_Limpia();
     bool Config_Pre_Guarda(int32_t empresa, int32_t sucursal);
 };

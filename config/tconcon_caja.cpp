@@ -14,13 +14,13 @@ namespace {
 using T = TConCon;
 
 // In column order: numbers through Valor_Numerico (CODITIMO too: a Null there
-// reads 0), texts joined to "".
+// reads 0), texts joined to "". The currency is saved only when it names one.
 const Campo kCaja[] = {
     {"TRANEFEC", &T::CAJ_TREF},
-    {"CODITIMO", &T::CAJ_TIMO},
+    {"CODITIMO", &T::CAJ_TIMO, Lee::Numero, Escribe::NuloSiNoPositivo},
     {"MONTEQUI", &T::CAJ_MOEQ},
     {"TASADIAR", &T::CAJ_TADI},
-    {"HORATASA", &T::CAJ_HOTA, Lee::Ninguna},  // read by its own rule
+    {"HORATASA", &T::CAJ_HOTA, Lee::Ninguna, Escribe::Ninguna},  // read and written by its own rule
     {"LETRTREF", &T::CAJ_LETE, Lee::Texto},
     {"IMPRDESG", &T::CAJ_IMDE},
     {"NOMOCHEQ", &T::CAJ_NOCH},
@@ -149,6 +149,11 @@ bool TConCon::Config_Caj_Registra(int32_t empresa) {
             rs("CODIEMPR").Value(vb::Variant(empresa));
         }
         Columnas::Escribe_Fila(Columnas::Enlaza(*this, kCaja), rs, Columnas::Modo::Cambiadas);
+        // The hour is kept only when it reads as a date or time; the load
+        // reads back an empty text for anything else.
+        std::string hora = Columnas::Es_Fecha_U_Hora(CAJ_HOTA) ? CAJ_HOTA : std::string();
+        if (rs.EditMode() == ado::adEditAdd || !Mismo_Valor(rs("HORATASA").Value(), vb::Variant(hora)))
+            rs("HORATASA").Value(vb::Variant(hora));
         edicion.Update();
         rs.Close();
     });

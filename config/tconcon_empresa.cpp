@@ -252,11 +252,6 @@ void TConCon::Empresa_UsuCarga(int32_t usuario, forms::ListControl& lista, std::
 }
 
 bool TConCon::Empresa_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden) {
-    return Rutinas::Protege("Empresa_Consulta", [&] {
-        if (orden.empty()) orden = "IDENEMPR";
-        control.RecordSource = "SELECT * FROM AD_EMPR " + std::string(filtro) + " ORDER BY " + orden;
-        Rutinas::Acceso_Tabla(control);
-        // The grid browses a copy detached from the connection.
-        control.Recordset().ActiveConnection(ado::Connection());
-    });
+    // The grid browses a copy detached from the connection.
+    return Consulta_Tabla("Empresa_Consulta", control, "SELECT * FROM AD_EMPR ", filtro, orden, "IDENEMPR");
 }

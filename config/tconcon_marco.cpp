@@ -5,10 +5,14 @@
 #include "ado/ado.h"
 #include "config/sincronizacion.h"
 #include "core/data/conexiones.h"
+#include "core/data/edicion.h"
+#include "forms/data.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
 #include "core/text/numeros.h"
+#include "core/errors/maneja_error.h"
+#include "core/text/textos.h"
 #include "vb/convert.h"
 #include "vb/error.h"
 #include "vb/strings.h"
@@ -84,6 +88,45 @@ void Llamada_SP::Ejecuta() {
 bool Llamada_SP::Fallo_Por_Lista() const { return p_->por_lista; }
 
 vb::Variant Llamada_SP::Salida(std::string_view nombre) const { return p_->cmd.Parameters().Item(nombre).Value(); }
+
+// ---- Lists ------------------------------------------------------------------
+
+bool Guarda_Lista(const char* nombre, std::string_view borra, std::string_view abre, int32_t cuantas,
+                  const std::function<void(ado::Recordset&, int32_t)>& fila) {
+    if (!borra.empty() &&
+        !Rutinas::Protege(nombre, [&] { TDatCon::ConDat().Execute(borra, ado::adExecuteNoRecords); }))
+        return false;
+    ado::Recordset rs = ado::Recordset::New();
+    if (!Rutinas::Protege(nombre, [&] { Rutinas::Acceso_Datos(rs, abre); })) return false;
+    for (int32_t i = 0; i < cuantas; ++i) {
+        bool ok = Rutinas::Protege(nombre, [&] {
+            Rutinas::Edicion edicion(rs);
+            rs.AddNew();
+            fila(rs, i);
+            edicion.Update();
+        });
+        if (!ok) return false;
+    }
+    rs.Close();
+    return true;
+}
+
+bool Consulta_Tabla(const char* nombre, forms::DataControl& control, std::string_view desde, std::string_view filtro,
+                    std::string& orden, const char* por_defecto) {
+    return Rutinas::Protege(nombre, [&] {
+        if (orden.empty()) orden = por_defecto;
+        control.RecordSource = std::string(desde) + std::string(filtro) + " ORDER BY " + orden;
+        Rutinas::Acceso_Tabla(control);
+        control.Recordset().ActiveConnection(ado::Connection());
+    });
+}
+
+std::string Reemplaza_Posiciones(std::string_view item, int32_t desde, int32_t ancho, const vb::Variant& texto) {
+    std::string antes = vb::Left(item, desde - 1);
+    int64_t falta = (desde - 1) - vb::Len(antes);
+    if (falta > 0) antes += std::string(static_cast<size_t>(falta), ' ');
+    return antes + Rutinas::Alinea_Izquierda(texto, ancho) + vb::Mid(item, desde + ancho);
+}
 
 // ---- The older password transformation ---------------------------------------
 

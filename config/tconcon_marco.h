@@ -4,6 +4,7 @@
 // core/data/columnas.h over TConCon's members). Only the files of this folder
 // include it.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "core/data/columnas.h"
 
 namespace ado { class Recordset; class Connection; }
+namespace forms { class DataControl; }
 
 namespace config {
 
@@ -74,6 +76,25 @@ using Columnas::Texto_Fecha;
 std::string Codifica_Texto(std::string_view texto);
 std::string Decodifica_Texto(std::string_view texto);
 
+
+// The save of a list family: runs `borra` (none when empty) on the main
+// connection, opens `abre`, then adds `cuantas` rows, `fila` writing the
+// columns of row i (0-based) between AddNew and Update. Each statement runs
+// under the shared handler as `nombre`, so a retry repeats only the one that
+// failed; false when it said leave (the rows added so far stay).
+bool Guarda_Lista(const char* nombre, std::string_view borra, std::string_view abre, int32_t cuantas,
+                  const std::function<void(ado::Recordset&, int32_t)>& fila);
+
+// Binds a search grid's data control to a copy of `desde` (the "SELECT *
+// FROM" part) detached from the connection; the filter is a WHERE clause
+// composed by the caller; an empty order becomes `por_defecto` (written back).
+bool Consulta_Tabla(const char* nombre, forms::DataControl& control, std::string_view desde, std::string_view filtro,
+                    std::string& orden, const char* por_defecto);
+
+// A list item with the characters from `desde` (1-based) over `ancho`
+// replaced by `texto` left-aligned in that width; a short item is first
+// filled with blanks.
+std::string Reemplaza_Posiciones(std::string_view item, int32_t desde, int32_t ancho, const vb::Variant& texto);
 
 // Join of SQL text with a 32-bit key.
 inline std::string N(int64_t v) { return std::to_string(v); }

@@ -1,5 +1,6 @@
-// Stored procedures of the configuration area: fiscal receipt numbers and the
-// numbering of journal-entry types. Each runs on the caller's session, inside
+// Stored procedures of the configuration area: fiscal receipt numbers, the
+// numbering of journal-entry types and the savings and contribution movement
+// numbers. Each runs on the caller's session, inside
 // its transaction, with its parameters by position.
 //
 // Numbers move on by compare and set: the new number is stored only where the
@@ -261,9 +262,65 @@ void Tipo_Secuencia(ProcContext& ctx) {
     ctx.Fail(1205, "No se pudo tomar el número del tipo de transacción: demasiadas sesiones a la vez. Intente de nuevo");
 }
 
+// The series column of each movement kind of the savings and contribution
+// settings; nullptr for a kind that has none.
+const char* Columna_Serie(const std::string& tipo) {
+    static const std::pair<const char*, const char*> kSeries[] = {
+        {"DE", "SECUDEPO"}, {"RE", "SECURETI"}, {"ND", "SECUDEBI"},
+        {"NC", "SECUCRED"}, {"RV", "SECUREVA"}, {"IN", "SECUINTE"},
+    };
+    for (const auto& [k, c] : kSeries)
+        if (tipo == k) return c;
+    return nullptr;
+}
+
+// pa_Ahorro_MoviSecuencia (CODIEMPR, CODISUCU, TIPO, SECU out, NoActualiza,
+// sinCommit) and pa_Aportacion_MoviSecuencia (the same without sinCommit):
+// the next movement number of the kind for the branch, the series' last
+// number plus one, stored unless NoActualiza is 1. The series is moved by
+// compare and set, inside the caller's transaction: two sessions never get
+// the same number, and a rollback of the caller's work gives the number back
+// to the series instead of leaving a gap.
+void Movimiento_Secuencia(ProcContext& ctx, const char* tabla, const char* area) {
+    engine::Session& db = ctx.Db();
+    int32_t empresa = Entero(ctx.Param(0).value);
+    int32_t sucursal = Entero(ctx.Param(1).value);
+    std::string tipo = vb::UCase(vb::Trim(Texto(ctx.Param(2).value)));
+    bool guarda = Entero(ctx.Param(4).value) != 1;
+    const char* columna = Columna_Serie(tipo);
+    if (columna == nullptr)
+        ctx.Fail(kErrorUsuario, std::string("Tipo de movimiento de ") + area + " sin secuencia: " + tipo);
+    std::string col(columna), t(tabla);
+    std::string donde = " FROM " + t + " WHERE CODIEMPR = ? AND CODISUCU = ?";
+    for (int intento = 0; intento < kIntentos; ++intento) {
+        auto f = Filas(db, "SELECT " + col + donde, {P(vb::Variant(empresa)), P(vb::Variant(sucursal))});
+        if (f.empty())
+            ctx.Fail(kErrorUsuario, std::string("No existe la configuración de ") + area + " de la sucursal " +
+                                        std::to_string(sucursal) + " de la empresa " + std::to_string(empresa));
+        vb::Variant leido = f[0][0];
+        int32_t n = Entero(leido) + 1;
+        if (n <= 0) n = 1;
+        if (guarda) {
+            std::string igual = leido.IsNull() ? col + " IS NULL" : col + " = " + std::to_string(Entero(leido));
+            auto res = db.Execute("UPDATE " + t + " SET " + col + " = ? WHERE CODIEMPR = ? AND CODISUCU = ? AND " + igual,
+                                  {P(vb::Variant(n)), P(vb::Variant(empresa)), P(vb::Variant(sucursal))});
+            if (res.recordsAffected < 1) continue;
+        }
+        ctx.Param(3).value = vb::Variant(n);
+        return;
+    }
+    ctx.Fail(1205, std::string("No se pudo tomar el número de movimiento de ") + area +
+                       ": demasiadas sesiones a la vez. Intente de nuevo");
+}
+
+void Ahorro_MoviSecuencia(ProcContext& ctx) { Movimiento_Secuencia(ctx, "AH_CONF", "ahorros"); }
+void Aportacion_MoviSecuencia(ProcContext& ctx) { Movimiento_Secuencia(ctx, "CE_CONF", "aportaciones"); }
+
 }  // namespace
 
 void Registra_Config() {
+    engine::RegisterProcedure("pa_Ahorro_MoviSecuencia", &Ahorro_MoviSecuencia);
+    engine::RegisterProcedure("pa_Aportacion_MoviSecuencia", &Aportacion_MoviSecuencia);
     engine::RegisterProcedure("pa_comprobante_fiscal", &Comprobante_Fiscal);
     engine::RegisterProcedure("pa_CompFiscal_ExisteSecuencia", &Existe_Secuencia);
     engine::RegisterProcedure("pa_Contabilidad_TipoSecuencia", &Tipo_Secuencia);

@@ -682,3 +682,11 @@ CREATE VIEW Qmotipo AS
 SELECT C.CODIEMPR, C.TIPOMODU, M.*
 FROM AD_COMO C
 INNER JOIN MO_TIPO M ON M.CODITIMO = C.CODITIMO;
+
+-- Supplier withholdings of a company: whether each withholding type is
+-- always included.
+CREATE TABLE AD_SURE (
+    CODIEMPR INT NOT NULL,
+    CODIRETE INT NOT NULL,
+    INCLSIEM SMALLINT NULL
+);

@@ -687,3 +687,40 @@ CREATE TABLE CA_STDE (
     CODICDEO INT NOT NULL,
     CANTAUTO FLOAT NULL DEFAULT 0
 );
+
+-- Document series of the cash desk: a branch row (CODISUCU, NUMESECU) or a
+-- cash-box row (CODICAJA, NUMESECA) per kind ("INGR" income, "EGRE" expense);
+-- the stored number is the next one to issue.
+CREATE TABLE CA_SECU (
+    CODIEMPR INT NOT NULL,
+    TIPOSECU VARCHAR(10) NULL,
+    CODISUCU INT NULL,
+    NUMESECU INT NULL,
+    CODICAJA INT NULL,
+    NUMESECA INT NULL
+);
+
+-- Service receipt series per branch: the next number to issue.
+CREATE TABLE CA_SESE (
+    CODIEMPR INT NOT NULL,
+    CODISUCU INT NULL,
+    SECUSERV INT NULL
+);
+
+-- Order in which a payment assignment is spread over the kinds of products,
+-- per kind of distribution ("AS" assignments, "SO" their surplus).
+CREATE TABLE CA_DASI (
+    CODIEMPR INT NOT NULL,
+    TIPODESG VARCHAR(10) NULL,
+    ORDEDESG INT NULL,
+    TIPOREGI VARCHAR(10) NULL,
+    DESCDESG VARCHAR(40) NULL
+);
+
+-- Typification under which each kind of cash movement is presented for the
+-- vault ("-" or empty: none).
+CREATE TABLE CA_BOTI (
+    CODIEMPR INT NOT NULL,
+    TIPOMOVI VARCHAR(10) NULL,
+    TIPIFICA VARCHAR(15) NULL
+);

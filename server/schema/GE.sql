@@ -1029,6 +1029,14 @@ CREATE TABLE GE_PRVI (
     IDENSUPE VARCHAR(10) NULL
 );
 
+-- Know-your-customer switches per company (VALORCON 1: on).
+CREATE TABLE GE_COCC (
+    CODIEMPR INT NOT NULL,
+    IDENCOCC VARCHAR(20) NOT NULL,
+    VALORCON SMALLINT NULL,
+    PRIMARY KEY (CODIEMPR, IDENCOCC)
+);
+
 -- Know-your-customer revisions of a customer and the persons named in each
 -- (who performs the customer's operations).
 CREATE TABLE GE_HCLJ (
