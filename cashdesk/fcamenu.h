@@ -495,6 +495,72 @@ public:
     bool Aplica_Monto_Cargos(double& monto);
     void Escribe_Balance_Resultante();
 
+    // ---- Choosing what the collection pays: the instalment selection and the
+    // distribution of a typed amount (fcamenu_prestamos_seleccion.cpp,
+    // fcamenu_prestamos_distribucion.cpp), the "first" scans and the interest
+    // day (fcamenu_prestamos_mora.cpp), the debt to date, the payoff and the
+    // amount buttons (fcamenu_prestamos_deuda.cpp). Reset with each loan.
+    double Monto_Distribuir = 0;  // the amount typed in mondis
+    double Monto_Adicional = 0, Adicional_Aplicado = 0;
+    double Adicional_Capital = 0, Adicional_Interes = 0, Adicional_Comision = 0, Adicional_Mora = 0,
+           Adicional_Cargos = 0;
+    double Total_Mora = 0, Total_Cargos = 0, Total_Seguro = 0, Total_Capital = 0;
+    double Mora_Adeudada = 0;
+    std::string Fecha_Cobro;         // the business date the collection is made at
+    std::string Fecha_Cuota_Actual;  // the collection's effective date
+    std::string Cuota_Interes;       // code (10) and interest (15) of the last instalment with interest
+    bool En_Calculo = false, Distribucion_En_Uso = false, Pago_Total = false, Detener_Seleccion = false;
+    bool Guarda_Click = false, Recalcula_Al_Click = true, Segunda_Pasada_Interes = false;
+    bool Anticipo_Diferido = false, Anticipo_Suspendido = false, Incluye_Todas_Cuotas = false;
+    int16_t Cuotas_Vencidas = 0;
+    int16_t Abono_Cuota = 0;  // 1: an instalment may be paid in part
+    int32_t Ultima_Cuota_Mora = 0, Ultima_Cuota_Cargo = 0;
+    std::vector<std::string> Lista_Inicio_Cuotas;  // period starts, built at load
+    double Anticipo_Disponible = 0;
+    bool Mondis_Retenido = false;  // the panel is writing mondis: its Change does nothing
+    forms::ControlArray<forms::Label> Label12{this, "Label12", 2};
+    forms::Label LAdicN{this, "LAdicN"};
+    double Montos_Cobro[6] = {0, 0, 0, 0, 0, 0};
+    void Lcuot_Click();
+    void Selecciona_cuota_automa();
+    void Selecciona_Cuotas();
+    void Selecciona_Cuotas_Prim();
+    void Selecciona_Cuotas_PrimTipoI();
+    void Muestra_Totales_Cobro(double capital, double otro_capital, double parcial, double interes, double comision,
+                               double cargos, double seguro, bool mora_mostrada, const std::string& enteras,
+                               const std::string& parciales, bool cargos_contados, bool seguro_contado,
+                               bool capital_contado);
+    int32_t Determina_UltimaCuotaCap();
+    void Aplica_Cargos_Monto(double& monto, bool devuelve);
+    void Selecciona_Todas(bool valor, bool adicionales, bool todas);
+    void ActDes_Abocap(bool que, int16_t quien);
+    void ActDes_Dist(bool que, int16_t quien);
+    void Evaluar_Abonar_Inicio();
+    // Distribution-mode handlers of the panel.
+    void DISTRIB_Click();
+    void mondis_Change();
+    void mondis_KeyPress(int16_t& KeyAscii);
+    void AdicInicia_KeyPress(int16_t& KeyAscii);
+    void SOLADI_Click();
+    void INCADI_Click();
+    // What the posting would do to the instalment table, shown and not written.
+    void Pre_Distribucion();
+    // The scans that take a part of all instalments first (amount by reference).
+    double Calcula_mora(double& monto, bool& agotado, bool cuenta_interes);
+    double Calcula_Mora_MetodoCargoMoraInteresPrimero(double& monto, bool& agotado, double& cargos, double& seguro);
+    bool Calcula_Capital_Primero(double& monto, bool& agotado, double& capital);
+    double Calcula_CargoCuota(double& monto, bool& agotado, const std::string& fecha, const std::string& inicio);
+    void Busca_DiaInteres(int32_t prestamo, int32_t cuota, double interes);
+    // Debt to date, payoff and prepayment.
+    void Deudaaldiadehoy(bool pago_total, int16_t incluye_no_vencidas);
+    bool Suma_TotalSeg(int32_t prestamo, const std::string& fecha);
+    void Posiciona_Lugar_Capital();
+    bool Aplica_Anticipo_Prestamo(bool conserva, bool lista);
+    void Bdiahoy_Click();
+    void Bdeuda_Click();
+    void Bdistadic_Click();
+    double Total_CuotasAdicionales(int32_t cuota);
+
     // ---- Supervisor approvals (fcamenu_autorizacion.cpp). The request in
     // hand and, per request kind, whether it was granted for the operation in hand.
     int32_t Codigo_Solicitud = 0;
@@ -511,8 +577,7 @@ public:
                             std::string* TIPOSOTR = nullptr);
     void Autorizacion_Limpia();
 
-    // ---- The instalment-payment mode of a loan payment (fcamenu_acumulado.cpp)
-    int16_t Abono_Cuota = 0;
+    // ---- The instalment-payment mode of a loan payment into Abono_Cuota (fcamenu_acumulado.cpp)
     void Evalua_AbonoCuota();
 
     // ---- The accumulated payment of a customer (fcamenu_acumulado.cpp): the
@@ -554,6 +619,16 @@ private:
                             int16_t cobrador, const std::string& sufijo, std::string& numero_prestamo,
                             int32_t& registrados);
     void Conecta_Prestamos();  // the events of the loan collection panel
+    void Conecta_Distribucion();  // the amount, selection and distribution controls
+    // The not-yet-due instalment positioned in Tabla_Cuotas collects only its accrued interest.
+    bool Regla_Devengo(int32_t numero_linea);
+    // The scans' filters of distribution mode: whether the line takes part.
+    bool Filtro_Linea(const std::string& linea);
+    int16_t Lee_Cuotas_Vencidas();  // overdue instalments at Fecha_Cobro
+    bool En_Periodo(ado::Recordset& cuota, const std::string& fecha);
+    bool Lee_Linea_Distribucion(int32_t fila, const TConCon& cfg, int32_t ultima_capital, bool prim, int16_t metodo,
+                                double mora_antes, double v[7], bool& sigue);
+    void Prepara_Seleccion();  // the values a fresh loan starts the selection with
 
     std::unique_ptr<TConCaj> caja_;
     std::unique_ptr<TConCli> cli_;

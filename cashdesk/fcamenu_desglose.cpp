@@ -614,6 +614,7 @@ void Fcamenu::RedondeaMontoRecibo1(bool solo_calcula, double& diferencia) {
             vb::Variant(Rutinas::Redondea(Rutinas::Redondea(Cargo_Cuotas + Monto_Cargos_Lista) + d))));
         // The difference is smaller than the unit: it is paid in non-significant coins.
         Auto_Genera_Distribucion2(d);
+        Aplica_Anticipo_Prestamo(true, false);
         diferencia = d;
         // Marked as the rounding, so that the total's change handler can take it out again.
         Lcargo.Tag(Rutinas::Como_Texto(vb::Variant(d)));

@@ -101,6 +101,7 @@ void Fcamenu::Conecta_Prestamos() {
     Lsegu.Change = [this] { Calcula_TotalP(); };
     for (forms::TextBox* t : {&Lcapi, &Linte, &Lcomi, &Lmora, &Lcargo, &abocap}) t->KeyPress = solo_decimal;
     noredo.Click = [this] { Calcula_TotalP(); };
+    Conecta_Distribucion();
 }
 
 void Fcamenu::FdataP_Inicia() {
@@ -508,6 +509,8 @@ void Fcamenu::Busca_Datos_Prestamo() {
         if (Tabla_Cuotas->Bof() && Tabla_Cuotas->Eof())
             vb::Raise(9003, "El préstamo no tiene tabla de cuotas", "Busca_Datos_Prestamo");
         Cuotas_Atrasadas = Busca_Cuotas_Atrasadas(Fecha_Efectiva);
+        Prepara_Seleccion();
+        Evaluar_Abonar_Inicio();
 
         TConCli cli;
         cli.Cliente_Busca(pre_->PRE_CLIE);
@@ -575,6 +578,7 @@ void Fcamenu::Busca_Datos_Prestamo() {
 
         Pdatcli.Visible(true);
         PanelCliente.Tag("");
+        if (!en_transito) Deudaaldiadehoy(false, cfg.CEMP_IADI);
         Presenta_Panel_Cobro(true);
 
         if (!en_transito) {

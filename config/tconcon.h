@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/registro_fiscal.h"
 #include "vb/variant.h"
@@ -685,6 +686,100 @@ public:
     // and CHE_NTRA keep earlier values) and answers true also without a row.
     bool Config_Che_Busca(int32_t empresa);
     bool Config_Che_Registra(int32_t empresa);
+
+    // ---- Required fields of loan applications (PR_COSO), know-your-customer
+    // switches (GE_COCC) and required fields of savings accounts (AH_OBLI).
+    // A flag is 1 when the field is required.
+    // Loader of a class row, applicant and co-applicant: 1 required, counts as numbers.
+    struct Obligatorios_Personas {
+        int16_t SOLIINGR = 0, SOLIESSI = 0, SOLIRPER = 0, SOLIRCOM = 0, SOLIRFAM = 0, SOLIRBAN = 0, SOLICYIN = 0, SOLICYFN = 0;
+        int16_t SOLICYCE = 0, SOLINETI = 0, SOLINEDA = 0, SOLIEMDA = 0, SOLICADE = 0, SOLICREP = 0, SOLICREC = 0, SOLICREF = 0;
+        int16_t SOLICREB = 0, COSOINGR = 0, COSOESSI = 0, COSORPER = 0, COSORFAM = 0, COSORBAN = 0, COSOCYIN = 0, COSOCYFN = 0;
+        int16_t COSOCYCE = 0, COSONETI = 0, COSONEDA = 0, COSOEMDA = 0, COSOCADE = 0, COSOCREP = 0, COSOCREF = 0, COSOCREB = 0;
+        int16_t SOLITICU = 0, SOLINUCU = 0, COSOTICU = 0, COSONUCU = 0;
+    };
+    // Loader of a class row, the loan, its guarantees and guarantors.
+    struct Obligatorios_Prestamo {
+        int16_t PRESPROP = 0, PRESREFE = 0, PRESGARA = 0, PRESTIRE = 0, PRESDICO = 0, PRESHOVI = 0, PRESDIVI = 0, PRESCARA = 0;
+        int16_t PRESTINE = 0, PRESOFNE = 0, PRESREPR = 0, PRESCOBR = 0, PRESGRUP = 0, PRESDEST = 0, PRESANAL = 0, PRESPROM = 0;
+        int16_t APLIRCRS = 0, APLIRCRC = 0, APLICFHA = 0, APLIPOLI = 0, APLIRETA = 0, OBLIDIRE = 0, OBLIDIR1 = 0, OBLIDIR2 = 0;
+        int16_t OBLIOCUP = 0, OBLITIPO = 0;
+        int32_t DIASSOLI = 0;
+        int16_t GARAPCON = 0, GARAPFOR = 0, GARAPGAD = 0, GARAPRGA = 0, GARAPFPO = 0, GARAPFVP = 0, PRESCURE = 0, PRESCOME = 0;
+        int16_t PRESREFP = 0, PRESNORE = 0, PRESFACR = 0, PRESCUPI = 0, PRESFERE = 0, PRESORCR = 0, PRESSUSE = 0, PRESPRUS = 0;
+        int16_t PRESMUUS = 0, GARAPRVI = 0, PRESTIIN = 0, PRESRARD = 0, CANTGAPF = 0, CANTFIPF = 0, CANTGAPJ = 0, CANTFIPJ = 0;
+    };
+    // Writer of a class row; the counts are the texts the window holds.
+    struct Obligatorios_Clase {
+        int16_t SOLIINGR = 0, SOLIESSI = 0, SOLIRPER = 0, SOLIRCOM = 0, SOLIRFAM = 0, SOLIRBAN = 0, SOLICYIN = 0, SOLICYFN = 0;
+        int16_t SOLICYCE = 0, SOLINETI = 0, SOLINEDA = 0, SOLIEMDA = 0, SOLICADE = 0, SOLITICU = 0, SOLINUCU = 0, SOLIOBDI = 0;
+        int16_t SOLIOBCA = 0, SOLIOBCS = 0, COSOINGR = 0, COSOESSI = 0, COSORPER = 0, COSORFAM = 0, COSORBAN = 0, COSOCYIN = 0;
+        int16_t COSOCYFN = 0, COSOCYCE = 0, COSONETI = 0, COSONEDA = 0, COSOEMDA = 0, COSOCADE = 0, COSOTICU = 0, COSONUCU = 0;
+        int16_t COSOOBDI = 0, COSOOBCA = 0, COSOOBCS = 0;
+        std::string SOLICREP, SOLICREC, SOLICREF, SOLICREB, COSOCREP, COSOCREF, COSOCREB;
+        int16_t CANTGAPF = 0, CANTFIPF = 0, CANTGAPJ = 0, CANTFIPJ = 0, PRESPROP = 0, PRESREFE = 0, PRESGARA = 0, PRESTIRE = 0;
+        int16_t PRESDICO = 0, PRESHOVI = 0, PRESDIVI = 0, PRESCARA = 0, PRESTINE = 0, PRESOFNE = 0, PRESREPR = 0, PRESCOBR = 0;
+        int16_t PRESGRUP = 0, PRESDEST = 0, PRESANAL = 0, PRESPROM = 0, APLIRCRS = 0, APLIRCRC = 0, APLICFHA = 0, APLIPOLI = 0;
+        int16_t APLIRETA = 0, OBLIDIRE = 0, OBLIDIR1 = 0, OBLIDIR2 = 0, OBLIOCUP = 0, OBLITIPO = 0;
+        int32_t DIASSOLI = 0;
+        int16_t GARAPCON = 0, GARAPFOR = 0, GARAPGAD = 0, GARAPRGA = 0, GARAPFPO = 0, GARAPFVP = 0, OBLINOVE = 0, OBLIDIVE = 0;
+        int16_t OBLICEVE = 0, GARAPRVI = 0, PRESCURE = 0, PRESCOME = 0, PRESREFP = 0, PRESNORE = 0, PRESFACR = 0, PRESCUPI = 0;
+        int16_t PRESFERE = 0, PRESORCR = 0;
+        int32_t CATEMOBS = 0, CATEFOBS = 0, CATEROBS = 0, CATEMOBC = 0, CATEFOBC = 0, CATEROBC = 0;
+        int16_t BLDASOLI = 0, BLDACOSO = 0, PRESSUSE = 0, PRESPRUS = 0, PRESMUUS = 0, PRESTIIN = 0, PRESRARD = 0, SOLIORIP = 0;
+    };
+    // Loader of the general row (class 0 or Null).
+    struct Obligatorios_Generales {
+        int16_t GARAREGI = 0, GARAFETA = 0, GARAFEVT = 0, GARAUBIC = 0, GARACLAS = 0, GARAFEAD = 0, GARAFERE = 0, GARAANCO = 0;
+        int16_t GARAFEPO = 0, GARAFEVP = 0, GARAENEM = 0, GARAIDEN = 0, GARARAGA = 0, GARAPROP = 0, GARAGARA = 0, GARANOTA = 0;
+        int16_t GARAVTIP = 0, GARAVMAR = 0, GARAVMOD = 0, GARAVCOL = 0, GARAVANO = 0, GARAVCHA = 0, GARAVNMO = 0, GARAVNSE = 0;
+        int16_t GARAVPLA = 0, GARAVPUE = 0, GARAVPAS = 0, GARAVDUE = 0, GARAVPOL = 0, GARASNSO = 0, GARASNMA = 0, GARASPOR = 0;
+        int16_t GARASNLI = 0, GARASNFO = 0, GARASMUN = 0, GARASEXT = 0, GARASPAR = 0, GARASDCA = 0, GARASLIM = 0, GARASVTE = 0;
+        int16_t GARASATE = 0, GARASVCO = 0, GARASACO = 0, GARASPRO = 0, SOLINACI = 0, SOLIDIRE = 0, SOLIMAIL = 0, SOLITELE = 0;
+        int16_t SOLIFENA = 0, SOLIPASA = 0, SOLIASOC = 0, SOLIPROY = 0, SOLIEMIS = 0, SOLIPRTV = 0, SOLIFEPR = 0;
+        int32_t CARAMINI = 0;
+        int16_t GARAPRVI = 0, PRESTIIN = 0;
+    };
+    // Writer of the general row: only these columns of it.
+    struct Obligatorios_General {
+        int32_t CARAMINI = 0;
+        int16_t GARAREGI = 0, GARAFETA = 0, GARAFEVT = 0, GARAUBIC = 0, GARACLAS = 0, GARAFEAD = 0, GARAFERE = 0, GARAANCO = 0;
+        int16_t GARAFEPO = 0, GARAFEVP = 0, GARAENEM = 0, GARAIDEN = 0, GARARAGA = 0, GARAPROP = 0, GARAGARA = 0, GARANOTA = 0;
+        int16_t GARAVTIP = 0, GARAVMAR = 0, GARAVMOD = 0, GARAVCOL = 0, GARAVANO = 0, GARAVCHA = 0, GARAVNMO = 0, GARAVNSE = 0;
+        int16_t GARAVPLA = 0, GARAVPUE = 0, GARAVPAS = 0, GARAVDUE = 0, GARAVPOL = 0, GARASNSO = 0, GARASNMA = 0, GARASPOR = 0;
+        int16_t GARASNLI = 0, GARASNFO = 0, GARASMUN = 0, GARASEXT = 0, GARASPAR = 0, GARASDCA = 0, GARASLIM = 0, GARASVTE = 0;
+        int16_t GARASATE = 0, GARASVCO = 0, GARASACO = 0, GARASPRO = 0, GARACAIM = 0, GARAPRVI = 0, SOLINACI = 0, SOLIDIRE = 0;
+        int16_t SOLIMAIL = 0, SOLIFENA = 0, SOLITELE = 0, SOLIPASA = 0, SOLIASOC = 0, SOLIPROY = 0, SOLIEMIS = 0, SOLIPRTV = 0;
+        int16_t SOLIFEPR = 0, SOLIFEVI = 0, SOLITIVI = 0, SOLIAÑVI = 0, SOLIPEAP = 0, SOLIMOAP = 0, SOLIEFEC = 0, SOLIPREG = 0;
+        int16_t SOLIINVE = 0, SOLIPURE = 0, SOLIOTDI = 0, PRESSUSE = 0, PRESPRUS = 0, PRESMUUS = 0, PRESTIIN = 0, SOLIORIP = 0;
+    };
+
+    // Members filled by the general loader (the flags of the general row
+    // that the application and customer windows read from the record).
+    int16_t SOLIFEVI = 0, SOLITIVI = 0, SOLIAÑVI = 0, SOLIPEAP = 0, SOLIMOAP = 0, SOLIEFEC = 0, SOLIPREG = 0;
+    int16_t SOLIINVE = 0, SOLIPURE = 0, SOLIOTDI = 0, CANTGAPF = 0, CANTFIPF = 0, CANTGAPJ = 0, CANTFIPJ = 0;
+    int16_t GEN_BLDASOLI = 0, GEN_BLDACOSO = 0, GEN_OBSOLIDI = 0, GEN_OBSOLICA = 0, GEN_OBSOLICS = 0;
+    int16_t GEN_OBCOSODI = 0, GEN_OBCOSOCA = 0, GEN_OBCOSOCS = 0, GEN_OBLINOVE = 0, GEN_OBLIDIVE = 0, GEN_OBLICEVE = 0;
+    vb::Variant GEN_OBGARACAIM;  // the number read (never Null after a load)
+    int16_t GEN_SOLIORIP = 0;
+
+    // Loaders of a class row: true also without a row (everything 0 but
+    // SOLICYCE and COSOCYCE, and DIASSOLI, which keep what was passed).
+    // Class 0 finds only a row stored with 0.
+    bool Config_Pre_CarCamposObli1(int32_t empresa, int32_t clase, Obligatorios_Personas& o);
+    bool Config_Pre_CarCamposObli2(int32_t empresa, int32_t clase, Obligatorios_Prestamo& o);  // and GEN_SOLIORIP
+    // The general row (class 0 or Null) into `o` and the members above.
+    bool Config_Pre_CarCamposObliGenerales(int32_t empresa, Obligatorios_Generales& o);
+    // Writers: each writes only its own columns of the row, adding it when missing.
+    bool Config_Pre_RegCamposObligatorios(int32_t empresa, int32_t clase, const Obligatorios_Clase& o);
+    bool Config_Pre_RegCamposObligatoriosGeneral(int32_t empresa, const Obligatorios_General& o);
+    // One switch per identifier; a switch without a row and off adds none.
+    bool Config_Pre_RegCamposObligatoriosConozca(int32_t empresa, const std::vector<int16_t>& valores,
+                                                 const std::vector<std::string>& identificadores);
+    // Savings class: `existe` −1 when the class has a row; without one the
+    // flags stay as passed. The writer treats a Null class as 0.
+    bool Config_Aho_CamposObligatorios(int32_t empresa, int32_t clase, int16_t (&obligatorios)[7], int16_t& existe);
+    bool Config_Aho_RegCamposObligatorios(int32_t empresa, int32_t clase, const int16_t (&obligatorios)[7]);
 
 private:
     void Config_Aho_Limpia();

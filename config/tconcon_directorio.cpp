@@ -10,6 +10,7 @@
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
+#include "vb/convert.h"
 #include "vb/strings.h"
 
 namespace config {
@@ -32,11 +33,12 @@ const Campo kDirectorio[] = {
     {"NOTADIRE", &T::DIR_NOT, Lee::Texto},
 };
 
-// The heading switch is a Boolean in memory and 1/0 in the table (read by hand).
+// The heading switch is a Boolean in memory and 1/0 in the table (read and
+// written by hand).
 const Campo kCatalogo[] = {
     {"NOMBCUEN", &T::CAT_NOM, Lee::Estricto},
     {"CANTSUBC", &T::CAT_SUB},
-    {"TITUCUEN", &T::CAT_TIT, Lee::Ninguna, Escribe::Bandera},
+    {"TITUCUEN", &T::CAT_TIT, Lee::Ninguna, Escribe::Ninguna},
     {"NIVECUEN", &T::CAT_NIV},
     {"NOFICUEN", &T::CAT_NFI},
 };
@@ -133,9 +135,13 @@ bool TConCon::Catalog_Busca(const vb::Variant& identificador) {
 bool TConCon::Catalog_Registra(std::string_view identificador, bool sincroniza) {
     bool nuevo = false;
     const std::string id(identificador);
+    // Null counts as not a heading.
+    int16_t titulo = !CAT_TIT.IsNull() && !CAT_TIT.IsEmpty() && vb::CBool(CAT_TIT) ? 1 : 0;
+    auto t = Columnas::Enlaza(*this, kCatalogo);
+    t.push_back({"TITUCUEN", &titulo, Lee::Ninguna});
     if (!Rutinas::Protege("Catalog_Registra", [&] {
             if (sincroniza) Verifica_Sincronizacion();
-            nuevo = Columnas::Guarda_Fila(Columnas::Enlaza(*this, kCatalogo), Sql_Catalogo("*", id),
+            nuevo = Columnas::Guarda_Fila(t, Sql_Catalogo("*", id),
                                           [&](ado::Recordset& rs) { rs("IDENCUEN").Value(vb::Variant(id)); });
         }))
         return false;

@@ -324,12 +324,17 @@ TEST_F(BotonOk, AFundWhoseVaultTransferWasReceivedIsRefusedFirst) {
 TEST_F(BotonOk, InHandheldModeTheLoanPathIsTakenWithNoFrameShown) {
     v->trabajaViaSmartPhone = true;
     v->Recibido_EnUso = true;
-    sesion.usuario->answer(forms::vbYes);  // "Cancelar ?" of the missing posting: leave
+    // With no panel presented yet the first OK looks the loan up.
     v->Bok_Click();
     const auto m = sesion.Mensajes();
     ASSERT_FALSE(m.empty());
-    EXPECT_NE(m.back().find("cobros de préstamos"), std::string::npos) << m.back();
+    EXPECT_EQ(m.back(), "Debe especificar el número de contrato");
     EXPECT_TRUE(v->Bok.Enabled());
+    // Once the panel is up the second OK goes on to the posting.
+    v->Panel_Cobro_Visible = true;
+    sesion.usuario->answer(forms::vbYes);  // "Cancelar ?" of the missing posting: leave
+    v->Bok_Click();
+    EXPECT_NE(sesion.Mensajes().back().find("cobros de préstamos"), std::string::npos) << sesion.Mensajes().back();
 }
 
 }  // namespace

@@ -297,8 +297,8 @@ TEST_F(Redondeo, TheDifferenceLivesInTheChargesAndIsTakenOutBeforeTheNextOne) {
         {"237.30", false, true, "", "237.30"},
     };
     for (const auto& c : casos) {
-        v->noredo.Value(c.no_redondear ? 1 : 0);
         v->Proceso_Lote = c.lote;
+        v->noredo.Value(c.no_redondear ? 1 : 0);
         v->Lcapi.Text(c.capital);
         EXPECT_EQ(v->Lcargo.Text(), c.cargo) << c.capital;
         EXPECT_EQ(v->Ltotope.Caption(), c.total) << c.capital;
@@ -306,11 +306,9 @@ TEST_F(Redondeo, TheDifferenceLivesInTheChargesAndIsTakenOutBeforeTheNextOne) {
 }
 
 TEST_F(Redondeo, ApplyingPaysTheDifferenceInNonSignificantCoins) {
+    v->Concepto_Redondeo = 0;  // the total is typed without rounding
     v->Lcapi.Text("237.30");
-    v->Lcapi.Text("");  // back to nothing: no difference kept
-    v->noredo.Value(1);
-    v->Lcapi.Text("237.30");
-    v->noredo.Value(0);
+    v->Concepto_Redondeo = 9;
     double d = 0;
     v->RedondeaMontoRecibo1(true, d);
     EXPECT_EQ(d, 2.70) << "computed only";

@@ -237,6 +237,8 @@ TEST_F(PanelPrestamo, TheLoadedChargeIsCollectedAndTheTotalsFollowTheBoxes) {
     EXPECT_DOUBLE_EQ(f->Monto_Cargos_Lista, 150);
     EXPECT_EQ(f->Lcargo.Text(), "150");
 
+    f->Lmora.Text("");
+    f->Lcomi.Text("");
     f->Lcapi.Text("1000");
     f->Linte.Text("200.5");
     EXPECT_EQ(f->Ltotope.Caption(), "1,350.50");

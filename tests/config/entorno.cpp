@@ -1,5 +1,7 @@
 #include "entorno.h"
 
+#include <thread>
+
 #include "ado/ado.h"
 #include "core/data/clave_ajustes.h"
 #include "core/data/conexiones.h"
@@ -47,6 +49,21 @@ void Pon(TConCon& r, Ref m, const vb::Variant& v) {
             else r.*p = v;
         },
         m);
+}
+
+std::array<std::string, 2> En_Dos_Hilos(const std::function<void(int)>& trabajo) {
+    std::array<std::string, 2> fallo;
+    auto hilo = [&](int h) {
+        try {
+            trabajo(h);
+        } catch (const std::exception& ex) {
+            fallo[static_cast<size_t>(h)] = ex.what();
+        }
+    };
+    std::thread a(hilo, 0), b(hilo, 1);
+    a.join();
+    b.join();
+    return fallo;
 }
 
 vb::Variant Toma(const TConCon& r, Ref m) {

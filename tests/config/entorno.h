@@ -1,6 +1,8 @@
 #pragma once
 // A fresh server with the session's main connection open on it and a scripted
 // user in front of the message boxes; everything is put back when it goes.
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +38,10 @@ using Ref = std::variant<std::string TConCon::*, int32_t TConCon::*, int16_t TCo
                          vb::Variant TConCon::*>;
 void Pon(TConCon& r, Ref m, const vb::Variant& v);
 vb::Variant Toma(const TConCon& r, Ref m);
+// Runs trabajo(0) and trabajo(1) at the same time, each on a thread of its
+// own (two stations); answers what each one threw ("" when nothing).
+std::array<std::string, 2> En_Dos_Hilos(const std::function<void(int)>& trabajo);
+
 using fixture::Igual;
 using fixture::Muestra;
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <set>
-#include <thread>
 
 #include "accounts/tconcxc.h"
 #include "ado/ado.h"
@@ -327,47 +326,39 @@ TEST(Fiscal, Secuencia_DosConexionesALaVez) {
     const int por_hilo = 40;
     Prepara(e, {{'F', "B02", 1001, 2 * por_hilo, 1000}});
     std::vector<std::string> sacados[2];
-    std::string fallo[2];
-    auto trabaja = [&](int h) {
-        try {
-            ado::Connection con = e.srv.Connect();
-            for (int i = 0; i < por_hilo; ++i) {
-                ado::Command cmd = ado::Command::New();
-                cmd.ActiveConnection(con);
-                cmd.CommandText("pa_comprobante_fiscal");
-                cmd.CommandType(ado::adCmdStoredProc);
-                auto par = [&](const char* n, int32_t t, int32_t d, int32_t s, vb::Variant v) {
-                    cmd.Parameters().Append(cmd.CreateParameter(n, t, d, s, v));
-                };
-                par("CODIEMPR", ado::adInteger, ado::adParamInput, 0, int32_t(1));
-                par("TIPOCOMP", ado::adVarChar, ado::adParamInput, 1, "F");
-                par("CODISUCU", ado::adInteger, ado::adParamInput, 0, int32_t(0));
-                par("CODICLIE", ado::adInteger, ado::adParamInput, 0, int32_t(0));
-                par("COMPFISC", ado::adVarChar, ado::adParamInputOutput, 11, "");
-                par("COMPFSEC", ado::adVarChar, ado::adParamInputOutput, 10, "");
-                par("ACTUALIZA", ado::adTinyInt, ado::adParamInput, 0, int16_t(1));
-                par("AVISTOPE", ado::adTinyInt, ado::adParamInputOutput, 0, int16_t(0));
-                par("TICOMFIS", ado::adVarChar, ado::adParamInputOutput, 1, "");
-                par("CUALTIPO", ado::adVarChar, ado::adParamInput, 3, "");
-                par("CLIECXCO", ado::adInteger, ado::adParamInput, 0, int32_t(0));
-                par("sinCommit", ado::adTinyInt, ado::adParamInput, 0, int16_t(0));
-                par("CINTCOMP", ado::adInteger, ado::adParamInput, 0, vb::Variant(vb::Null));
-                par("AVISFVEN", ado::adTinyInt, ado::adParamInputOutput, 0, vb::Variant(vb::Null));
-                par("COMPFEVE", ado::adDBTimeStamp, ado::adParamInputOutput, 0, vb::Variant(vb::Null));
-                // Half of the draws inside a transaction of their own, as postings make them.
-                bool tran = i % 2 == 1;
-                if (tran) con.BeginTrans();
-                cmd.Execute();
-                if (tran) con.CommitTrans();
-                sacados[h].push_back(vb::CStr(cmd.Parameters().Item("COMPFSEC").Value()));
-            }
-        } catch (const std::exception& ex) {
-            fallo[h] = ex.what();
+    auto fallo = prueba::En_Dos_Hilos([&](int h) {
+        ado::Connection con = e.srv.Connect();
+        for (int i = 0; i < por_hilo; ++i) {
+            ado::Command cmd = ado::Command::New();
+            cmd.ActiveConnection(con);
+            cmd.CommandText("pa_comprobante_fiscal");
+            cmd.CommandType(ado::adCmdStoredProc);
+            auto par = [&](const char* n, int32_t t, int32_t d, int32_t s, vb::Variant v) {
+                cmd.Parameters().Append(cmd.CreateParameter(n, t, d, s, v));
+            };
+            par("CODIEMPR", ado::adInteger, ado::adParamInput, 0, int32_t(1));
+            par("TIPOCOMP", ado::adVarChar, ado::adParamInput, 1, "F");
+            par("CODISUCU", ado::adInteger, ado::adParamInput, 0, int32_t(0));
+            par("CODICLIE", ado::adInteger, ado::adParamInput, 0, int32_t(0));
+            par("COMPFISC", ado::adVarChar, ado::adParamInputOutput, 11, "");
+            par("COMPFSEC", ado::adVarChar, ado::adParamInputOutput, 10, "");
+            par("ACTUALIZA", ado::adTinyInt, ado::adParamInput, 0, int16_t(1));
+            par("AVISTOPE", ado::adTinyInt, ado::adParamInputOutput, 0, int16_t(0));
+            par("TICOMFIS", ado::adVarChar, ado::adParamInputOutput, 1, "");
+            par("CUALTIPO", ado::adVarChar, ado::adParamInput, 3, "");
+            par("CLIECXCO", ado::adInteger, ado::adParamInput, 0, int32_t(0));
+            par("sinCommit", ado::adTinyInt, ado::adParamInput, 0, int16_t(0));
+            par("CINTCOMP", ado::adInteger, ado::adParamInput, 0, vb::Variant(vb::Null));
+            par("AVISFVEN", ado::adTinyInt, ado::adParamInputOutput, 0, vb::Variant(vb::Null));
+            par("COMPFEVE", ado::adDBTimeStamp, ado::adParamInputOutput, 0, vb::Variant(vb::Null));
+            // Half of the draws inside a transaction of their own, as postings make them.
+            bool tran = i % 2 == 1;
+            if (tran) con.BeginTrans();
+            cmd.Execute();
+            if (tran) con.CommitTrans();
+            sacados[h].push_back(vb::CStr(cmd.Parameters().Item("COMPFSEC").Value()));
         }
-    };
-    std::thread a(trabaja, 0), b(trabaja, 1);
-    a.join();
-    b.join();
+    });
     ASSERT_EQ(fallo[0], "");
     ASSERT_EQ(fallo[1], "");
     std::set<std::string> todos(sacados[0].begin(), sacados[0].end());

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 
 #include "ado/ado.h"
 #include "config/sincronizacion.h"
@@ -237,39 +236,31 @@ TEST(AhorrosAportaciones, DosConexionesALaVez) {
     e.srv.Exec("INSERT INTO CE_CONF (CODIEMPR, CODISUCU, SECUDEPO) VALUES (1, 2, 100)");
     const int por_hilo = 40;
     std::vector<int32_t> sacados[2];
-    std::string fallo[2];
-    auto trabaja = [&](int h) {
-        try {
-            ado::Connection con = e.srv.Connect();
-            for (int i = 0; i < por_hilo; ++i) {
-                bool ahorro = i % 4 < 2;
-                ado::Command cmd = ado::Command::New();
-                cmd.ActiveConnection(con);
-                cmd.CommandText(ahorro ? "pa_Ahorro_MoviSecuencia" : "pa_Aportacion_MoviSecuencia");
-                cmd.CommandType(ado::adCmdStoredProc);
-                auto par = [&](const char* n, int32_t t, int32_t d, int32_t s, vb::Variant v) {
-                    cmd.Parameters().Append(cmd.CreateParameter(n, t, d, s, v));
-                };
-                par("CODIEMPR", ado::adInteger, ado::adParamInput, 0, int32_t(1));
-                par("CODISUCU", ado::adInteger, ado::adParamInput, 0, int32_t(2));
-                par("TIPO", ado::adVarChar, ado::adParamInput, 2, "DE");
-                par("SECU", ado::adInteger, ado::adParamInputOutput, 0, int32_t(0));
-                par("NoActualiza", ado::adTinyInt, ado::adParamInput, 0, int16_t(0));
-                if (ahorro) par("sinCommit", ado::adTinyInt, ado::adParamInput, 0, int16_t(0));
-                bool tran = i % 2 == 1;
-                if (tran) con.BeginTrans();
-                cmd.Execute();
-                if (tran) con.CommitTrans();
-                int32_t n = vb::CLng(cmd.Parameters().Item("SECU").Value());
-                sacados[h].push_back(ahorro ? n : -n);
-            }
-        } catch (const std::exception& ex) {
-            fallo[h] = ex.what();
+    auto fallo = prueba::En_Dos_Hilos([&](int h) {
+        ado::Connection con = e.srv.Connect();
+        for (int i = 0; i < por_hilo; ++i) {
+            bool ahorro = i % 4 < 2;
+            ado::Command cmd = ado::Command::New();
+            cmd.ActiveConnection(con);
+            cmd.CommandText(ahorro ? "pa_Ahorro_MoviSecuencia" : "pa_Aportacion_MoviSecuencia");
+            cmd.CommandType(ado::adCmdStoredProc);
+            auto par = [&](const char* n, int32_t t, int32_t d, int32_t s, vb::Variant v) {
+                cmd.Parameters().Append(cmd.CreateParameter(n, t, d, s, v));
+            };
+            par("CODIEMPR", ado::adInteger, ado::adParamInput, 0, int32_t(1));
+            par("CODISUCU", ado::adInteger, ado::adParamInput, 0, int32_t(2));
+            par("TIPO", ado::adVarChar, ado::adParamInput, 2, "DE");
+            par("SECU", ado::adInteger, ado::adParamInputOutput, 0, int32_t(0));
+            par("NoActualiza", ado::adTinyInt, ado::adParamInput, 0, int16_t(0));
+            if (ahorro) par("sinCommit", ado::adTinyInt, ado::adParamInput, 0, int16_t(0));
+            bool tran = i % 2 == 1;
+            if (tran) con.BeginTrans();
+            cmd.Execute();
+            if (tran) con.CommitTrans();
+            int32_t n = vb::CLng(cmd.Parameters().Item("SECU").Value());
+            sacados[h].push_back(ahorro ? n : -n);
         }
-    };
-    std::thread a(trabaja, 0), b(trabaja, 1);
-    a.join();
-    b.join();
+    });
     ASSERT_EQ(fallo[0], "");
     ASSERT_EQ(fallo[1], "");
     std::set<int32_t> todos(sacados[0].begin(), sacados[0].end());

@@ -1,0 +1,25 @@
+#pragma once
+// What the loan collection panel's source files share among themselves.
+#include <cstdint>
+#include <string>
+
+namespace ado { class Recordset; }
+class TConCon;
+
+namespace cobro_int {
+
+double R(double x);                       // money rounding
+double Val(const std::string& texto);     // the leading number of a text
+std::string Dos(double x);                // "0.00"
+int64_t Serial(const std::string& fecha); // DD/MM/YYYY as a day number; 0 when not a date
+// Instalment lines: "A" at 4 marks an additional one, number in 1-3, code at 101.
+bool Es_Adicional(const std::string& linea);
+int32_t Numero_Linea(const std::string& linea);
+int32_t Codigo_Linea(const std::string& linea);
+double Columna(ado::Recordset& rs, const char* campo);
+std::string Texto(ado::Recordset& rs, const char* campo);
+// ", n" or ", nA" for the instalment positioned in `rs`.
+std::string Numero_Lista(ado::Recordset& rs);
+TConCon Configuracion();  // the company's configuration, read afresh
+
+}  // namespace cobro_int
