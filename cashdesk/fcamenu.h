@@ -31,6 +31,7 @@ class TConCaj;
 class TConCli;
 class TConPre;
 class TConCon;
+class TConPre2;
 namespace ado { class Recordset; }
 struct Detalle_Lote;  // a row of a group collection being posted
 
@@ -170,7 +171,7 @@ public:
     forms::Frame Fdesg{this, "Fdesg"};
     forms::ControlArray<forms::Frame> Fdemo{this, "Fdemo", 2};
     forms::ControlArray<forms::ListBox> Lmone{this, "Lmone", 2};
-    forms::ControlArray<forms::ListBox> Ldecu{this, "Ldecu", {4}};
+    forms::ControlArray<forms::ListBox> Ldecu{this, "Ldecu", {0, 1, 4}};
     forms::Label Lentrega{this, "Lentrega"};
     forms::Label Montoentrega{this, "Montoentrega"};
     forms::SSTab Tabche{this, "Tabche", 5};
@@ -209,6 +210,13 @@ public:
     forms::ControlArray<forms::TextBox> CAMPUSUA{this, "CAMPUSUA", 2};
     forms::ControlArray<forms::CommandButton> Command2{this, "Command2", 2};
     forms::Panel Pauto2{this, "Pauto2"};
+    forms::Frame Fauto{this, "Fauto"};
+    forms::CommandButton Bauto3{this, "Bauto3"};
+    forms::CommandButton Command4{this, "Command4"};
+    forms::CommandButton Bcanaut{this, "Bcanaut"};
+    forms::Label Lauto{this, "Lauto"};
+    forms::TextBox USUOFIC{this, "USUOFIC"};
+    forms::TextBox CLAVOFIC{this, "CLAVOFIC"};
     forms::Timer Timer1{this, "Timer1"};
 
     // ---- Public members set by the opener
@@ -495,6 +503,55 @@ public:
     bool Aplica_Monto_Cargos(double& monto);
     void Escribe_Balance_Resultante();
 
+    // ---- Validating and posting a loan collection (fcamenu_cobro_valida.cpp,
+    // fcamenu_cobro_cuentas.cpp, fcamenu_cobro_registra.cpp,
+    // fcamenu_cobro_asientos.cpp, fcamenu_cobro_fiscal.cpp).
+    forms::ListBox Ldeta{this, "Ldeta"};    // distribution detail of the activity
+    forms::ListBox Lcuen{this, "Lcuen"};    // account lines: account 1-10, signed amount 11-30
+    forms::ListBox Lsucu{this, "Lsucu"};    // their branch shares
+    forms::ListBox Lotcu{this, "Lotcu"};    // participants' accounts of a shared loan
+    forms::ListBox Lcuot3{this, "Lcuot3"};  // the instalment list as posted
+    forms::ControlArray<forms::ListBox> Ldeta2{this, "Ldeta2", {0, 1, 3, 4}};  // entry, destinations, pledges
+    forms::ControlArray<forms::ListBox> Ldato{this, "Ldato", 2};               // branch and project splits
+    forms::ControlArray<forms::ListBox> LctaSucursales{this, "LctaSucursales", 2};
+    forms::Label Label29{this, "Label29"};
+    forms::TextBox COMPFISC{this, "COMPFISC"};  // Tag "*": the next number is drawn at posting
+    bool Abono_Excede_Capital = false;  // the extra capital is posted as capital
+    double Abono_Deuda_Generada = 0;    // part of the extra capital that settles generated debt
+    int32_t Primera_Cuota_Vigente = 0;
+    int32_t Solicitud_Actual = 0;
+    vb::Variant Cuenta_Impuesto;        // tax account of interest, kept by the checks
+    int32_t Codigo_Lavado = 0;          // large-cash record of the operation
+    int32_t Actividad_Posteada = 0;     // the last loan activity this window posted
+    bool Valida_Panta_Prestamo();
+    bool Valida_CobroCuotaVencida();
+    int16_t CantidadCuotasFuturasSeleccionadas();
+    bool Anticipo_Excede_Valida(forms::ListBox& lista);
+    bool Cuotas_Sucesivas_Valida();
+    void Evalua_AbonoCuota();
+    bool PanelAuto_PresentaPr(const std::string& tipo, int32_t cantidad);
+    bool Valida_CuentasPrestamos();
+    bool Valida_Cargo(int32_t CODISUCU);
+    bool Valida_Registro_Prestamo(int16_t& sin_comprobante);
+    bool Caso_Abono_Capital(int32_t& prestamo, const std::string& pregunta, std::string& texto);
+    bool Actividad_ValidaReversionCuota(int32_t prestamo, int16_t CEMP_NCFR, int16_t PRESCURE, bool& con_reversion);
+    bool RecTrans_ExistenAnteriores(int32_t prestamo, const std::string& tipo, int32_t relacion);
+    bool Valida_Coneccion_Tabla(int32_t prestamo);
+    bool Registra_Actividad_Prestamo();
+    bool Reprograma_Prestamo(int32_t prestamo);
+    void AbonoCapital_RegeneraTabla(double monto, int32_t ultima, int32_t actividad);
+    // -1 (true) when the entry was written to the work tables of the work number.
+    bool Genera_Asientos_Contables(int32_t maquina, int32_t& sucursal, int32_t cuotas);
+    void Inserta_Ldeta2_Destino(int32_t cuenta, double monto, const std::string& tipo, int32_t origen, int32_t sucursal);
+    void Inserta_Ldeta2_DestinoMoneda(double factor, int32_t intercambio, int32_t cuenta, double monto,
+                                      const std::string& tipo, int32_t origen, int32_t sucursal);
+    bool Pignoracion_Libera(double capital);
+    void Pignoracion_AgregaDetalle();
+    void ComprobanteFiscal_Busca(int32_t prestamo, bool desde_registro);
+    void Ver_comprobante(int16_t sin_comprobante);
+    bool ComprobanteFiscal_Valida(int32_t prestamo);
+    // False on a shortage; `fila_cerrada` says whether a row was closed for it.
+    bool Valida_NCF_CGrupo(int32_t empresa, int32_t grupo, const std::string& sufijo, bool& fila_cerrada);
     // ---- Choosing what the collection pays: the instalment selection and the
     // distribution of a typed amount (fcamenu_prestamos_seleccion.cpp,
     // fcamenu_prestamos_distribucion.cpp), the "first" scans and the interest
@@ -576,6 +633,13 @@ public:
     int32_t Busca_Solicitud(const std::string& ORIGSOTR, const std::string& CAMPO, int32_t valor,
                             std::string* TIPOSOTR = nullptr);
     void Autorizacion_Limpia();
+    // Asks for the request of the kind in hand (found again or raised) and
+    // waits for it with the window locked; Bcanaut's tag says how the wait ends.
+    void Autorizacion_Pedir();
+    void Bcanaut_Click();
+    void Timer1_Timer();
+    void Bauto3_Click();
+    bool PanelAuto_PresentaFo(const std::string& tipo, double monto);
 
     // ---- The instalment-payment mode of a loan payment into Abono_Cuota (fcamenu_acumulado.cpp)
     void Evalua_AbonoCuota();
@@ -619,6 +683,10 @@ private:
                             int16_t cobrador, const std::string& sufijo, std::string& numero_prestamo,
                             int32_t& registrados);
     void Conecta_Prestamos();  // the events of the loan collection panel
+    void Conecta_Autorizacion();  // the waiting panel of a supervisor request
+    void Clave_Solicitud(std::string& campo, int32_t& valor) const;
+    void Habilita_Espera(bool habilita);
+    void Autoriza_Oficial();
     void Conecta_Distribucion();  // the amount, selection and distribution controls
     // The not-yet-due instalment positioned in Tabla_Cuotas collects only its accrued interest.
     bool Regla_Devengo(int32_t numero_linea);
@@ -630,6 +698,20 @@ private:
                                 double mora_antes, double v[7], bool& sigue);
     void Prepara_Seleccion();  // the values a fresh loan starts the selection with
 
+    // Loan collection posting helpers (fcamenu_cobro_*.cpp).
+    bool Valida_Saldo_Prestamo(TConCon& cfg);
+    bool Valida_Efectivo_Cliente();
+    void Abre_Cargos();
+    void Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_t abono, int32_t transaccion, int32_t ultima,
+                              int32_t cuotas_diferido, double efectivo, bool reprograma, int32_t cuotas_antes,
+                              bool sin_comprobante);
+    void Libera_Garantizados(int32_t actividad);
+    void Promocion_Aplica(int32_t actividad);
+    int32_t Cantidad_Cuotas_Prestamo();
+    bool Config_Empresa_Fiscal();
+    double Factor_Cambio();
+    TConPre2& Actividad();
+    std::unique_ptr<TConPre2> actividad_;
     std::unique_ptr<TConCaj> caja_;
     std::unique_ptr<TConCli> cli_;
     std::unique_ptr<TConPre> pre_;

@@ -17,6 +17,7 @@
 #include "core/errors/registro.h"
 #include "core/text/numeros.h"
 #include "core/ui/listas.h"
+#include "core/ui/navegacion.h"
 #include "forms/dialogs.h"
 #include "forms/lists.h"
 #include "loans/tconpre.h"

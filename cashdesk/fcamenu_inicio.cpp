@@ -27,6 +27,7 @@
 #include "forms/dialogs.h"
 #include "loans/tconpge.h"
 #include "loans/tconpre.h"
+#include "loans/tconpre2.h"
 #include "session/configuracion_usuario.h"
 #include "session/empresa_sucursal.h"
 #include "session/inicializa_sistema.h"
@@ -147,6 +148,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Fdata.Rows(10);
     Fdata.Cols(2);
     Conecta_Prestamos();
+    Conecta_Autorizacion();
 }
 
 Fcamenu::~Fcamenu() = default;

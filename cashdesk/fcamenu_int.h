@@ -3,7 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "vb/variant.h"
+
 class Fcamenu;
+
+// A movement concept as the loan collection reads it (charges, additional
+// charge, fiscal receipt). False when the concept does not exist.
+struct Concepto_Cobro {
+    bool encontrado = false;
+    std::string DESCCONC;
+    vb::Variant CUENCONC;
+    bool DESGCUEN = false;
+    int32_t USACOMPF = 0;
+    bool Busca(int32_t concepto);
+};
 
 namespace caja_int {
 

@@ -289,15 +289,6 @@ void Fcamenu::Limpia_Monto_MovCaja() {
     });
 }
 
-void Fcamenu::Registra_OtrasOperaciones() {
-    // The first OK of the loans frame brings the loan into the collection panel.
-    if (trabajaViaSmartPhone ? !Panel_Cobro_Visible : !Fdesg.Visible()) {
-        Busca_Datos_Prestamo();
-        Elimina_Dist_NoSignificativa();
-        return;
-    }
-    No_Disponible("Registra_OtrasOperaciones", "cobros de préstamos");
-}
 void Fcamenu::Registra_RV() { No_Disponible("Registra_RV", "recibos de ingresos varios en tránsito"); }
 void Fcamenu::Registra_RR() { No_Disponible("Registra_RR", "recibos de egresos varios en tránsito"); }
 void Fcamenu::Registra_Ingreso() { No_Disponible("Registra_Ingreso", "depósitos y retiros"); }

@@ -287,4 +287,14 @@ public:
     bool SoliTran_CancelaUsuario(int32_t CODISOTR, bool SOLODESA);
     // Back to pending and open for use; false when there is no such request.
     bool SoliTran_Pendiente(int32_t CODISOTR);
+    // A supervisor's decision on a request of the company: cancelled ("C"), or
+    // authorised ("A") with the amount, the count and, for the transit kinds,
+    // the cheques released (items: approved amount at 60-74, the movement's
+    // code at 101-110, the cheque's at 111-120). The note is saved apart; a
+    // note that cannot be saved leaves CODINOTA Null. False when there is no
+    // such request.
+    bool SoliTran_Cancelar(int32_t Empr, int32_t& CODISOTR, int32_t USUAAUTO, const std::string& DescNota);
+    bool SoliTran_Autoriza(int32_t Empr, int32_t CODISOTR, int32_t USUAAUTO, double MONTAUTO,
+                           const std::string& DescNota, int32_t CANTCUOT, forms::ListControl* cheques,
+                           const std::string& TIPOSOTR);
 };

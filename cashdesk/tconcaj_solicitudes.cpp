@@ -6,10 +6,13 @@
 
 #include "ado/ado.h"
 #include "catalogs/registros.h"
+#include "catalogs/tcongen.h"
 #include "config/tconcon.h"
 #include "core/data/edicion.h"
 #include "core/errors/maneja_error.h"
+#include "core/data/tdatcon.h"
 #include "core/text/numeros.h"
+#include "forms/lists.h"
 #include "vb/convert.h"
 #include "vb/date.h"
 #include "vb/format.h"
@@ -117,5 +120,51 @@ bool TConCaj::SoliTran_Pendiente(int32_t CODISOTR) {
     return Cambia_Solicitud("SoliTran_Pendiente", Por_Codigo(CODISOTR), [&](ado::Recordset& rs) {
         rs("ESTASOTR").Value(vb::Variant(std::string("N")));
         rs("ESTASOMA").Value(vb::Variant(int16_t{1}));
+    });
+}
+
+namespace {
+
+// The decision's note, saved apart; its code, or Null when it was not saved.
+vb::Variant Nota_Decision(int32_t empresa, const std::string& texto) {
+    TConGen gen;
+    vb::Variant codigo(vb::Null);
+    if (!gen.Nota_Regis(empresa, codigo, texto)) return vb::Variant(vb::Null);
+    return codigo;
+}
+
+}  // namespace
+
+bool TConCaj::SoliTran_Cancelar(int32_t Empr, int32_t& CODISOTR, int32_t USUAAUTO, const std::string& DescNota) {
+    return Cambia_Solicitud("SoliTran_Cancelar", Por_Empresa(Empr, CODISOTR), [&](ado::Recordset& rs) {
+        rs("ESTASOTR").Value(vb::Variant(std::string("C")));
+        rs("USUAAUTO").Value(vb::Variant(USUAAUTO));
+        rs("ESTASOMA").Value(vb::Variant(int16_t{0}));
+        rs("CODINOTA").Value(Nota_Decision(Empr, DescNota));
+    });
+}
+
+bool TConCaj::SoliTran_Autoriza(int32_t Empr, int32_t CODISOTR, int32_t USUAAUTO, double MONTAUTO,
+                                const std::string& DescNota, int32_t CANTCUOT, forms::ListControl* cheques,
+                                const std::string& TIPOSOTR) {
+    const bool hecho = Cambia_Solicitud("SoliTran_Autoriza", Por_Empresa(Empr, CODISOTR), [&](ado::Recordset& rs) {
+        rs("ESTASOTR").Value(vb::Variant(std::string("A")));
+        rs("USUAAUTO").Value(vb::Variant(USUAAUTO));
+        rs("CANTCUOT").Value(vb::Variant(CANTCUOT));
+        rs("MONTAUTO").Value(vb::Variant(MONTAUTO));
+        rs("TIPOSOTR").Value(vb::Variant(TIPOSOTR));
+        rs("CODINOTA").Value(Nota_Decision(Empr, DescNota));
+    });
+    if (!hecho || cheques == nullptr) return hecho;
+    return Rutinas::Protege("SoliTran_Autoriza", [&] {
+        ado::Connection& con = TDatCon::ConDat();
+        con.Execute("DELETE FROM CA_STDE WHERE CODISOTR = " + N(CODISOTR));
+        for (int32_t i = 0; i < cheques->ListCount(); ++i) {
+            const std::string l = cheques->List(i);
+            con.Execute("INSERT INTO CA_STDE (CODIEMPR, CODISOTR, CODICDEM, CODICDEO, CANTAUTO) VALUES (" + N(Empr) +
+                        ", " + N(CODISOTR) + ", " + N(static_cast<int64_t>(LVelm::Valor_Subcadena(l, 101, 10))) +
+                        ", " + N(static_cast<int64_t>(LVelm::Valor_Subcadena(l, 111, 10))) + ", " +
+                        Rutinas::Como_Texto(vb::Variant(LVelm::Valor_Subcadena(l, 60, 15))) + ")");
+        }
     });
 }

@@ -230,4 +230,9 @@ public:
     // Printers: a 7-character default mark ("   *   ") then the name.
     bool Sucursal_ImpreRegis(int32_t codigo, forms::ListControl& lista);
     bool Sucursal_ImpreCarga(int32_t codigo, forms::ListControl& lista);
+
+    // ---- Free-text notes (GE_NOTA). A Null or 0 code adds a row, another
+    // rewrites that row; the text is kept to 300 characters. The row's code
+    // comes back; false when not saved (the handler was told).
+    bool Nota_Regis(int32_t empresa, vb::Variant& codigo, const std::string& texto);
 };

@@ -202,6 +202,49 @@ public:
                                    double DEBCREn, double CAPOTRn, std::string_view Fecdoc, bool UsarUltimo,
                                    bool esdeConciliacion, bool AjusteEspecialMigracion);
 
+    // ---- Collection requests (PR_SCOB), posted later by the automatic
+    // application of collections. Codes and amounts of 0 or less, and texts
+    // that are not dates, are left Null.
+    struct Solicitud_Cobro {
+        int32_t empresa = 0, prestamo = 0;
+        double concepto = 0;
+        std::string fecha;  // process date, DD/MM/YYYY
+        double monto = 0;
+        std::string nota, origen;
+        double origen_codigo = 0;
+        int16_t PROYCOBR = 0, EVALIRRE = 0, SOLOIRRE = 0, NOEVCARG = 0;
+        double actividad = 0;
+        int16_t TIPOCOBR = 0;
+        double CODIESPE = 0;
+        int32_t CONCCARG = 0;
+        double MONTCAPI = 0, MONTOTRO = 0, CONCCAOT = 0;
+        int16_t NOINCARG = 0;
+        double ABONCAPI = 0;
+        std::string REFECOBR, REFEFECH;
+        int16_t CAMBMEDI = 0, PRIMINTE = 0, PRIMMORA = 0, PRIMCARG = 0, PRIMINCA = 0, PRINPROY = 0, PERMABON = 0,
+                CONSANTI = 0;
+        double usuario = 0, caja = 0, MONTCHEQ = 0;
+        std::string FECHCHEQ;
+        double CODIENTI = 0;
+        std::string NUMEDOCU;
+        double CODIPROC = 0;
+        std::string NOMBBENE, NOMBGIRA;
+    };
+    // A new pending request; its CODISCOB in `codigo`. False after an error (nothing written).
+    bool SolicitudCobroAutomatico_Registra(int32_t numemaqu, int32_t& codigo, const Solicitud_Cobro& s);
+    // The request's new state through pa_Prestamo_SolicitudCobroActualiza.
+    bool SolicitudCobro_ActualizaEstado(int32_t codigo, std::string_view estado, int32_t actividad);
+
+    // ---- Promotions granted on a collection as credit-note requests; the
+    // window `ventana` then applies the requests of the work number (not at
+    // closing). False after an error.
+    bool Promociones_ProcesaNotaCredito(int32_t empresa, int32_t promocion, int16_t promocion1, int16_t promocion2,
+                                        int32_t prestamo, double monto_prestamo, int32_t numemaqu,
+                                        const std::string& fecha, int32_t cuotas_originales, std::string_view ventana,
+                                        bool& EJECUTA_ACTI, bool esCierre);
+    // Offers to grant "Exonerar última cuota" again when instalments reopen.
+    bool Promociones_ReactivaPromocion(int32_t prestamo);
+
     // ---- Early payoff: the discount on (or the interest to charge for) the
     // instalments after `USELE`, by the loan type's rule. The charge when
     // positive, −1 on the rule's own exits, else 0.

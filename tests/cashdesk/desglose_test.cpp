@@ -330,11 +330,10 @@ TEST_F(BotonOk, InHandheldModeTheLoanPathIsTakenWithNoFrameShown) {
     ASSERT_FALSE(m.empty());
     EXPECT_EQ(m.back(), "Debe especificar el número de contrato");
     EXPECT_TRUE(v->Bok.Enabled());
-    // Once the panel is up the second OK goes on to the posting.
+    // Once the panel is up the second OK validates the collection before posting it.
     v->Panel_Cobro_Visible = true;
-    sesion.usuario->answer(forms::vbYes);  // "Cancelar ?" of the missing posting: leave
     v->Bok_Click();
-    EXPECT_NE(sesion.Mensajes().back().find("cobros de préstamos"), std::string::npos) << sesion.Mensajes().back();
+    EXPECT_EQ(sesion.Mensajes().back(), "Total monto operación debe ser mayor de cero");
 }
 
 }  // namespace

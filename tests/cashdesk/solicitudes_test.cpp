@@ -10,6 +10,7 @@
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
 #include "forms/form.h"
+#include "forms/lists.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 #include "vb/date.h"
@@ -132,6 +133,131 @@ TEST_F(Solicitudes, TheWindowFindsOnlyAnOpenUnrefusedRequestOfThatKindAndKey) {
     // A kind typed with a quote is data, not SQL.
     EXPECT_EQ(v->Busca_Solicitud("PR' OR 'a'='a", "CODIPRES", 55), 0);
     (void)usada;
+}
+
+// A supervisor's decision: cancelled or authorised with its values, the note
+// kept apart, the cheques of a transit request rewritten from the list.
+TEST_F(Solicitudes, ASupervisorCancelsOrAuthorisesWithANoteAndTheChequesReleased) {
+    int32_t c = Pide(0, 55, 0, "PRCU", 0);
+    ASSERT_TRUE(caja.SoliTran_Cancelar(1, c, 7, "Cuotas sin justificar"));
+    EXPECT_EQ(Valor(c, "ESTASOTR"), "C");
+    EXPECT_EQ(Valor(c, "USUAAUTO"), "7");
+    EXPECT_EQ(Valor(c, "ESTASOMA"), "0");
+    EXPECT_EQ(srv.Value("SELECT DESCNOTA FROM GE_NOTA WHERE CODINOTA = " + Valor(c, "CODINOTA")).ToString(),
+              "Cuotas sin justificar");
+
+    const int32_t t = Pide(0, 0, 4, "AHTR", 900);
+    srv.Exec("INSERT INTO CA_STDE (CODIEMPR, CODISOTR, CODICDEM, CODICDEO, CANTAUTO) VALUES (1, " + std::to_string(t) +
+             ", 1, 1, 5)");
+    forms::Form w("Fahsotr_prueba");
+    forms::ListBox cheques(&w, "Lcheques");
+    auto item = [](double monto, int mov, int cheque) {
+        std::string l(59, ' ');
+        std::string m = std::to_string(static_cast<int>(monto));
+        l += std::string(15 - m.size(), ' ') + m;
+        l += std::string(100 - l.size(), ' ');
+        std::string a = std::to_string(mov), b = std::to_string(cheque);
+        return l + a + std::string(10 - a.size(), ' ') + b + std::string(10 - b.size(), ' ');
+    };
+    cheques.AddItem(item(600, 31, 41));
+    cheques.AddItem(item(0, 31, 42));
+    ASSERT_TRUE(caja.SoliTran_Autoriza(1, t, 8, 600, "Liberar uno", 0, &cheques, "AHTR"));
+    EXPECT_EQ(Valor(t, "ESTASOTR"), "A");
+    EXPECT_EQ(Valor(t, "MONTAUTO"), "600");
+    EXPECT_EQ(Valor(t, "TIPOSOTR"), "AHTR");
+    EXPECT_EQ(Valor(t, "ESTASOMA"), "1") << "still to be used by the teller";
+    const auto filas = srv.Rows("SELECT CODICDEM, CODICDEO, CANTAUTO FROM CA_STDE WHERE CODISOTR = " +
+                                std::to_string(t) + " ORDER BY CODICDEO");
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0][1].ToLong(), 41);
+    EXPECT_EQ(filas[0][2].ToDouble(), 600);
+    EXPECT_EQ(filas[1][2].ToDouble(), 0);
+
+    int32_t ninguna = 9999;
+    EXPECT_FALSE(caja.SoliTran_Cancelar(1, ninguna, 7, "x"));
+    EXPECT_FALSE(caja.SoliTran_Autoriza(2, t, 8, 1, "otra empresa", 0, nullptr, ""));
+}
+
+// The teller waits for a supervisor: the panel shown and the window locked,
+// a poll once a second that ends the wait on a decision, and the teller's own
+// ways out (leave pending, the cash officer's checks).
+TEST_F(Solicitudes, TheWaitingPanelPollsOncePerSecondAndEndsOnTheDecision) {
+    auto v = forms::New<Fcamenu>();
+    v->Pauto2.Visible(false);  // touching a control loads the window
+    v->Tipo_Solicitud = "AHRE";
+    v->Descripcion_Solicitud = "Retiro mayor";
+    v->Monto_Solicitado = 900;
+    v->Autorizacion_Pedir();
+    const int32_t c = v->Codigo_Solicitud;
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(Valor(c, "DESCSOTR"), "Retiro mayor [" + v->Fecha_Caja + "]");
+    EXPECT_TRUE(v->Pauto2.Visible());
+    EXPECT_TRUE(v->Timer1.Enabled());
+    EXPECT_FALSE(v->Bok.Enabled()) << "the window waits";
+
+    struct Paso {
+        const char* estado;
+        bool mismo_segundo;
+        bool esperando;  // after the tick
+        int16_t bandera;
+        const char* mensaje;
+    };
+    const Paso pasos[] = {
+        {"N", false, true, 0, ""},
+        {"A", true, true, 0, ""},  // the same second: no poll
+        {"A", false, false, 1, ""},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.estado);
+        srv.Exec(std::string("UPDATE CA_SOTR SET ESTASOTR = '") + p.estado + "' WHERE CODISOTR = " + std::to_string(c));
+        v->Timer1.Tag(p.mismo_segundo ? std::to_string(vb::Second(vb::Now())) : "99");
+        if (v->Timer1.Tick) v->Timer1.Tick();
+        EXPECT_EQ(v->Pauto2.Visible(), p.esperando);
+        EXPECT_EQ(v->Autorizaciones_Concedidas[1], p.bandera);
+    }
+    EXPECT_TRUE(v->Bok.Enabled());
+
+    // A refused request ends the wait with its message and grants nothing.
+    v->Autorizacion_Limpia();
+    v->Tipo_Solicitud = "AHIN";
+    v->Autorizacion_Pedir();
+    srv.Exec("UPDATE CA_SOTR SET ESTASOTR = 'C' WHERE CODISOTR = " + std::to_string(v->Codigo_Solicitud));
+    v->Timer1.Tag("99");
+    v->Timer1.Tick();
+    EXPECT_EQ(sesion.Mensajes().back(), "La solicitud fue rechazada");
+    EXPECT_FALSE(v->Pauto2.Visible());
+    EXPECT_EQ(v->Autorizaciones_Concedidas[4], 0);
+
+    // Left pending by the teller.
+    v->Tipo_Solicitud = "AHLI";
+    v->Autorizacion_Pedir();
+    const int32_t p = v->Codigo_Solicitud;
+    srv.Exec("UPDATE CA_SOTR SET ESTASOMA = 0 WHERE CODISOTR = " + std::to_string(p));
+    sesion.usuario->answer(forms::vbYes);
+    v->Command4.Click();
+    EXPECT_EQ(Valor(p, "ESTASOTR"), "N");
+    EXPECT_EQ(Valor(p, "ESTASOMA"), "1");
+    EXPECT_FALSE(v->Pauto2.Visible());
+
+    // The cash officer's boxes are checked before any window opens.
+    struct Oficial {
+        const char* usuario;
+        const char* clave;
+        const char* mensaje;
+    };
+    const Oficial oficiales[] = {
+        {"", "x", "El oficial de caja debe entrar su id de usuario"},
+        {"JEFE", "", "El oficial de caja debe entrar su clave de acceso"},
+        {"NADIE", "clave", "El usuario no existe o no es oficial de caja"},
+    };
+    for (const Oficial& o : oficiales) {
+        v->USUOFIC.Text(o.usuario);
+        v->CLAVOFIC.Text(o.clave);
+        int16_t enter = 13;
+        v->CLAVOFIC.KeyPress(enter);
+        EXPECT_EQ(sesion.Mensajes().back(), o.mensaje);
+    }
+    forms::Unload(*v);
 }
 
 }  // namespace

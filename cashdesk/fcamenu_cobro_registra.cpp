@@ -1,0 +1,676 @@
+// The loans frame's OK: the first press loads the loan, the second validates
+// the collection and posts it as one loan activity with the teller's cash
+// movement and its journal entry, in one call of the posting procedure: a
+// failure before that call leaves the loan as it was, a failure after it
+// never undoes the payment.
+#include <cmath>
+#include <string>
+
+#include "ado/ado.h"
+#include "cashdesk/fcamenu.h"
+#include "cashdesk/fcamenu_int.h"
+#include "cashdesk/tconcaj.h"
+#include "config/tconcon.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
+#include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
+#include "core/errors/registro.h"
+#include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "core/ui/listas.h"
+#include "core/ui/navegacion.h"
+#include "forms/dialogs.h"
+#include "forms/form.h"
+#include "ledger/tconcue.h"
+#include "ledger/cuentas_sucursal.h"
+#include "loans/calendario_prestamo.h"
+#include "loans/tconpge.h"
+#include "loans/tconpre.h"
+#include "loans/tconpre2.h"
+#include "session/configuracion_usuario.h"
+#include "vb/convert.h"
+#include "vb/error.h"
+#include "vb/format.h"
+#include "vb/strings.h"
+
+using caja_int::N;
+
+namespace {
+
+double R(double x) { return Rutinas::Redondea(x); }
+double Dec(const std::string& t) { return Rutinas::Valor_Decimal(t, true); }
+double Val(const std::string& t) { return LVelm::Valor_Numerico(vb::Variant(t)); }
+
+// A posting of an in-transit operation that this program does not have yet.
+[[noreturn]] void Sin_Transito(const std::string& que) {
+    vb::Raise(5, "El registro de " + que + " en tránsito no está disponible en este programa",
+              "Registra_OtrasOperaciones");
+}
+
+}  // namespace
+
+void Fcamenu::Registra_OtrasOperaciones() {
+    Rutinas::Protege("Registra_OtrasOperaciones", [&] {
+        const bool primera = trabajaViaSmartPhone ? !Panel_Cobro_Visible : !Fdesg.Visible();
+        if (primera) {
+            Busca_Datos_Prestamo();
+            Elimina_Dist_NoSignificativa();
+            return;
+        }
+        if (!Valida_Panta_Prestamo()) {
+            Elimina_Dist_NoSignificativa();
+            return;
+        }
+        TConCon emp;
+        emp.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa));
+        const int32_t relacion = static_cast<int32_t>(Val(Relacion_Transito));
+        if (relacion > 0) {
+            const std::string linea = Ctipo[0].ListIndex() >= 0 ? Ctipo[0].List(Ctipo[0].ListIndex()) : std::string();
+            const auto codigo = static_cast<int32_t>(vb::Int(LVelm::Valor_Subcadena(linea, 121, 10)));
+            if (!Rutinas::Select_Existe("SELECT CODIRELA FROM CA_RELA WHERE CODIEMPR = " + N(Sesion::Codigo_Empresa) +
+                                        " AND CODIRELA = " + N(codigo) + " AND ESTARELA = 'A'")) {
+                Rutinas::Muestra_Mensaje("La operación en tránsito no existe, verifique");
+                return;
+            }
+        }
+        if (Prestamo_Actual > 0 && relacion <= 0) {
+            if (!Registra_Actividad_Prestamo()) return;
+        } else {
+            const std::string clase = vb::UCase(vb::Trim(Tipo_Transito));
+            if (clase == "FO") Sin_Transito("recibos de inversiones");
+            if (clase == "RE") Sin_Transito("recibos varios de préstamos");
+            Sin_Transito("cobros de préstamos");
+        }
+        Presenta_Panel_Cobro(false);
+        Limpia_Campos_Prestamo();
+        Recalcula_Efectivo_Caja();
+        Regresa_UsuarioAnterior();
+        Limpia_Promocion();
+    });
+}
+
+bool Fcamenu::RecTrans_ExistenAnteriores(int32_t prestamo, const std::string& tipo, int32_t relacion) {
+    if (Cobro_En_Lote) return true;
+    bool ok = false;
+    Rutinas::Protege("RecTrans_ExistenAnteriores", [&] {
+        const std::string clases = tipo == "CO" ? "(TIPOTRAN = 'CO' OR TIPOTRAN = 'PR')"
+                                                : "TIPOTRAN = '" + Rutinas::Duplica_Comillas(tipo) + "'";
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT TOP 1 GE_SUCU.DESCSUCU FROM CA_RELA INNER JOIN GE_SUCU ON CA_RELA.CODISUCU = "
+                                  "GE_SUCU.CODISUCU WHERE CA_RELA.ESTARELA = 'A' AND CODIREGI = " + N(prestamo) +
+                                  " AND " + clases + (relacion > 0 ? " AND CODIRELA < " + N(relacion) : "") +
+                                  " ORDER BY CODIRELA");
+        if (!rs.Eof()) {
+            Rutinas::Muestra_Mensaje("Existen transacciones en tránsito pendientes para este préstamo en la sucursal " +
+                                     LVelm::Valor_Texto(rs("DESCSUCU").Value(), true));
+            return;
+        }
+        ok = true;
+    });
+    return ok;
+}
+
+bool Fcamenu::Valida_Coneccion_Tabla(int32_t prestamo) {
+    bool ok = false;
+    Rutinas::Protege("Valida_Coneccion_Tabla", [&] {
+        if (!Tabla_Cuotas || !Tabla_Cuotas->ActiveConnection().IsNothing()) {
+            ok = true;
+            return;
+        }
+        auto rs = std::make_unique<ado::Recordset>();
+        Rutinas::Acceso_Datos(*rs, "SELECT * FROM PR_PRTA WHERE CODIPRES = " + N(prestamo) + " ORDER BY SECUPAGO ");
+        if (rs->Eof()) {
+            Rutinas::Muestra_Mensaje("No se pudo cargar la tabla del préstamo");
+            return;
+        }
+        Tabla_Cuotas = std::move(rs);
+        ok = true;
+    });
+    return ok;
+}
+
+bool Fcamenu::Caso_Abono_Capital(int32_t& prestamo, const std::string& pregunta, std::string& texto) {
+    bool ok = false;
+    Rutinas::Protege("Caso_Abono_Capital", [&] {
+        const double monto = R(Dec(abocap.Text()));
+        const int32_t solicitud = Busca_Solicitud("PRAB", "CODIPRES", prestamo);
+        if (solicitud > 0) {
+            double autorizado = 0;
+            int32_t cuotas = 0;
+            std::string origen;
+            const std::string estado =
+                caja_->SoliTran_BuscaEstado(Sesion::Codigo_Empresa, solicitud, autorizado, cuotas, origen);
+            if (estado == "N") {
+                if (Rutinas::Confirma_Mensaje("Esperando autorización, Desea cancelar la autorización?") &&
+                    !caja_->SoliTran_CancelaUsuario(solicitud, false))
+                    Rutinas::Muestra_Mensaje("No se pudo cancelar la solicitud de autorización de tránsito");
+            } else if (estado == "C") {
+                Rutinas::Muestra_Mensaje("La solicitud fue rechazada");
+                caja_->SoliTran_CancelaUsuario(solicitud, true);
+            } else if (estado == "A") {
+                if (autorizado > monto)
+                    Rutinas::Muestra_Mensaje("Se le autorizó a abonar al capital al menos " +
+                                             vb::Format(vb::Variant(autorizado), "#,###,##0.00"));
+                else
+                    ok = true;
+            }
+            return;
+        }
+        if (!Rutinas::Confirma_Mensaje(pregunta, true)) return;
+        int32_t codigo = 0, certificado = 0;
+        if (!caja_->SoliTran_Solicita(Sesion::Codigo_Empresa, codigo, Sesion::Codigo_Sucursal, 0, prestamo, 0, "PRAB",
+                                      texto, monto, Sesion::Codigo_Usuario, 1, certificado, 0))
+            Rutinas::Muestra_Mensaje("Error al pedir autorización");
+    });
+    return ok;
+}
+
+bool Fcamenu::Valida_Registro_Prestamo(int16_t& sin_comprobante) {
+    bool ok = false;
+    Rutinas::Protege("Valida_Registro_Prestamo", [&] {
+        const int32_t empresa = Sesion::Codigo_Empresa;
+        auto rechaza = [&](forms::Control* foco, const std::string& m) {
+            if (foco) Rutinas::Pone_Foco(foco);
+            Rutinas::Muestra_Mensaje(m);
+        };
+        const double acumulado = R(Cargo_Cuotas + Monto_Cargos_Lista);
+        if (acumulado > Dec(Lcargo.Text()))
+            return rechaza(nullptr, "El monto del cargo no debe ser menor que el monto de cargo acumulado: " +
+                                        vb::Format(vb::Variant(acumulado), "#,##0.00"));
+        TConCon cfg;
+        int32_t e = empresa;
+        cfg.Config_Emp_Busca(e);
+        Cuenta_Impuesto = vb::Variant(vb::Null);
+        if (cfg.CEMP_IMIN == 1 && R(Dec(Linte.Text()) + Dec(Lcomi.Text())) > 0) {
+            TConPge pge;
+            TConPge::Producto prod;
+            if (!pge.Tipo_Prestamo_Busca(empresa, static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_TIPR)), prod))
+                return rechaza(nullptr, "No se pudo buscar información del tipo de préstamo.");
+            if (LVelm::Valor_Numerico(prod.CUENIMIN) <= 0)
+                return rechaza(&Linte, "No se ha definido cuenta contable para los impuestos de los intereses en el "
+                                       "tipo de préstamo.");
+            TConCue cue;
+            if (!cue.Cuenta_Busca(empresa, prod.CUENIMIN))
+                return rechaza(&Linte, "La cuenta contable para impuestos de interese es incorrecta, verifique en "
+                                       "tipo de préstamos.");
+            Cuenta_Impuesto = Sesion::Cuentas_Por_Sucursal
+                                  ? LVelm::Cuenta_Sucursal(empresa, prod.CUENIMIN, vb::Variant(pre_->PRE_SUCU))
+                                  : prod.CUENIMIN;
+        }
+        sin_comprobante = 0;
+        if (!Cobro_En_Lote) {
+            int16_t prescure = 0;
+            Permiso_Usuario(prescure);
+            bool con_reversion = false;
+            if (!Actividad_ValidaReversionCuota(Prestamo_Actual, cfg.CEMP_NCFR, prescure, con_reversion)) return;
+            if (con_reversion) sin_comprobante = 1;
+        }
+        if (Operacion_Prestamo == "CO" &&
+            ((!trabajaViaSmartPhone && !COMPFISC.Visible()) || (trabajaViaSmartPhone && vb::Trim(COMPFISC.Text()).empty())))
+            sin_comprobante = 1;
+        if (!Valida_Coneccion_Tabla(Prestamo_Actual))
+            return rechaza(nullptr, "No se pudo cargar la tabla de préstamos");
+        if (sin_comprobante == 0 && !ComprobanteFiscal_Valida(Prestamo_Actual)) return;
+        Total_Operacion = Dec(Ltotope.Caption());
+        if (!Valida_Cargo(pre_->PRE_SUCU)) return;
+        if (pre_->Prestamo_CambioContadorActu(empresa, Prestamo_Actual, Contador_Prestamo))
+            return rechaza(nullptr, "Hay actividades y/o cambios en el préstamos, Verifique.");
+        if (!RecTrans_ExistenAnteriores(Prestamo_Actual, "CO", 0)) return;
+        const double abono = R(Dec(abocap.Text()));
+        if (abono > 0) {
+            double requerido = 0;
+            if (!pre_->Valida_Abono_Capital(*pre_, Lcuot, Prestamo_Actual, abono, requerido)) {
+                int32_t p = Prestamo_Actual;
+                std::string texto, pregunta;
+                if (requerido <= 0) {
+                    pregunta = "La clasificación de préstamo no permite abono a capital. ¿Desea Pedir Autorización?";
+                    texto = "Permitir abono a capital de préstamo que su clasificacón no permite abono a capital.  [" +
+                            cfg.CEMP_FECH + "]";
+                } else {
+                    const std::string m = vb::Format(vb::Variant(requerido), "#,###,##0.00");
+                    pregunta = "El abono al capital debe cubrir el monto de capital de " + N(pre_->TIP_CUAB) +
+                               " cuotas por un total de: " + m + " ¿Desea pedir autorización para poder abonar menor monto?";
+                    texto = "Permitir abonar a capital menor a lo que le corresponde a la clasificación. " + m + "  [" +
+                            cfg.CEMP_FECH + "]";
+                }
+                if (!Caso_Abono_Capital(p, pregunta, texto)) return;
+            }
+        }
+        if (cfg.CEMP_CAGAPO >= 1) {
+            TConPre2 p2;
+            if (p2.Prestamo_TieneGarantiasVencidas(Prestamo_Actual, cfg.CEMP_FECH))
+                return rechaza(nullptr, "No se puede realizar un cobro a un préstamo que tiene al menos una póliza de "
+                                        "garantía vencida.");
+        }
+        ok = true;
+    });
+    return ok;
+}
+
+bool Fcamenu::Actividad_ValidaReversionCuota(int32_t prestamo, int16_t CEMP_NCFR, int16_t PRESCURE,
+                                             bool& con_reversion) {
+    con_reversion = false;
+    if (CEMP_NCFR == 0) return true;
+    bool ok = false;
+    Rutinas::Protege("Tiene_ReversionCuota", [&] {
+        std::string con, sin;
+        int32_t ultima = 0;
+        for (int32_t i = 0; i < Lcuot.ListCount(); ++i) {
+            if (!Lcuot.Selected(i)) continue;
+            const std::string l = Lcuot.List(i);
+            const auto codigo = static_cast<int32_t>(LVelm::Valor_Subcadena(l, 101, 10));
+            const std::string numero = vb::Trim(LVelm::Subcadena(l, 1, 3));
+            if (Rutinas::Select_Existe("SELECT TOP 1 CODIACTI FROM Qprcurv WHERE CODIPRES = " + N(prestamo) +
+                                       " AND CODICUOT = " + N(codigo))) {
+                con += (con.empty() ? "" : ", ") + numero;
+                ultima = codigo;
+            } else {
+                sin += (sin.empty() ? "" : ", ") + numero;
+            }
+        }
+        bool mezcla = !con.empty() && !sin.empty();
+        if (mezcla && !Rutinas::Select_Existe("SELECT TOP 1 CODICUOT FROM PR_PRTA WHERE CODIPRES = " + N(prestamo) +
+                                              " AND CODICUOT > " + N(ultima) + " AND CAPICUOT > DCAPICUOT"))
+            mezcla = false;
+        if (!mezcla) {
+            con_reversion = !con.empty();
+            ok = true;
+        } else if (PRESCURE == 1) {
+            if (!Rutinas::Confirma_Mensaje("Se está tratando de cobrar cuotas que tienen reversión mezclada a cuotas sin "
+                                           "reversión. Desa continuar?\n\nCuota con reversión: " + con +
+                                           "\nCuota sin reversión: " + sin))
+                return;
+            con_reversion = true;
+            ok = true;
+        } else {
+            Rutinas::Muestra_Mensaje("Debe cobrar primero las cuotas que tienen reversión.\nCuota con reversión: " + con);
+        }
+    });
+    return ok;
+}
+
+bool Fcamenu::Registra_Actividad_Prestamo() {
+    bool ok = false;
+    Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
+        const int32_t empresa = Sesion::Codigo_Empresa;
+        const int32_t maquina = Numero_Multimoneda;
+        ado::Connection& con = TDatCon::ConDat();
+        for (const char* t : {"TPRASIE", "TPRDEVX", "TPRDEVA"})
+            con.Execute(std::string("DELETE FROM ") + t + " WHERE NUMEMAQU = " + N(maquina));
+        int16_t sin_comprobante = 0;
+        if (!Valida_Registro_Prestamo(sin_comprobante)) return;
+        ComprobanteFiscal_Busca(Prestamo_Actual, true);
+
+        Configuracion_Usuario cous;
+        Configuracion_Usuario::Valores valores;
+        cous.Usuario_Conf_Busca(empresa, Sesion::Codigo_Usuario, valores);
+        bool reprograma = false;
+        if (!Cobro_En_Lote) {
+            if (!Rutinas::Confirma_Mensaje("Se procederá a registrar recibo de préstamo por un monto de " +
+                                               Ltotope.Caption(),
+                                           true)) {
+                Elimina_Dist_NoSignificativa();
+                return;
+            }
+            reprograma = cous.COUS_PRAC_PEREPCUO == 1 && cous.COUS_PRAC_DEREPCUO == 1;
+        }
+        TConCon cfg;
+        int32_t e = empresa;
+        cfg.Config_Emp_Busca(e);
+        const std::string fecha = Fecha_Caja.empty() ? cfg.CEMP_FECH : Fecha_Caja;
+        int64_t hoy = 0, vence = 0;
+        const bool vencido = loans::Serial_Fecha(cfg.CEMP_FECH, hoy) &&
+                             loans::Serial_Fecha(LVelm::Valor_Texto(pre_->PRE_FVEN, true), vence) && vence <= hoy;
+        if (vencido || pre_->PRE_TACU == "V" || pre_->PRE_TACU == "I" || Val(Relacion_Transito) > 0) reprograma = false;
+        const int32_t cuotas_antes = reprograma ? pre_->Prestamo_CantidadCuotasTabla(Prestamo_Actual) : 0;
+
+        double impuesto = 0;
+        const double balance = pre_->PRE_BALA;
+        double efectivo = R(Dec(Ltota[0].Caption())) - R(Dec(Ltota[1].Caption()));
+        if (!Fdemo[1].Visible() && !(trabajaViaSmartPhone && Panel_Cobro_Visible)) efectivo = R(Dec(Ltota[1].Caption()));
+        Lcuen.Clear();
+        Lsucu.Clear();
+        double dis_capital = 0, dis_otro = 0;
+        const double dege = Abono_Deuda_Generada;
+        if (Abono_Excede_Capital) {
+            abocap.Tag("-1");
+            Lcapi.Text(vb::Format(vb::Variant(R(Dec(Lcapi.Text()) + Dec(abocap.Text()) - dege)), "0.00"));
+            abocap.Text("");
+            abocap.Tag("");
+        }
+        Lcuot3.Clear();
+        Rutinas::Copia_Lista(Lcuot, Lcuot3, 1);
+        const double mora_neta = R(Dec(Lmora.Text()) - Descuento_Mora);
+        const double capital = Dec(Lcapi.Text()), abono = Dec(abocap.Text());
+
+        double factor = 1;
+        if (Moneda_Prestamo != 0) {
+            TConCue cue;
+            double tasa = 0, calc = 0;
+            if (cue.Moneda_BuscaTasa(Moneda_Prestamo, fecha, tasa, calc) && tasa > 0) factor = tasa;
+        }
+        if (pre_->PRE_CAST != 0 || cfg.CEMP_METO == "P") {
+            TConPre2 p2;
+            double capven = 0, capmor = 0, intven = 0, intmor = 0, seguro = Dec(Lsegu.Caption()), prog = 0, no_cod = 0;
+            bool nc = false, reneg = false;
+            const vb::Variant r = p2.Busca_Cuentas(empresa, Prestamo_Actual, fecha, *pre_, cfg, Lcuen, Lsucu, mora_neta,
+                                                   Dec(Linte.Text()), Dec(Lcomi.Text()), R(capital + abono - dege),
+                                                   pre_->PRE_SUCU, capven, capmor, intven, intmor, Cargo_Cuotas,
+                                                   Cuenta_Impuesto, impuesto, "CO", &Lcuot, seguro, dis_capital,
+                                                   dis_otro, prog, nc, no_cod, false, reneg, factor);
+            if (r.IsEmpty()) Rutinas::Muestra_Mensaje("No se pudo buscar las cuentas");
+        }
+        Cargo_Redondeo = std::max(0.0, R(Dec(Lcargo.Text()) - Cargo_Cuotas - Monto_Cargos_Lista));
+
+        TConPre2& a = Actividad();
+        a.Actividad_Limpia();
+        a.ACT_SUCU = vb::Variant(Sesion::Codigo_Sucursal);
+        a.ACT_FECH = vb::Variant(fecha);
+        a.ACT_FEFE = vb::Variant(Fecha_Cuota_Actual.empty() ? Fecha_Efectiva : Fecha_Cuota_Actual);
+        a.ACT_PRES = vb::Variant(Prestamo_Actual);
+        a.ACT_TIPO = "CO";
+        a.ACT_DECR = R(capital);
+        a.ACT_OTRO = R(Cargo_Cuotas + dege);
+        a.ACT_DEGE = R(dege);
+        a.ACT_INTE = R(Dec(Linte.Text()) - Descuento_Interes);
+        a.ACT_COMI = R(Dec(Lcomi.Text()) - Descuento_Comision);
+        a.ACT_SEGU = R(Dec(Lsegu.Caption()) - Descuento_Seguro);
+        a.ACT_MORA = mora_neta;
+        a.ACT_IMPU = R(impuesto);
+        a.ACT_CARG = R(Monto_Cargos_Lista + Cargo_Redondeo);
+        a.ACT_BARE = R(pre_->PRE_BALA - R(capital) - abono - dege);
+        a.ACT_INPE = a.ACT_BARE == 0 ? 0
+                                     : vb::Val(vb::Format(vb::Variant(Interes_Pendiente + Comision_Pendiente -
+                                                                      a.ACT_INTE - a.ACT_COMI),
+                                                          "0.00#"));
+        a.ACT_MOPE = a.ACT_BARE == 0 ? 0 : vb::Val(vb::Format(vb::Variant(Mora_Pendiente - a.ACT_MORA), "0.00#"));
+        a.ACT_ESTA = "A";
+        a.ACT_USUA = vb::Variant(Sesion::Codigo_Usuario);
+        a.ACT_ACCO = 0;
+        a.ACT_ANRE = Usa_Anticipo ? Anticipo_Recibido : 0;
+        a.ACT_ANCO = Usa_Anticipo ? Anticipo_Usado : 0;
+        a.ACT_DESC = R(Descuento_Interes + Descuento_Comision + Descuento_Seguro + Descuento_Mora);
+        if (Notas.Text() != Notas.Tag()) a.ACT_CONC = vb::Left(Notas.Text(), 3000);
+
+        // The distribution changes the rows in memory only; the posting writes them.
+        Tabla_Cuotas->ActiveConnection(ado::Connection());
+        Lotcu.Clear();
+        TConCon distribucion = cfg;
+        if (Reintento_Lote == 1 && Cobro_En_Lote && distribucion.CEMP_PINT == 0) {
+            distribucion.CEMP_PINT = 1;
+            distribucion.CEMP_PMOR = 1;
+        }
+        if (U_USAR) {
+            distribucion.CEMP_PINT = U_PINT;
+            distribucion.CEMP_PMOR = U_PMOR;
+            distribucion.CEMP_PCAR = U_PCAR;
+            distribucion.CEMP_PINCA = U_PINCA;
+        }
+        if (cfg.CEMP_METO == "D") {
+            TConPre2 p2;
+            if (!p2.Devengo_Prepara_Linea_Actividad(Prestamo_Actual, maquina, cfg.CEMP_FECH, cfg.CEMP_MDEV, "CO", false,
+                                                    cfg.CEMP_METO_SUS_CAP, 0)) {
+                Rutinas::Muestra_Mensaje("No se pudo insertar la información del devengo antes del cobro");
+                return;
+            }
+        }
+        TConPre2::Cobro_Tabla c;
+        c.DEBCREn = R(capital);
+        c.INTACTn = R(Dec(Linte.Text()));
+        c.COMACTn = R(Dec(Lcomi.Text()));
+        c.OTRCARn = R(Cargo_Cuotas + dege);
+        c.SEGACTn = R(Dec(Lsegu.Caption()));
+        c.DESINTn = Descuento_Interes;
+        c.DESCOMn = Descuento_Comision;
+        c.DESSEGn = Descuento_Seguro;
+        c.MORACTn = R(Dec(Lmora.Text()));
+        c.DESMORn = Descuento_Mora;
+        c.Fecdoc = fecha;
+        c.MONTDEGE = dege;
+        c.NUMEMAQU = maquina;
+        a.Actividad_TablaActual(empresa, *Tabla_Cuotas, Lcuot, Ldeta, *pre_, distribucion, "CO", c, &Lcuot2);
+
+        const bool saldo = R(capital + abono - dege) >= R(balance);
+        int32_t cuotas_diferido = 0;
+        {
+            ado::Recordset rs;
+            Rutinas::Acceso_Datos(rs, saldo ? "SELECT COUNT(CODICUOT) AS CUOTAS FROM PR_PRTA WHERE TIPOCUOT = 'P' AND "
+                                              "ESTACUOT IN ('A', 'B') AND CODIPRES = " + N(Prestamo_Actual)
+                                            : "SELECT COUNT(CODICUOT) AS CUOTAS FROM PR_PRTA WHERE TIPOCUOT = 'P' AND "
+                                              "CODIPRES = " + N(Prestamo_Actual));
+            if (!rs.Eof()) cuotas_diferido = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CUOTAS").Value()));
+        }
+        if (Notas.Text() == Notas.Tag()) Notas.Text("");
+        a.DES_NOTA = vb::Left(vb::Left(Notas.Text(), 250) + (vb::Trim(Notas.Text()).empty() ? "" : " - ") +
+                                  Refreci.Text(),
+                              250);
+        a.ACT_NCUO = static_cast<int16_t>(vb::Val(vb::Right(c.abon, 4)));
+        const int16_t cobrado = R(capital) + R(Dec(Linte.Text())) + R(Dec(Lcomi.Text())) + R(Dec(Lsegu.Caption())) +
+                                            R(Dec(Lmora.Text())) +
+                                            R(Dec(Lcargo.Text()) + dege + (Usa_Anticipo ? Anticipo_Recibido : 0)) >
+                                        0
+                                    ? 1
+                                    : 0;
+        const int16_t nota_cambiada = vb::Trim(Notas.Text()) != vb::Trim(Notas.Tag()) ? 1 : 0;
+        const int16_t sospechosa = Lsospecha.Visible() ? 1 : 0;
+
+        if (Sesion::Tipo_Sistema == 1 && pre_->PRE_INTB > 0) {
+            double borig = 0;
+            if (R(pre_->Prestamo_BalanceBase(empresa, Prestamo_Actual,
+                                             static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_CERT)), borig)) !=
+                R(Balance_Base)) {
+                Rutinas::Muestra_Mensaje("Hay cambios en el balance base del préstamo, Verifique.");
+                return;
+            }
+        }
+        if (Lcuot.Enabled() && !Cuotas_Sucesivas_Valida()) {
+            Sesion::Procedimiento_Actual = "Registra_OtrasOperaciones";
+            Rutinas::Registra_Log_Error(1, "Error de cuotas no sucesivas en caja");
+            Rutinas::Muestra_Mensaje("Debe seleccionar cuotas sucesivas");
+            return;
+        }
+        if (pre_->PRE_CAST == 0 && cobrado == 1 && cfg.CEMP_METO == "D") {
+            TConPre2 p2;
+            const double capital_pagado = a.ACT_DECR;
+            const double anticipado = R(abono - dege);
+            if (c.DIAS_EN_ATRASO > 30 && cfg.CEMP_METO_SUS_CAP == "S")
+                p2.Reposicion_Capital(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu, capital_pagado, 0,
+                                      anticipado, capital_pagado, maquina, &Ldeta, c.DIAS_EN_ATRASO, factor);
+            p2.Reposicion_InteresesFlexibilizados(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu,
+                                                  capital_pagado, maquina, &Ldeta, factor);
+            if (c.PRE_SUSP_INT)
+                p2.Reposicion_Intereses(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu, capital_pagado, 0,
+                                        anticipado, capital_pagado, maquina, &Ldeta, factor);
+        }
+        if (Cheques_Sin_Detalle) Genera_Lineas_Cheque();
+        int32_t sucursal = pre_->PRE_SUCU;
+        if (!Genera_Asientos_Contables(maquina, sucursal, cuotas_diferido)) return;
+        if (pre_->Prestamo_CambioContadorActu(empresa, Prestamo_Actual, Contador_Prestamo)) {
+            Rutinas::Muestra_Mensaje("Hay actividades y/o cambios en el préstamos, Verifique.");
+            return;
+        }
+
+        TConPre2::Caja_Posteo caja;
+        caja.RealizaCobro = cobrado;
+        caja.AbonoCapital = Dec(abocap.Text());
+        caja.AsignaNota = nota_cambiada;
+        caja.montoCargo = Dec(Lcargo.Text());
+        caja.CAJACODI = CAJACODI;
+        caja.TransaccionSospechosa = sospechosa;
+        caja.CODICAJE = Codigo_Cajero;
+        caja.NUMECUAD = Numero_Cuadre;
+        caja.MONTOEFEC = efectivo;
+        caja.Totalcheques = Dec(Ltotche.Caption());
+        caja.TotalTarjetas = Dec(Ltottar.Caption());
+        caja.CAJACUFO = Busca_Cuenta_Caja(Moneda_Prestamo);
+        caja.CODILAVA = Codigo_Lavado;
+        caja.LASTCUOT = c.LASTCUOT;
+        caja.OrigenTransaccion = "ACTIVIDADES CAJA";
+        caja.Totaldepositos = Dec(Ltotdep.Caption());
+        int32_t actividad = 0, cuenta_depo = 0;
+        int16_t depo = 0;
+        double total_depo = 0;
+        std::string otmo;
+        const double tasa = impuesto > 0 ? cfg.CEMP_TAIM : 0;
+        if (!a.CajaMovi_ActiPrestamo_Registra(empresa, maquina, actividad, Contador_Prestamo, Lcarg, Ldeta, Lmone[0],
+                                              Lmone[1], Lcheq, Ltarj, nullptr, nullptr, tasa, sin_comprobante != 0,
+                                              sospechosa, 0, dis_capital, dis_otro, depo, total_depo, cuenta_depo,
+                                              otmo, caja, &Ldepo)) {
+            Rutinas::Muestra_Mensaje("No se pudo registrar la actividad del préstamo");
+            return;
+        }
+        // Posted: what follows never undoes the payment.
+        Actividad_Posteada = actividad;
+        Despues_Del_Registro(actividad, caja.CodigoMovCaja, caja.CodigoAbono, caja.CODITRAN, caja.LASTCUOT, cuotas_diferido, efectivo, reprograma, cuotas_antes,
+                             sin_comprobante != 0);
+        ok = true;
+    });
+    return ok;
+}
+
+void Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_t abono_codigo, int32_t transaccion,
+                                   int32_t ultima,
+                                   int32_t cuotas_diferido, double efectivo, bool reprograma, int32_t cuotas_antes,
+                                   bool sin_comprobante) {
+    const int32_t empresa = Sesion::Codigo_Empresa;
+    const int32_t maquina = Numero_Multimoneda;
+    TConCon cfg;
+    int32_t e = empresa;
+    cfg.Config_Emp_Busca(e);
+    caja_->CA_CODMOV = movimiento;
+    Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
+        TDatCon::ConDat().Execute("           DECLARE @CAJAMOVI INT, @CMOVORIG INT \r\n  SET @CAJAMOVI =" +
+                                  N(movimiento) + "; SET @CMOVORIG=" + N(maquina) +
+                                  " * - 1\r\n  UPDATE CA_CMOV SET CMOVORIG = @CAJAMOVI WHERE CMOVORIG =@CMOVORIG ");
+    });
+    const double capital_extra = R(Dec(abocap.Text()) - Abono_Deuda_Generada);
+    if (capital_extra > 0) {
+        AbonoCapital_RegeneraTabla(capital_extra, ultima, abono_codigo);
+        Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
+            const int32_t ahora = pre_->Prestamo_CantidadCuotasTabla(Prestamo_Actual);
+            const int32_t diferencia = ahora - cuotas_diferido;
+            if (ahora <= 0 || diferencia <= 0) return;
+            if (pre_->Prestamo_EditaAsientoContableDIFERIDO(diferencia, actividad, Prestamo_Actual, maquina,
+                                                            Ldeta2[0], Ldecu[0], Ldecu[1], Ldato[0], Ldato[1],
+                                                            LctaSucursales[0], LctaSucursales[1], cfg.CEMP_FECH, 0) &&
+                !pre_->Prestamo_IngresoDiferido(2, Prestamo_Actual, 0, 0, maquina, cfg.CEMP_FECH, transaccion, 0))
+                Rutinas::Muestra_Mensaje("No se registrar detalle diferido.");
+        });
+    } else if ((Sesion::Tipo_Sistema == 1 && pre_->PRE_INTB > 0) ||
+               (pre_->PRE_TACU == "T" && pre_->PRE_RAST == 1 && ultima < Cantidad_Cuotas_Prestamo())) {
+        Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
+            TConPre2 p2;
+            TConPre2::Regenera_Opciones o;
+            o.LASTCUOT = ultima;
+            o.TIPACT = "CO";
+            o.FREGTAB = cfg.CEMP_FECH;
+            p2.ReGenera_Tabla(empresa, Prestamo_Actual, Ldeta, *pre_, cfg, o);
+        });
+    }
+    if (Sesion::Tipo_Sistema == 1) Libera_Garantizados(actividad);
+    Codigo_Transaccion = transaccion;
+    if (Cobro_En_Lote) Actividad_Registrada = actividad;
+    Cobro_Registrado = true;
+    (void)efectivo;
+    if (!Cobro_En_Lote) {
+        // The cash documents and the printable receipt of the payment are
+        // not part of this program: the teller is told, the payment stays.
+        Rutinas::Muestra_Mensaje("El recibo del préstamo para la impresión no está disponible en este programa");
+        if (!sin_comprobante && Config_Empresa_Fiscal() && COMPFISC.Tag() == "*") {
+            Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
+                TConCon f;
+                std::string fecha;
+                bool silencioso = false;
+                f.Config_Fiscal_Aviso_Tope(empresa, f, pre_->PRE_SUCU, "", 0, Prestamo_Actual, actividad,
+                                           transaccion, fecha, silencioso);
+            });
+        }
+    }
+    if (capital_extra > 0 && reprograma && pre_->PRE_ESTA == "A") {
+        Configuracion_Usuario cous;
+        Configuracion_Usuario::Valores v;
+        cous.Usuario_Conf_Busca(empresa, Sesion::Codigo_Usuario, v);
+        const int32_t ahora = pre_->Prestamo_CantidadCuotasTabla(Prestamo_Actual);
+        const bool cuotas_bajaron = ahora < cuotas_antes || cous.COUS_PRAC_REPRSIEM == 1;
+        const bool atraso_ok = cous.COUS_PRAC_RECUDIAT <= 0 ||
+                               pre_->Prestamo_DeterminaMayorAtraso(Prestamo_Actual, cfg.CEMP_FECH) <
+                                   cous.COUS_PRAC_RECUDIAT;
+        if (cuotas_bajaron && atraso_ok) Reprograma_Prestamo(Prestamo_Actual);
+    }
+    Promocion_Aplica(actividad);
+}
+
+bool Fcamenu::Reprograma_Prestamo(int32_t prestamo) {
+    Configuracion_Usuario cous;
+    Configuracion_Usuario::Valores v;
+    cous.Usuario_Conf_Busca(Sesion::Codigo_Empresa, Sesion::Codigo_Usuario, v);
+    if (cous.COUS_PRAC_PEREPCUO != 1) {
+        Rutinas::Muestra_Mensaje("El usuario no tiene permisos para reprogramar el préstamo por esta opción.");
+        return false;
+    }
+    if (prestamo <= 0) return false;
+    bool ok = false;
+    Rutinas::Protege("Reprograma_Prestamo", [&] {
+        forms::DoEvents();
+        auto w = forms::Create("Fprpres_cacu");
+        w->Member("CODIPRES", vb::Variant(prestamo));
+        w->Show(forms::vbModal);
+        ok = w->HasMember("Ok") && w->Member("Ok").ToBool();
+        if (w->IsLoaded()) forms::Unload(*w);
+    });
+    return ok;
+}
+
+void Fcamenu::AbonoCapital_RegeneraTabla(double, int32_t ultima, int32_t actividad) {
+    Rutinas::Protege("Abono_Capital", [&] {
+        Ldeta.Clear();
+        TConCon cfg;
+        int32_t e = Sesion::Codigo_Empresa;
+        cfg.Config_Emp_Busca(e);
+        TConPre2 p2;
+        TConPre2::Regenera_Opciones o;
+        o.LASTCUOT = ultima;
+        o.NoPres = true;
+        o.TIPACT = "NC";
+        o.FREGTAB = cfg.CEMP_FECH;
+        p2.ReGenera_Tabla(Sesion::Codigo_Empresa, Prestamo_Actual, Ldeta, *pre_, cfg, o);
+        (void)actividad;  // its receipt is built with the payment's, which this program does not print
+    });
+}
+
+int32_t Fcamenu::Cantidad_Cuotas_Prestamo() { return pre_->PRE_CMES; }
+
+bool Fcamenu::Config_Empresa_Fiscal() {
+    TConCon emp;
+    return emp.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa)) && emp.EMPR_CFIS == 1;
+}
+
+TConPre2& Fcamenu::Actividad() {
+    if (!actividad_) actividad_ = std::make_unique<TConPre2>();
+    return *actividad_;
+}
+
+// Pledged accounts are released in proportion to the new balance only in
+// installations of system type 1; their contribution and savings records are
+// not part of this program, so the teller is told the release is pending.
+void Fcamenu::Libera_Garantizados(int32_t) {
+    if (!Rutinas::Select_Existe("SELECT TOP 1 CODIPRES FROM PR_ASOC WHERE CODIPRES = " + N(Prestamo_Actual))) return;
+    Rutinas::Muestra_Mensaje("Error al registrar cambio en pignoración");
+}
+
+void Fcamenu::Promocion_Aplica(int32_t) {
+    TConCon cfg;
+    int32_t e = Sesion::Codigo_Empresa;
+    cfg.Config_Emp_Busca(e);
+    TConPre2 p2;
+    bool ejecuta = false;
+    if (!p2.Promociones_ProcesaNotaCredito(Sesion::Codigo_Empresa,
+                                           pre_->PRE_CODIPRMO, 1,
+                                           pre_->PRE_PROMOCI2, Prestamo_Actual, pre_->PRE_MPRE,
+                                           Numero_Multimoneda, cfg.CEMP_FECH,
+                                           pre_->PRE_OCUO, "Fpracti",
+                                           ejecuta, false))
+        Rutinas::Muestra_Mensaje("No se pudo registrar la actividad de promoción");
+}

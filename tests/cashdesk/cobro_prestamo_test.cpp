@@ -1,0 +1,340 @@
+// A loan collection posted at the teller window as a teller posts it: the
+// loan looked up, an instalment chosen and its amounts typed, the cash
+// received, OK pressed twice; then everything the posting wrote is read back.
+// Refusals leave nothing written.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cashdesk/fcamenu.h"
+#include "core/data/sesion.h"
+#include "forms/constants.h"
+#include "forms/form.h"
+#include "forms/user.h"
+#include "support/sesion_prueba.h"
+
+namespace {
+
+double Num(const vb::Variant& v) { return v.IsNull() ? 0 : v.ToDouble(); }
+
+class CobroPrestamo : public ::testing::Test {
+public:
+    fixture::TestServer srv;
+    fixture::SesionPrueba sesion{srv, true};
+    std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
+    std::shared_ptr<Fcamenu> f;
+    int32_t prestamo = 0;
+
+    void SetUp() override {
+        srv.Exec("INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('COOP', 'Cooperativa')\n"
+                 "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, CALCDOMI, "
+                 "REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, DIASANOI, "
+                 "TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC) VALUES (1, 'S', 'T', 'R', 365, 1, 1, 0, "
+                 "0, 'P', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/10/2025')\n"
+                 "INSERT INTO GE_SUCU (CODIEMPR, IDENSUCU, DESCSUCU) VALUES (1, 'PRIN', 'Principal')\n"
+                 "INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA, TIPOUSUA, ESTAUSUA) VALUES ('ANA', 'Ana Caja', 2, 'A')\n"
+                 "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, CODISUCU, IDENCAJE) VALUES (1, 1, 1, 'CJ1')\n"
+                 "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA, SECUCUAD, CODICUEN) "
+                 "VALUES (1, 1, '1', 'Caja 1', 'A', '03/10/2025', 3, 1)\n"
+                 "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)\n"
+                 "INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('001', 'Rosa', 'Peña')\n"
+                 "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
+                 "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')\n"
+                 // Capital 2, interest 3, late charge 4 in every age set; cash 1.
+                 "INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, MINIINTE, MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, "
+                 "MORAVIGE, MORAVEN1, MORAVEN2) VALUES (1, NULL, 99, 99, 99, 99, 0, 0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, 4)");
+        for (const char* c : {"'1101', 'CAJA'", "'1201', 'PRESTAMOS'", "'4101', 'INTERESES'", "'4102', 'MORA'"})
+            srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, ") + c + ")");
+        for (const char* d : {"1000", "500", "100", "50", "25", "10", "5", "1"})
+            srv.Exec(std::string("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (") + d + ", 0, 1)");
+        Sesion::Codigo_Empresa = 1;
+        Sesion::Codigo_Sucursal = 1;
+        Sesion::Identificador_Sucursal = "PRIN";
+        Sesion::Codigo_Usuario = 1;
+        Sesion::Nombre_Usuario = "Ana Caja";
+        Sesion::Tipo_Usuario = 2;
+        Sesion::Tabla_Transacciones = "CO_TRAN";
+        srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+                 "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, "
+                 "CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, "
+                 "BALAMDIS, FECHVENC) VALUES (1, 1, 1, 1, 'P-000123', 0, 0, 24, 0, 5, 'S', 'C', 'C', 1200, 1000, 3000, "
+                 "0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0, '04/15/2025')");
+        prestamo = static_cast<int32_t>(srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
+        Cuota(1, "01/15/2025", 200, 25);
+        Cuota(2, "02/15/2025", 180, 0);
+        Cuota(3, "04/15/2025", 160, 0);
+    }
+    void TearDown() override {
+        if (f && f->IsLoaded()) forms::Unload(*f);
+    }
+    void Cuota(int numero, const std::string& fecha, double interes, double mora) {
+        srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, "
+                 "CAPICUOT, INTECUOT, ACUMINTE, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT, CAPIOTRO, "
+                 "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " +
+                 std::to_string(prestamo) + ", " + std::to_string(numero) + ", " + std::to_string(numero) +
+                 ", 'P', 'A', '" + fecha + "', 1000, " + std::to_string(interes) + ", " + std::to_string(interes) +
+                 ", " + std::to_string(mora) + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    }
+    // The teller opens the loans mode, types the contract number and presses
+    // OK: the loan comes into the panel.
+    void Carga() {
+        f = forms::New<Fcamenu>();
+        f->Show();
+        ASSERT_TRUE(f->IsLoaded());
+        usuario->click(f->Bactiva[2]);
+        ASSERT_TRUE(f->Fpres.Visible());
+        usuario->type(f->numconB, "P-000123");
+        usuario->click(f->Bok);
+        ASSERT_TRUE(f->Panel_Cobro_Visible) << Ultimo();
+        ASSERT_EQ(f->Prestamo_Actual, prestamo);
+    }
+    // The teller types the amount received in "Distribuir cobro" and the panel
+    // spreads it over the instalments; then the cash received for the total.
+    void Distribuye(const std::string& monto, bool efectivo = true) {
+        f->DISTRIB.Value(1);
+        f->procuo.Value(0);
+        f->mondis.Text(monto);
+        int16_t enter = 13;
+        f->mondis_KeyPress(enter);
+        if (efectivo) Efectivo();
+    }
+    void Efectivo() {
+        f->Lmone[0].Clear();  // the teller counts the cash again
+        f->Moneda_Calcula_Total(0);
+        int16_t igual = '=';
+        f->idemon_KeyPress(0, igual);
+    }
+    // The first instalment: 1000 of capital, 200 of interest, 25 of late charge.
+    void Primera_Cuota(bool efectivo = true) { Distribuye("1225", efectivo); }
+    std::string Ultimo() const {
+        const auto m = usuario->messageTexts();
+        return m.empty() ? std::string() : m.back();
+    }
+    std::string Mensajes() const {
+        std::string t;
+        for (const auto& m : usuario->messageTexts()) t += m + "\n";
+        return t;
+    }
+    // The company issues fiscal receipts of kind F "B02" from 1, `cantidad` of
+    // them, `usados` already used.
+    void Fiscal(int cantidad, int usados) {
+        srv.Exec("UPDATE AD_EMPR SET COMPFISC = 1, SECUSUCU = 0");
+        srv.Exec("INSERT INTO A_COMFIS (CODIEMPR, CODISUCU, COMPDEFE, DIASAVIS, LONGCOMP, COMPFNCF, COMPFINI, COMPFCAN, "
+                 "COMPFNUM, COMPFAVI) VALUES (1, 0, '', 0, 11, 'B02', 1, " + std::to_string(cantidad) + ", " +
+                 std::to_string(usados) + ", 0)");
+    }
+    int64_t Filas(const std::string& tabla) { return srv.Value("SELECT COUNT(*) FROM " + tabla).ToLong(); }
+};
+
+TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBalancedEntry) {
+    Fiscal(100, 0);
+    Carga();
+    Primera_Cuota();
+    EXPECT_EQ(f->Ltotope.Caption(), "1,225.00");
+    EXPECT_EQ(f->Lcapi.Text() + " " + f->Linte.Text() + " " + f->Lmora.Text(), "1000.00 200.00 25.00");
+    EXPECT_TRUE(f->COMPFISC.Visible()) << "interest is income that needs a fiscal receipt";
+    usuario->answer(forms::vbYes);  // "Se procederá a registrar recibo de préstamo por un monto de 1,225.00"
+    usuario->click(f->Bok);
+
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    EXPECT_FALSE(f->Panel_Cobro_Visible) << "the frame is cleared after a posting";
+    const auto act = srv.Rows("SELECT TIPOACTI, ESTAACTI, DEBICRED, MONTINTE, MONTMORA, CODICMOV, CODITRAN, CODIPRES "
+                              "FROM PR_ACTI");
+    EXPECT_EQ(act[0][0].ToString(), "CO");
+    EXPECT_EQ(act[0][1].ToString(), "A");
+    EXPECT_EQ(Num(act[0][2]), 1000);
+    EXPECT_EQ(Num(act[0][3]), 200);
+    EXPECT_EQ(Num(act[0][4]), 25);
+    EXPECT_EQ(Num(act[0][7]), prestamo);
+    // The fiscal receipt number the panel showed was drawn by the posting.
+    EXPECT_EQ(srv.Value("SELECT COMPFISC FROM PR_ACTI").ToString() + srv.Value("SELECT COMPFSEC FROM PR_ACTI").ToString(),
+              "B0200000001");
+
+    // The first instalment is settled, the others untouched, the balance lowered.
+    const auto cuotas = srv.Rows("SELECT ESTACUOT, DCAPICUOT, DINTECUOT, MORACUOT FROM PR_PRTA ORDER BY NUMECUOT");
+    EXPECT_EQ(cuotas[0][0].ToString(), "C");
+    EXPECT_EQ(Num(cuotas[0][1]), 1000);
+    EXPECT_EQ(Num(cuotas[0][2]), 200);
+    EXPECT_EQ(Num(cuotas[0][3]), 25);
+    EXPECT_EQ(cuotas[1][0].ToString(), "A");
+    EXPECT_EQ(Num(cuotas[1][1]), 0);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 2000);
+
+    // The cash movement of the box, received in cash.
+    const auto mov = srv.Rows("SELECT CODICAJA, MONTMOVI, CODITRAN FROM CA_CMOV");
+    ASSERT_EQ(mov.size(), 1u);
+    EXPECT_EQ(Num(mov[0][0]), 1);
+    EXPECT_EQ(Num(mov[0][1]), 1225);
+    EXPECT_EQ(Num(mov[0][2]), Num(act[0][6]));
+
+    // The journal entry: cash debited, capital, interest and late charge
+    // credited to the loan type's accounts, debits equal to credits.
+    const auto asie = srv.Rows("SELECT CODICUEN, SUM(MONTASIE) FROM CA_ASIE WHERE CODITRAN = " +
+                               std::to_string(static_cast<int64_t>(Num(act[0][6]))) +
+                               " GROUP BY CODICUEN ORDER BY CODICUEN");
+    ASSERT_EQ(asie.size(), 4u);
+    EXPECT_EQ(Num(asie[0][1]), 1225);
+    EXPECT_EQ(Num(asie[1][1]), -1000);
+    EXPECT_EQ(Num(asie[2][1]), -200);
+    EXPECT_EQ(Num(asie[3][1]), -25);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+    EXPECT_EQ(srv.Value("SELECT SUM(MONTSUCU) FROM CA_ASIS").ToDouble(), 0);
+}
+
+// A failure inside the posting procedure leaves nothing of the payment: no
+// activity, movement, entry or fiscal number, the instalments and balance as
+// they were, no open transaction; the teller keeps the panel to try again.
+TEST_F(CobroPrestamo, AFailureWhilePostingLeavesNothingWritten) {
+    Fiscal(100, 0);
+    Carga();
+    Primera_Cuota();
+    srv.Exec("DROP TABLE PR_DEPA");
+    usuario->answer(forms::vbYes);  // the confirmation
+    usuario->answer(forms::vbYes);  // the handler's question on the server's error
+    usuario->click(f->Bok);
+
+    EXPECT_NE(Mensajes().find("No se pudo registrar la actividad del préstamo"), std::string::npos) << Mensajes();
+    for (const char* t : {"PR_ACTI", "CA_CMOV", "CA_TRAN", "CA_ASIE", "CA_CDEF"}) EXPECT_EQ(Filas(t), 0) << t;
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(DCAPICUOT + DINTECUOT + MORACUOT) FROM PR_PRTA")), 0);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_PRTA WHERE ESTACUOT <> 'A'").ToLong(), 0);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 3000);
+    EXPECT_EQ(Num(srv.Value("SELECT COMPFNUM FROM A_COMFIS")), 0) << "no fiscal number used up";
+    EXPECT_TRUE(f->Panel_Cobro_Visible);
+}
+
+// Each refusal of the collection is one message, word for word, and nothing
+// is posted.
+TEST_F(CobroPrestamo, RefusalsAreShownWordForWordAndPostNothing) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(CobroPrestamo&)> prepara;  // after the load, before OK
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"sin montos", [](CobroPrestamo& t) { t.f->Selecciona_Todas(false, false, true); },
+         "Total monto operación debe ser mayor de cero"},
+        {"cuota salteada",
+         [](CobroPrestamo& t) {
+             t.Primera_Cuota();
+             t.f->Guarda_Click = true;  // a selection the panel's clicks would not leave
+             t.f->Lcuot.Selected(0, false);
+             t.f->Lcuot.Selected(1, true);
+             t.f->Guarda_Click = false;
+             t.f->Lcuot.Enabled(true);  // the order is checked only while the teller chooses the lines
+         },
+         "Debe de seleccionar cuotas sucesivas"},
+        {"descuento mayor que el interés",
+         [](CobroPrestamo& t) {
+             t.Primera_Cuota();
+             t.f->Descuento_Interes = 200.01;
+         },
+         "Descuento interés no pueden ser mayores que los intereses cobrados"},
+        {"capital mayor que el balance",
+         [](CobroPrestamo& t) {
+             t.Primera_Cuota(false);
+             t.f->Lcapi.Text("3500.00");
+             t.Efectivo();
+         },
+         "Monto a pagar excede balance del préstamo en -500.00"},
+        {"balance cambiado",
+         [](CobroPrestamo& t) {
+             t.Primera_Cuota();
+             t.srv.Exec("UPDATE PR_PRTA SET DCAPICUOT = 10 WHERE NUMECUOT = 3");
+         },
+         "Ha variado el balance de préstamo. Debe verificar"},
+        {"efectivo recibido menor", [](CobroPrestamo& t) { t.Primera_Cuota(false); },
+         "Monto recibido es menor que total de operación"},
+        {"sin cuenta de intereses",
+         [](CobroPrestamo& t) {
+             t.Primera_Cuota();
+             t.srv.Exec("UPDATE PR_TIMO SET INTEVEN2 = NULL");
+         },
+         "Cuenta de intereses  no existe"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Carga();
+        c.prepara(*this);
+        try {
+            usuario->click(f->Bok);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(Ultimo(), c.mensaje) << Mensajes();
+        EXPECT_EQ(Filas("PR_ACTI") + Filas("CA_CMOV") + Filas("CA_TRAN"), 0);
+        EXPECT_TRUE(f->Panel_Cobro_Visible) << "the panel stays for the teller to correct";
+        forms::Unload(*f);
+        srv.Exec("UPDATE PR_TIMO SET INTEVEN2 = 3");
+        srv.Exec("UPDATE PR_PRTA SET DCAPICUOT = 0");
+    }
+}
+
+// With every configured fiscal receipt used, a collection that earns income
+// is refused before anything is written; a capital-only one needs no number.
+TEST_F(CobroPrestamo, ExhaustedFiscalNumbersRefuseACollectionThatNeedsOne) {
+    Fiscal(5, 5);
+    Carga();
+    Primera_Cuota();
+    usuario->answer(forms::vbYes);  // the server cannot show the next number: the handler asks
+    usuario->click(f->Bok);
+    EXPECT_EQ(Ultimo(), "Se han agotado los comprobantes fiscales configurados(Fc)") << Mensajes();
+    EXPECT_EQ(Filas("PR_ACTI"), 0);
+
+    forms::Unload(*f);
+    Carga();
+    Distribuye("1225", false);
+    f->Linte.Text("");
+    f->Lmora.Text("");
+    f->Lcapi.Text("1000.00");
+    Efectivo();
+    usuario->answer(forms::vbYes);
+    usuario->click(f->Bok);
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    EXPECT_TRUE(srv.Value("SELECT COMPFISC FROM PR_ACTI").IsNull());
+    EXPECT_FALSE(f->COMPFISC.Visible());
+}
+
+// Before a batch is posted, the fiscal sequences must cover every pending row
+// that needs a number; the counters move on per row and jump past numbers
+// that loans already hold.
+TEST_F(CobroPrestamo, AGroupCheckCountsTheNumbersEveryPendingRowNeeds) {
+    struct Caso {
+        const char* nombre;
+        int filas;            // pending rows of the batch, each on its own loan
+        const char* ocupado;  // a sequence another loan already holds; "" none
+        bool basta;
+    };
+    const Caso casos[] = {
+        {"una fila: el 11 alcanza", 1, "", true},
+        {"dos filas: el 12 ya no", 2, "", false},
+        {"el siguiente ya está tomado", 1, "00000011", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        srv.Exec("DELETE FROM A_COMFIS");
+        srv.Exec("DELETE FROM PR_CGDE");
+        srv.Exec("DELETE FROM PR_COGR");
+        srv.Exec("UPDATE PR_PRES SET COMPFISC = NULL, COMPFSEC = NULL");
+        Fiscal(12, 10);
+        fixture::Inserta_Con_Codigos(srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR", "(44, 1, '000001', 'P')");
+        for (int i = 0; i < c.filas; ++i)
+            srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA) VALUES (1, 44, " +
+                     std::to_string(prestamo) + ", 100, 'A')");
+        if (*c.ocupado)
+            srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, NUMECONT, COMPFISC, COMPFSEC) VALUES (1, 1, 1, "
+                     "'OTRO', 'B02', '" + std::string(c.ocupado) + "')");
+        f = forms::New<Fcamenu>();
+        bool cerrada = true;
+        EXPECT_EQ(f->Valida_NCF_CGrupo(1, 44, "", cerrada), c.basta);
+        EXPECT_FALSE(cerrada);
+        if (!c.basta)
+            EXPECT_EQ(Ultimo(), "Los comprobantes fiscales configurados (Fc) no son suficientes para esta operación");
+        forms::Unload(*f);
+        srv.Exec("DELETE FROM PR_PRES WHERE NUMECONT = 'OTRO'");
+    }
+}
+
+}  // namespace
