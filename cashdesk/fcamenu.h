@@ -641,8 +641,6 @@ public:
     void Bauto3_Click();
     bool PanelAuto_PresentaFo(const std::string& tipo, double monto);
 
-    // ---- The instalment-payment mode of a loan payment into Abono_Cuota (fcamenu_acumulado.cpp)
-    void Evalua_AbonoCuota();
 
     // ---- The accumulated payment of a customer (fcamenu_acumulado.cpp): the
     // breakdown window holding it while open, else null; the transaction on

@@ -169,6 +169,7 @@ void Fcamenu::Actualiza_Desglose_Restante() {
     });
 }
 
+// The instalment-payment mode of a loan payment (Abono_Cuota).
 void Fcamenu::Evalua_AbonoCuota() {
     // A failure leaves the mode as far as it was set, without a message.
     Rutinas::Sin_Reporte([&] {
