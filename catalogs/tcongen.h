@@ -23,7 +23,10 @@
 namespace ado { class Connection; }
 namespace forms {
 class DataControl;
+class FlexGrid;
+class ListBox;
 class ListControl;
+class ListView;
 }  // namespace forms
 
 // A whole branch row as Sucursal_Busca answers it and Sucursal_Registra
@@ -230,6 +233,105 @@ public:
     // Printers: a 7-character default mark ("   *   ") then the name.
     bool Sucursal_ImpreRegis(int32_t codigo, forms::ListControl& lista);
     bool Sucursal_ImpreCarga(int32_t codigo, forms::ListControl& lista);
+
+    // ---- Approval requests of special events (GE_SOLI). Date texts are the
+    // working date "YYYY/MM/DD", a blank and the server's time "hh:mm:ss ampm".
+    // Notes from users go into SQL with their quotes doubled.
+    //
+    // Binds a grid to "SELECT *, NOTACONS2 = …" over the view (Qgesoli when
+    // empty) with the filter, ordered (CODISOLI when empty), as a disconnected copy.
+    bool Administracionautorizaciones_Consulta(forms::DataControl& Regis, std::string_view FILTRO,
+                                               std::string_view order = {}, std::string_view Tabla = {});
+    // The decision ("A" or "C"); type 37 annuls its siblings, type 47 clears
+    // the customer's CLIEFUTU; the request's queued messages become "X".
+    // False when no row has the code.
+    bool Admautorizaciones_SoliAutorizaCancela(int32_t CODIEMPR, int32_t CODISOLI, const std::string& ESTASOLI,
+                                               int32_t USUAAUTO, const std::string& NOTAAUTO, int32_t SOLOUSUA,
+                                               const std::string& FECHAUTO, const std::string& FECHSERV,
+                                               int32_t SUCUAUTO);
+    // Annuls the customer's requests of type 23 still requested; false at once
+    // for a customer not above 0 or another type.
+    bool AdmAutorizaciones_AnulaSinUso(int32_t CODIEMPR, const std::string& TIPOSOLI, const std::string& FechProc,
+                                       int32_t CodClie, int32_t CodUsua);
+    bool Admautorizaciones_Anula(int32_t CODIEMPR, int32_t CODISOLI, int32_t USUAANUL, const std::string& FECHANUL);
+    // True when the type is in force for the company, with its description (untrimmed).
+    bool Admautorizaciones_ValidaAplicaSolicitud(int32_t CODIEMPR, int32_t CODITISO, std::string& DESCTISO);
+    // The latest request of the event; false when none or it is processed
+    // (the outputs but TazInv then keep what they held).
+    bool Admautorizaciones_SolicitudEstado(int32_t CODIEMPR, int32_t TIPOSOLI, int32_t CODIENTI, int32_t& CODISOLI,
+                                           std::string& NOTAAUTO, std::string& ESTASOLI, int32_t& SOLOUSUA,
+                                           int32_t& USUASOLI, const vb::Variant& CODIOPER, double& TazInv,
+                                           int32_t CodClie);
+    // Through pa_SoliciAutorizacion_registra; the new code comes back in
+    // CODISOLI. A database error is shown and logged, false, nothing changed.
+    bool Admautorizaciones_SoliRegistra(int32_t& CODISOLI, int32_t numesoli, int32_t TIPOSOLI,
+                                        const std::string& ESTASOLI, const std::string& FECHSOLI, int32_t USUASOLI,
+                                        int32_t CodClie, int32_t CODIENTI, int32_t CODIOPER,
+                                        const std::string& NOTASOLI, int32_t CODIEMPR, int32_t CODISUCU,
+                                        const std::string& notacons, double MontSoli, double TazaInversiones,
+                                        int32_t NUMMAQ, double DESCSEGU, double DESCINTE, double DESCMORA,
+                                        double DESCCARG, const std::string& XMLINFSOL);
+    // Marks the request processed by the operation; true also when no row has
+    // the code (CodClie then unchanged).
+    bool Admautorizaciones_SoliProcesa(int32_t CODIEMPR, int32_t CODISOLI, const std::string& FechProc,
+                                       int32_t USUAPROC, int32_t CODIOPER, int32_t& CodClie);
+    // True when a later request of the same key is not annulled, with its state.
+    bool Solicitud_Reincidente(int32_t CODIEMPR, int32_t CODISOLI, int32_t TIPOSOLI, int32_t CODIENTI,
+                               const vb::Variant& CODIOPER, std::string& ESTASOLI);
+    bool AdmAutorizaciones_UsuarioPuedeAutorizar(int32_t CODIUSUA, int32_t CODITISO, std::string_view FILTRO = {});
+    // Through pa_Notificaciones_Autorizaciones: the approvers' messages and codes.
+    bool Admautorizaciones_SoliRegistra2(int32_t CODITISO, int32_t CODISOLI, int32_t USUASOLI,
+                                         const std::string& CONPAUTO, const std::string& NOTAAUTO,
+                                         const std::string& NOTASOLI, int32_t NUMEMAQU);
+
+    // ---- The approval gate of special events: true (−1) lets the caller go
+    // ahead, false (0) stops it (a request is waiting, refused or just raised,
+    // or an error). `accion` gets "AU", "CA" or "NO" on the way that raises a
+    // request. The windows it opens (Fgenota, Fgesaso, Fgevali, Fprauto_usua)
+    // are created by name.
+    bool Admautorizaciones_EventoAutorizacion(
+        int32_t CODIEMPR, int32_t TIPOSOLI, int32_t CODIENTI, int32_t CODIUSUA, const std::string& NOMBCLIE,
+        const std::string& NUMEINST, int32_t CodClie, int32_t CODISUCU, int32_t& CODISOLI, std::string notacons,
+        int32_t CODIOPER, const std::string& LabelSoli, bool SolAuto, int16_t estazaI, double& TazInv,
+        double tasaOriginal, const std::string& Tusua, int16_t noMostrarForm, int32_t NUMMAQ, std::string& accion,
+        double MontSoli = 0, int32_t CODITINV = 0, double MONTOINV = 0, int32_t CANTCUOT = 0, int16_t CANCANTI = 0,
+        double TASAAUME = 0, double TASADISM = 0, double DESCSEGU = 0, double DESCINTE = 0, double DESCMORA = 0,
+        double DESCCARG = 0, int32_t CANTUSE = 0, const std::string& informacion_Xml = {});
+    // The portfolio and branch of the loan or application an event concerns,
+    // and whether the approvers window is to be offered.
+    void Seleccion_UsuarioAutoriza(int32_t CODITISO, int32_t CODIPRES, int32_t& CODICARA, std::string& Entidad,
+                                   int32_t& CODISUCU, bool& MostrarFormUsua);
+
+    // ---- Event types and approver configuration. Type lists are check-box
+    // lists: a group heading (key 0, never saved) then its types, the type
+    // code in 10 characters at position 101.
+    void Admautorizaciones_CComboModulos(forms::ListControl& combo, std::string_view filtro,
+                                         std::string_view modulo = {});
+    void Admautorizaciones_CComboRenglones(forms::ListControl& combo, std::string_view filtro,
+                                           std::string_view modulo = {});
+    void Administracionautorizaciones_CargaCombo(forms::ListControl& combo, std::string_view modulo,
+                                                 std::string_view filtro);
+    void Administracionautorizaciones_Carga(forms::ListBox& lista, const std::string& modulo,
+                                            std::string_view filtro = {});
+    void Administracionautorizaciones_MarcaLST(int32_t empresa, forms::ListBox& lista, const std::string& modulo,
+                                               std::string_view filtro = {});
+    bool Administracionautorizaciones_Registra(int32_t empresa, forms::ListBox& lista, int32_t usuario,
+                                               const std::string& fecha);
+    void Administracionautorizaciones_UsuarioCarga(int32_t empresa, forms::ListBox& lista, const std::string& modulo,
+                                                   std::string_view texto = {});
+    void Administracionautorizaciones_UsuarioMarcaLST(int32_t empresa, int32_t usuario, forms::ListBox& lista,
+                                                      const std::string& modulo, std::string_view texto = {});
+    // Also drops the user's code settings of the types unchecked (every
+    // company) and, when no type keeps both channels, the user's portfolios.
+    bool Administracionautorizaciones_UsuarioRegistra(int32_t empresa, int32_t usuario, forms::ListBox& lista,
+                                                      const std::string& fecha);
+    // A customer's settings (customer above 0) in a list view whose items carry
+    // the type in the first 10 characters of their tag; a user's in a grid
+    // (type in column 4, "þ" marks in columns 0, 5 and 6).
+    void Autorizaciones_CargaAutorizaciones(int32_t empresa, int32_t cliente, int32_t usuario,
+                                            forms::ListView* lista, forms::FlexGrid* grilla);
+    bool AutorizacionesPersona_RegistraAutorizaciones(int32_t empresa, int32_t cliente, int32_t usuario,
+                                                      forms::ListView* lista, forms::FlexGrid* grilla);
 
     // ---- Free-text notes (GE_NOTA). A Null or 0 code adds a row, another
     // rewrites that row; the text is kept to 300 characters. The row's code

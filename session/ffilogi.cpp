@@ -24,6 +24,7 @@
 #include "session/ajustes_usuario.h"
 #include "session/clave_usuario.h"
 #include "session/fabout.h"
+#include "session/fgevali.h"
 #include "session/inicializa_sistema.h"
 #include "session/termina_sistema.h"
 #include "vb/convert.h"
@@ -437,6 +438,7 @@ void Login_Instalacion(std::string& login, std::string& clave) {
 void Registra_Ventanas() {
     forms::Register<Ffilogi>("Ffilogi");
     Registra_Fabout();
+    Registra_Fgevali();
 }
 
 void Oculta_Clave(int argc, char** argv) {

@@ -68,7 +68,7 @@ namespace Inicio_Sesion {
 // The database login of the installation: the configured one (settings),
 // else the one of the enciphered login file beside the program. Never logged.
 void Login_Instalacion(std::string& login, std::string& clave);
-// Registers the start-up and about windows by their names.
+// Registers the start-up, about and code-validation windows by their names.
 void Registra_Ventanas();
 // Overwrites with "x" the password field (the second of the command line's
 // comma-separated fields) in the program's own arguments, so that the process

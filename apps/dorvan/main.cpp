@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cashdesk/fcamenu.h"
+#include "catalogs/autorizaciones.h"
 #include "catalogs/sincronizacion.h"
 #include "collections/fadmpri.h"
 #include "config/tconcon.h"
@@ -119,6 +120,7 @@ int Corre(int argc, char** argv) {
     Inicio_Sesion::Registra_Ventanas();
     Cobros::Registra_Ventanas();
     Caja_Ventanas::Registra_Ventanas();
+    Autorizaciones::Registra_Ventanas();
 
     // The command line as the program receives it, one text; the password is
     // then wiped from the arguments, which every local user can read.

@@ -180,3 +180,11 @@ CREATE TABLE CH_CONF (
     OBLIVERI SMALLINT NULL,
     IMPRCOMP SMALLINT NULL
 );
+
+-- The printing approval of a cheque operation: the special-event request that
+-- allows it.
+CREATE TABLE CH_AUCH (
+    CODIAUCH INT IDENTITY(1,1) PRIMARY KEY,
+    CODIOPER INT NULL,
+    CODISOLI INT NULL
+);

@@ -241,6 +241,83 @@ TEST_F(TsqlTest, CachedTextsKeepTheirLexicalEdges) {
         }
 }
 
+TEST_F(TsqlTest, ATextLikeThePreviousOneIsReadAsItsOwn) {
+    // each text right after one of the same layout, then after an unrelated one: the same answer
+    struct Pair {
+        const char* before;
+        const char* text;
+    } pairs[] = {
+        {"SELECT 214748364 + 1", "SELECT 2147483647 + 1"},           // a number of another type
+        {"SELECT CAST(2.5 AS VARCHAR(9))", "SELECT CAST(2.50 AS VARCHAR(9))"},  // another scale
+        {"SELECT DATALENGTH('ab')", "SELECT DATALENGTH(N'ab')"},
+        {"SELECT 1 + 1", "SELECT '1' + '1'"},                        // text where a number stood
+        {"SELECT 'a' + 'b'", "SELECT 'a'' + ''b' + 'c'"},            // a quote doubled inside
+        {"SELECT N'ñ' + 'b'", "SELECT 'ñ' + 'b'"},                   // no longer unicode
+        {"SELECT 10x", "SELECT 0x"},                                 // a binary constant, not a number
+        {"SELECT 1 + 2", "SELECT 1 - 2"},                            // the text between differs
+        {"SELECT 1 + 2", "SELECT 1 + 2 + 3"},                        // longer
+        {"SELECT TOP 1 NOMBCLIE FROM GE_CLIE ORDER BY 1", "SELECT TOP 1 NOMBCLIE FROM GE_CLIE ORDER BY 1 DESC"},
+        {"SELECT TOP 1 CODICLIE, NOMBCLIE FROM GE_CLIE ORDER BY 1 DESC",
+         "SELECT TOP 1 CODICLIE, NOMBCLIE FROM GE_CLIE ORDER BY 2 DESC"},  // a literal the tree keeps
+    };
+    auto answer = [&](const char* sql) {
+        try {
+            auto v = Scalar(sql);
+            return v.Type() == vb::VarType::ByteArray ? "0x" + v.StringRef() : Show(v);
+        } catch (const engine::DbError& e) {
+            return "error " + std::to_string(e.Errors().at(0).native);
+        }
+    };
+    for (auto& p : pairs) {
+        SCOPED_TRACE(p.text);
+        answer(p.before);
+        std::string warm = answer(p.text);
+        answer("SELECT LEN('otra forma')");
+        EXPECT_EQ(warm, answer(p.text));
+        answer(p.text);
+        EXPECT_EQ(warm, answer(p.text));
+    }
+}
+
+TEST_F(TsqlTest, TextLiteralsStoredInShorterColumns) {
+    Run("CREATE TABLE GE_CORT (CODI INT NOT NULL PRIMARY KEY, CINC VARCHAR(5) NULL, FIJO CHAR(4) NULL, "
+        "UNIC NVARCHAR(3) NULL)");
+    struct Row {
+        const char* sql;
+        int native;            // 0: written
+    } rows[] = {
+        {"INSERT INTO GE_CORT (CODI, CINC) VALUES (1, 'Peña')", 0},
+        {"INSERT INTO GE_CORT (CODI, CINC) VALUES (2, 'Núñez')", 0},  // more bytes than characters
+        {"INSERT INTO GE_CORT (CODI, CINC) VALUES (3, 'abc      ')", 0},  // blanks beyond the size dropped
+        {"INSERT INTO GE_CORT (CODI, CINC) VALUES (4, 'abcdef')", 8152},
+        {"INSERT INTO GE_CORT (CODI, FIJO) VALUES (5, 'ab')", 0},
+        {"INSERT INTO GE_CORT (CODI, FIJO) VALUES (6, 'abcde')", 8152},
+        {"INSERT INTO GE_CORT (CODI, UNIC) VALUES (7, N'ñáé ')", 0},
+        {"UPDATE GE_CORT SET CINC = 'x12345' WHERE CODI = 1", 8152},
+        {"UPDATE GE_CORT SET CINC = 'xy   z' WHERE CODI = 1", 8152},
+    };
+    for (auto& r : rows) {
+        SCOPED_TRACE(r.sql);
+        if (r.native) {
+            EXPECT_EQ(ErrorOf(r.sql).Errors().at(0).native, r.native);
+            continue;
+        }
+        Run(r.sql);
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GE_CORT").ToLong(), 5);  // what failed wrote nothing
+    EXPECT_EQ(Scalar("SELECT CINC FROM GE_CORT WHERE CODI = 1").ToString(), "Peña");
+    struct Stored {
+        int codi;
+        const char* column;
+        const char* expected;
+    } stored[] = {{2, "CINC", "[Núñez]"}, {3, "CINC", "[abc  ]"}, {5, "FIJO", "[ab  ]"}, {7, "UNIC", "[ñáé]"}};
+    for (auto& w : stored)
+        EXPECT_EQ(Scalar(std::string("SELECT '[' + ") + w.column + " + ']' FROM GE_CORT WHERE CODI = " +
+                         std::to_string(w.codi))
+                      .ToString(),
+                  w.expected);
+}
+
 TEST_F(TsqlTest, RepeatedSelectDescribesColumnsAddedByAnotherConnection) {
     Run("CREATE TABLE GE_NOTA (ID INT PRIMARY KEY, TEXTO VARCHAR(20))");
     Run("INSERT INTO GE_NOTA VALUES (1, 'uno')");

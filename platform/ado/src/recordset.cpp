@@ -71,7 +71,10 @@ std::vector<SortKey> ParseSort(const RecordsetImpl& rs, std::string_view text) {
 // A source of one name alone ("CO_CFG", "[dbo].[TPRVECO]") is a table or a
 // procedure, as the provider guesses when the caller does not say which.
 bool BareName(std::string_view text) {
-    std::string t = vb::Trim(text);
+    // blanks cut without a copy: every statement sent as text passes here
+    std::string_view t = text;
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     if (t.empty()) return false;
     for (char c : t)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '[' || c == ']' ||

@@ -1365,8 +1365,17 @@ public:
             case TypeClass::Text:
                 // the original server refuses text longer than the column
                 if (col->type.size > 0 && col->type.name != "TEXT" && col->type.name != "NTEXT" &&
-                    (vc == TypeClass::Text || vc == TypeClass::Unknown) && v.kind != EK::Null)
+                    (vc == TypeClass::Text || vc == TypeClass::Unknown) && v.kind != EK::Null) {
+                    // a text literal lifted out of the statement is fitted as it is bound
+                    if (v.kind == EK::Slot && vc == TypeClass::Text && BareBind(o.sql)) {
+                        Bind& b = e_.binds[std::stoul(o.sql.substr(1)) - 1];
+                        if (b.kind == Bind::Literal) {
+                            b.fit = col->type.size;
+                            return Padded(o.sql, col->type);
+                        }
+                    }
                     return Padded("tsql_fit(" + o.sql + ", " + std::to_string(col->type.size) + ")", col->type);
+                }
                 return Padded(o.sql, col->type);
             default:
                 return o.sql;

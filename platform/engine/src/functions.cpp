@@ -675,12 +675,12 @@ void FnFit(sqlite3_context* ctx, int, sqlite3_value** argv) {
     int64_t size = sqlite3_value_int64(argv[1]);
     // no more bytes than the size allows is no more characters either
     if (sqlite3_value_bytes(argv[0]) <= size) return sqlite3_result_value(ctx, argv[0]);
-    std::string s = Text(argv[0]);
-    // trailing blanks beyond the size are dropped silently, as the original server does
-    if (vb::Len(s) > size && vb::Len(vb::RTrim(s)) > size)
-        return Error(ctx, 8152, "String or binary data would be truncated.");
-    if (vb::Len(s) > size) return ResultText(ctx, vb::Left(s, size));
-    sqlite3_result_value(ctx, argv[0]);
+    std::string cut;
+    switch (FitText(Text(argv[0]), size, cut)) {
+        case TextFit::TooLong: return Error(ctx, 8152, "String or binary data would be truncated.");
+        case TextFit::Cut: return ResultText(ctx, cut);
+        case TextFit::Fits: return sqlite3_result_value(ctx, argv[0]);
+    }
 }
 
 // tsql_pad(x, n): a CHAR(n) value, filled with blanks to n characters.
@@ -1463,6 +1463,15 @@ IntKind IntKindOf(const tsql::SqlType& t) {
     if (t.name == "TINYINT") return IntKind::TinyInt;
     if (t.name == "BIGINT") return IntKind::BigInt;
     return IntKind::Int;
+}
+
+TextFit FitText(std::string_view text, int64_t size, std::string& cut) {
+    std::string s(text);
+    if (vb::Len(s) <= size) return TextFit::Fits;
+    // trailing blanks beyond the size are dropped silently, as the original server does
+    if (vb::Len(vb::RTrim(s)) > size) return TextFit::TooLong;
+    cut = vb::Left(s, size);
+    return TextFit::Cut;
 }
 
 std::string DateOutOfRangeText() {

@@ -192,55 +192,61 @@ SqlType ParseDeclaredType(std::string_view declared) {
     return t;
 }
 
-SqlType NumberLiteralType(std::string_view text) {
-    SqlType t;
-    if (text.find_first_of("eE") != std::string_view::npos) {
-        t.name = "FLOAT";
-        return t;
+namespace {
+
+// What a number literal's text makes of it, in one pass over its characters:
+// 'R' float (an exponent), 'B' bigint, 'I' int, 'D' decimal with its precision and scale.
+char NumberShape(std::string_view text, int& precision, int& scale) {
+    size_t point = std::string_view::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == 'e' || c == 'E') return 'R';
+        if (c == '.' && point == std::string_view::npos) point = i;
     }
-    auto point = text.find('.');
-    if (point == std::string_view::npos) {
-        t.name = text.size() > 9 ? "BIGINT" : "INT";
-        return t;
-    }
+    if (point == std::string_view::npos) return text.size() > 9 ? 'B' : 'I';
     // DECIMAL(p,s): s the digits after the point, p every digit but leading zeros
-    int scale = static_cast<int>(text.size() - point - 1), digits = 0;
+    int digits = 0, whole = 0;
     bool lead = true;
-    for (char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
         if (c < '0' || c > '9') continue;
         if (lead && c == '0') continue;
         lead = false;
         ++digits;
+        if (i < point) ++whole;
     }
-    int whole = 0;
-    for (size_t i = 0; i < point; ++i)
-        if (text[i] >= '0' && text[i] <= '9' && !(whole == 0 && text[i] == '0')) ++whole;
-    t.name = "DECIMAL";
-    t.scale = std::min(scale, 38);
-    t.precision = std::min(38, std::max({whole + scale, digits, 1}));
+    int s = static_cast<int>(text.size() - point - 1);
+    scale = std::min(s, 38);
+    precision = std::min(38, std::max({whole + s, digits, 1}));
+    return 'D';
+}
+
+}  // namespace
+
+SqlType NumberLiteralType(std::string_view text) {
+    SqlType t;
+    int precision = 0, scale = 0;
+    switch (NumberShape(text, precision, scale)) {
+        case 'R': t.name = "FLOAT"; break;
+        case 'B': t.name = "BIGINT"; break;
+        case 'I': t.name = "INT"; break;
+        default:
+            t.name = "DECIMAL";
+            t.precision = precision;
+            t.scale = scale;
+    }
     return t;
 }
 
 // The key of a number written into the statement cache's key, without building
 // its type: asked for every number of every statement sent as text.
 static size_t NumberKeyInto(std::string_view text, char* out) {
+    int precision = 0, scale = 0;
     out[0] = '\x01';
-    bool point = false;
-    for (char c : text) {
-        if (c == 'e' || c == 'E') {
-            out[1] = 'R';
-            return 2;
-        }
-        if (c == '.') point = true;
-    }
-    if (!point) {
-        out[1] = text.size() > 9 ? 'B' : 'I';
-        return 2;
-    }
-    SqlType t = NumberLiteralType(text);
-    out[1] = 'D';
-    out[2] = static_cast<char>('A' + t.precision);
-    out[3] = static_cast<char>('A' + t.scale);
+    out[1] = NumberShape(text, precision, scale);
+    if (out[1] != 'D') return 2;
+    out[2] = static_cast<char>('A' + precision);
+    out[3] = static_cast<char>('A' + scale);
     return 4;
 }
 
@@ -422,6 +428,107 @@ const CharClasses& Classes() {
 
 }  // namespace
 
+namespace {
+
+// A string literal from its opening quote at `i`; the index past its closing
+// quote, or npos when it never closes.
+size_t ScanStringLiteral(std::string_view s, size_t i, std::string& text) {
+    size_t n = s.size();
+    ++i;
+    while (i < n) {
+        size_t q = s.find('\'', i);
+        if (q == std::string_view::npos) return std::string_view::npos;
+        text.append(s.data() + i, q - i);
+        if (q + 1 < n && s[q + 1] == '\'') {
+            text += '\'';
+            i = q + 2;
+            continue;
+        }
+        return q + 1;
+    }
+    return std::string_view::npos;
+}
+
+// A number literal from its first digit or point at `i`; the index past it.
+size_t ScanNumberLiteral(std::string_view s, size_t i, const uint8_t* cls) {
+    size_t n = s.size();
+    auto digit = [&](size_t k) { return (cls[static_cast<unsigned char>(s[k])] & kDigit) != 0; };
+    while (i < n && (digit(i) || s[i] == '.')) ++i;
+    if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n && (digit(i + 1) || s[i + 1] == '-' || s[i + 1] == '+')) {
+        i += 2;
+        while (i < n && digit(i)) ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+void RecordShape(std::string_view s, const std::vector<Token>& literals, KeyShape& shape) {
+    shape.text.assign(s.data(), s.size());
+    shape.literals.resize(literals.size());
+    for (size_t i = 0; i < literals.size(); ++i) {
+        const Token& t = literals[i];
+        KeyShape::Literal& l = shape.literals[i];
+        l.pos = t.pos;
+        l.end = t.end;
+        l.kind = t.kind;
+        l.unicode = t.unicode;
+        l.point = t.kind == Tok::Number && s[t.pos] == '.';
+        std::memset(l.mark, 0, sizeof l.mark);
+        if (t.kind == Tok::Number) NumberKeyInto(t.text, l.mark);
+    }
+}
+
+bool ScanLikeShape(std::string_view s, const KeyShape& shape, std::vector<Token>& literals) {
+    const std::string_view was = shape.text;
+    const uint8_t* cls = Classes().c;
+    auto digit = [cls](char c) { return (cls[static_cast<unsigned char>(c)] & kDigit) != 0; };
+    size_t base = literals.size();
+    auto fail = [&] {
+        literals.resize(base);
+        return false;
+    };
+    size_t at = 0, prev = 0;  // in s; in the recorded text
+    for (const KeyShape::Literal& l : shape.literals) {
+        size_t len = l.pos - prev;
+        if (s.size() - at < len || s.compare(at, len, was.substr(prev, len)) != 0) return fail();
+        at += len;
+        prev = l.end;
+        size_t n = s.size();
+        if (at >= n) return fail();
+        Token& t = literals.emplace_back();
+        t.kind = l.kind;
+        t.pos = at;
+        if (l.kind == Tok::String) {
+            // read where ScanKey would read a string: N'...' or '...'
+            size_t q = at;
+            if (l.unicode) {
+                if (!(s[at] == 'N' || s[at] == 'n')) return fail();
+                ++q;
+            }
+            if (q >= n || s[q] != '\'') return fail();
+            t.unicode = l.unicode;
+            at = ScanStringLiteral(s, q, t.text);
+            if (at == std::string_view::npos) return fail();
+        } else {
+            // a number starting as the recorded one did, so that what precedes it reads the same;
+            // "0x" starts a binary constant, not a number
+            if (l.point ? !(s[at] == '.' && at + 1 < n && digit(s[at + 1]))
+                        : !(digit(s[at]) && !(s[at] == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X'))))
+                return fail();
+            size_t from = at;
+            at = ScanNumberLiteral(s, at, cls);
+            t.text.assign(s.data() + from, at - from);
+            char mark[4]{};
+            NumberKeyInto(t.text, mark);
+            if (std::memcmp(mark, l.mark, sizeof mark) != 0) return fail();
+        }
+        t.end = at;
+    }
+    if (s.size() - at != was.size() - prev || s.compare(at, std::string_view::npos, was.substr(prev)) != 0) return fail();
+    return true;
+}
+
 bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals) {
     size_t i = 0, n = s.size();
     const uint8_t* cls = Classes().c;
@@ -473,25 +580,9 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
             t.kind = Tok::String;
             t.unicode = unicode;
             t.pos = pos;
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                size_t q = s.find('\'', i);
-                if (q == std::string_view::npos) {
-                    i = n;
-                    break;
-                }
-                t.text.append(s.data() + i, q - i);
-                if (q + 1 < n && s[q + 1] == '\'') {
-                    t.text += '\'';
-                    i = q + 2;
-                    continue;
-                }
-                i = q + 1;
-                closed = true;
-                break;
-            }
-            if (!closed) return fail();
+            i = ScanStringLiteral(s, i, t.text);
+            if (i == std::string_view::npos) return fail();
+            t.end = i;
             putn(unicode ? "\x01N" : "\x01S", 2);
             continue;
         }
@@ -534,15 +625,11 @@ bool ScanKey(std::string_view s, std::string& key, std::vector<Token>& literals)
         }
         if (has(c, kDigit) || (c == '.' && i + 1 < n && has(static_cast<unsigned char>(s[i + 1]), kDigit))) {
             size_t from = i;
-            while (i < n && (has(static_cast<unsigned char>(s[i]), kDigit) || s[i] == '.')) ++i;
-            if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&
-                (has(static_cast<unsigned char>(s[i + 1]), kDigit) || s[i + 1] == '-' || s[i + 1] == '+')) {
-                i += 2;
-                while (i < n && has(static_cast<unsigned char>(s[i]), kDigit)) ++i;
-            }
+            i = ScanNumberLiteral(s, i, cls);
             Token& t = literals.emplace_back();
             t.kind = Tok::Number;
             t.pos = pos;
+            t.end = i;
             t.text.assign(s.data() + from, i - from);
             {
                 char mark[4];

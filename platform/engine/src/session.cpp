@@ -239,28 +239,9 @@ vb::Variant ParamValue(const Parameter& p) {
     return p.value;
 }
 
-// A value held by a MONEY or DECIMAL(p,s) variable: rounded to its scale,
-// refused when it does not fit.
-vb::Variant ExactValue(const vb::Variant& v, const SqlType& t) {
-    bool money = t.Class() == TypeClass::Money;
-    dec::Dec d;
-    switch (v.Type()) {
-        case vb::VarType::Currency: d = dec::Dec{v.CurrencyValue(), 4}; break;
-        case vb::VarType::Integer:
-        case vb::VarType::Long:
-        case vb::VarType::Byte:
-        case vb::VarType::Boolean: d = dec::FromInt(v.ToLong()); break;
-        case vb::VarType::String: {
-            auto p = dec::Parse(v.StringRef(), money);
-            if (!p) {
-                if (money) Fail(ado::CantConvert, 235, "Cannot convert a char value to money. The char value has incorrect syntax.");
-                Fail(ado::CantConvert, 8114, "Error converting data type varchar to numeric.");
-            }
-            d = *p;
-            break;
-        }
-        default: d = dec::FromDouble(v.ToDouble()); break;
-    }
+// An exact number stored as MONEY (precision 0) or DECIMAL(p,s): rounded to its
+// scale, refused when it does not fit; `from` names the source type in the message.
+vb::Variant ExactStored(dec::Dec d, bool money, int precision, int scale, const char* from) {
     if (money) {
         d = dec::Rescale(d, 4);
         const dec::Int max = static_cast<dec::Int>(922337203685477) * 10000 + 5807;
@@ -268,13 +249,42 @@ vb::Variant ExactValue(const vb::Variant& v, const SqlType& t) {
             Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type money.");
         return vb::Variant::CurrencyRaw(static_cast<int64_t>(d.m));
     }
-    int p = t.precision > 0 ? t.precision : 18;
-    d = dec::Rescale(d, t.scale);
-    if (dec::IntegerDigits(d) > p - t.scale)
-        Fail(ado::Syntax, 8115, std::string("Arithmetic overflow error converting ") +
-                                    (v.Type() == vb::VarType::String ? "varchar" : v.Type() == vb::VarType::Double ? "numeric" : "int") +
-                                    " to data type numeric.");
+    int p = precision > 0 ? precision : 18;
+    d = dec::Rescale(d, scale);
+    if (dec::IntegerDigits(d) > p - scale)
+        Fail(ado::Syntax, 8115, std::string("Arithmetic overflow error converting ") + from + " to data type numeric.");
     return vb::Variant(dec::ToDouble(d));
+}
+
+// A text read as a MONEY or DECIMAL value; refused with the server's message.
+dec::Dec ExactFromText(std::string_view text, bool money) {
+    auto p = dec::Parse(text, money);
+    if (!p) {
+        if (money) Fail(ado::CantConvert, 235, "Cannot convert a char value to money. The char value has incorrect syntax.");
+        Fail(ado::CantConvert, 8114, "Error converting data type varchar to numeric.");
+    }
+    return *p;
+}
+
+// A value held by a MONEY or DECIMAL(p,s) variable: rounded to its scale,
+// refused when it does not fit.
+vb::Variant ExactValue(const vb::Variant& v, bool money, int precision, int scale) {
+    dec::Dec d;
+    switch (v.Type()) {
+        case vb::VarType::Currency: d = dec::Dec{v.CurrencyValue(), 4}; break;
+        case vb::VarType::Integer:
+        case vb::VarType::Long:
+        case vb::VarType::Byte:
+        case vb::VarType::Boolean: d = dec::FromInt(v.ToLong()); break;
+        case vb::VarType::String: d = ExactFromText(v.StringRef(), money); break;
+        default: d = dec::FromDouble(v.ToDouble()); break;
+    }
+    return ExactStored(d, money, precision, scale,
+                       v.Type() == vb::VarType::String ? "varchar" : v.Type() == vb::VarType::Double ? "numeric" : "int");
+}
+
+vb::Variant ExactValue(const vb::Variant& v, const SqlType& t) {
+    return ExactValue(v, t.Class() == TypeClass::Money, t.precision, t.scale);
 }
 
 // A value assigned to a variable or parameter of a declared type.
@@ -873,20 +883,33 @@ vb::Variant SessionImpl::GlobalValue(const std::string& name) const {
 
 std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<Token>& literals) {
     literals.clear();
+    auto findVariant = [&](const std::vector<CachedBatch>& variants) -> std::shared_ptr<Batch> {
+        for (auto& cb : variants) {
+            bool same = true;
+            for (auto& [ordinal, value] : cb.fixed)
+                if (literals[static_cast<size_t>(ordinal)].text != value) {
+                    same = false;
+                    break;
+                }
+            if (same) return cb.batch;
+        }
+        return nullptr;
+    };
+    // the same statement as the last one but for its literals' values, as a loop of inserts sends them
+    if (shapeVariants_ && ScanLikeShape(text, shape_, literals)) {
+        if (auto b = findVariant(*shapeVariants_)) return b;
+        literals.clear();
+    }
     std::string& key = keyBuf_;
     key.clear();
     bool scanned = ScanKey(text, key, literals);
     if (scanned) {
         auto it = batches_.find(key);
         if (it != batches_.end()) {
-            for (auto& cb : it->second) {
-                bool same = true;
-                for (auto& [ordinal, value] : cb.fixed)
-                    if (literals[static_cast<size_t>(ordinal)].text != value) {
-                        same = false;
-                        break;
-                    }
-                if (same) return cb.batch;
+            if (auto b = findVariant(it->second)) {
+                RecordShape(text, literals, shape_);
+                shapeVariants_ = &it->second;
+                return b;
             }
         }
     }
@@ -921,10 +944,15 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         // translations are keyed by tree node: they go with the trees
         batches_.clear();
         emitted_.clear();
+        shapeVariants_ = nullptr;
     }
     auto& variants = batches_[key];
     if (variants.size() > 50) variants.clear();
     variants.push_back(std::move(cb));
+    if (scanned) {
+        RecordShape(text, literals, shape_);
+        shapeVariants_ = &variants;
+    }
     return b;
 }
 
@@ -1106,11 +1134,14 @@ private:
     // A value bound for a MONEY or DECIMAL column, in the column's form.
     static vb::Variant Exact(const engine::Bind& b, const vb::Variant& v) {
         if (v.IsNull() || v.IsEmpty()) return v;
-        SqlType t;
-        t.name = b.exactPrecision == 0 ? "MONEY" : "DECIMAL";
-        t.precision = b.exactPrecision;
-        t.scale = b.exactScale;
-        return ExactValue(v, t);
+        return ExactValue(v, b.exactPrecision == 0, b.exactPrecision, b.exactScale);
+    }
+
+    // A number literal's text: integer when it has neither point nor exponent and fits 64 bits.
+    static bool IntegerLiteral(const std::string& text) {
+        for (char c : text)
+            if (c == '.' || c == 'e' || c == 'E') return false;
+        return text.size() < 19 || (text.size() == 19 && text <= "9223372036854775807");
     }
 
     void Bind(sqlite3_stmt* st, const Emitted& em) {
@@ -1139,18 +1170,32 @@ private:
                 case engine::Bind::Literal: {
                     const Token& t = literals_->at(static_cast<size_t>(b.index));
                     if (b.exactPrecision >= 0) {
-                        BindVariant(st, idx, Exact(b, vb::Variant(t.text)));
+                        // read straight from the literal's text: no value built in between
+                        bool money = b.exactPrecision == 0;
+                        BindVariant(st, idx,
+                                    ExactStored(ExactFromText(t.text, money), money, b.exactPrecision, b.exactScale, "varchar"));
                         break;
                     }
                     if (t.kind == Tok::String) {
+                        // no more bytes than the size allows is no more characters either
+                        if (b.fit > 0 && t.text.size() > static_cast<size_t>(b.fit)) {
+                            std::string cut;
+                            switch (FitText(t.text, b.fit, cut)) {
+                                case TextFit::TooLong:
+                                    Fail(static_cast<int32_t>(0x80040E57u), 8152, "String or binary data would be truncated.",
+                                         16, "42000");
+                                case TextFit::Cut:
+                                    sqlite3_bind_text(st, idx, cut.data(), static_cast<int>(cut.size()), SQLITE_TRANSIENT);
+                                    break;
+                                case TextFit::Fits:
+                                    sqlite3_bind_text(st, idx, t.text.data(), static_cast<int>(t.text.size()), SQLITE_STATIC);
+                                    break;
+                            }
+                            break;
+                        }
                         // the batch's literals outlive the statement's run; the bindings are cleared after it
                         sqlite3_bind_text(st, idx, t.text.data(), static_cast<int>(t.text.size()), SQLITE_STATIC);
-                    } else if (t.text.find_first_of(".eE") == std::string::npos && t.text.size() < 19) {
-                        int64_t n = std::strtoll(t.text.c_str(), nullptr, 10);
-                        if (b.range != IntKind::None && !IntFits(static_cast<int>(b.range), n)) Overflow(b.range, true, t.text);
-                        sqlite3_bind_int64(st, idx, n);
-                    } else if (t.text.find_first_of(".eE") == std::string::npos && t.text.size() == 19 &&
-                               t.text <= "9223372036854775807") {
+                    } else if (IntegerLiteral(t.text)) {
                         int64_t n = std::strtoll(t.text.c_str(), nullptr, 10);
                         if (b.range != IntKind::None && !IntFits(static_cast<int>(b.range), n)) Overflow(b.range, true, t.text);
                         sqlite3_bind_int64(st, idx, n);

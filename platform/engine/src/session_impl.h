@@ -50,6 +50,10 @@ enum class IntKind { None = 0, Int = 1, SmallInt = 2, TinyInt = 3, BigInt = 4 };
 bool IntFits(int kind, int64_t v);
 std::string IntKindName(int kind);
 IntKind IntKindOf(const tsql::SqlType& t);  // of a type of the integer class
+// A text stored in a column of `size` characters: it fits, only trailing blanks
+// go (`cut` holds what is kept), or it is too long (8152).
+enum class TextFit { Fits, Cut, TooLong };
+TextFit FitText(std::string_view text, int64_t size, std::string& cut);
 
 // Something bound to a `?NNN` marker of an emitted statement.
 struct Bind {
@@ -59,6 +63,7 @@ struct Bind {
     IntKind range = IntKind::None;  // stored in an integer column: checked against its range when bound
     // stored in a MONEY (precision 0) or DECIMAL(p,s) column: rounded and checked when bound
     int exactPrecision = -1, exactScale = 0;
+    int fit = 0;  // a text literal stored in a column of that many characters: fitted when bound
 };
 
 struct Emitted {
@@ -206,6 +211,9 @@ private:
     std::vector<tsql::Token> literalsBuf_;
     std::map<std::string, std::optional<TableMeta>> catalog_;
     std::string keyBuf_;
+    // the last text's shape and its entry in batches_ (node references stay valid until the map is cleared)
+    tsql::KeyShape shape_;
+    std::vector<CachedBatch>* shapeVariants_ = nullptr;
     std::vector<std::string> locked_;  // lock keys held by the open transaction
     int busyMs_ = 30000;
     std::string LockKey(const std::string& database) const;  // the statement cache's key, rebuilt for every batch without reallocating

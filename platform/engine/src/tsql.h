@@ -43,12 +43,32 @@ struct Token {
     std::string text;  // identifiers without brackets; strings without quotes, '' undone
     bool unicode = false;  // N'...'
     size_t pos = 0;
+    size_t end = 0;  // past the last character (literals read by ScanKey)
 };
 
 std::vector<Token> Tokenize(std::string_view sql);  // throws a syntax error on bad input
 // The statement cache's key (the text with its literals taken out) and the
 // literals, appended; false where Tokenize would raise an error.
 bool ScanKey(std::string_view sql, std::string& key, std::vector<Token>& literals);
+
+// Where the literals of a text ScanKey read stand in it. A later text equal to
+// it outside those literals, each read there as a literal of the same kind and
+// key mark, has the same key: the statement cache finds it again without
+// scanning the whole text.
+struct KeyShape {
+    struct Literal {
+        size_t pos = 0, end = 0;
+        Tok kind = Tok::End;
+        bool unicode = false;
+        bool point = false;  // a number written from its decimal point (".5")
+        char mark[4]{};
+    };
+    std::string text;
+    std::vector<Literal> literals;
+};
+void RecordShape(std::string_view sql, const std::vector<Token>& literals, KeyShape& shape);
+// The literals of `sql` appended when it has the shape; false, and nothing kept, when not.
+bool ScanLikeShape(std::string_view sql, const KeyShape& shape, std::vector<Token>& literals);
 
 // ---------------------------------------------------------------- tree
 
