@@ -67,6 +67,9 @@ struct FormOps {
 
 namespace app {
 struct State {
+    // First, so that it is destroyed last: a window still loaded at exit
+    // unregisters its timers while the other members are torn down.
+    std::vector<Timer*> timers;
     std::vector<Form*> open;                      // loaded windows, oldest first
     std::vector<std::shared_ptr<Form>> keepOpen;  // shared windows kept alive while loaded
     std::vector<std::shared_ptr<Form>> releasing; // dropped while their handlers may still run
@@ -74,7 +77,6 @@ struct State {
     Form* active = nullptr;
     std::vector<Form*> modalStack;
     std::deque<std::function<void()>> posted;
-    std::vector<Timer*> timers;
     int64_t clock = 0;
     int16_t mousePointer = 0;
     std::vector<Message> shown;
