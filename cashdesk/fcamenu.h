@@ -171,7 +171,7 @@ public:
     forms::Frame Fdesg{this, "Fdesg"};
     forms::ControlArray<forms::Frame> Fdemo{this, "Fdemo", 2};
     forms::ControlArray<forms::ListBox> Lmone{this, "Lmone", 2};
-    forms::ControlArray<forms::ListBox> Ldecu{this, "Ldecu", {0, 1, 4}};
+    forms::ControlArray<forms::ListBox> Ldecu{this, "Ldecu", {0, 1, 2, 3, 4}};
     forms::Label Lentrega{this, "Lentrega"};
     forms::Label Montoentrega{this, "Montoentrega"};
     forms::SSTab Tabche{this, "Tabche", 5};
@@ -435,6 +435,32 @@ public:
     int32_t Cancela_Dia_Lote = 0;
     int16_t Reintento_Lote = 0;
     bool Saldo_Incompleto_Lote = false;
+    // The row's authorised adjustment: the charge added to the payment, its
+    // copy the validation counts with the charges, and the row's rounding.
+    double Cargo_Agregado_Lote = 0, Cargo_Agregado_Aplicado = 0, Redondeo_Lote = 0;
+    // Closes a row that is not posted as a loan payment (handheld run): a
+    // miscellaneous receipt of `monto` and the row integrated with its
+    // message, together or not at all. False (the row left pending, the
+    // reason in the run log) when the receipt could not be registered.
+    bool CobroGrupo_MarcaNoIntegrado(const std::string& mensaje, ado::Recordset& detalle, bool copias,
+                                     const std::string& sufijo, double monto, int16_t& nulo);
+    // Applies the row's adjustment and rounding and distributes the amount:
+    // "I" (a charge added), "D" (a discount) or "".
+    std::string CobroGrupo_AplicaAjuste(ado::Recordset& detalle);
+    // False when the discount left exceeds late charge, insurance, interest
+    // and commission together.
+    bool AplicaDescuento(double& descuento);
+    // Spreads the amount over charges, late charge, interest, commission,
+    // insurance and capital, in that order.
+    void CobroGrupo_DistribuyeComponentes(double monto);
+
+    // ---- Miscellaneous receipts (fcamenu_recibo_vario.cpp). The entry lines
+    // of the receipt in hand and their branch and project splits.
+    forms::ListBox Detalle{this, "Detalle"};
+    // A miscellaneous income receipt ("RV") of an amount collected on a loan
+    // and not applied to it; `CODITRAN` is 0 unless everything was registered.
+    void ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string& mensaje, const std::string& referencia,
+                              const std::string& pagador, int32_t& CODITRAN, int16_t nulo);
 
     // ---- The loan collection panel (fcamenu_prestamos.cpp: panel and
     // lookup). Window values describing the loan now in the panel.
@@ -512,7 +538,7 @@ public:
     forms::ListBox Lotcu{this, "Lotcu"};    // participants' accounts of a shared loan
     forms::ListBox Lcuot3{this, "Lcuot3"};  // the instalment list as posted
     forms::ControlArray<forms::ListBox> Ldeta2{this, "Ldeta2", {0, 1, 3, 4}};  // entry, destinations, pledges
-    forms::ControlArray<forms::ListBox> Ldato{this, "Ldato", 2};               // branch and project splits
+    forms::ControlArray<forms::ListBox> Ldato{this, "Ldato", {0, 1, 2, 3}};  // branch and project splits
     forms::ControlArray<forms::ListBox> LctaSucursales{this, "LctaSucursales", 2};
     forms::Label Label29{this, "Label29"};
     forms::TextBox COMPFISC{this, "COMPFISC"};  // Tag "*": the next number is drawn at posting
@@ -679,7 +705,11 @@ private:
     // a row that cannot be posted throws its reason (see fcamenu_cobro_grupo.cpp).
     void Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int32_t posicion, int32_t total,
                             int16_t cobrador, const std::string& sufijo, std::string& numero_prestamo,
-                            int32_t& registrados);
+                            int32_t& registrados, bool& orden_componentes, bool& solo_interes);
+    // A posted row integrated with its activity, the collector's bookkeeping
+    // and the shortfall of the posted cash, at once.
+    void Completa_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int16_t cobrador,
+                            const std::string& sufijo, int32_t actividad);
     void Conecta_Prestamos();  // the events of the loan collection panel
     void Conecta_Autorizacion();  // the waiting panel of a supervisor request
     void Clave_Solicitud(std::string& campo, int32_t& valor) const;
@@ -718,6 +748,9 @@ private:
     int16_t prescure_ = 0;
     int16_t cous_cacc_ = 0;
     int32_t cksosucu_ = 0;
+    bool recibo_en_transaccion_ = false;  // a row's closing holds the transaction
+    // The company configuration read once per pass of a batch; empty outside one.
+    std::shared_ptr<TConCon> config_lote_;
 };
 
 namespace Caja_Ventanas {

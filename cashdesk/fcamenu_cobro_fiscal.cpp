@@ -188,8 +188,11 @@ bool Fcamenu::Valida_NCF_CGrupo(int32_t empresa, int32_t grupo, const std::strin
                 Rutinas::Muestra_Mensaje(mensaje);
                 return;
             }
-            // The row would be closed as a miscellaneous receipt, which this
-            // program does not post: it is reported and the check fails.
+            // The row is closed as a miscellaneous receipt of its amount; the
+            // driver then checks the batch again without it.
+            int16_t nulo = 0;
+            fila_cerrada = CobroGrupo_MarcaNoIntegrado("No se pudo obtener el NCF", rs, !sufijo.empty(), sufijo,
+                                                       LVelm::Valor_Numerico(rs("MONTPAGO").Value()), nulo);
             Sesion::Procedimiento_Actual = "Valida_NCF_CGrupo";
             Rutinas::Registra_Log(1, "Validacion NCF en grupo." +
                                          (tipo == 'B' ? mensaje + ". CODICLIE: " +

@@ -12,6 +12,7 @@
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
+#include "core/data/transaccion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/errors/registro.h"
@@ -55,6 +56,8 @@ const Columnas::Campo<Detalle_Lote> kDetalle[] = {
 struct Fila_No_Registrada {
     std::string motivo;
 };
+// A row closed as a miscellaneous receipt: integrated, the next row follows.
+struct Fila_Cerrada {};
 
 std::string Sql_Texto(const std::string& s) {
     std::string r;
@@ -113,6 +116,11 @@ double Valor_De(forms::Control& c) {
 
 void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t cobrador) {
     const bool movil = trabajaViaSmartPhone;
+    // The batch's configuration never outlives the call, however it ends.
+    struct Suelta {
+        std::shared_ptr<TConCon>& c;
+        ~Suelta() { c.reset(); }
+    } suelta{config_lote_};
     auto log = [&](const char* procedimiento, const std::string& texto) {
         if (movil) caja_int::Log_Movil(*this, procedimiento, texto);
     };
@@ -124,6 +132,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         if (movil) vb::Raise(5, "Cobro en grupo " + clave + " interrumpido", "Prestamo_CobroGrupoProcesa");
     };
     auto termina_con_error = [&] {
+        config_lote_.reset();
         Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
         Proceso_Lote = Cobro_En_Lote = false;
         Cobro_Registrado = false;
@@ -131,6 +140,26 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         BSalida.Enabled(true);
         Saldo_Incompleto_Lote = false;
         Reintento_Lote = 0;
+    };
+
+    bool quedan_pendientes = false;
+    // The header is integrated only when no row is left pending without a
+    // no-collection reason.
+    auto Integra_Cabecera = [&](const std::string& s) {
+        Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
+            quedan_pendientes = Rutinas::Select_Existe("SELECT TOP 1 CODICOGR FROM PR_CGDE" + s +
+                                                       " WHERE CODICOGR = " + clave +
+                                                       " AND ESTADETA = 'A' AND ISNULL(CODIMOTI,0) = 0 ");
+            if (quedan_pendientes) return;
+            ado::Recordset h;
+            Rutinas::Acceso_Datos(h, "SELECT * FROM PR_COGR" + s + " WHERE CODICOGR = " + clave);
+            // Only a processed batch ("P") is integrated.
+            if (h.Eof() || vb::Trim(h("ESTACOGR").Value().IsNull() ? "" : h("ESTACOGR").Value().ToString()) != "P")
+                return;
+            h("ESTACOGR").Value(vb::Variant(std::string("I")));
+            h.Update();
+            log("Prestamo_CobroGrupoProcesa", "Inicio Actualizar PR_COGR. CODICOGR: " + clave);
+        });
     };
 
     std::string sufijo, S;
@@ -188,6 +217,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     }
 
     bool segunda = false;  // the pass over the main tables after one over the copies
+    bool orden_componentes = false, solo_interes = false;  // for the whole call, across passes
     int32_t leidos = 0, registrados = 0;
     std::string sin_registrar;
     bool hubo_filas = false;
@@ -219,6 +249,10 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         const bool otra_pasada = movil && copias && !segunda && !S.empty();
         if (rs.Eof()) {
             if (segunda && hubo_filas) break;
+            // A run stopped after its last row and before the header leaves
+            // the batch processed with every row integrated: it is closed now.
+            Integra_Cabecera(s);
+            Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
             Rutinas::Muestra_Mensaje("No hay registros pendientes para integrar");
             log("Prestamo_CobroGrupoProcesa", "NO hay registros pendientes para integrar.");
             if (movil && copias && !segunda) {
@@ -230,14 +264,28 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         }
         hubo_filas = true;
 
-        // Fiscal receipt numbers are taken by the posting itself; a row whose
-        // number cannot be drawn fails there and stays pending with its reason.
+        // Fiscal receipt numbers for every row that needs one: in a handheld
+        // run a row that can get none is closed and the pass starts again
+        // without it.
         log("Valida_NCF_CGrupo", "Validacion NCF en grupo.");
+        {
+            bool cerro = false;
+            if (!Valida_NCF_CGrupo(Sesion::Codigo_Empresa, grupo, s, cerro)) {
+                if (movil && cerro) continue;
+                Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
+                Rutinas::Muestra_Mensaje(
+                    "No se pudo generar el cobro en grupo, verifique los números de comprobantes fiscales");
+                termina_con_error();
+                Interrumpido();
+                return;
+            }
+        }
 
         {
-            TConCon con;
+            auto con = std::make_shared<TConCon>();
             int32_t e = Sesion::Codigo_Empresa;
-            Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] { con.Config_Emp_Busca(e); });
+            Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] { con->Config_Emp_Busca(e); });
+            config_lote_ = con;
         }
         Imprime_Recibos_Lote = false;
         if (!movil) {
@@ -262,7 +310,10 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
                 Reintento_Lote = 0;
                 std::string numero_prestamo;
                 try {
-                    Registra_Fila_Lote(rs, d, posicion, total, cobrador, s, numero_prestamo, registrados);
+                    Registra_Fila_Lote(rs, d, posicion, total, cobrador, s, numero_prestamo, registrados,
+                                       orden_componentes, solo_interes);
+                } catch (const Fila_Cerrada&) {
+                    // Integrated as a miscellaneous receipt; already logged.
                 } catch (const Fila_No_Registrada& f) {
                     Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
                     const std::string texto = "Préstamo no registrado. CODIPRES: " + N(d.CODIPRES) +
@@ -281,19 +332,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
             return;
         }
 
-        // The header is integrated only when no row is left pending without a
-        // no-collection reason.
-        Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
-            if (Rutinas::Select_Existe("SELECT TOP 1 CODICOGR FROM PR_CGDE" + s + " WHERE CODICOGR = " + clave +
-                                       " AND ESTADETA = 'A' AND ISNULL(CODIMOTI,0) = 0 "))
-                return;
-            ado::Recordset h;
-            Rutinas::Acceso_Datos(h, "SELECT * FROM PR_COGR" + s + " WHERE CODICOGR = " + clave);
-            if (h.Eof()) return;
-            h("ESTACOGR").Value(vb::Variant(std::string("I")));
-            h.Update();
-            log("Prestamo_CobroGrupoProcesa", "Inicio Actualizar PR_COGR. CODICOGR: " + clave);
-        });
+        Integra_Cabecera(s);
         if (otra_pasada) {
             segunda = true;
             continue;
@@ -302,6 +341,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     }
 
     // End of the batch: the window is handed back as a teller finds it.
+    config_lote_.reset();
     Proceso_Lote = Cobro_En_Lote = false;
     Caption("Opciones de Caja  (" + Sesion::Titulo_Sesion + ")");
     Cobro_Registrado = false;
@@ -324,189 +364,421 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     }
     Saldo_Incompleto_Lote = false;
     Reintento_Lote = 0;
-    // The run is taken for done only when every row read was posted.
-    if (movil && leidos != registrados)
+    // The run is taken for done only when no row is left pending: a row is
+    // posted or closed as a miscellaneous receipt.
+    if (movil && quedan_pendientes)
         vb::Raise(5, "Cobro en grupo " + clave + ": " + N(leidos - registrados) + " de " + N(leidos) +
                          " registros quedaron pendientes",
                   "Prestamo_CobroGrupoProcesa");
 }
 
-// A row that is not posted as a loan payment is closed, in a handheld run, as
-// a miscellaneous receipt of its amount so that the collector's cash still
-// balances. That receipt is not part of this program yet: the row keeps its
-// state and the reason is carried to the run log.
-[[noreturn]] static void No_Integrado(const std::string& mensaje, double monto) {
-    throw Fila_No_Registrada{mensaje + " (monto " + vb::Format(vb::Variant(monto), "#,##0.00") +
-                             "; el recibo vario que cierra la fila no está disponible, la fila queda pendiente)"};
+
+namespace {
+
+double Monto_Control(forms::Control& c) { return Rutinas::Redondea(Valor_De(c)); }
+
+void Pon_Monto(forms::TextBox& t, double monto) {
+    t.Text(vb::Format(vb::Variant(Rutinas::Redondea(monto)), "#,##0.00"));
+}
+
+// The loan's highest activity before a posting is attempted: an interrupted
+// run finds by it whether the row was posted before the run stopped.
+int32_t Ultima_Actividad(int32_t prestamo) {
+    ado::Recordset r;
+    Rutinas::Acceso_Datos(r, "SELECT MAX(CODIACTI) AS ULTIMA FROM PR_ACTI WHERE CODIPRES = " + N(prestamo));
+    return r.Eof() || r("ULTIMA").Value().IsNull() ? 0 : static_cast<int32_t>(r("ULTIMA").Value().ToLong());
+}
+
+std::string Tabla_Marca(const std::string& sufijo) { return "'PR_CGDE" + Sql_Texto(sufijo) + "'"; }
+
+}  // namespace
+
+bool Fcamenu::CobroGrupo_MarcaNoIntegrado(const std::string& mensaje, ado::Recordset& detalle, bool copias,
+                                          const std::string& sufijo, double monto, int16_t& nulo) {
+    (void)copias;  // the suffix already names the table the row lives in
+    const int32_t fila = static_cast<int32_t>(detalle("CODICGDE").Value().ToLong());
+    int32_t prestamo = static_cast<int32_t>(LVelm::Valor_Numerico(detalle("CODIPRES").Value()));
+    const vb::Variant pda = detalle("NUMERPDA").Value();
+    const std::string referencia = pda.IsNull() ? std::string() : pda.ToString();
+    const vb::Variant error = detalle("MENSERRO").Value();
+    const std::string pagador = error.IsNull() ? std::string() : error.ToString();
+    const vb::Variant refe = detalle("REFECOGR").Value();
+    const std::string recibo = refe.IsNull() ? std::string() : vb::Trim(refe.ToString());
+    int32_t tran = 0;
+    // The receipt and the row's mark are one: a run stopped between them would
+    // otherwise leave a receipt whose row the next run closes again.
+    const bool ok = Rutinas::Protege("CobroGrupo_MarcaNoIntegrado", [&] {
+        ado::Connection& con = TDatCon::ConDat();
+        Rutinas::Transaccion t(con);
+        recibo_en_transaccion_ = true;
+        std::string m = mensaje;
+        try {
+            ReciboVario_Registra(monto, prestamo, m, referencia, pagador, tran, nulo);
+        } catch (...) {
+            recibo_en_transaccion_ = false;
+            throw;
+        }
+        recibo_en_transaccion_ = false;
+        if (tran == 0) return;
+        con.Execute("UPDATE PR_CGDE" + sufijo + " SET MENSERRO = '" + Sql_Texto(mensaje) +
+                    "', INTERCVR = 1, ESTADETA = 'I' WHERE CODICGDE = " + N(fila));
+        con.Execute("UPDATE PR_COBR SET ULTICOBR = " + N(static_cast<int64_t>(vb::Val(recibo))) +
+                    " WHERE CODICOBR = " + N(trabajaViaSmartPhone_codigoCobrador));
+        con.Execute("DELETE FROM PR_CGIN WHERE TABLCGDE = " + Tabla_Marca(sufijo) + " AND CODICGDE = " + N(fila));
+        t.Commit();
+    });
+    if (ok && tran > 0) {
+        Sesion::Procedimiento_Actual = "CobroGrupo_MarcaNoIntegrado";
+        if (trabajaViaSmartPhone)
+            Rutinas::Registra_Log(1, "Cierre como recibo vario. CODIPRES: " + N(prestamo) + " Referencia Pda: " +
+                                         referencia + " Monto: " + vb::Format(vb::Variant(monto), "0.00") +
+                                         " CODITRAN: " + N(tran) + ". Motivo: " + mensaje);
+        return true;
+    }
+    return false;
+}
+
+bool Fcamenu::AplicaDescuento(double& descuento) {
+    if (descuento <= 0) return true;
+    const double disponible =
+        Rutinas::Redondea(Monto_Control(Lmora) + Monto_Control(Lsegu) + Monto_Control(Linte) + Monto_Control(Lcomi));
+    return !(Rutinas::Redondea(descuento) > disponible);
+}
+
+std::string Fcamenu::CobroGrupo_AplicaAjuste(ado::Recordset& detalle) {
+    Cargo_Agregado_Lote = 0;
+    Descuento_Autorizado = 0;
+    Cargo_Agregado_Aplicado = 0;
+    Redondeo_Lote = 0;
+    const int32_t prestamo = static_cast<int32_t>(LVelm::Valor_Numerico(detalle("CODIPRES").Value()));
+    const int32_t grupo = static_cast<int32_t>(LVelm::Valor_Numerico(detalle("CODICOGR").Value()));
+    const double pago = Rutinas::Redondea(LVelm::Valor_Numerico(detalle("MONTPAGO").Value()));
+    ado::Recordset a;
+    Rutinas::Acceso_Datos(a, "SELECT * FROM PR_AUCO WHERE CODIPRES = " + N(prestamo) + " AND CODICOGR = " +
+                                 N(grupo) + " AND (TIPOORIG = 'P' OR TIPOORIG = 'G')");
+    std::string resultado;
+    double distribuir = pago;
+    if (!a.Eof()) {
+        const std::string accion = vb::Trim(a("TIPOACCI").Value().IsNull() ? "" : a("TIPOACCI").Value().ToString());
+        const double autorizado = LVelm::Valor_Numerico(a("MONTAUTO").Value());
+        if (accion == "I") {
+            distribuir = Rutinas::Redondea(pago - autorizado);
+            Cargo_Agregado_Lote = autorizado;
+            resultado = "I";
+        } else if (accion == "D") {
+            distribuir = Rutinas::Redondea(pago + autorizado);
+            Descuento_Autorizado = vb::CLng(vb::Variant(autorizado));
+            resultado = "D";
+        }
+    }
+    const double redondeo = LVelm::Valor_Numerico(detalle("MONTREDO").Value());
+    if (redondeo > 0) {
+        Redondeo_Lote = redondeo;
+        distribuir = Rutinas::Redondea(distribuir - Redondeo_Lote - Cargo_Agregado_Lote);
+    }
+    mondis.Text(vb::Format(vb::Variant(distribuir), "0.00"));
+    Presiona(mondis, 13);
+    Pon_Monto(Lcargo, Valor_De(Lcargo) + Cargo_Agregado_Lote + Redondeo_Lote);
+    Cargo_Agregado_Aplicado = Cargo_Agregado_Lote;
+    Calcula_TotalDescuento();
+
+    return resultado;
+}
+
+void Fcamenu::CobroGrupo_DistribuyeComponentes(double monto) {
+    DISTRIB.Value(0);
+    for (int32_t i = 0; i < Lcuot.ListCount(); ++i) Lcuot.Selected(i, false);
+    for (int32_t i = 0; i < Lcuot.ListCount(); ++i) Lcuot.Selected(i, true);
+    double mora = Monto_Control(Lmora), interes = Monto_Control(Linte), seguro = Monto_Control(Lsegu);
+    double comision = Monto_Control(Lcomi), cargos = Monto_Control(Lcargo), capital = Monto_Control(Lcapi);
+    DISTRIB.Value(1);
+    procuo.Value(1);
+    double queda = Rutinas::Redondea(monto - Cargo_Agregado_Lote - Redondeo_Lote);
+    for (double* c : {&cargos, &mora, &interes, &comision, &seguro, &capital}) {
+        if (*c > queda) {
+            *c = queda;
+            queda = 0;
+        } else {
+            queda = Rutinas::Redondea(queda - *c);
+        }
+    }
+    Pon_Monto(Lmora, mora);
+    Pon_Monto(Linte, interes);
+    Lsegu.Caption(vb::Format(vb::Variant(Rutinas::Redondea(seguro)), "#,##0.00"));
+    Pon_Monto(Lcomi, comision);
+    Pon_Monto(Lcapi, capital);
+    Pon_Monto(Lcargo, cargos + Cargo_Agregado_Lote + Redondeo_Lote);
+}
+
+// What follows a posted row, all at once: the row integrated with its
+// activity, the collector's bookkeeping, and the shortfall of the posted cash
+// closed as a miscellaneous receipt.
+void Fcamenu::Completa_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int16_t cobrador,
+                                 const std::string& sufijo, int32_t actividad) {
+    const bool movil = trabajaViaSmartPhone;
+    const std::string empresa = N(Sesion::Codigo_Empresa);
+    double posteado = 0;
+    bool hay_transaccion = false;
+    {
+        ado::Connection& con = TDatCon::ConDat();
+        Rutinas::Transaccion t(con);
+        detalle("ESTADETA").Value(vb::Variant(std::string("I")));
+        detalle("CODIACTI").Value(vb::Variant(actividad));
+        detalle.Update();
+        if (movil) {
+            Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa ";
+            Rutinas::Registra_Log(1, "Actualizar Detalle Cobro en grupo. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" +
+                                         empresa + " CODIACTI:" + N(actividad));
+            Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
+            Rutinas::Registra_Log(1, "ActualizarCobrador. cobradorCodigo: " + N(cobrador));
+            ActualizarCobrador(detalle, cobrador, sufijo);
+            ado::Recordset r;
+            if (Sesion::Usa_Parametros) {
+                std::string sql = "SELECT TOP 1 MONTTRAN FROM CA_TRAN WHERE CODIORIG = @CODIORIG AND CODIPRES = @CODIPRES";
+                std::string decl = " @CODIORIG INT, @CODIPRES INT";
+                std::string val = " @CODIORIG = " + N(actividad) + ", @CODIPRES = " + N(d.CODIPRES);
+                if (!Rutinas::ACCESO_PARAMETROS(r, sql, decl, val)) vb::Raise(5, "No se pudo leer la transacción de caja");
+            } else {
+                Rutinas::Acceso_Datos(r, "SELECT TOP 1 MONTTRAN FROM CA_TRAN WHERE CODIORIG = " + N(actividad) +
+                                             " AND CODIPRES = " + N(d.CODIPRES));
+            }
+            // A transaction without its amount tells nothing of a shortfall.
+            if (!r.Eof() && !r("MONTTRAN").Value().IsNull()) {
+                hay_transaccion = true;
+                posteado = r("MONTTRAN").Value().ToDouble();
+            }
+        }
+        con.Execute("DELETE FROM PR_CGIN WHERE TABLCGDE = " + Tabla_Marca(sufijo) + " AND CODICGDE = " +
+                    N(d.CODICGDE));
+        t.Commit();
+    }
+    if (hay_transaccion && d.MONTPAGO - posteado > 1) {
+        Sesion::Procedimiento_Actual = "ActualizarCobrador";
+        Rutinas::Registra_Log(1, "Verificación diferencia Monto enviado vs integrados. Prestamo:" + N(d.CODIPRES) +
+                                     " MONTPAGO:" + vb::Format(vb::Variant(d.MONTPAGO), "0.00") + " MONTTRAN:" +
+                                     vb::Format(vb::Variant(posteado), "0.00") + " CODIACTI:" + N(actividad));
+        int16_t nulo = 0;
+        if (!CobroGrupo_MarcaNoIntegrado("Integracion de monto faltante a RV", detalle, !sufijo.empty(), sufijo,
+                                         Rutinas::Redondea(d.MONTPAGO - posteado), nulo))
+            Rutinas::Registra_Log(1, "El faltante de " + vb::Format(vb::Variant(d.MONTPAGO - posteado), "0.00") +
+                                         " del préstamo " + N(d.CODIPRES) +
+                                         " no se pudo integrar como recibo vario; la fila queda integrada con su "
+                                         "actividad " + N(actividad));
+    }
 }
 
 void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int32_t posicion, int32_t total,
                                  int16_t cobrador, const std::string& sufijo, std::string& numero_prestamo,
-                                 int32_t& registrados) {
+                                 int32_t& registrados, bool& orden_componentes, bool& solo_interes) {
     const bool movil = trabajaViaSmartPhone;
     const std::string empresa = N(Sesion::Codigo_Empresa);
     const double pago = Rutinas::Redondea(d.MONTPAGO);
-    TConCon con;
-    int32_t e = Sesion::Codigo_Empresa;
-    con.Config_Emp_Busca(e);
+    if (!config_lote_) {
+        config_lote_ = std::make_shared<TConCon>();
+        int32_t e = Sesion::Codigo_Empresa;
+        config_lote_->Config_Emp_Busca(e);
+    }
+    const TConCon& con = *config_lote_;
+
+    // A handheld row is closed as a miscellaneous receipt of its amount so
+    // that the collector's cash still balances; an attended row is skipped.
+    auto cierra = [&](const std::string& mensaje, double monto, const std::string& motivo_atendido) {
+        if (!movil) throw Fila_No_Registrada{motivo_atendido};
+        int16_t nulo = 0;
+        if (CobroGrupo_MarcaNoIntegrado(mensaje, detalle, !sufijo.empty(), sufijo, monto, nulo)) throw Fila_Cerrada{};
+        throw Fila_No_Registrada{mensaje + " (el recibo vario que cierra la fila no se pudo registrar; la fila "
+                                           "queda pendiente)"};
+    };
+
+    // A posting an interrupted run started: when its activity exists the row
+    // is only completed, never posted a second time.
+    {
+        ado::Recordset m;
+        Rutinas::Acceso_Datos(m, "SELECT ULTIACTI FROM PR_CGIN WHERE TABLCGDE = " + Tabla_Marca(sufijo) +
+                                     " AND CODICGDE = " + N(d.CODICGDE));
+        if (!m.Eof()) {
+            const int64_t antes = static_cast<int64_t>(LVelm::Valor_Numerico(m("ULTIACTI").Value()));
+            ado::Recordset a;
+            Rutinas::Acceso_Datos(a, "SELECT TOP 1 CODIACTI FROM PR_ACTI WHERE CODIPRES = " + N(d.CODIPRES) +
+                                         " AND CODIACTI > " + N(antes) + " ORDER BY CODIACTI");
+            if (!a.Eof()) {
+                const int32_t actividad = static_cast<int32_t>(a("CODIACTI").Value().ToLong());
+                Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
+                Rutinas::Registra_Log(1, "El cobro del préstamo " + N(d.CODIPRES) + " (Referencia Pda: " +
+                                             d.NUMERPDA + ") ya estaba registrado con la actividad " + N(actividad) +
+                                             " por una corrida interrumpida: no se registra de nuevo.");
+                Completa_Fila_Lote(detalle, d, cobrador, sufijo, actividad);
+                ++registrados;
+                return;
+            }
+            TDatCon::ConDat().Execute("DELETE FROM PR_CGIN WHERE TABLCGDE = " + Tabla_Marca(sufijo) +
+                                      " AND CODICGDE = " + N(d.CODICGDE));
+        }
+    }
 
     if (movil && con.CEMP_CAGAPO > 0) {
         TConPre2 p2;
         if (p2.Prestamo_TieneGarantiasVencidas(d.CODIPRES, con.CEMP_FECH))
-            No_Integrado("No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía "
-                         "vencida.",
-                         0);
+            cierra("No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía vencida.", 0,
+                   "");
     }
     Caption(N(posicion) + " - " + N(total) + " [" +
             vb::Format(vb::Variant(total > 0 ? static_cast<double>(posicion) / total * 100 : 0.0), "0.00") +
             " %] COBROS DE PRESTAMOS POR COBRO ESP. EN GRUPO");
 
-    Bactiva_Click(2);
-    Monto_Cobro_Lote = 0;
-    Cancela_Dia_Lote = 0;
-    Cobro_En_Lote = true;
-    Cobro_Registrado = false;
-    Actividad_Registrada = 0;
-    BSalida.Enabled(false);
-    Fpres.Caption("Préstamos");
-    Bprest.Caption("&Id Préstamo");
-    CtiprB.Visible(CtiprB.Tag() != "M");
-    numconB.Visible(true);
-    numinvB.Visible(false);
+    for (;;) {  // a row is entered again here when it is posted a second time
+        Bactiva_Click(2);
+        Presenta_Panel_Cobro(false);
+        Monto_Cobro_Lote = 0;
+        Cancela_Dia_Lote = 0;
+        Cobro_En_Lote = true;
+        Cobro_Registrado = false;
+        Actividad_Registrada = 0;
+        BSalida.Enabled(false);
+        Fpres.Caption("Préstamos");
+        Bprest.Caption("&Id Préstamo");
+        CtiprB.Visible(CtiprB.Tag() != "M");
+        numconB.Visible(true);
+        numinvB.Visible(false);
 
-    TConPre pre;
-    int32_t codigo = d.CODIPRES;
-    if (!pre.Prestamo_Busca(Sesion::Codigo_Empresa, codigo)) {
-        Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
-        Rutinas::Muestra_Mensaje("Préstamo indicado no existe");
-        if (movil) No_Integrado("Préstamo indicado no existe. Referencia Pda:", pago);
-        throw Fila_No_Registrada{"Préstamo indicado no existe"};
-    }
-    if (movil && Rutinas::Select_Existe(
-                     "SELECT TOP 1 GE_SUCU.DESCSUCU FROM CA_RELA INNER JOIN GE_SUCU ON CA_RELA.CODISUCU = "
-                     "GE_SUCU.CODISUCU WHERE CODIREGI = " + N(d.CODIPRES) +
-                     " AND CA_RELA.ESTARELA = 'A' AND (TIPOTRAN = 'CO' OR TIPOTRAN = 'PR') ORDER BY CODIRELA"))
-        No_Integrado("Préstamo indicado con actividades en transito", pago);
-    if (pre.PRE_BALA + pre.PRE_BMDI <= 0 || pre.PRE_ESTA != "A") {
-        if (movil) No_Integrado("El balance del préstamo es cero, o no está activo", pago);
-        throw Fila_No_Registrada{"El balance del préstamo es cero, o no está activo"};
-    }
+        TConPre pre;
+        int32_t codigo = d.CODIPRES;
+        if (!pre.Prestamo_Busca(Sesion::Codigo_Empresa, codigo)) {
+            Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
+            Rutinas::Muestra_Mensaje("Préstamo indicado no existe");
+            cierra("Préstamo indicado no existe. Referencia Pda:", pago, "Préstamo indicado no existe");
+        }
+        if (movil && Rutinas::Select_Existe(
+                         "SELECT TOP 1 GE_SUCU.DESCSUCU FROM CA_RELA INNER JOIN GE_SUCU ON CA_RELA.CODISUCU = "
+                         "GE_SUCU.CODISUCU WHERE CODIREGI = " + N(d.CODIPRES) +
+                         " AND CA_RELA.ESTARELA = 'A' AND (TIPOTRAN = 'CO' OR TIPOTRAN = 'PR') ORDER BY CODIRELA")) {
+            // The amount collected is what the receipt carries: the collector's
+            // cash balances only so.
+            cierra("Préstamo indicado con actividades en transito", pago, "");
+        }
+        if (pre.PRE_BALA + pre.PRE_BMDI <= 0 || pre.PRE_ESTA != "A")
+            cierra("El balance del préstamo es cero, o no está activo", pago,
+                   "El balance del préstamo es cero, o no está activo");
 
-    // From here on the loan is named among those not registered unless it posts.
-    numero_prestamo = pre.PRE_NUME;
-    auto ultimos_seis = [&] { return N(static_cast<int64_t>(vb::Val(vb::Right(pre.PRE_NUME, 6)))); };
-    auto ubica = [&](const vb::Variant& clave) {
-        int32_t inicio = 41, largo = 10;
-        Rutinas::Busca_ItemLista(clave, CtiprB, inicio, largo);
-    };
-    if (CtiprB.Tag() == "S") {
-        ubica(vb::Variant(pre.PRE_SUCU));
-        numconB.Text(ultimos_seis());
-    } else if (CtiprB.Tag() == "T") {
-        ubica(pre.PRE_TIPR);
-        numconB.Text(ultimos_seis());
-    } else if (CtiprB.Tag() == "M") {
-        numconB.Text(pre.PRE_NUME);
-    }
+        // From here on the loan is named among those not registered unless it posts.
+        numero_prestamo = pre.PRE_NUME;
+        auto ultimos_seis = [&] { return N(static_cast<int64_t>(vb::Val(vb::Right(pre.PRE_NUME, 6)))); };
+        auto ubica = [&](const vb::Variant& clave) {
+            int32_t inicio = 41, largo = 10;
+            Rutinas::Busca_ItemLista(clave, CtiprB, inicio, largo);
+        };
+        if (CtiprB.Tag() == "S") {
+            ubica(vb::Variant(pre.PRE_SUCU));
+            numconB.Text(ultimos_seis());
+        } else if (CtiprB.Tag() == "T") {
+            ubica(pre.PRE_TIPR);
+            numconB.Text(ultimos_seis());
+        } else if (CtiprB.Tag() == "M") {
+            numconB.Text(pre.PRE_NUME);
+        }
 
-    // The panel's lookup takes the loan code from the batch.
-    forms::Control& panel = Control_Cobro<forms::ListBox>(*this, "Lcuot");
-    Prestamo_Lote = d.CODIPRES;
-    Presiona(numconB, 13);
-    Monto_Cobro_Lote = pago;
-    Cancela_Dia_Lote = d.CANCEDIA;
-    auto& Lcuot = dynamic_cast<forms::ListBox&>(panel);
-    if (Lcuot.ListCount() == 0) {
-        if (movil) No_Integrado("El préstamo no tiene cuotas pendientes", pago);
-        throw Fila_No_Registrada{"El préstamo no tiene cuotas pendientes"};
-    }
-
-    auto& mondis = Control_Cobro<forms::TextBox>(*this, "mondis");
-    if (d.CANCEDIA == 1) {
-        Pulsa(Control_Cobro<forms::CommandButton>(*this, "Bdeuda"));
-    } else {
-        Control_Cobro<forms::CheckBox>(*this, "DISTRIB").Value(1);
-        Control_Cobro<forms::CheckBox>(*this, "procuo").Value(Reintento_Lote == 1 ? 0 : 1);
-        Control_Cobro<forms::CheckBox>(*this, "INCADI").Value(1);
-        Control_Cobro<forms::CheckBox>(*this, "SOLADI").Value(0);
-        mondis.Text(vb::Format(vb::Variant(pago), "0.00"));
+        // The panel's lookup takes the loan code from the batch.
+        Prestamo_Lote = d.CODIPRES;
+        Presiona(numconB, 13);
         Monto_Cobro_Lote = pago;
-        Presiona(mondis, 13);
-    }
-    if (movil) {
-        // An authorised adjustment of the row changes what is distributed.
-        ado::Recordset a;
-        Rutinas::Acceso_Datos(a, "SELECT * FROM PR_AUCO WHERE CODIPRES = " + N(d.CODIPRES) + " AND CODICOGR = " +
-                                     N(d.CODICOGR) + " AND (TIPOORIG = 'P' OR TIPOORIG = 'G')");
-        const double redondeo = detalle("MONTREDO").Value().IsNull() ? 0 : detalle("MONTREDO").Value().ToDouble();
-        if (!a.Eof() || redondeo > 0)
-            throw Fila_No_Registrada{"el ajuste autorizado o el redondeo de la fila no puede aplicarse en este programa"};
-    }
+        Cancela_Dia_Lote = d.CANCEDIA;
+        if (Lcuot.ListCount() == 0)
+            cierra("El préstamo no tiene cuotas pendientes", pago, "El préstamo no tiene cuotas pendientes");
+        if (Fdemo[0].Visible()) Rutinas::Pone_Foco(&idemon[0]);
 
-    // Top-up: what the distribution left below the collected amount.
-    auto& Ltotope_ = Ltotope;
-    if (Rutinas::Redondea(Rutinas::Valor_Decimal(Ltotope_.Caption(), true)) < pago) {
-        if (pre.PRE_BALA <= Valor_De(Control_Cobro<forms::Control>(*this, "Lcapi")))
-            Pulsa(Control_Cobro<forms::CommandButton>(*this, "Bdeuda"));
-        const double falta =
-            Rutinas::Redondea(pago - Rutinas::Redondea(Rutinas::Valor_Decimal(Ltotope_.Caption(), true)));
-        const bool concepto = !con.CEMP_COCA.IsNull() && !con.CEMP_COCA.IsEmpty() && con.CEMP_COCA.ToDouble() > 0;
-        if (concepto) {
-            auto& Lcargo = Control_Cobro<forms::TextBox>(*this, "Lcargo");
-            Lcargo.Text(vb::Format(vb::Variant(Rutinas::Redondea(Valor_De(Lcargo) + falta)), "#,##0.00"));
-        } else if (!movil) {
-            auto& Linte = Control_Cobro<forms::TextBox>(*this, "Linte");
-            Linte.Text(vb::Format(vb::Variant(Rutinas::Redondea(Valor_De(Linte) + falta)), "#,##0.00"));
+        auto ajusta = [&] {
+            const std::string r = CobroGrupo_AplicaAjuste(detalle);
+            if (r == "I" && LVelm::Valor_Numerico(con.CEMP_COCAPDA) <= 0)
+                cierra("No existe Concepto para cargos integrados por SmartPhone configurado para la empresa", pago, "");
+            double queda = Descuento_Autorizado;
+            if (!AplicaDescuento(queda)) cierra("No se pudo aplicar el descuento", pago, "");
+        };
+        if (d.CANCEDIA == 1) {
+            Pulsa(Bdeuda);
+            if (movil) ajusta();
+        } else {
+            DISTRIB.Value(1);
+            procuo.Value(Reintento_Lote == 1 ? 0 : 1);
+            INCADI.Value(1);
+            SOLADI.Value(0);
+            mondis.Text(vb::Format(vb::Variant(pago), "0.00"));
+            Monto_Cobro_Lote = pago;
+            if (movil) ajusta();
+            else Presiona(mondis, 13);
         }
-    }
-    if (Refreci.Visible()) Refreci.Text(d.REFECOGR);
 
-    // The cash received becomes the operation total.
-    int16_t igual = '=';
-    idemon_KeyPress(0, igual);
+        // Top-up: what the distribution left below the collected amount.
+        if (Rutinas::Redondea(Rutinas::Valor_Decimal(Ltotope.Caption(), true)) < pago) {
+            if (pre.PRE_BALA <= Valor_De(Lcapi)) Pulsa(Bdeuda);
+            const double falta =
+                Rutinas::Redondea(pago - Rutinas::Redondea(Rutinas::Valor_Decimal(Ltotope.Caption(), true)));
+            if (LVelm::Valor_Numerico(con.CEMP_COCA) > 0) Pon_Monto(Lcargo, Valor_De(Lcargo) + falta);
+            else if (!movil) Pon_Monto(Linte, Valor_De(Linte) + falta);
+        }
+        if (Refreci.Visible()) Refreci.Text(d.REFECOGR);
+        if (orden_componentes) CobroGrupo_DistribuyeComponentes(d.MONTPAGO);
 
-    if (movil) {
-        Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
-        Rutinas::Registra_Log(1, "Inicio registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
-    }
-    Bok_Click();
-    if (movil) {
-        Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
-        Rutinas::Registra_Log(1, "Fin registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
-    }
-    if (!Cobro_Registrado || Actividad_Registrada < 1)
+        // The cash received becomes the operation total: the totals are
+        // brought up to the distribution first, so that "=" fills what is
+        // still to receive and not what an earlier selection left there.
+        Calcula_Totales(true);
+        int16_t igual = '=';
+        idemon_KeyPress(0, igual);
+
+        // The mark an interrupted run reads back before it posts the row again.
+        TDatCon::ConDat().Execute("DELETE FROM PR_CGIN WHERE TABLCGDE = " + Tabla_Marca(sufijo) +
+                                  " AND CODICGDE = " + N(d.CODICGDE));
+        TDatCon::ConDat().Execute("INSERT INTO PR_CGIN (TABLCGDE, CODICGDE, CODIPRES, ULTIACTI) VALUES (" +
+                                  Tabla_Marca(sufijo) + ", " + N(d.CODICGDE) + ", " + N(d.CODIPRES) + ", " +
+                                  N(Ultima_Actividad(d.CODIPRES)) + ")");
+        if (movil) {
+            Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
+            Rutinas::Registra_Log(1, "Inicio registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
+        }
+        Bok_Click();
+        if (movil) {
+            Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
+            Rutinas::Registra_Log(1, "Fin registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
+        }
+        if (Cobro_Registrado && Actividad_Registrada > 0) {
+            numero_prestamo.clear();
+            ++registrados;
+            Completa_Fila_Lote(detalle, d, cobrador, sufijo, Actividad_Registrada);
+            return;
+        }
+        TDatCon::ConDat().Execute("DELETE FROM PR_CGIN WHERE TABLCGDE = " + Tabla_Marca(sufijo) +
+                                  " AND CODICGDE = " + N(d.CODICGDE));
+
+        // A balance the distribution could not complete is tried once more.
+        if (!movil) {
+            if (Saldo_Incompleto_Lote && Reintento_Lote == 0) {
+                Saldo_Incompleto_Lote = false;
+                Reintento_Lote = 1;
+                continue;
+            }
+        } else if (!orden_componentes && Saldo_Incompleto_Lote && Reintento_Lote == 0) {
+            Saldo_Incompleto_Lote = false;
+            ado::Recordset c;
+            Rutinas::Acceso_Datos(c, "SELECT TOP 1 * FROM PR_PRTA WHERE ESTACUOT <> 'C' AND CODIPRES = " +
+                                         N(d.CODIPRES));
+            if (!c.Eof()) {
+                ado::Recordset s;
+                Rutinas::Acceso_Datos(s, " SELECT SUM(CAPICUOT-DCAPICUOT) AS CAPITAL, SUM(INTECUOT-DINTECUOT) AS "
+                                         "INTERES FROM PR_PRTA WHERE ESTACUOT <> 'C' AND CODICUOT <> " +
+                                             N(static_cast<int64_t>(LVelm::Valor_Numerico(c("CODICUOT").Value()))) +
+                                             " AND CODIPRES = " + N(d.CODIPRES));
+                if (!s.Eof() && LVelm::Valor_Numerico(s("CAPITAL").Value()) == 0 &&
+                    LVelm::Valor_Numerico(s("INTERES").Value()) > 0)
+                    solo_interes = true;
+            }
+            if (solo_interes) {
+                Reintento_Lote = 0;
+                orden_componentes = true;
+            } else {
+                Reintento_Lote = 1;
+            }
+            continue;
+        }
         throw Fila_No_Registrada{"el botón Aceptar no registró el cobro del préstamo"};
-
-    numero_prestamo.clear();
-    detalle("ESTADETA").Value(vb::Variant(std::string("I")));
-    detalle("CODIACTI").Value(vb::Variant(Actividad_Registrada));
-    detalle.Update();
-    ++registrados;
-    if (!movil) return;
-    Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa ";
-    Rutinas::Registra_Log(1, "Actualizar Detalle Cobro en grupo. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" +
-                                 empresa + " CODIACTI:" + N(Actividad_Registrada));
-    Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
-    Rutinas::Registra_Log(1, "ActualizarCobrador. cobradorCodigo: " + N(cobrador));
-    ActualizarCobrador(detalle, cobrador, sufijo);
-    ado::Recordset t;
-    Rutinas::Acceso_Datos(t, "SELECT TOP 1 MONTTRAN FROM CA_TRAN WHERE CODIORIG = " + N(Actividad_Registrada) +
-                                 " AND CODIPRES = " + N(d.CODIPRES));
-    if (!t.Eof()) {
-        const double posteado = t("MONTTRAN").Value().IsNull() ? 0 : t("MONTTRAN").Value().ToDouble();
-        if (d.MONTPAGO - posteado > 1) {
-            Sesion::Procedimiento_Actual = "ActualizarCobrador";
-            Rutinas::Registra_Log(1, "Verificación diferencia Monto enviado vs integrados. Prestamo:" +
-                                         N(d.CODIPRES) + " MONTPAGO:" + vb::Format(vb::Variant(d.MONTPAGO), "0.00") +
-                                         " MONTTRAN:" + vb::Format(vb::Variant(posteado), "0.00") +
-                                         " CODIACTI:" + N(Actividad_Registrada));
-            // The payment is posted; its shortfall cannot be closed as a
-            // miscellaneous receipt here, so the row says so.
-            const std::string m = "Integracion de monto faltante a RV pendiente: " +
-                                  vb::Format(vb::Variant(Rutinas::Redondea(d.MONTPAGO - posteado)), "0.00");
-            TDatCon::ConDat().Execute("UPDATE PR_CGDE" + sufijo + " SET MENSERRO = '" + Sql_Texto(m) +
-                                      "' WHERE CODICGDE = " + N(d.CODICGDE));
-            Rutinas::Registra_Log(1, m);
-        }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "ado/ado.h"
 #include "cashdesk/fcamenu_int.h"
+#include "cashdesk/fcaoptr.h"
 #include "cashdesk/tconcaj.h"
 #include "catalogs/registros.h"
 #include "catalogs/tcongen.h"
@@ -518,5 +519,8 @@ void Fcamenu::Enfoca_Entrada() {
 }
 
 namespace Caja_Ventanas {
-void Registra_Ventanas() { forms::Register<Fcamenu>("Fcamenu"); }
+void Registra_Ventanas() {
+    forms::Register<Fcamenu>("Fcamenu");
+    Registra_Fcaoptr();
+}
 }  // namespace Caja_Ventanas

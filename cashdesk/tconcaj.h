@@ -13,7 +13,11 @@
 
 #include "vb/variant.h"
 
-namespace ado { class Recordset; }
+namespace ado {
+class Connection;
+class Recordset;
+}  // namespace ado
+
 namespace forms {
 class ComboBox;
 class DataControl;
@@ -266,8 +270,6 @@ public:
     // ---- Returned cheques and in-transit items (tconcaj_cheques.cpp)
     // The customer has a returned cheque pending (or, with `todos`, any not annulled).
     bool Verifica_ChequeDev(int32_t empresa, int32_t cliente, bool todos);
-    // The change counter of the in-transit item of a cash transaction; 0 when none.
-    vb::Variant Recibo_ContadorActu(int32_t empresa, int32_t CODITRAN);
     // True when the item changed since `contador` was read; a blank counter never changed.
     bool Recibo_CambioContadorActu(int32_t empresa, int32_t CODITRAN, const vb::Variant& contador);
 
@@ -297,4 +299,59 @@ public:
     bool SoliTran_Autoriza(int32_t Empr, int32_t CODISOTR, int32_t USUAAUTO, double MONTAUTO,
                            const std::string& DescNota, int32_t CANTCUOT, forms::ListControl* cheques,
                            const std::string& TIPOSOTR);
+
+    // ---- Accounting cash transactions (CA_TRAN, tconcaj_transacciones.cpp).
+    // The record a module prepares and registers; nullable codes are variants
+    // (Null after a clear), texts are empty after a clear.
+    vb::Variant TRA_SUCU, TRA_SCON;
+    std::string TRA_DOCU;
+    vb::Variant TRA_FECH;
+    std::string TRA_DESC, TRA_TORI;
+    vb::Variant TRA_CLIE;
+    std::string TRA_ORDE;
+    vb::Variant TRA_CONC;
+    double TRA_MONT = 0;
+    vb::Variant TRA_CORI, TRA_PRES, TRA_INVE, TRA_CONT;
+    vb::Variant TRA_ESTA;  // "A", "N"; empty text after a clear
+    vb::Variant TRA_AHOR, TRA_CERT;
+    vb::Variant TRA_ENCO, TRA_TRCO;
+    std::string TRA_TIRE;  // "RV", "RR" or empty
+    vb::Variant TRA_CAJA;  // Null: no box; -1: left in transit for a teller
+    std::string TRA_DEOT;
+    vb::Variant TRA_CDES, TRA_TASA;
+    std::string TRA_CFIS, TRA_CFSE, TRA_CFTI, TRA_RNC;
+    int16_t TRA_SOSP = 0;
+    vb::Variant TRA_TIMO;
+    int32_t TRA_CXPA = 0, TRA_CXCO = 0;
+    std::string TRA_PASA, TRA_CEDU;
+    int32_t TRA_CLAV = 0;  // sent at registration, never loaded
+    std::string TRA_NUMETARJ;
+
+    void TransConta_Limpia();
+    // pa_Caja_TransContaRegistra with the record; `CODITRAN` comes back with the
+    // new code. False (the server's text shown and logged) when it failed.
+    bool TransConta_Registra(int32_t empresa, int32_t& CODITRAN, bool en_transaccion, bool genera_debito_cxc,
+                             bool genera_debito_cxp, bool genera_deposito, int32_t CODIBANC);
+    // True also when the transaction does not exist (nothing changes).
+    bool TransConta_ActualizaCaja(int32_t CODITRAN, const vb::Variant& caja);
+    // Sets one column of the first transaction of the company matching the
+    // condition; false when none matched.
+    bool TransConta_Actualiza(int32_t empresa, const std::string& condicion, const std::string& columna,
+                              const vb::Variant& valor);
+    // The box's cash account on the lines without account of a prepared
+    // transaction of kind "FO", "PR", "RE" or "CO".
+    void TransConta_ActuCuenCaja(int32_t empresa, const std::string& tipo, int32_t codigo, int32_t origen,
+                                 const vb::Variant& cuenta);
+    // Loads the record (active or annulled); false, the record cleared, when
+    // the code is below 1 or there is no such transaction.
+    bool TransConta_Busca(int32_t empresa, int32_t CODITRAN, ado::Connection* con = nullptr);
+    // True when a later active transaction of the same account exists; its
+    // origin comes back in `posterior` (0 otherwise).
+    bool TransConta_Existe(int32_t empresa, int32_t codigo, int32_t origen, const std::string& tipo,
+                           int32_t& posterior);
+    // The update counter of the first in-transit item of that transaction; 0 when none.
+    vb::Variant Recibo_ContadorActu(int32_t CODITRAN);
+    // True when an open box of the session branch may take the operation;
+    // otherwise false with the reason shown.
+    bool ValidaCajasAbierta(int32_t moneda, const std::string& tipo, const std::string& modulo, int32_t grupo);
 };

@@ -17,22 +17,12 @@ bool TConCaj::Verifica_ChequeDev(int32_t empresa, int32_t cliente, bool todos) {
                                                       (todos ? " AND ESTACHEQ <> 'N' " : " AND ESTACHEQ = 'P' "));
 }
 
-vb::Variant TConCaj::Recibo_ContadorActu(int32_t empresa, int32_t CODITRAN) {
-    (void)empresa;  // the transaction code is unique across companies
-    vb::Variant contador(0);
-    Rutinas::Protege("Recibo_ContadorActu", [&] {
-        ado::Recordset rs = catalogs::Abre("SELECT CONTACTU AS CONTACTU FROM CA_RELA WHERE CODITRAN = " + N(CODITRAN));
-        if (catalogs::Hay_Fila(rs)) contador = rs("CONTACTU").Value();
-        catalogs::Cierra(rs);
-    });
-    return contador;
-}
-
 bool TConCaj::Recibo_CambioContadorActu(int32_t empresa, int32_t CODITRAN, const vb::Variant& contador) {
     if (contador.IsNull() || vb::Trim(LVelm::Valor_Texto(contador)).empty()) return false;
     bool cambio = false;
     Rutinas::Protege("Recibo_CambioContadorActu", [&] {
-        const std::string ahora = LVelm::Valor_Texto(Recibo_ContadorActu(empresa, CODITRAN));
+        (void)empresa;  // the transaction code is unique across companies
+        const std::string ahora = LVelm::Valor_Texto(Recibo_ContadorActu(CODITRAN));
         cambio = ahora.find(LVelm::Valor_Texto(contador)) == std::string::npos;
     });
     return cambio;

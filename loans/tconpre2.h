@@ -25,6 +25,21 @@ public:
     // false without a message when it does not or the handler leaves.
     bool CobroGrupo_Anula(int32_t empresa, int32_t grupo);
     bool CobroGrupo_CambiaEstado(int32_t empresa, int32_t grupo, std::string_view estado);
+    // The filters a batch was built with; 0 and "" for a filter not used.
+    struct Filtros_CobroGrupo {
+        int32_t CODISUCU = 0, CODICARA = 0, CODIGRUP = 0, CODITINE = 0, CODIOFNE = 0, CODIAGEN = 0, CODICOBR = 0,
+                CODIPROV = 0, CODIMUNI = 0, CODISECT = 0, CODIENSA = 0, DIACOBRO = 0;
+        std::string TIPOCALC, FORMPAGO, TIPOACUE;
+        int32_t CODICLIE = 0, CODITIPR = 0, CODITIPO = 0, CODITICL = 0;
+    };
+    // Saves the batch built under the work number (a new one when `grupo` is
+    // 0, whose key comes back): header, detail rows with their group receipt
+    // numbers and their instalments, all or nothing; then empties the work
+    // tables. Dates DD/MM/YYYY. False when the handler left (nothing saved).
+    bool CobroGrupo_Registra(int32_t numemaqu, int32_t empresa, int32_t& grupo, const std::string& fecha,
+                             int32_t usuario, int32_t sucursal, const Filtros_CobroGrupo& filtros,
+                             const std::string& fecha_evaluacion, const std::string& fecha_recibo, int32_t COBRCOGR,
+                             int32_t maquina, const std::string& referencia);
     // The next batch number of a company and owning branch (highest by value
     // plus 1, annulled batches counted; at least 1). Nothing is written; 1
     // when the handler leaves.
@@ -32,6 +47,24 @@ public:
     // The next group receipt number of a company and branch, consumed at once
     // in the loan configuration; 1 when the handler leaves.
     int32_t CobroGrupo_ReciProxSecuencia(int32_t empresa, int32_t sucursal);
+
+    // ---- Cash-desk in-transit items (CA_RELA, tconpre2_recibos_caja.cpp).
+    // A new item, "A" or, with `nulo` 1, "N"; codes of 0 leave CODITRAN and
+    // the origin Null.
+    bool Recibo_CajaRegistra(int32_t empresa, const std::string& TIPOTRAN, int32_t CODISUCU, int32_t CODICLIE,
+                             int32_t CODIREGI, int32_t CODIACTI, const vb::Variant& CODIDOCU,
+                             const std::string& FECHREGI, double monto, int32_t CODIUSUA, const std::string& ALAORDEN,
+                             int32_t CODIORIG, const std::string& TIPOORIG, int32_t CODITRAN, int32_t CODITIMO,
+                             int16_t nulo);
+    // The active item of a movement (branch 0: any branch); CODIRELA 0 when none.
+    bool Recibo_CajaExiste(int32_t empresa, int32_t sucursal, int32_t CODIACTI, const std::string& TIPOTRAN,
+                           int32_t& CODIRELA);
+    bool Recibo_CajaExiste2(int32_t empresa, int32_t CODIRELA);
+    // One fixed-column line per active item; codes from column 71 on.
+    bool Recibo_CajaCarga(int32_t empresa, int32_t sucursal, forms::ListControl& lista, const std::string& filtro,
+                          int32_t caja, std::string orden);
+    // Annuls the active item; true also when there was none.
+    bool Recibo_CajaBorra(int32_t empresa, int32_t CODIRELA, int32_t usuario, const std::string& filtro);
 
     // True when a guarantee link of the loan expired strictly before `fecha`
     // (DD/MM/YYYY). Errors go to the shared handler (leave: false).

@@ -33,7 +33,7 @@ int32_t Precision(int32_t tipo) {
 }  // namespace
 
 bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
-                      int reintentos_efail) {
+                      int reintentos_efail, bool deja_transaccion) {
     ado::Command cmd = ado::Command::New();
     cmd.CommandText(procedimiento);
     cmd.CommandType(ado::adCmdStoredProc);
@@ -64,8 +64,10 @@ bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, s
                 c.Errors().Clear();
             }
         },
-        [] { Deshace(); });
-    Deshace();
+        [&] {
+            if (!deja_transaccion) Deshace();
+        });
+    if (!deja_transaccion) Deshace();
     if (!ok) return false;
     if (aviso) {
         Muestra_Mensaje(texto);

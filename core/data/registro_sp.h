@@ -27,8 +27,9 @@ struct ParametroSP {
 // provider error 0x80004005 (after a turn of the message loop). A warning left
 // in Errors is logged, a screen image is saved and its text is shown; any
 // other error goes to the shared handler under `rutina`. False on failure,
-// with the message already given.
+// with the message already given. With `deja_transaccion` a transaction the
+// caller holds on ConDat is left to the caller (nothing is rolled back here).
 bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
-                      int reintentos_efail);
+                      int reintentos_efail, bool deja_transaccion = false);
 
 }  // namespace Rutinas

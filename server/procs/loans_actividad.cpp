@@ -478,7 +478,10 @@ int32_t Movimiento_Caja(engine::Session& db, const Argumentos& a, int32_t unic, 
                {m, u});
     db.Execute("UPDATE PR_ACTI SET CODICMOV = ?, CODICAJA = ? WHERE CODIACTI = ?",
                {m, P(vb::Variant(Ent(a.V("CAJACODI")))), P(vb::Variant(actividad))});
-    db.Execute("UPDATE CA_TRAN SET CODICMOV = ? WHERE CODITRAN = ?", {m, P(vb::Variant(tran))});
+    // The transaction carries the cash the movement took, which the group
+    // collection compares with what the collector brought.
+    db.Execute("UPDATE CA_TRAN SET CODICMOV = ?, MONTTRAN = ? WHERE CODITRAN = ?",
+               {m, P(vb::Variant(R2(efectivo + cheques + tarjetas + depositos))), P(vb::Variant(tran))});
     return mov;
 }
 

@@ -193,6 +193,18 @@ CREATE TABLE PR_CGCU (
     CUOTVENC INT NULL
 );
 
+-- Rows of a batch (or of a collector's copy of it, TABLCGDE names the table)
+-- whose posting was started: the loan's highest activity before the posting.
+-- The mark goes with the row's integration; one found by a later run tells
+-- whether the posting happened before the run stopped.
+CREATE TABLE PR_CGIN (
+    TABLCGDE VARCHAR(60) NOT NULL,
+    CODICGDE INT NOT NULL,
+    CODIPRES INT NULL,
+    ULTIACTI INT NULL,
+    PRIMARY KEY (TABLCGDE, CODICGDE)
+);
+
 -- Adjustments authorised for a loan of a batch: "I" a charge added to the
 -- payment, "D" a discount; origin "P" handheld, "G" group collection.
 CREATE TABLE PR_AUCO (

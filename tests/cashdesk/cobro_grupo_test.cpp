@@ -2,8 +2,15 @@
 // read in the handheld's receipt order, each refusal logged with its reason
 // and its row left pending, the batch state, and the batch's own numbering.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cashdesk/fcamenu.h"
@@ -12,6 +19,7 @@
 #include "forms/form.h"
 #include "loans/tconpre2.h"
 #include "startup_entorno.h"
+#include "vb/strings.h"
 #include "support/sesion_prueba.h"
 
 namespace {
@@ -22,9 +30,9 @@ int Donde(const std::vector<std::string>& lineas, const std::string& texto) {
     return -1;
 }
 
-class CobroGrupo : public ::testing::Test {
-protected:
-    void SetUp() override {
+// A collector's batch 44 (and another, 45) ready for the import run.
+struct Escenario {
+    Escenario() {
         Cobros::Registra_Ventanas();
         Caja_Ventanas::Registra_Ventanas();
         run.Empresa();
@@ -57,20 +65,70 @@ protected:
         return static_cast<int32_t>(run.srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
     }
     void Fila(int32_t grupo, int32_t prestamo, const std::string& recibo, const std::string& estado = "A",
-              const std::string& intercvr = "NULL") {
+              const std::string& intercvr = "NULL", double monto = 500, int cancedia = 0) {
         run.srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR, "
-                     "INTERCVR) VALUES (1, " + std::to_string(grupo) + ", " + std::to_string(prestamo) + ", 500, '" +
-                     estado + "', '" + recibo + "', '" + recibo + "', " + intercvr + ")");
+                     "INTERCVR, CANCEDIA) VALUES (1, " + std::to_string(grupo) + ", " + std::to_string(prestamo) + ", " +
+                     std::to_string(monto) + ", '" + estado + "', '" + recibo + "', '" + recibo + "', " + intercvr +
+                     ", " + std::to_string(cancedia) + ")");
+    }
+    // The ledger accounts a teller's loan posting needs: the box's cash
+    // account, the loan type's capital, interest and late-charge accounts, and bills.
+    void Cuentas() {
+        run.srv.Exec("UPDATE AD_CONF SET TIPOMETO = 'P'\nUPDATE CA_CAJA SET CODICUEN = 1\n"
+                     "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
+                     "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')\n"
+                     "INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, "
+                     "MINIINTE, MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, "
+                     "MORAVIGE, MORAVEN1, MORAVEN2) VALUES (1, NULL, 99, 99, 99, 99, 0, 0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, "
+                     "4)");
+        for (const char* c : {"'1101', 'CAJA'", "'1201', 'PRESTAMOS'", "'4101', 'INTERESES'", "'4102', 'MORA'"})
+            run.srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, ") + c + ")");
+        for (const char* d : {"1000", "500", "100", "50", "25", "10", "5", "1"})
+            run.srv.Exec(std::string("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (") + d + ", 0, 1)");
+    }
+    // An active loan of 3,000.00 with three instalments of 1,000.00: two overdue at the box date, one to come.
+    int32_t Prestamo_Con_Cuotas(const std::string& numero) {
+        run.srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+                     "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, "
+                     "BALAULPA, CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, "
+                     "LINECRED, MONTADIC, BALAMDIS, FECHVENC) VALUES (1, 1, 1, 1, '" + numero + "', 0, 0, 24, 0, 5, "
+                     "'S', 'C', 'C', 1200, 1000, 3000, 0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0, "
+                     "'04/15/2025')");
+        const auto codigo = static_cast<int32_t>(run.srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
+        const char* cuotas[][3] = {{"01/15/2025", "200", "25"}, {"02/15/2025", "180", "0"}, {"04/15/2025", "160", "0"}};
+        for (int i = 0; i < 3; ++i)
+            run.srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, "
+                         "CAPICUOT, INTECUOT, ACUMINTE, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT, CAPIOTRO, "
+                         "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " +
+                         std::to_string(codigo) + ", " + std::to_string(i + 1) + ", " + std::to_string(i + 1) +
+                         ", 'P', 'A', '" + cuotas[i][0] + "', 1000, " + cuotas[i][1] + ", " + cuotas[i][1] + ", " +
+                         cuotas[i][2] + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+        return codigo;
     }
     int Corre() { return run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1); }
+    // A concept for handheld charges with its ledger account, and a customer for the loans.
+    void Concepto() {
+        run.srv.Exec("INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
+                     "INSERT INTO GE_CONC (CODIEMPR, DESCCONC, TIPOCONC, ORIGCONC, CUENCONC, DESGCUEN) "
+                     "VALUES (1, 'Cobros por SmartPhone', 'PR', 'CA', 77, 0)\n"
+                     "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, "
+                     "CALCDOMI, REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, "
+                     "IDENRECI, DIASANOI, TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PRESCPDA) "
+                     "VALUES (1, 'S', 'T', 'C', 365, 1, 1, 0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, "
+                     "'03/14/2025', 1)");
+    }
 
     arranque::Corrida run;
 };
 
+class CobroGrupo : public ::testing::Test, public Escenario {};
+
 // Rows that cannot be posted are taken in the handheld's receipt order (not by
-// loan code), each logged with its reason, and left pending with the batch:
-// the upload is not taken for done.
-TEST_F(CobroGrupo, RefusedRowsAreLoggedInReceiptOrderAndStayPending) {
+// loan code) and each is closed as a miscellaneous receipt of its amount with
+// its reason, so that the collector's cash balances; the batch and the upload
+// are then integrated. A second run of the same upload posts nothing again.
+TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) {
+    Concepto();
     const int32_t cero = Prestamo("0000000111", 0);
     const int32_t transito = Prestamo("0000000222", 3000);
     run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, 'PR', " +
@@ -79,48 +137,128 @@ TEST_F(CobroGrupo, RefusedRowsAreLoggedInReceiptOrderAndStayPending) {
     Fila(44, 999, "0002");  // no such loan
     Fila(44, cero, "0001");
     Fila(44, cero, "0000", "I");        // already integrated
-    Fila(44, cero, "0004", "A", "1");   // closed as a miscellaneous receipt already
+    Fila(44, cero, "0004", "I", "1");   // closed as a miscellaneous receipt already
     Fila(45, cero, "0005");             // another batch
 
-    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
+    EXPECT_EQ(Corre(), 0);
 
     const auto log = run.Textos_Corrida();
     const int hay = Donde(log, "Hay registros pendientes para integrar.");
-    const int primero = Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(cero) + " Referencia Pda: 0001");
-    const int segundo = Donde(log, "Préstamo no registrado. CODIPRES: 999 Referencia Pda: 0002");
-    const int tercero = Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(transito) +
-                                       " Referencia Pda: 0003");
+    const int primero = Donde(log, "Referencia Pda: 0001 Monto: 500.00");
+    const int segundo = Donde(log, "Referencia Pda: 0002 Monto: 500.00");
+    const int tercero = Donde(log, "Referencia Pda: 0003 Monto: 500.00");
     const int fin = Donde(log, "Fin del proceso. Se registraron 0 de 3 registros");
     EXPECT_GE(hay, 0);
     EXPECT_GT(primero, hay);
     EXPECT_GT(segundo, primero);
     EXPECT_GT(tercero, segundo);
     EXPECT_GT(fin, tercero);
-    EXPECT_NE(log[primero].find("El balance del préstamo es cero, o no está activo"), std::string::npos);
-    EXPECT_NE(log[segundo].find("Préstamo indicado no existe. Referencia Pda:"), std::string::npos);
-    EXPECT_NE(log[tercero].find("Préstamo indicado con actividades en transito"), std::string::npos);
     EXPECT_LT(Donde(log, "Referencia Pda: 0000"), 0);
     EXPECT_LT(Donde(log, "Referencia Pda: 0004"), 0);
     EXPECT_LT(Donde(log, "Referencia Pda: 0005"), 0);
     // Closed before the loan was identified: none of them is named among the loans not registered.
     EXPECT_LT(Donde(log, "Préstamos sin registrar"), 0);
 
-    // Nothing was half-written: the rows read stay pending, the batch processed, the upload open.
-    auto filas = run.srv.Rows("SELECT NUMERPDA, ESTADETA, CODIACTI, INTERCVR FROM PR_CGDE WHERE CODICOGR = 44 "
-                              "AND NUMERPDA IN ('0001', '0002', '0003') ORDER BY NUMERPDA");
-    ASSERT_EQ(filas.size(), 3u);
-    for (const auto& f : filas) {
-        SCOPED_TRACE(f[0].ToString());
-        EXPECT_EQ(f[1].ToString(), "A");
-        EXPECT_TRUE(f[2].IsNull());
-        EXPECT_TRUE(f[3].IsNull());
+    struct Caso {
+        const char* pda;
+        std::string mensaje, descripcion, otros;
+    };
+    const Caso casos[] = {
+        {"0001", "El balance del préstamo es cero, o no está activo", "PAGO CUOTA, PRESTAMO NO. 0000000111",
+         "No. Préstamo: 0000000111 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0001"},
+        {"0002", "Préstamo indicado no existe. Referencia Pda:", "Cobros por SmartPhone", "Referencia Pda: 0002"},
+        {"0003", "Préstamo indicado con actividades en transito", "PAGO CUOTA, PRESTAMO NO. 0000000222",
+         "No. Préstamo: 0000000222 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0003"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pda);
+        auto f = run.srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE CODICOGR = 44 AND "
+                              "NUMERPDA = '" + std::string(c.pda) + "'");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), "I");
+        EXPECT_TRUE(f[0][1].IsNull());
+        EXPECT_EQ(f[0][2].ToLong(), 1);
+        EXPECT_EQ(f[0][3].ToString(), c.mensaje);
+        // Its receipt: in transit for a teller's box, with two balanced entry lines and its in-transit item.
+        auto t = run.srv.Rows("SELECT CODITRAN, MONTTRAN, ESTATRAN, TIPORECI, CODICAJA, DESCTRAN, DESCOTRA, CODICONC "
+                              "FROM CA_TRAN WHERE DESCOTRA LIKE '%" + std::string(c.pda) + "'");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_DOUBLE_EQ(t[0][1].ToDouble(), 500);
+        EXPECT_EQ(t[0][2].ToString(), "A");
+        EXPECT_EQ(t[0][3].ToString(), "RV");
+        EXPECT_EQ(t[0][4].ToLong(), -1);
+        EXPECT_EQ(t[0][5].ToString(), c.descripcion);
+        EXPECT_EQ(vb::Trim(t[0][6].ToString()), c.otros);
+        EXPECT_EQ(t[0][7].ToLong(), 1);
+        const std::string tran = t[0][0].ToString();
+        EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE WHERE CODITRAN = " + tran).ToLong(), 2);
+        EXPECT_DOUBLE_EQ(run.srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODITRAN = " + tran).ToDouble(), 0);
+        EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE WHERE CODICUEN = 77 AND MONTASIE = -500 AND CODITRAN = " +
+                                tran).ToLong(), 1);
+        EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV' AND ESTARELA = 'A' AND "
+                                "MONTREGI = 500 AND CODITRAN = " + tran).ToLong(), 1);
     }
-    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
-    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
+    EXPECT_EQ(run.srv.Value("SELECT ULTICOBR FROM PR_COBR").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+
+    // The same upload again: nothing is closed or posted twice, and the run says so.
+    run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
+    EXPECT_EQ(Corre(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV'").ToLong(), 3);
+    const auto otra = run.Textos_Corrida();
+    EXPECT_GE(Donde(otra, "NO hay registros pendientes para integrar."), 0);
+    EXPECT_EQ(Donde(otra, "Cierre como recibo vario"), primero);  // the first run's lines only
 }
 
-// A batch whose rows are all integrated has nothing to post: the run says so
-// and the upload is done; the batch is not touched.
+// A payment is posted as the teller posts a collection; the part of it the
+// posting did not take is integrated as a miscellaneous receipt, the row
+// keeping its activity; a row that cannot be posted is closed. Run again,
+// nothing is posted or closed a second time.
+TEST_F(CobroGrupo, APaymentIsPostedAndWhatItDidNotTakeIsIntegratedAsAReceipt) {
+    Concepto();
+    Cuentas();
+    const int32_t parcial = Prestamo_Con_Cuotas("0000000501");
+    const int32_t cero = Prestamo("0000000504", 0);
+    Fila(44, parcial, "0001", "A", "NULL", 1400);
+    Fila(44, cero, "0002");
+
+    EXPECT_EQ(Corre(), 0);
+
+    const auto log = run.Textos_Corrida();
+    auto f = run.srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE NUMERPDA = '0001'");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0][0].ToString(), "I");
+    ASSERT_FALSE(f[0][1].IsNull());
+    const std::string actividad = f[0][1].ToString();
+    EXPECT_EQ(f[0][2].ToLong(), 1);
+    EXPECT_EQ(f[0][3].ToString(), "Integracion de monto faltante a RV");
+    // The loan took the first instalment with its interest and late charge: 1,225.00 of the 1,400.00.
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_ACTI WHERE CODIPRES = " + std::to_string(parcial)).ToLong(), 1);
+    EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODIORIG = " + actividad).ToDouble(), 1225);
+    EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV' AND CODIPRES = " +
+                                   std::to_string(parcial))
+                         .ToDouble(),
+                     175);
+    const int verifica = Donde(log, "Verificación diferencia Monto enviado vs integrados. Prestamo:" +
+                                        std::to_string(parcial) + " MONTPAGO:1400.00 MONTTRAN:1225.00 CODIACTI:" +
+                                        actividad);
+    EXPECT_GT(verifica, Donde(log, "Actualizar Detalle Cobro en grupo. CODIPRES: " + std::to_string(parcial)));
+    EXPECT_GT(Donde(log, "Referencia Pda: 0001 Monto: 175.00"), verifica);
+    EXPECT_GE(Donde(log, "Fin del proceso. Se registraron 1 de 2 registros"), 0);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
+
+    run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
+    EXPECT_EQ(Corre(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 1);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToLong(), 2);
+    EXPECT_GE(Donde(run.Textos_Corrida(), "NO hay registros pendientes para integrar."), 0);
+}
+
+// A batch whose rows are all integrated has nothing to post: the run says so,
+// the upload is done and the batch, processed, is integrated.
 TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
     const int32_t p = Prestamo("0000000111", 1000);
     Fila(44, p, "0001", "I");
@@ -130,27 +268,119 @@ TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
     const auto log = run.Textos_Corrida();
     EXPECT_GE(Donde(log, "NO hay registros pendientes para integrar."), 0);
     EXPECT_LT(Donde(log, "Fin del proceso"), 0);
-    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 }
 
-// A loan that is identified but not posted stays pending, is named at the end
-// among the loans not registered, and the window leaves the batch state.
-TEST_F(CobroGrupo, AnIdentifiedLoanThatIsNotPostedIsNamedAndTheBatchStateCleared) {
+// A loan identified but without instalments to collect is closed with its
+// reason and named at the end among the loans not registered; the window
+// leaves the batch state.
+TEST_F(CobroGrupo, AnIdentifiedLoanThatIsClosedIsNamedAndTheBatchStateCleared) {
     const int32_t p = Prestamo("0000000333", 4000);
     Fila(44, p, "0001");
 
-    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
+    EXPECT_EQ(Corre(), 0);
 
     const auto log = run.Textos_Corrida();
-    const int fila = Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(p) + " Referencia Pda: 0001");
+    const int fila = Donde(log, "Cierre como recibo vario. CODIPRES: " + std::to_string(p) + " Referencia Pda: 0001");
     EXPECT_GE(fila, 0);
-    EXPECT_NE(log[fila].find("Motivo: "), std::string::npos);
+    EXPECT_NE(log[fila].find("Motivo: El préstamo no tiene cuotas pendientes"), std::string::npos);
     EXPECT_GT(Donde(log, "Fin del proceso. Préstamos sin registrar: 0000000333"), fila);
-    EXPECT_GE(Donde(log, "Cobro en grupo 44: 1 de 1 registros quedaron pendientes"), 0);
-    EXPECT_EQ(run.srv.Value("SELECT ESTADETA FROM PR_CGDE").ToString(), "A");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADETA FROM PR_CGDE").ToString(), "I");
     EXPECT_TRUE(run.srv.Value("SELECT CODIACTI FROM PR_CGDE").IsNull());
-    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
+    // Without a concept for handheld charges the receipt has no concept and no entry lines.
+    EXPECT_TRUE(run.srv.Value("SELECT CODICONC FROM CA_TRAN").IsNull());
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE").ToLong(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+}
+
+// Lines written so far to the program's run logs.
+size_t Lineas_Log(const std::string& programa) {
+    size_t n = 0;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(programa + "/LogDescarga", ec)) {
+        std::ifstream in(f.path());
+        std::string l;
+        while (std::getline(in, l)) ++n;
+    }
+    return n;
+}
+
+// Every row of batch 44 integrated once: a closed row has exactly one receipt
+// with its entry lines and its in-transit item, a posted row exactly one
+// activity; no mark of a posting in progress is left; the batch integrated.
+void Verifica_Una_Vez(fixture::TestServer& srv) {
+    for (const auto& f : srv.Rows("SELECT NUMERPDA, ESTADETA, INTERCVR, CODIACTI, CODIPRES FROM PR_CGDE "
+                                  "WHERE CODICOGR = 44 ORDER BY NUMERPDA")) {
+        const std::string pda = f[0].ToString();
+        SCOPED_TRACE(pda);
+        EXPECT_EQ(f[1].ToString(), "I");
+        const int64_t recibos =
+            srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV' AND DESCOTRA LIKE '%Pda: " + pda + "'")
+                .ToLong();
+        EXPECT_EQ(recibos, f[2].IsNull() ? 0 : 1);
+        if (!f[3].IsNull())
+            EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI WHERE CODIPRES = " + f[4].ToString()).ToLong(), 1);
+    }
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_TRAN T WHERE TIPORECI = 'RV' AND ((SELECT COUNT(*) FROM CA_RELA R "
+                        "WHERE R.CODITRAN = T.CODITRAN) <> 1 OR (SELECT COUNT(*) FROM CA_ASIE A WHERE "
+                        "A.CODITRAN = T.CODITRAN) <> 2)")
+                  .ToLong(),
+              0);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
+    EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+}
+
+// An import killed at any point (right after each line of its log, or a
+// moment later, in the middle of the next step) and run again: every row ends
+// integrated exactly once and the batch consistent.
+TEST(CobroGrupoCorte, AnImportKilledAnywhereIntegratesEveryRowOnceWhenRunAgain) {
+    auto prepara = [](Escenario& e) {
+        e.Concepto();
+        const int32_t cero = e.Prestamo("0000000111", 0);
+        const int32_t transito = e.Prestamo("0000000222", 3000);
+        const int32_t sin_cuotas = e.Prestamo("0000000333", 4000);
+        e.Cuentas();
+        e.Fila(44, e.Prestamo_Con_Cuotas("0000000501"), "0005", "A", "NULL", 1400);
+        e.run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, "
+                       "'PR', " + std::to_string(transito) + ")");
+        e.Fila(44, cero, "0001");
+        e.Fila(44, 999, "0002");
+        e.Fila(44, transito, "0003");
+        e.Fila(44, sin_cuotas, "0004");
+    };
+    size_t desde = 0, hasta = 0;
+    {
+        Escenario e;
+        prepara(e);
+        ASSERT_EQ(e.Corre(), 0);
+        // The start-up before the batch is read changes nothing of it.
+        const auto log = e.run.Log_Corrida();
+        desde = static_cast<size_t>(Donde(log, "Hay registros pendientes para integrar."));
+        hasta = log.size();
+    }
+    ASSERT_GT(hasta, desde);
+    for (size_t n = desde + 1; n <= hasta; ++n) {
+        SCOPED_TRACE("corte tras la línea " + std::to_string(n));
+        Escenario e;
+        prepara(e);
+        const std::string programa = e.run.programa;
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            std::thread([programa, n] {
+                while (Lineas_Log(programa) < n) std::this_thread::sleep_for(std::chrono::microseconds(50));
+                if (n % 2 == 0) std::this_thread::sleep_for(std::chrono::microseconds(400));
+                kill(getpid(), SIGKILL);
+            }).detach();
+            e.Corre();
+            _exit(0);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        EXPECT_EQ(e.Corre(), 0);
+        Verifica_Una_Vez(e.run.srv);
+    }
 }
 
 TEST(CobroGrupoLote, StateChangesAndNumbering) {
@@ -198,6 +428,91 @@ TEST(CobroGrupoLote, StateChangesAndNumbering) {
     EXPECT_EQ(p2.CobroGrupo_ReciProxSecuencia(1, 1), 42);
     EXPECT_EQ(p2.CobroGrupo_ReciProxSecuencia(1, 1), 43);
     EXPECT_EQ(e.srv.Value("SELECT SECURECG FROM PR_CONF").ToLong(), 43);
+}
+
+// A batch built in the work tables is saved with its rows and instalments:
+// group receipt numbers drawn in contract order for included loans only, a
+// number once given kept; saved again, its rows are replaced and its header
+// keeps its number and state.
+TEST(CobroGrupoLote, ABatchIsSavedFromTheWorkTablesAndSavedAgain) {
+    struct {
+        fixture::TestServer srv;
+        fixture::SesionPrueba sesion{srv, true};
+    } e;
+    Sesion::Codigo_Empresa = 1;
+    e.srv.Exec("INSERT INTO PR_CONF (CODIEMPR, CODISUCU, INTEBASE, TASAINTE, TASACOMI, TASAMORA, IDENRECI, CANTCUOT, "
+               "SECUGARA, DIASGRAC, SECURECG) VALUES (1, 2, 1, 2, 3, 4, 'R1', 1, 1, 1, 20)");
+    fixture::Inserta_Con_Codigos(e.srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR, SUCUCOGR",
+                                 "(10, 1, '000004', 'N', 2)");
+    const std::string rep = e.srv.Names().report;
+    auto trabajo = [&](const std::string& filas) {
+        e.srv.Exec("INSERT INTO TPRCOGR (CODIEMPR, NUMEMAQU, CODIPRES, NUMECONT, MONTDEUD, MONTPAGO, ESTATEMP, "
+                   "CANCEDIA, NUMEDOCU, REFECOGR) VALUES " + filas, rep);
+    };
+    trabajo("(1, 5, 31, 'C', 300, 250, 'A', NULL, NULL, '9'), (1, 5, 32, 'A', 100, 100, 'A', 1, '000007', NULL), "
+            "(1, 5, 33, 'B', 50, 50, 'N', 0, '', NULL), (1, 6, 34, 'A', 1, 1, 'A', 0, NULL, NULL)");
+    e.srv.Exec("INSERT INTO TPRDECG (CODIEMPR, NUMEMAQU, CODIPRES, CODICUOT, MONTCUOT, CUOTVENC) VALUES "
+               "(1, 5, 31, 901, 200, 1), (1, 5, 31, 902, 50, 0), (1, 6, 34, 903, 1, 1)",
+               rep);
+    TConPre2 p2;
+    TConPre2::Filtros_CobroGrupo f;
+    f.CODIGRUP = 7;
+    f.TIPOCALC = "S";
+    int32_t grupo = 0;
+    ASSERT_TRUE(p2.CobroGrupo_Registra(5, 1, grupo, "14/03/2025", 3, 2, f, "14/03/2025", "15/03/2025", 4, 0, "Ruta"));
+    ASSERT_GT(grupo, 10);
+    auto h = e.srv.Rows("SELECT NUMECOGR, ESTACOGR, CODIGRUP, TIPOCALC, CODICARA, NUMEROMAQUINA, COBRCOGR, REFMOVIO "
+                        "FROM PR_COGR WHERE CODICOGR = " + std::to_string(grupo));
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0][0].ToString(), "000005");
+    EXPECT_EQ(h[0][1].ToString(), "A");
+    EXPECT_EQ(h[0][2].ToLong(), 7);
+    EXPECT_EQ(h[0][3].ToString(), "S");
+    EXPECT_TRUE(h[0][4].IsNull());
+    EXPECT_TRUE(h[0][5].IsNull());
+    EXPECT_EQ(h[0][6].ToLong(), 4);
+    EXPECT_EQ(h[0][7].ToString(), "Ruta");
+
+    struct Fila {
+        int32_t prestamo;
+        const char* numero;
+        const char* estado;
+        int cancedia;
+        int cuotas;
+    };
+    auto verifica = [&](const std::vector<Fila>& esperadas) {
+        auto d = e.srv.Rows("SELECT CODIPRES, NUMEDOCU, ESTADETA, CANCEDIA, (SELECT COUNT(*) FROM PR_CGCU C WHERE "
+                            "C.CODICGDE = D.CODICGDE) FROM PR_CGDE D WHERE CODICOGR = " + std::to_string(grupo) +
+                            " ORDER BY CODIPRES");
+        ASSERT_EQ(d.size(), esperadas.size());
+        for (size_t i = 0; i < d.size(); ++i) {
+            SCOPED_TRACE(esperadas[i].prestamo);
+            EXPECT_EQ(d[i][0].ToLong(), esperadas[i].prestamo);
+            EXPECT_EQ(d[i][1].IsNull() ? std::string("NULL") : d[i][1].ToString(), esperadas[i].numero);
+            EXPECT_EQ(d[i][2].ToString(), esperadas[i].estado);
+            EXPECT_EQ(d[i][3].ToLong(), esperadas[i].cancedia);
+            EXPECT_EQ(d[i][4].ToLong(), esperadas[i].cuotas);
+        }
+    };
+    // Contract order: 32 ("A") keeps its number, 33 is excluded, 31 ("C") draws the next one.
+    verifica({{31, "000021", "A", 0, 2}, {32, "000007", "A", 1, 0}, {33, "", "N", 0, 0}});
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRCOGR WHERE NUMEMAQU = 5", rep).ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRDECG WHERE NUMEMAQU = 5", rep).ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRCOGR WHERE NUMEMAQU = 6", rep).ToLong(), 1);
+
+    // Saved again after editing: the rows are replaced, the header keeps its number and state.
+    e.srv.Exec("UPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = " + std::to_string(grupo));
+    trabajo("(1, 5, 31, 'C', 300, 250, 'A', 0, '000021', NULL), (1, 5, 35, 'D', 80, 80, 'A', 0, NULL, NULL)");
+    const int32_t antes = grupo;
+    ASSERT_TRUE(p2.CobroGrupo_Registra(5, 1, grupo, "20/03/2025", 3, 2, {}, "20/03/2025", "20/03/2025", 0, 7, ""));
+    EXPECT_EQ(grupo, antes);
+    verifica({{31, "000021", "A", 0, 0}, {35, "000022", "A", 0, 0}});
+    h = e.srv.Rows("SELECT NUMECOGR, ESTACOGR, CODIGRUP, NUMEROMAQUINA FROM PR_COGR WHERE CODICOGR = " +
+                   std::to_string(grupo));
+    EXPECT_EQ(h[0][0].ToString(), "000005");
+    EXPECT_EQ(h[0][1].ToString(), "P");
+    EXPECT_TRUE(h[0][2].IsNull());
+    EXPECT_EQ(h[0][3].ToLong(), 7);
 }
 
 }  // namespace

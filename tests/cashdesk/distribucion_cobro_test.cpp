@@ -10,6 +10,7 @@
 #include "core/data/sesion.h"
 #include "forms/form.h"
 #include "forms/user.h"
+#include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
 
 namespace {
@@ -24,31 +25,12 @@ protected:
 
     // Business date 10/03/2025; two instalments overdue, the third not yet due.
     void SetUp() override {
-        srv.Exec("INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('COOP', 'Cooperativa')\n"
-                 "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, CALCDOMI, "
-                 "REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, DIASANOI, "
-                 "TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PERMABCU) VALUES (1, 'S', 'T', 'R', 365, "
-                 "1, 1, 0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/10/2025', 1)\n"
-                 "INSERT INTO GE_SUCU (CODIEMPR, IDENSUCU, DESCSUCU) VALUES (1, 'PRIN', 'Principal')\n"
-                 "INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA, TIPOUSUA, ESTAUSUA) VALUES ('ANA', 'Ana Caja', 2, 'A')\n"
-                 "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, CODISUCU, IDENCAJE) VALUES (1, 1, 1, 'CJ1')\n"
-                 "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA, SECUCUAD) "
-                 "VALUES (1, 1, '1', 'Caja 1', 'A', '03/10/2025', 3)\n"
-                 "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)\n"
-                 "INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('001', 'Rosa', 'Peña')\n"
-                 "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
-                 "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')\n"
-                 "INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+        prueba_caja::Empresa_Con_Caja(srv, "D", ", PERMABCU", ", 1");
+        srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
                  "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, "
                  "CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, "
                  "BALAMDIS) VALUES (1, 1, 1, 1, 'P-000123', 0, 0, 24, 0, 5, 'S', 'C', 'C', 1200, 1000, 3000, 0, 3, "
                  "'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0)");
-        Sesion::Codigo_Empresa = 1;
-        Sesion::Codigo_Sucursal = 1;
-        Sesion::Identificador_Sucursal = "PRIN";
-        Sesion::Codigo_Usuario = 1;
-        Sesion::Nombre_Usuario = "Ana Caja";
-        Sesion::Tipo_Usuario = 2;
         prestamo = static_cast<int32_t>(srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
         Cuota(1, "01/15/2025", 1000, 200, 25, 30, 12);
         Cuota(2, "02/15/2025", 1000, 180, 10, 0, 0);

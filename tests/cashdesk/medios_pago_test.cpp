@@ -472,12 +472,12 @@ TEST_F(Pagos, ServiceLinesAreStagedUnderTheBatchNumberWithTheirLinkedElement) {
 TEST_F(Pagos, AnInTransitItemChangedSinceItWasListedIsNoticed) {
     srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODITRAN) VALUES (1, 'A', 40)");
     TConCaj& c = v->Caja();
-    const vb::Variant leido = c.Recibo_ContadorActu(1, 40);
+    const vb::Variant leido = c.Recibo_ContadorActu(40);
     EXPECT_FALSE(c.Recibo_CambioContadorActu(1, 40, leido));
     srv.Exec("UPDATE CA_RELA SET ESTARELA = 'P' WHERE CODITRAN = 40");
     EXPECT_TRUE(c.Recibo_CambioContadorActu(1, 40, leido));
     EXPECT_FALSE(c.Recibo_CambioContadorActu(1, 40, vb::Variant(std::string(" ")))) << "a blank counter";
-    EXPECT_EQ(c.Recibo_ContadorActu(1, 41).ToLong(), 0) << "no item";
+    EXPECT_EQ(c.Recibo_ContadorActu(41).ToLong(), 0) << "no item";
 }
 
 }  // namespace

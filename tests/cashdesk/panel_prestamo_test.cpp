@@ -11,6 +11,7 @@
 #include "core/text/numeros.h"
 #include "forms/form.h"
 #include "forms/user.h"
+#include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
 
 namespace {
@@ -24,26 +25,7 @@ protected:
     int32_t prestamo = 0;
 
     void SetUp() override {
-        srv.Exec("INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('COOP', 'Cooperativa')\n"
-                 "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, CALCDOMI, "
-                 "REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, DIASANOI, "
-                 "TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC) VALUES (1, 'S', 'T', 'R', 365, 1, 1, 0, "
-                 "0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/10/2025')\n"
-                 "INSERT INTO GE_SUCU (CODIEMPR, IDENSUCU, DESCSUCU) VALUES (1, 'PRIN', 'Principal')\n"
-                 "INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA, TIPOUSUA, ESTAUSUA) VALUES ('ANA', 'Ana Caja', 2, 'A')\n"
-                 "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, CODISUCU, IDENCAJE) VALUES (1, 1, 1, 'CJ1')\n"
-                 "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA, SECUCUAD) "
-                 "VALUES (1, 1, '1', 'Caja 1', 'A', '03/10/2025', 3)\n"
-                 "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)\n"
-                 "INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('001', 'Rosa', 'Peña')\n"
-                 "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
-                 "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')");
-        Sesion::Codigo_Empresa = 1;
-        Sesion::Codigo_Sucursal = 1;
-        Sesion::Identificador_Sucursal = "PRIN";
-        Sesion::Codigo_Usuario = 1;
-        Sesion::Nombre_Usuario = "Ana Caja";
-        Sesion::Tipo_Usuario = 2;
+        prueba_caja::Empresa_Con_Caja(srv, "D");
         prestamo = Prestamo("P-000123", "");
         // Two overdue instalments and one to come; one pending charge.
         Cuota(1, "01/15/2025", 1000, 200, 25);

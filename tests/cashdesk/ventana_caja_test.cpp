@@ -77,25 +77,24 @@ protected:
     int32_t cajero = 0;
 };
 
-TEST_F(VentanaCaja, AnOpenBoxIsIdentifiedCheckedAndPutInLoansModeThenTheBatchRowIsRefused) {
-    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
+TEST_F(VentanaCaja, AnOpenBoxIsIdentifiedCheckedAndPutInLoansModeThenTheBatchRowIsClosed) {
+    EXPECT_EQ(Corre(), 0);
 
     const auto log = run.Textos_Corrida();
     const int identificado = Donde(log, "Cajero identificado: CJ7 (Usuario COBROS), caja C01 Caja del cobrador, fecha de caja 14/03/2025");
     const int verificada = Donde(log, "Caja verificada: C01 Caja del cobrador estado A");
     const int prestamos = Donde(log, "Modo de préstamos elegido");
-    const int cobranza = Donde(log, "Préstamo no registrado. CODIPRES: 999 Referencia Pda: 0001");
+    const int cobranza = Donde(log, "Cierre como recibo vario. CODIPRES: 999 Referencia Pda: 0001");
     const int descargada = Donde(log, "Ventana de caja descargada");
-    const int sin_registrar = Donde(log, "La ventana de caja no registró la cobranza del grupo.");
     EXPECT_GE(identificado, 0);
     EXPECT_GT(verificada, identificado);
     EXPECT_GT(prestamos, verificada);
     EXPECT_GT(cobranza, prestamos);
     EXPECT_GT(descargada, cobranza);
-    EXPECT_GT(sin_registrar, descargada);
+    EXPECT_LT(Donde(log, "La ventana de caja no registró la cobranza del grupo."), 0);
     EXPECT_LT(Donde(log, "Caja abierta"), 0);  // it was open already
-    // The upload is not taken for done and no teller window is left behind.
-    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
+    // The upload is done and no teller window is left behind.
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
     EXPECT_FALSE(Ventana_Abierta());
 }
 
@@ -145,7 +144,7 @@ TEST_F(VentanaCaja, AClosedBoxIsOpenedWithoutAQuestionUnderANewCountNumber) {
                  "INSERT INTO CA_HCMOV (CODICMOV, CODIEMPR, CODICAJA, TIPOMOVI, NUMECUAD) VALUES (1, 1, 1, 'DEAH', 5)\n"
                  "INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, NUMECUAD) VALUES (1, 1, 'FOCA', 0)");
 
-    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
+    EXPECT_EQ(Corre(), 0);
 
     const auto log = run.Textos_Corrida();
     const int inactiva = Donde(log, "Caja no está activa");

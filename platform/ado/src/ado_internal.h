@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -139,6 +140,10 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     void MoveTo(int64_t newPos);
     void Reset();
     int32_t ColumnIndex(std::string_view name) const;  // -1 when absent
+    // ColumnIndex's index of folded names, rebuilt when the columns it was made of change.
+    mutable std::unordered_map<std::string, int32_t> nameIndex;
+    mutable const void* nameIndexOf = nullptr;
+    mutable size_t nameIndexSize = 0;
     bool BatchMode() const { return lockType == adLockBatchOptimistic || !conn; }
 };
 

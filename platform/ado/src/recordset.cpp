@@ -12,11 +12,18 @@ namespace {
 
 constexpr const char* kSrc = "ADODB.Recordset";
 
+// Names fold ASCII letters only, as the "C" locale's toupper does, without
+// its call per character: field lookups by name are the hottest path of
+// every record load.
+inline unsigned char Fold(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+        if (Fold(a[i]) != Fold(b[i])) return false;
     return true;
 }
 
@@ -90,8 +97,36 @@ bool BareName(std::string_view text) {
 
 int32_t RecordsetImpl::ColumnIndex(std::string_view name) const {
     const auto& cols = store ? store->columns : appended;
+    // A wide row (a settings table of hundreds of columns) is read field by
+    // field: its names are indexed once, the first of equal names winning.
+    if (cols.size() < 16) {
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (SameName(cols[i].name, name)) return static_cast<int32_t>(i);
+        return -1;
+    }
+    if (nameIndexOf != &cols || nameIndexSize != cols.size()) {
+        nameIndex.clear();
+        for (size_t i = 0; i < cols.size(); ++i) {
+            std::string k(cols[i].name.size(), '\0');
+            for (size_t j = 0; j < k.size(); ++j) k[j] = static_cast<char>(Fold(cols[i].name[j]));
+            nameIndex.emplace(std::move(k), static_cast<int32_t>(i));
+        }
+        nameIndexOf = &cols;
+        nameIndexSize = cols.size();
+    }
+    std::string k(name.size(), '\0');
+    for (size_t j = 0; j < k.size(); ++j) k[j] = static_cast<char>(Fold(name[j]));
+    const auto it = nameIndex.find(k);
+    // Another set of columns may sit where the indexed one was: a hit is
+    // checked and a miss looked for the long way, which renews the index.
+    if (it != nameIndex.end() && static_cast<size_t>(it->second) < cols.size() &&
+        SameName(cols[static_cast<size_t>(it->second)].name, name))
+        return it->second;
     for (size_t i = 0; i < cols.size(); ++i)
-        if (SameName(cols[i].name, name)) return static_cast<int32_t>(i);
+        if (SameName(cols[i].name, name)) {
+            nameIndexOf = nullptr;
+            return static_cast<int32_t>(i);
+        }
     return -1;
 }
 
