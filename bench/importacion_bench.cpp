@@ -65,7 +65,8 @@ double Cpu_Ms(const rusage& u) {
 }
 
 // The company, the collector with its box and cashier, `n` active loans with
-// three instalments each, and batch 1 with one payment of 500.00 per loan.
+// three instalments each, and batch 1 with one payment of 1,400.00 per loan
+// (the first instalment, 1,225.00, is posted and the rest closed as a receipt).
 void Prepara(ado::Connection& c, int n, const std::string& clave_usuario) {
     c.Execute(
         "INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('COOP', 'Cooperativa')\n"
@@ -73,7 +74,7 @@ void Prepara(ado::Connection& c, int n, const std::string& clave_usuario) {
         "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, CALCDOMI, "
         "REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, DIASANOI, "
         "TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PRESCPDA) VALUES (1, 'S', 'T', 'R', 365, 1, 1, "
-        "0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/10/2025', 1)\n"
+        "0, 0, 'P', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/10/2025', 1)\n"
         "INSERT INTO GE_CONC (CODIEMPR, DESCCONC, TIPOCONC, ORIGCONC, CUENCONC, DESGCUEN) "
         "VALUES (1, 'Cobros por SmartPhone', 'PR', 'CA', 77, 0)\n"
         "INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA, CLAVUSUA, TIPOUSUA, ESTAUSUA, ESTABLOQ, USUAAUTO, ULTIEMPR, "
@@ -84,8 +85,8 @@ void Prepara(ado::Connection& c, int n, const std::string& clave_usuario) {
         }() + "', 2, 'A', '', 0, 1, 1)\n"
         "INSERT INTO SE_USEM (CODIUSUA, CODIEMPR) VALUES (1, 1)\n"
         "INSERT INTO SE_USSU (CODIUSUA, CODISUCU) VALUES (1, 1)\n"
-        "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA, SECUCUAD) "
-        "VALUES (1, 1, 'C01', 'Caja del cobrador', 'A', '03/10/2025', 1)\n"
+        "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA, SECUCUAD, CODICUEN) "
+        "VALUES (1, 1, 'C01', 'Caja del cobrador', 'A', '03/10/2025', 1, 1)\n"
         "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, CODISUCU, IDENCAJE, ESTACAJE) VALUES (1, 1, 1, 'CJ01', 'A')\n"
         "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)\n"
         "INSERT INTO PR_COBR (CODIEMPR, IDENCOBR, NOMBCOBR, CODICAJA, IDENTRAN, ESTACOBR, CODIUSUA) "
@@ -95,7 +96,17 @@ void Prepara(ado::Connection& c, int n, const std::string& clave_usuario) {
         "INSERT INTO TPRPDA_CARGA (NUMEROMAQUINA, CODIEMPR, CODICOGR, ESTADO) VALUES (7, 1, 1, 'A')\n"
         "INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('001', 'Rosa', 'Peña')\n"
         "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
-        "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')\n"
+        "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')\n"        "INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, MINIINTE, "
+        "MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, MORAVIGE, MORAVEN1, MORAVEN2) "
+        "VALUES (1, NULL, 99, 99, 99, 99, 0, 0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, 4)\n"
+        "INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '1101', 'CAJA')\n"
+        "INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '1201', 'PRESTAMOS')\n"
+        "INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '4101', 'INTERESES')\n"
+        "INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '4102', 'MORA')\n"
+        "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (1000, 0, 1)\n"
+        "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (100, 0, 1)\n"
+        "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (25, 0, 1)\n"
+        "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (1, 0, 1)\n"
         "INSERT INTO PR_COGR (CODIEMPR, NUMECOGR, ESTACOGR, NUMEROMAQUINA, COBRCOGR, SUCUCOGR) "
         "VALUES (1, '000001', 'P', 7, 1, 1)");
     c.BeginTrans();
@@ -104,19 +115,19 @@ void Prepara(ado::Connection& c, int n, const std::string& clave_usuario) {
         c.Execute("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
                   "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, "
                   "BALAULPA, CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, "
-                  "LINECRED, MONTADIC, BALAMDIS) VALUES (1, 1, 1, 1, 'P-" + p + "', 0, 0, 24, 0, 5, 'S', 'C', 'C', "
-                  "1200, 1000, 3000, 0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0)");
+                  "LINECRED, MONTADIC, BALAMDIS, FECHVENC) VALUES (1, 1, 1, 1, 'P-" + p + "', 0, 0, 24, 0, 5, 'S', 'C', "
+                  "'C', 1200, 1000, 3000, 0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0, '04/15/2025')");
         const char* fechas[] = {"01/15/2025", "02/15/2025", "04/15/2025"};
         for (int k = 0; k < 3; ++k)
             c.Execute("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, "
                       "CAPICUOT, INTECUOT, ACUMINTE, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT, CAPIOTRO, "
-                      "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI) VALUES (1, " + p + ", " +
-                      std::to_string(k + 1) + ", " + std::to_string(k + 1) + ", 'P', 'A', '" + fechas[k] +
-                      "', 1000, 200, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+                      "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " + p +
+                      ", " + std::to_string(k + 1) + ", " + std::to_string(k + 1) + ", 'P', 'A', '" + fechas[k] +
+                      "', 1000, 200, 200, " + (k == 0 ? "25" : "0") + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
         char pda[16];
         std::snprintf(pda, sizeof pda, "%07d", i);
         c.Execute("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR) VALUES "
-                  "(1, 1, " + p + ", 500, 'A', '" + pda + "', '" + std::to_string(i) + "')");
+                  "(1, 1, " + p + ", 1400, 'A', '" + pda + "', '" + std::to_string(i) + "')");
     }
     c.CommitTrans();
 }

@@ -59,14 +59,6 @@ struct Fila_No_Registrada {
 // A row closed as a miscellaneous receipt: integrated, the next row follows.
 struct Fila_Cerrada {};
 
-std::string Sql_Texto(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r;
-}
 
 }  // namespace
 
@@ -172,7 +164,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
             if (!rs.Eof()) sufijo = "_" + vb::Trim(rs("IDENTRAN").Value().ToString());
             copias = Rutinas::Select_Existe(
                 "SELECT TOP 1 TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = 'PR_CGDE" +
-                Sql_Texto(sufijo) + "' ");
+                Rutinas::Duplica_Comillas(sufijo) + "' ");
             if (copias) S = sufijo;
 
             ado::Recordset r;
@@ -389,7 +381,7 @@ int32_t Ultima_Actividad(int32_t prestamo) {
     return r.Eof() || r("ULTIMA").Value().IsNull() ? 0 : static_cast<int32_t>(r("ULTIMA").Value().ToLong());
 }
 
-std::string Tabla_Marca(const std::string& sufijo) { return "'PR_CGDE" + Sql_Texto(sufijo) + "'"; }
+std::string Tabla_Marca(const std::string& sufijo) { return "'PR_CGDE" + Rutinas::Duplica_Comillas(sufijo) + "'"; }
 
 }  // namespace
 
@@ -420,7 +412,7 @@ bool Fcamenu::CobroGrupo_MarcaNoIntegrado(const std::string& mensaje, ado::Recor
         }
         recibo_en_transaccion_ = false;
         if (tran == 0) return;
-        con.Execute("UPDATE PR_CGDE" + sufijo + " SET MENSERRO = '" + Sql_Texto(mensaje) +
+        con.Execute("UPDATE PR_CGDE" + sufijo + " SET MENSERRO = '" + Rutinas::Duplica_Comillas(mensaje) +
                     "', INTERCVR = 1, ESTADETA = 'I' WHERE CODICGDE = " + N(fila));
         con.Execute("UPDATE PR_COBR SET ULTICOBR = " + N(static_cast<int64_t>(vb::Val(recibo))) +
                     " WHERE CODICOBR = " + N(trabajaViaSmartPhone_codigoCobrador));

@@ -28,11 +28,6 @@ int32_t Codigo(const std::string& linea, int32_t columna) {
 std::string Texto(const std::string& linea, int32_t columna, int32_t ancho = 10) {
     return vb::Trim(vb::Mid(linea, columna, ancho));
 }
-std::string Comillas(const std::string& s) {
-    std::string r;
-    for (char c : s) r += c == '\'' ? std::string("''") : std::string(1, c);
-    return r;
-}
 
 const char* const kTipos[] = {"(Todos)",         "AH -Ahorros", "AP -Aportación",    "CO -Cobros",
                               "FO -Fondos",      "PR -Préstamo", "RR -Recibo Egreso", "RV -Recibo Vario"};
@@ -148,8 +143,8 @@ void Fcaoptr::Limpia_Campos_Operaciones() {
     filtro += filtroMonedasCaja;
     const std::string nombre = vb::Trim(txtOperBus[0].Text());
     if (!nombre.empty())
-        filtro += " AND (LOWER(NOMBCLIE + ' ' + APELCLIE + ' ' + APELCLI2) LIKE LOWER('%" + Comillas(nombre) +
-                  "%') OR LOWER(ALAORDEN) LIKE LOWER('%" + Comillas(nombre) + "%'))";
+        filtro += " AND (LOWER(NOMBCLIE + ' ' + APELCLIE + ' ' + APELCLI2) LIKE LOWER('%" + Rutinas::Duplica_Comillas(nombre) +
+                  "%') OR LOWER(ALAORDEN) LIKE LOWER('%" + Rutinas::Duplica_Comillas(nombre) + "%'))";
     // The amount boxes take digits only; what they hold is written as a number.
     const double minimo = vb::Val(txtOperBus[1].Text()), maximo = vb::Val(txtOperBus[2].Text());
     if (minimo > 0) filtro += " AND MONTREGI >= " + vb::CStr(vb::Variant(minimo));
@@ -185,7 +180,7 @@ bool Fcaoptr::Rela_Existe(int32_t registro, int32_t actividad, const std::string
     Rutinas::Protege("Rela_Existe", [&] {
         const char* comparaciones[] = {" = ", " < ", " > ", " <= ", " >= "};
         const std::string compara = comparaciones[direccion >= 0 && direccion <= 4 ? direccion : 0];
-        const std::string t = Comillas(vb::Trim(tipo));
+        const std::string t = Rutinas::Duplica_Comillas(vb::Trim(tipo));
         const std::string condicion_tipo =
             t == "FO" || t == "AH" || t == "AP"
                 ? " AND TIPOTRAN = '" + t + "'"
@@ -203,7 +198,7 @@ bool Fcaoptr::RecTrans_ExistenAnteriores(int32_t registro, const std::string& ti
         const std::string t = vb::Trim(tipo);
         std::string condicion = relacion > 0 ? " AND CODIRELA < " + N(relacion) : std::string();
         condicion += t == "CO" || t == "PR" ? std::string(" AND (TIPOTRAN = 'CO' OR TIPOTRAN = 'PR')")
-                                            : " AND (TIPOTRAN = '" + Comillas(t) + "')";
+                                            : " AND (TIPOTRAN = '" + Rutinas::Duplica_Comillas(t) + "')";
         ado::Recordset rs;
         Rutinas::Acceso_Datos(rs, "SELECT TOP 1 GE_SUCU.DESCSUCU FROM CA_RELA INNER JOIN GE_SUCU ON CA_RELA.CODISUCU = "
                                   "GE_SUCU.CODISUCU WHERE CODIREGI = " + N(registro) + " AND CA_RELA.ESTARELA = 'A' " +

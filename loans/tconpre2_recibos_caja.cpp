@@ -75,9 +75,7 @@ bool TConPre2::Recibo_CajaExiste(int32_t empresa, int32_t sucursal, int32_t CODI
     CODIRELA = 0;
     bool hay = false;
     const bool ok = Rutinas::Protege("Recibo_CajaExiste", [&] {
-        std::string t = TIPOTRAN;
-        std::string q;
-        for (char c : t) q += c == '\'' ? std::string("''") : std::string(1, c);
+        const std::string q = Rutinas::Duplica_Comillas(TIPOTRAN);
         ado::Recordset rs = catalogs::Abre("SELECT CODIRELA FROM CA_RELA WHERE CODIEMPR = " + N(empresa) +
                                            " AND CODIACTI = " + N(CODIACTI) + " AND TIPOTRAN = '" + q +
                                            "' AND ESTARELA = 'A'" +
