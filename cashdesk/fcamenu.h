@@ -599,6 +599,9 @@ public:
     bool Suma_TotalSeg(int32_t prestamo, const std::string& fecha);
     void Posiciona_Lugar_Capital();
     bool Aplica_Anticipo_Prestamo(bool conserva, bool lista);
+    void Notas_Anticipo();
+    // Instalment lists of the prepayment split (", n" each): paid in part and paid, ordinary and irregular.
+    std::string Abono_Normal, Saldo_Normal, Abono_Irregular, Saldo_Irregular;
     void Bdiahoy_Click();
     void Bdeuda_Click();
     void Bdistadic_Click();
@@ -668,6 +671,8 @@ private:
     void Conecta_Distribucion();  // the amount, selection and distribution controls
     // The not-yet-due instalment positioned in Tabla_Cuotas collects only its accrued interest.
     bool Regla_Devengo(int32_t numero_linea);
+    // Its accrued interest and commission in place of its parts; false when its period has not started.
+    bool Toma_Devengado(double v[7]);
     // The scans' filters of distribution mode: whether the line takes part.
     bool Filtro_Linea(const std::string& linea);
     int16_t Lee_Cuotas_Vencidas();  // overdue instalments at Fecha_Cobro
@@ -675,6 +680,7 @@ private:
     bool Lee_Linea_Distribucion(int32_t fila, const TConCon& cfg, int32_t ultima_capital, bool prim, int16_t metodo,
                                 double mora_antes, double v[7], bool& sigue);
     void Prepara_Seleccion();  // the values a fresh loan starts the selection with
+    bool Inicia_Pasadas();
 
     // Loan collection posting helpers (fcamenu_cobro_*.cpp).
     bool Valida_Saldo_Prestamo(TConCon& cfg);

@@ -9,6 +9,7 @@
 #include "ado/ado.h"
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/fcamenu_int.h"
+#include "cashdesk/fcamenu_prestamos_int.h"
 #include "cashdesk/tconcaj.h"
 #include "config/tconcon.h"
 #include "core/data/rutinas_datos.h"
@@ -397,17 +398,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         // The distribution changes the rows in memory only; the posting writes them.
         Tabla_Cuotas->ActiveConnection(ado::Connection());
         Lotcu.Clear();
-        TConCon distribucion = cfg;
-        if (Reintento_Lote == 1 && Cobro_En_Lote && distribucion.CEMP_PINT == 0) {
-            distribucion.CEMP_PINT = 1;
-            distribucion.CEMP_PMOR = 1;
-        }
-        if (U_USAR) {
-            distribucion.CEMP_PINT = U_PINT;
-            distribucion.CEMP_PMOR = U_PMOR;
-            distribucion.CEMP_PCAR = U_PCAR;
-            distribucion.CEMP_PINCA = U_PINCA;
-        }
+        const TConCon distribucion = cobro_int::Reglas_Cobro(*this, cfg);
         if (cfg.CEMP_METO == "D") {
             TConPre2 p2;
             if (!p2.Devengo_Prepara_Linea_Actividad(Prestamo_Actual, maquina, cfg.CEMP_FECH, cfg.CEMP_MDEV, "CO", false,
@@ -417,18 +408,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             }
         }
         TConPre2::Cobro_Tabla c;
-        c.DEBCREn = R(capital);
-        c.INTACTn = R(Dec(Linte.Text()));
-        c.COMACTn = R(Dec(Lcomi.Text()));
-        c.OTRCARn = R(Cargo_Cuotas + dege);
-        c.SEGACTn = R(Dec(Lsegu.Caption()));
-        c.DESINTn = Descuento_Interes;
-        c.DESCOMn = Descuento_Comision;
-        c.DESSEGn = Descuento_Seguro;
-        c.MORACTn = R(Dec(Lmora.Text()));
-        c.DESMORn = Descuento_Mora;
-        c.Fecdoc = fecha;
-        c.MONTDEGE = dege;
+        cobro_int::Llena_Cobro_Tabla(*this, c, capital, dege, fecha);
         c.NUMEMAQU = maquina;
         a.Actividad_TablaActual(empresa, *Tabla_Cuotas, Lcuot, Ldeta, *pre_, distribucion, "CO", c, &Lcuot2);
 

@@ -214,10 +214,18 @@ void Fcamenu::Presenta_Panel_Cobro(bool visible) {
     if (!visible) PNotaAdic.Visible(false);
 }
 
-void Fcamenu::Limpia_Anticipo(bool) {
-    Usa_Anticipo = false;
-    Anticipo_Acumulado = 0;
-    Label10[20].Caption("");
+void Fcamenu::Limpia_Anticipo(bool todo) {
+    if (todo) {
+        Tabche.Tab(0);
+        if (Tabche.TabVisible(3)) Tabche.TabVisible(3, false);
+        Usa_Anticipo = false;
+        Anticipo_Acumulado = 0;
+        for (double& m : Montos_Cobro) m = 0;
+        Anticipo_Diferido = Anticipo_Suspendido = false;
+        Label10[20].Caption("");
+    }
+    for (int16_t i = 0; i < 6; ++i) txtAnticipo[i].Text("0.00");
+    Anticipo_Recibido = Anticipo_Usado = 0;
 }
 
 void Fcamenu::numconB_KeyPress(int16_t& KeyAscii) {

@@ -24,23 +24,11 @@
 #include "loans/tconpge.h"
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
-#include "vb/error.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
 using caja_int::N;
 using namespace cobro_int;
-
-namespace {
-
-bool Ubica(ado::Recordset& rs, int32_t codigo) {
-    if (rs.Bof() && rs.Eof()) return false;
-    rs.MoveFirst();
-    while (!rs.Eof() && static_cast<int32_t>(Columna(rs, "CODICUOT")) != codigo) rs.MoveNext();
-    return !rs.Eof();
-}
-
-}  // namespace
 
 double Fcamenu::Total_CuotasAdicionales(int32_t cuota) {
     double total = 0;
@@ -228,20 +216,94 @@ void Fcamenu::Deudaaldiadehoy(bool pago_total, int16_t incluye_no_vencidas) {
 bool Fcamenu::Aplica_Anticipo_Prestamo(bool conserva, bool) {
     Anticipo_Disponible = 0;
     if (!Usa_Anticipo || Anticipo_Diferido) return true;
-    bool hecho = false;
+    // The boxes written here run their change handlers, which would split again.
+    Anticipo_Diferido = true;
     Rutinas::Protege("Aplica_Anticipo_Prestamo", [&] {
+        Limpia_Anticipo(false);
         if (!conserva) {
             const double m[6] = {Val(Lcapi.Text()), Val(Linte.Text()), Val(Lcomi.Text()),
                                  Val(Lmora.Text()), Val(Lsegu.Caption()), Cargo_Cuotas};
             std::copy(m, m + 6, Montos_Cobro);
         }
-        // The split over accumulated prepayments needs the loan activity's
-        // prepayment computation, which this program does not have: the
-        // collection is stopped rather than posted without its split.
-        vb::Raise(5, "El cálculo del anticipo del préstamo no está disponible en este programa",
-                  "Aplica_Anticipo_Prestamo");
+        const bool pago = R(pre_->PRE_BALA) <= R(Montos_Cobro[0] + Val(abocap.Text())) && Incluye_Todas_Cuotas;
+        Notas.Text("");
+        Notas.Tag("");
+        Abono_Normal.clear();
+        Saldo_Normal.clear();
+        Abono_Irregular.clear();
+        Saldo_Irregular.clear();
+        TConCon cfg = Configuracion();
+        double m[6];
+        std::copy(Montos_Cobro, Montos_Cobro + 6, m);
+        double anticipo = 0, cuotas = 0, cobrado = 0;
+        std::string fecha;
+        TConPre2 act;
+        act.DeterminaMontoAnticipo(Prestamo_Actual, cfg.CEMP_FECH, Balance_Base, *pre_, cfg, Lcuot, m[0], m[1], m[2],
+                                   m[3], m[4], m[5], anticipo, cuotas, En_Calculo, true, fecha, Abono_Normal,
+                                   Saldo_Normal, Abono_Irregular, Saldo_Irregular, true, cobrado);
+        if (pago) Anticipo_Disponible = std::max(0.0, Anticipo_Acumulado - anticipo);
+        if (DISTRIB.Value() == 0 && Anticipo_Acumulado > 0)
+            anticipo = cobrado <= Anticipo_Acumulado ? 0 : std::max(0.0, anticipo - Anticipo_Acumulado);
+        En_Calculo = true;
+        if (!pago) {
+            Lcapi.Text(Rutinas::Redondea_Texto(m[0], 2));
+            Linte.Text(Rutinas::Redondea_Texto(m[1], 2));
+            Lcomi.Text(Rutinas::Redondea_Texto(m[2], 2));
+            Lmora.Text(Rutinas::Redondea_Texto(m[3], 2));
+            Lsegu.Caption(Rutinas::Redondea_Texto(m[4], 2));
+            Cargo_Cuotas = m[5];
+            Lcargo.Tag(Dos(Cargo_Redondeo));
+            Lcargo.Text(Rutinas::Blanco_Si_Cero(vb::Variant(R(Cargo_Cuotas + Monto_Cargos_Lista + Cargo_Redondeo))));
+            if (caja_int::Es_Fecha(fecha)) FECEFE[0].Text(fecha);
+        } else {
+            cuotas = R(cuotas + anticipo);
+            anticipo = 0;
+        }
+        En_Calculo = false;
+        cuotas = R(cuotas + Val(abocap.Text()) + Monto_Cargos_Lista);
+        if (Concepto_Redondeo > 0) cuotas = R(cuotas + Cargo_Redondeo);
+        auto escribe = [&](int16_t i, double x) { txtAnticipo[i].Text(vb::Format(x, "#,##0.00")); };
+        escribe(0, cuotas);
+        if (!pago) cuotas = R(cuotas - R(Val(abocap.Text())));
+        if (pago && Anticipo_Acumulado > 0 && cuotas > 0) escribe(3, R(std::min(Anticipo_Disponible, cuotas)));
+        if (anticipo > 0) {
+            Tabche.TabVisible(3, true);
+            Tabche.Tab(3);
+            Anticipo_Recibido = R(anticipo);
+            escribe(1, Anticipo_Recibido);
+        }
+        const double recibido = Rutinas::Valor_Decimal(txtAnticipo[0].Text(), true) +
+                                Rutinas::Valor_Decimal(txtAnticipo[1].Text(), true);
+        escribe(2, recibido);
+        escribe(4, recibido - Rutinas::Valor_Decimal(txtAnticipo[3].Text(), true));
+        if (DISTRIB.Value() == 0) escribe(5, std::max(0.0, Anticipo_Acumulado - cuotas));
+        if (pago && Anticipo_Acumulado > 0) Anticipo_Usado = Anticipo_Acumulado;
+        Calcula_TotalP();
+        Notas.Text("");
+        Notas.Tag("");
+        Notas_Anticipo();
     });
-    return hecho;
+    Anticipo_Diferido = false;
+    En_Calculo = false;
+    return false;
+}
+
+void Fcamenu::Notas_Anticipo() {
+    std::string notas = Notas.Text();
+    auto par = [&](const std::string& saldo, const std::string& abono) {
+        if (!saldo.empty()) notas += "Saldo a cuota(s): " + saldo.substr(2) + (abono.empty() ? "" : ", ");
+        if (!abono.empty()) notas += "Abono a cuota(s): " + abono.substr(2) + ".";
+    };
+    if (!Saldo_Normal.empty() || !Abono_Normal.empty()) par(Saldo_Normal, Abono_Normal);
+    if (!Saldo_Irregular.empty() || !Abono_Irregular.empty()) {
+        if (!notas.empty()) notas += ", ";
+        par(Saldo_Irregular, Abono_Irregular);
+    }
+    Notas.Text(notas);
+    Notas.Tag(notas);
+    if (Anticipo_Recibido > 0)
+        Notas.Text(notas + (notas.empty() ? "" : " ") + "Recibido de Anticipo: " +
+                   vb::Format(Anticipo_Recibido, "#,##0.00"));
 }
 
 void Fcamenu::Bdiahoy_Click() {

@@ -8,6 +8,7 @@
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/fcamenu_int.h"
 #include "cashdesk/fcamenu_prestamos_int.h"
+#include "cashdesk/tconcaj.h"
 #include "config/tconcon.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
@@ -24,6 +25,8 @@
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
 #include "session/configuracion_usuario.h"
+#include "vb/convert.h"
+#include "vb/error.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
@@ -46,6 +49,47 @@ void Lista_Final(std::string& parciales, std::string& enteras, const std::string
 }
 
 }  // namespace
+
+namespace cobro_int {
+
+TConCon Reglas_Cobro(const Fcamenu& f, const TConCon& cfg) {
+    TConCon r = cfg;
+    if (f.Reintento_Lote == 1 && f.Cobro_En_Lote && r.CEMP_PINT == 0) {
+        r.CEMP_PINT = 1;
+        r.CEMP_PMOR = 1;
+    }
+    if (f.U_USAR) {
+        r.CEMP_PINT = f.U_PINT;
+        r.CEMP_PMOR = f.U_PMOR;
+        r.CEMP_PCAR = f.U_PCAR;
+        r.CEMP_PINCA = f.U_PINCA;
+    }
+    return r;
+}
+
+void Llena_Cobro_Tabla(const Fcamenu& f, TConPre2::Cobro_Tabla& c, double capital, double dege,
+                       const std::string& fecha) {
+    auto dec = [](const std::string& t) { return Rutinas::Valor_Decimal(t, true); };
+    c.DEBCREn = R(capital);
+    c.INTACTn = R(dec(f.Linte.Text()));
+    c.COMACTn = R(dec(f.Lcomi.Text()));
+    c.OTRCARn = R(f.Cargo_Cuotas + dege);
+    c.SEGACTn = R(dec(f.Lsegu.Caption()));
+    c.MORACTn = R(dec(f.Lmora.Text()));
+    c.DESINTn = f.Descuento_Interes;
+    c.DESCOMn = f.Descuento_Comision;
+    c.DESSEGn = f.Descuento_Seguro;
+    c.DESMORn = f.Descuento_Mora;
+    c.Fecdoc = fecha;
+    c.MONTDEGE = dege;
+    c.DIST_C_ADIC_CAP = f.Adicional_Capital;
+    c.DIST_C_ADIC_INT = f.Adicional_Interes;
+    c.DIST_C_ADIC_COM = f.Adicional_Comision;
+    c.DIST_C_ADIC_MOR = f.Adicional_Mora;
+    c.DIST_C_ADIC_OTR = f.Adicional_Cargos;
+}
+
+}  // namespace cobro_int
 
 // One pass reads the seven parts of a line, applies the not-yet-due rule and
 // tells whether the line goes on; `sigue` false ends the pass.
@@ -72,20 +116,11 @@ bool Fcamenu::Lee_Linea_Distribucion(int32_t i, const TConCon& cfg, int32_t ulti
         return false;
     if (Serial(Fecha_Cuota_Actual) > Serial(Fecha_Cobro) && !(distribuye && procuo.Value() == 1)) {
         if (Regla_Devengo(Lcuot.ListCount() > 0 ? Numero_Linea(Lcuot.List(0)) : 0)) {
-            TConPre2 act;
-            double inte = 0, comi = 0;
-            int16_t no_iniciada = 0;
-            std::string ultimo;
-            LVelm::Determina_IntHoy(rs, *pre_, &act, inte, comi, no_iniciada, Fecha_Cobro, ultimo);
-            if (no_iniciada) {
+            if (!Toma_Devengado(v)) {
                 Lcuot.Selected(i, false);
                 sigue = false;
                 return false;
             }
-            if (caja_int::Es_Fecha(ultimo)) Fecha_Cuota_Actual = ultimo;
-            v[2] = R(inte);
-            v[3] = R(comi);
-            v[0] = v[1] = v[5] = 0;
             if (prim && metodo != 2) v[4] = 0;
         } else if (distribuye) {
             Lcuot.Selected(i, false);
@@ -97,28 +132,36 @@ bool Fcamenu::Lee_Linea_Distribucion(int32_t i, const TConCon& cfg, int32_t ulti
     return true;
 }
 
+// What both pass recomputations start with; false when a later line is
+// already chosen and the typed amount just goes back to mondis.
+bool Fcamenu::Inicia_Pasadas() {
+    const bool distribuye = DISTRIB.Value() == 1;
+    Fecha_Cuota_Actual = Fecha_Cobro;
+    Notas.Text("");
+    Notas.Tag("");
+    if (distribuye) Distribucion_En_Uso = true;
+    ActDes_Dist(false, 0);
+    ActDes_Abocap(false, 0);
+    Total_Capital = 0;
+    if (distribuye)
+        for (int32_t i = Lcuot.ListIndex() + 1; i >= 1 && i < Lcuot.ListCount(); ++i)
+            if (Lcuot.Selected(i)) {
+                mondis.Text(Dos(Monto_Distribuir));
+                return false;
+            }
+    Total_Mora = Total_Cargos = Total_Seguro = 0;
+    En_Calculo = true;
+    return true;
+}
+
 void Fcamenu::Selecciona_Cuotas_Prim() {
     if (En_Calculo) return;
     Rutinas::Protege("Selecciona_Cuotas_Prim", [&] {
         const bool distribuye = DISTRIB.Value() == 1;
-        Fecha_Cuota_Actual = Fecha_Cobro;
-        Notas.Text("");
-        Notas.Tag("");
-        if (distribuye) Distribucion_En_Uso = true;
-        ActDes_Dist(false, 0);
-        ActDes_Abocap(false, 0);
-        Total_Capital = 0;
-        if (distribuye)
-            for (int32_t i = Lcuot.ListIndex() + 1; i >= 1 && i < Lcuot.ListCount(); ++i)
-                if (Lcuot.Selected(i)) {
-                    mondis.Text(Dos(Monto_Distribuir));
-                    return;
-                }
+        if (!Inicia_Pasadas()) return;
         double monto = Monto_Distribuir;
         double t[7] = {0, 0, 0, 0, 0, 0, 0};
         std::string enteras, parciales;
-        Total_Mora = Total_Cargos = Total_Seguro = 0;
-        En_Calculo = true;
         bool mora_mostrada = true;
         const int32_t ultima_capital = Determina_UltimaCuotaCap();
         TConCon cfg = Configuracion();
@@ -241,24 +284,10 @@ void Fcamenu::Selecciona_Cuotas_PrimTipoI() {
     if (En_Calculo) return;
     Rutinas::Protege("Selecciona_Cuotas_PrimTipoI", [&] {
         const bool distribuye = DISTRIB.Value() == 1;
-        Fecha_Cuota_Actual = Fecha_Cobro;
-        Notas.Text("");
-        Notas.Tag("");
-        if (distribuye) Distribucion_En_Uso = true;
-        ActDes_Dist(false, 0);
-        ActDes_Abocap(false, 0);
-        Total_Capital = 0;
-        if (distribuye)
-            for (int32_t i = Lcuot.ListIndex() + 1; i >= 1 && i < Lcuot.ListCount(); ++i)
-                if (Lcuot.Selected(i)) {
-                    mondis.Text(Dos(Monto_Distribuir));
-                    return;
-                }
+        if (!Inicia_Pasadas()) return;
         double monto = Monto_Distribuir;
         double t[7] = {0, 0, 0, 0, 0, 0, 0};
         std::string enteras, parciales;
-        Total_Mora = Total_Cargos = Total_Seguro = 0;
-        En_Calculo = true;
         TConCon cfg = Configuracion();
         cfg.Config_Pre_Busca(Sesion::Codigo_Empresa, pre_->PRE_SUCU);
         TConPre2 act;
@@ -469,6 +498,92 @@ void Fcamenu::mondis_KeyPress(int16_t& KeyAscii) {
     Aplica_Anticipo_Prestamo(false, false);
 }
 
+void Fcamenu::Pre_Distribucion() {
+    Rutinas::Protege("Registrar", [&] {
+        if (!Valida_Coneccion_Tabla(Prestamo_Actual)) {
+            Rutinas::Muestra_Mensaje("No se pudo cargar la tabla de préstamos");
+            return;
+        }
+        const int32_t empresa = Sesion::Codigo_Empresa;
+        if (pre_->Prestamo_CambioContadorActu(empresa, Prestamo_Actual, Contador_Prestamo)) {
+            Rutinas::Muestra_Mensaje("Hay actividades y/o cambios en el préstamos, Verifique.");
+            return;
+        }
+        if (!RecTrans_ExistenAnteriores(Prestamo_Actual, "CO", 0)) return;
+        Caja().CA_TIPMOV = vb::Variant(std::string("RIPR"));
+        Lcuen.Clear();
+        Lsucu.Clear();
+        // The boxes are rewritten without their change handlers.
+        abocap.Tag("-1");
+        if (Abono_Excede_Capital) {
+            Lcapi.Text(Dos(R(Val(Lcapi.Text()) + Val(abocap.Text()) - Abono_Deuda_Generada)));
+            abocap.Text("");
+        }
+        if (pre_->PRE_LICR == 1 && !vb::Trim(Lcapi.Text()).empty() && vb::Trim(abocap.Text()).empty()) {
+            abocap.Text(Lcapi.Text());
+            Lcapi.Text("");
+        }
+        abocap.Tag("");
+        const double dege = Abono_Deuda_Generada;
+        double adicional = R(Rutinas::Valor_Decimal(Lcargo.Text(), true) - Cargo_Cuotas - Monto_Cargos_Lista);
+        if (adicional < 0) adicional = 0;
+
+        TConPre2 act;
+        act.Actividad_Limpia();
+        act.ACT_SUCU = vb::Variant(Sesion::Codigo_Sucursal);
+        act.ACT_FECH = vb::Variant(Fecha_Caja);
+        act.ACT_FEFE = vb::Variant(Fecha_Cuota_Actual);
+        act.ACT_PRES = vb::Variant(Prestamo_Actual);
+        act.ACT_TIPO = "CO";
+        const double capital = R(Val(Lcapi.Text()));
+        act.ACT_DECR = capital;
+        act.ACT_INTE = R(Val(Linte.Text()));
+        act.ACT_COMI = R(Val(Lcomi.Text()));
+        act.ACT_SEGU = R(Val(Lsegu.Caption()));
+        act.ACT_MORA = R(Val(Lmora.Text()));
+        act.ACT_OTRO = R(Cargo_Cuotas + dege);
+        act.ACT_DEGE = dege;
+        act.ACT_IMPU = 0;
+        act.ACT_CARG = R(Monto_Cargos_Lista + adicional);
+        act.ACT_BARE = R(pre_->PRE_BALA - capital - Val(abocap.Text()) - dege);
+        act.ACT_INPE = act.ACT_BARE == 0 ? 0
+                                         : vb::Val(vb::Format(vb::Variant(Interes_Pendiente + Comision_Pendiente -
+                                                                          act.ACT_INTE - act.ACT_COMI),
+                                                              "0.00#"));
+        act.ACT_MOPE =
+            act.ACT_BARE == 0 ? 0 : vb::Val(vb::Format(vb::Variant(Mora_Pendiente - act.ACT_MORA), "0.00#"));
+        act.ACT_DESC = R(Descuento_Interes + Descuento_Comision + Descuento_Seguro + Descuento_Mora);
+        act.ACT_ESTA = "A";
+        act.ACT_USUA = vb::Variant(Sesion::Codigo_Usuario);
+        act.ACT_ACCO = 0;
+        if (Notas.Text() != Notas.Tag()) act.ACT_CONC = vb::Left(Notas.Text(), 3000);
+
+        // The distribution changes the rows in memory only.
+        Tabla_Cuotas->ActiveConnection(ado::Connection());
+        Lotcu.Clear();
+        TConCon cfg = Configuracion();
+        cfg.Config_Pre_Busca(empresa, pre_->PRE_SUCU);
+        TConPre2::Cobro_Tabla c;
+        Llena_Cobro_Tabla(*this, c, capital, dege, Fecha_Caja);
+        Ldeta.Clear();
+        act.Actividad_TablaActual(empresa, *Tabla_Cuotas, Lcuot, Ldeta, *pre_, Reglas_Cobro(*this, cfg), "CO", c,
+                                  &Lcuot2);
+        if (Ldeta.ListCount() == 0) return;
+        // The payment-distribution window fills its grid from the lines handed to it.
+        auto w = forms::Create("Fprtemp");
+        w->Member("CODIPRES", vb::Variant(Prestamo_Actual));
+        auto* detalle = dynamic_cast<forms::ListBox*>(w->FindControl("Ldeta"));
+        if (detalle == nullptr)
+            vb::Raise(5, "La ventana de distribución de pago no tiene su lista de detalle", "Pre_Distribucion");
+        detalle->Clear();
+        Rutinas::Copia_Lista(Ldeta, *detalle, 0);
+        w->Show(forms::vbModal);
+        if (w->IsLoaded()) forms::Unload(*w);
+    });
+    // The rows the preview changed in memory are read afresh for the panel.
+    if (Tabla_Cuotas && Tabla_Cuotas->ActiveConnection().IsNothing()) Valida_Coneccion_Tabla(Prestamo_Actual);
+}
+
 void Fcamenu::AdicInicia_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == 13) {
         mondis_KeyPress(KeyAscii);
@@ -524,9 +639,10 @@ void Fcamenu::Conecta_Distribucion() {
         Calcula_TotalP();
         if (Ltotope.Change) Ltotope.Change();
     };
-    // Charges and extra capital run the prepayment split unless an amount is being spread.
+    // Charges and extra capital run the prepayment split unless an amount is
+    // being spread or a recomputation is writing the panel (it splits at its end).
     auto reparte = [this] {
-        if (Usa_Anticipo && !Anticipo_Suspendido) {
+        if (Usa_Anticipo && !Anticipo_Suspendido && !En_Calculo) {
             Aplica_Anticipo_Prestamo(true, false);
         } else {
             Calcula_TotalP();

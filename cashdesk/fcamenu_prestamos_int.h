@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "loans/tconpre2.h"
+
 namespace ado { class Recordset; }
+class Fcamenu;
 class TConCon;
 
 namespace cobro_int {
@@ -20,6 +23,15 @@ double Columna(ado::Recordset& rs, const char* campo);
 std::string Texto(ado::Recordset& rs, const char* campo);
 // ", n" or ", nA" for the instalment positioned in `rs`.
 std::string Numero_Lista(ado::Recordset& rs);
+// Moves `rs` to the instalment with that code; false when it is not there.
+bool Ubica(ado::Recordset& rs, int32_t codigo);
 TConCon Configuracion();  // the company's configuration, read afresh
+// The distribution rules a collection of the panel is laid over the instalment
+// rows with: a batch retry spreads as method 1, the operation's override wins.
+TConCon Reglas_Cobro(const Fcamenu& f, const TConCon& cfg);
+// The panel's amounts, discounts and additional distribution, as the
+// instalment rows take them; `dege` is the generated debt the extra capital settles.
+void Llena_Cobro_Tabla(const Fcamenu& f, TConPre2::Cobro_Tabla& c, double capital, double dege,
+                       const std::string& fecha);
 
 }  // namespace cobro_int

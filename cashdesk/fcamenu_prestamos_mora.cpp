@@ -26,13 +26,6 @@ using namespace cobro_int;
 
 namespace {
 
-bool Ubica(ado::Recordset& rs, int32_t codigo) {
-    if (rs.Bof() && rs.Eof()) return false;
-    rs.MoveFirst();
-    while (!rs.Eof() && static_cast<int32_t>(Columna(rs, "CODICUOT")) != codigo) rs.MoveNext();
-    return !rs.Eof();
-}
-
 // Interest and commission the positioned instalment owes at its date, less what it paid.
 double Interes_Comision(ado::Recordset& rs, const TConPre& pre, const TConCon& cfg, double base) {
     double inte = 0, comi = 0;

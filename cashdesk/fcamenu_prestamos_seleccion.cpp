@@ -47,6 +47,12 @@ std::string Texto(ado::Recordset& rs, const char* c) { return LVelm::Valor_Texto
 std::string Numero_Lista(ado::Recordset& rs) {
     return ", " + N(static_cast<int64_t>(Columna(rs, "NUMECUOT"))) + (Texto(rs, "TIPOCUOT") == "A" ? "A" : "");
 }
+bool Ubica(ado::Recordset& rs, int32_t codigo) {
+    if (rs.Bof() && rs.Eof()) return false;
+    rs.MoveFirst();
+    while (!rs.Eof() && static_cast<int32_t>(Columna(rs, "CODICUOT")) != codigo) rs.MoveNext();
+    return !rs.Eof();
+}
 TConCon Configuracion() {
     TConCon cfg;
     int32_t empresa = Sesion::Codigo_Empresa;
@@ -128,6 +134,20 @@ void Fcamenu::Evaluar_Abonar_Inicio() {
         Cuotas_Vencidas = Lee_Cuotas_Vencidas();
         if (Configuracion().CEMP_NMCT >= Cuotas_Vencidas) ActDes_Abocap(true, 2);
     });
+}
+
+bool Fcamenu::Toma_Devengado(double v[7]) {
+    TConPre2 act;
+    double inte = 0, comi = 0;
+    int16_t no_iniciada = 0;
+    std::string ultimo;
+    LVelm::Determina_IntHoy(*Tabla_Cuotas, *pre_, &act, inte, comi, no_iniciada, Fecha_Cobro, ultimo);
+    if (no_iniciada) return false;
+    if (caja_int::Es_Fecha(ultimo)) Fecha_Cuota_Actual = ultimo;
+    v[0] = v[1] = v[5] = 0;
+    v[2] = R(inte);
+    v[3] = R(comi);
+    return true;
 }
 
 bool Fcamenu::Regla_Devengo(int32_t numero_linea) {
@@ -371,18 +391,10 @@ void Fcamenu::Selecciona_Cuotas() {
             if (cargos_tomados && !(futura && procuo.Value() == 1)) v[4] = 0;
             if (futura && !(distribuye && procuo.Value() == 1)) {
                 if (Regla_Devengo(Numero_Linea(linea))) {
-                    double inte = 0, comi = 0;
-                    int16_t no_iniciada = 0;
-                    std::string ultimo;
-                    LVelm::Determina_IntHoy(rs, *pre_, &act, inte, comi, no_iniciada, Fecha_Cobro, ultimo);
-                    if (no_iniciada) {
+                    if (!Toma_Devengado(v)) {
                         Lcuot.Selected(i, false);
                         break;
                     }
-                    if (caja_int::Es_Fecha(ultimo)) Fecha_Cuota_Actual = ultimo;
-                    v[0] = v[1] = v[5] = 0;
-                    v[2] = R(inte);
-                    v[3] = R(comi);
                 } else {
                     if (pre_->PRE_LICR == 1) {
                         double inte = 0, comi = 0;

@@ -86,6 +86,19 @@ public:
     // The start of one instalment from that list; "" when absent.
     std::string Cuotas_FechaInicio(const std::vector<std::string>& lista, int32_t cuota);
 
+    // ---- The anticipated part of a collection over the instalments selected
+    // in `Lcuot` (code at 101): each part capped by what the payment brings
+    // for it (in: the six budgets; out: what pays due or accrued debt), the
+    // part paid ahead added to `montoAnticipo`. False, after "No hay cuotas
+    // pendientes.", when the loan has no open instalment.
+    bool DeterminaMontoAnticipo(int32_t prestamo, std::string_view FechProc, double balanceBase, const TConPre& pre,
+                                const TConCon& conf, forms::ListBox& Lcuot, double& capital, double& Interes,
+                                double& comision, double& mora, double& Seguro, double& otroCargos,
+                                double& montoAnticipo, double& montoOtroDestino, bool& CALCULANDO, bool desmarcar,
+                                std::string& fechaEfectiva, std::string& ABON_NORM, std::string& SALD_NORM,
+                                std::string& ABON_IRRE, std::string& SALD_IRRE, bool vieneDesdeCaja,
+                                double& MontoTotalCobrado);
+
     // ---- Base balance of loans backed by a contribution certificate.
     // Counted balance of the active loans on the certificate: with a loan
     // code above 0 that loan only (`solo_este`) or those with a lower code.

@@ -15,6 +15,13 @@
 
 namespace {
 
+// The payment-distribution window as far as the preview needs it.
+struct DistribucionPago : forms::Form {
+    forms::ListBox Ldeta{this, "Ldeta"};
+    int32_t CODIPRES = 0;
+    DistribucionPago() : Form("Fprtemp") { Expose("CODIPRES", CODIPRES); }
+};
+
 class DistribucionCobro : public ::testing::Test {
 protected:
     fixture::TestServer srv;
@@ -201,6 +208,48 @@ TEST_F(DistribucionCobro, ThePayoffTakesTheWholeBalance) {
     EXPECT_EQ(Marcas(), "111");
     EXPECT_EQ(f->Lcapi.Text(), "2000.00");
     EXPECT_EQ(f->Linte.Text(), "428.00");
+}
+
+TEST_F(DistribucionCobro, WhatIsNotDueYetIsTakenAsPrepayment) {
+    srv.Exec("UPDATE AD_CONF SET TRABANTI = 1");
+    Carga();
+    ASSERT_TRUE(f->Usa_Anticipo);
+    EXPECT_EQ(f->txtAnticipo[1].Text(), "0.00") << "the debt to date pays only what is due";
+    EXPECT_EQ(f->txtAnticipo[0].Text(), "2,457.00");
+    f->Lcuot.Selected(2, true);  // the teller adds the instalment of April
+    EXPECT_EQ(Marcas(), "110") << "an instalment paid wholly ahead leaves the list";
+    EXPECT_EQ(f->Lcapi.Text(), "2000.00");
+    EXPECT_EQ(f->txtAnticipo[1].Text(), "1,048.00") << "its capital and the interest accrued so far";
+    EXPECT_EQ(f->txtAnticipo[0].Text(), "3,505.00") << "outside distribution the box shows the net to collect";
+    EXPECT_EQ(f->txtAnticipo[4].Text(), "3,505.00");
+    EXPECT_EQ(f->Ltotope.Caption(), "3,505.00");
+    EXPECT_DOUBLE_EQ(f->Anticipo_Recibido, 1048);
+    EXPECT_EQ(f->Notas.Text(), "Saldo a cuota(s): 1, 2 Recibido de Anticipo: 1,048.00");
+}
+
+TEST_F(DistribucionCobro, ThePreviewShowsTheDistributionAndWritesNothing) {
+    Carga();
+    forms::Register<DistribucionPago>("Fprtemp");
+    std::vector<std::string> mostradas;
+    int64_t codigo = 0;
+    usuario->whenShown("Fprtemp", [&](forms::Form& w) {
+        auto& lista = static_cast<DistribucionPago&>(w).Ldeta;
+        for (int32_t i = 0; i < lista.ListCount(); ++i) mostradas.push_back(lista.List(i));
+        codigo = w.Member("CODIPRES").ToLong();
+        forms::Unload(w);
+    });
+    f->Pre_Distribucion();
+    EXPECT_EQ(codigo, prestamo);
+    EXPECT_EQ(mostradas.size(), 2u) << "one detail line per instalment paid";
+    EXPECT_EQ(srv.Value("SELECT SUM(DCAPICUOT) FROM PR_PRTA").ToDouble(), 0) << "nothing is written";
+    EXPECT_EQ(f->Lcapi.Text(), "2000.00");
+
+    // A loan another station changed since it was loaded is not previewed.
+    srv.Exec("UPDATE PR_PRES SET CUOTMENS = 1250");
+    mostradas.clear();
+    f->Pre_Distribucion();
+    EXPECT_EQ(sesion.Mensajes().back(), "Hay actividades y/o cambios en el préstamos, Verifique.");
+    EXPECT_TRUE(mostradas.empty());
 }
 
 TEST_F(DistribucionCobro, TheInterestDayMovesTheEffectiveDate) {

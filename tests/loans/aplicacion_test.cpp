@@ -515,3 +515,55 @@ TEST(AbonoCapital, Verificaciones) {
     f.pre.PRE_TACU = "V";
     EXPECT_TRUE(p.Valida_Abono_Capital(f.pre, Lcuot, f.prestamo, 1, minimo));
 }
+
+TEST(Anticipo, LoQueNoVenceSePagaPorAdelantado) {
+    struct Caso {
+        const char* nombre;
+        bool desde_caja;
+        const char* fecha;
+        double capital, interes, anticipo;
+        const char *saldadas, *abonadas, *marcas;
+    };
+    // Budgets: capital 1500, interest 150, late charge 20.
+    const Caso casos[] = {
+        // The teller: the April instalment is not due; the capital budget runs out on the second.
+        {"caja", true, "20/03/2026", 1500, 100, 50, ", 1", ", 2", "110"},
+        // Due on the processing date counts as due outside the teller window only.
+        {"vence hoy fuera de caja", false, "15/03/2026", 1500, 100, 50, ", 1", ", 2", "110"},
+        {"vence hoy en caja", true, "15/03/2026", 1000, 50, 600, ", 1", "", "100"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Fijo f;
+        f.e.srv.Exec("UPDATE AD_CONF SET TRABANTI = 1");
+        f.Recarga();
+        forms::Form w("Fprueba");
+        forms::ListBox lista(&w, "Lcuot");
+        lista.MultiSelect(1);
+        for (int n = 1; n <= 3; ++n) {
+            const auto codigo = static_cast<int>(
+                f.e.srv.Value("SELECT CODICUOT FROM PR_PRTA WHERE NUMECUOT = " + std::to_string(n)).ToLong());
+            lista.AddItem(Linea_Cuota(n, codigo));
+            lista.Selected(n - 1, true);
+        }
+        double capital = 1500, interes = 150, comision = 0, mora = 20, seguro = 0, otros = 0;
+        double anticipo = 0, destino = 0, cobrado = 0;
+        bool calculando = false;
+        std::string fecha, abon, sald, abon_i, sald_i;
+        TConPre2 act;
+        ASSERT_TRUE(act.DeterminaMontoAnticipo(f.prestamo, c.fecha, 0, f.pre, f.conf, lista, capital, interes,
+                                               comision, mora, seguro, otros, anticipo, destino, calculando, true,
+                                               fecha, abon, sald, abon_i, sald_i, c.desde_caja, cobrado));
+        EXPECT_EQ(capital, c.capital);
+        EXPECT_EQ(interes, c.interes);
+        EXPECT_EQ(mora, 20);
+        EXPECT_EQ(anticipo, c.anticipo);
+        EXPECT_EQ(destino, c.capital + c.interes + 20);
+        EXPECT_EQ(sald, c.saldadas);
+        EXPECT_EQ(abon, c.abonadas);
+        EXPECT_EQ(cobrado, 3170) << "every selected instalment's whole debt";
+        std::string marcas;
+        for (int32_t i = 0; i < 3; ++i) marcas += lista.Selected(i) ? '1' : '0';
+        EXPECT_EQ(marcas, c.marcas) << "an instalment paid wholly ahead is unselected";
+    }
+}
