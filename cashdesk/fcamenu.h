@@ -12,7 +12,9 @@
 // checks before posting), fcamenu_modos.cpp (modes, option enabling,
 // operation controls), fcamenu_usuario.cpp (cash officer, user switch),
 // fcamenu_cliente.cpp (client search panel), fcamenu_limpia.cpp (clearing
-// and closing), fcamenu_cobro_grupo.cpp (the group collection of a handheld run).
+// and closing), fcamenu_cobro_grupo.cpp (the group collection of a handheld run),
+// fcamenu_cuentas.cpp (the account boxes and lookup), fcamenu_cuenta_panel.cpp
+// (the account information panel).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -27,8 +29,10 @@
 #include "forms/grids.h"
 #include "forms/lists.h"
 
+class TConAho;
 class TConCaj;
 class TConCli;
+class TConIng;
 class TConPre;
 class TConCon;
 class TConPre2;
@@ -630,6 +634,78 @@ public:
     void Bauto3_Click();
     bool PanelAuto_PresentaFo(const std::string& tipo, double monto);
 
+    // ---- The account lookup and the account information panel of the
+    // deposits and withdrawals frame (fcamenu_cuentas.cpp, fcamenu_cuenta_panel.cpp).
+    forms::Panel PanelClie{this, "PanelClie"};
+    forms::ListBox Lclie{this, "Lclie"};
+    forms::Label Lpers{this, "Lpers"};
+    forms::ControlArray<forms::CommandButton> Nav{this, "Nav", 2};
+    forms::CommandButton Bfoto{this, "Bfoto"};
+    forms::CommandButton BVerNota2{this, "BVerNota2"};
+    forms::ControlArray<forms::CommandButton> Btran{this, "Btran", 2};
+    forms::Menu mnutra{this, "mnutra"};
+    forms::ControlArray<forms::Menu> mnutra01{this, "mnutra01", {1, 2}};
+    forms::Panel Ptran{this, "Ptran"};
+    forms::ListBox Ltran{this, "Ltran"};
+    forms::Label Lbltran{this, "Lbltran"};
+    forms::CommandButton Btracer{this, "Btracer"};
+    forms::Panel pautoI{this, "pautoI"};
+    forms::ControlArray<forms::Label> LSospecha{this, "LSospecha", {1, 2}};
+    forms::Label Label3{this, "Label3"};
+    forms::Label Lordenp{this, "Lordenp"};
+    forms::Label lultpag{this, "lultpag"};
+    forms::Label lultlin{this, "lultlin"};
+    forms::TextBox Txttarjeta{this, "Txttarjeta"};
+    forms::TextBox TxtBalaTarj{this, "TxtBalaTarj"};
+    forms::ControlArray<forms::TextBox> desser1{this, "desser1", 3};
+    // What the lookup leaves for the checks, validation and posting of the frame.
+    std::string Tipo_Cuenta = "A";  // "A" savings, "D" debit, "C" contribution certificate
+    int32_t Cliente_Cuenta = 0;
+    int16_t Orden_Pago_Activa = 0;
+    double Monto_Pignorado = 0, Monto_Transito = 0, Balance_Total = 0, Balance_Disponible = 0;
+    std::string Estado_Cuenta;  // state and second state of the account
+    double Cargo_Cancelacion = 0, Cargo_Apertura = 0;
+    struct AhorroProgramado {
+        int16_t Es_Programado = 0;
+        std::string Descripcion;
+        bool Permite_Retiro = false, Permite_Deposito = false;
+        int32_t Cantidad_Retiros = 0;
+        double Porcentaje_Retiro = 0, Monto_Cargo = 0, Porcentaje_Cargo = 0;
+        int32_t Concepto_Cargo = 0;
+    } Datos_AhorroProgramado;
+    std::string Prefijo_Moneda;
+    double Factor_Intercambio = 0, Tasa_Cambio = 0;
+    int32_t Cliente_Preseleccionado = 0;
+    bool Usa_Cliente_Preseleccionado = false;
+    int16_t Indice_Titular = 0;
+    // Set while a payment assignment posts in batch; its messages then go without a box.
+    bool Posteo_Asignacion = false, Aplica_Automatico = false;
+    TConAho& Ahorro();
+    TConIng& Aportacion();
+    void Busca_Datos_Cuenta2();
+    void Asigna_Balance(double& Disponible, double& Transito, double& Pignorado, double& Prestamo,
+                        const vb::Variant& Certificado);
+    void Limpia_Panel_Cuenta();
+    static std::string Formato_Identificacion(const std::string& Cedula, const std::string& Rnc,
+                                              const std::string& Pasaporte);
+    int16_t Carga_AhorroProgramado(int32_t CODITIPO, bool Programado);
+    void Presenta_OrdenPago();
+    void Fdata_Inicia();
+    void Nav_Click(int16_t Index);
+    void Btran_Click(int16_t Index);
+    void mnutra01_Click(int16_t Index);
+    void Btracer_Click();
+    void Binfo_Click();
+    void Bfoto_Click();
+    void BVerNota2_Click();
+    void SSCommand1_Click();
+    void SSCommand2_Click();
+    void Muestra_Notas_Cliente();
+    void Presenta_Idenahor(bool Valor);
+    void Presenta_Vinculado(int32_t CODICLIE, const std::string& Quien);
+    void VinculadoFocus();
+    void Limpia_Tarjeta();
+
     TConCaj& Caja();
 
 protected:
@@ -664,6 +740,14 @@ private:
     void Completa_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int16_t cobrador,
                             const std::string& sufijo, int32_t actividad);
     void Conecta_Prestamos();  // the events of the loan collection panel
+    void Conecta_Cuentas();    // the events of the account boxes and the account panel
+    void idesuc_KeyPress(int16_t& KeyAscii);
+    void Cuenta_Cambia(forms::TextBox& caja);
+    void Resuelve_Libreta(bool& seguir);
+    void Busca_Cuenta(const char* ventana);
+    std::unique_ptr<TConAho> aho_;
+    std::unique_ptr<TConIng> ing_;
+    bool buscando_cuenta_ = false;
     void Conecta_Autorizacion();  // the waiting panel of a supervisor request
     void Clave_Solicitud(std::string& campo, int32_t& valor) const;
     void Habilita_Espera(bool habilita);

@@ -21,6 +21,7 @@
 #include "session/termina_sistema.h"
 #include "vb/convert.h"
 #include "vb/format.h"
+#include "session/modulos.h"
 #include "vb/strings.h"
 
 using caja_int::N;
@@ -185,7 +186,10 @@ bool Fcamenu::Activa_Caja() {
                 negativa = "El cierre general está en proceso de ejecución, no se pueden abrir las cajas";
             if (!negativa.empty()) Rutinas::Muestra_Mensaje(negativa);
             if (!negativa.empty() || !Rutinas::Confirma_Mensaje("Desea activar esta caja?", false)) {
-                if (!Regresa_UsuarioAnterior()) Rutinas::Termina_Sistema(Name());
+                if (!Regresa_UsuarioAnterior()) {
+                    LVelm::Cierra_Ventana(LVelm::Titulo_Telefono(), true);
+                    Rutinas::Termina_Sistema(Name());
+                }
                 return;
             }
         }

@@ -14,6 +14,8 @@
 #include "core/ui/listas.h"
 #include "core/ui/navegacion.h"
 #include "customers/tconcli.h"
+#include "deposits/tconaho.h"
+#include "deposits/tconing.h"
 #include "loans/tconpre.h"
 #include "vb/strings.h"
 
@@ -28,10 +30,15 @@ void Fcamenu::CodiAnte_KeyPress(int16_t& KeyAscii) {
         if (KeyAscii != 13) return;
         const std::string referencia = CodiAnte.Text();
         const std::string identificador = nuevcodi.Text();
-        if (Cliente_Actual == 0 && referencia.empty() && identificador.empty()) return;
+        if (Cliente_Actual == 0 && !Usa_Cliente_Preseleccionado && referencia.empty() && identificador.empty())
+            return;
         const std::string columnas = "SELECT CODICLIE, IDENCLIE, APARCLIE FROM GE_CLIE WHERE ";
         ado::Recordset rs;
-        if (Cliente_Actual > 0) {
+        // The account just loaded hands its holder in, to list his products.
+        if (Usa_Cliente_Preseleccionado && Cliente_Preseleccionado > 0) {
+            Usa_Cliente_Preseleccionado = false;
+            rs = catalogs::Abre(columnas + "CODICLIE = " + N(Cliente_Preseleccionado));
+        } else if (Cliente_Actual > 0) {
             rs = catalogs::Abre(columnas + "CODICLIE = " + N(Cliente_Actual));
         } else if (!vb::Trim(referencia).empty()) {
             CodiAnte_GotFocus();
@@ -147,8 +154,12 @@ int32_t Fcamenu::Cliente_Operacion() {
             return static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(clieserv.Tag())));
         case 8:
             return static_cast<int32_t>(LVelm::Valor_Subcadena(Relacion_Transito, 11, 10));
+        case 0:
+            return ing_ ? static_cast<int32_t>(LVelm::Valor_Numerico(ing_->CER_CLIE)) : 0;
+        case 1:
+        case 6:
+            return aho_ ? static_cast<int32_t>(LVelm::Valor_Numerico(aho_->AHO_CLIE)) : 0;
         default:
-            // The contribution and deposit account records are not part of this program yet.
             return 0;
     }
 }

@@ -25,6 +25,8 @@
 #include "core/ui/listas.h"
 #include "core/ui/navegacion.h"
 #include "customers/tconcli.h"
+#include "deposits/tconaho.h"
+#include "deposits/tconing.h"
 #include "forms/dialogs.h"
 #include "loans/tconpge.h"
 #include "loans/tconpre.h"
@@ -149,6 +151,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Fdata.Rows(10);
     Fdata.Cols(2);
     Conecta_Prestamos();
+    Conecta_Cuentas();
     Conecta_Autorizacion();
 }
 
@@ -162,6 +165,7 @@ void Fcamenu::Form_Load() {
         trabajaViaSmartPhone_procesado = false;
         Ubica_Campos_Cuenta();
         FdataP_Inicia();
+        Fdata_Inicia();
         Caption(Caption() + "  (" + Sesion::Titulo_Sesion + ")");
         Busca_Datos_Cajero();
 

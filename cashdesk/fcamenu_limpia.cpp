@@ -51,6 +51,7 @@ void Fcamenu::Limpia_Campos_Ingreso() {
         ultpag.Text("");
         ultlin.Text("");
         ordenp.Text("");
+        Limpia_Panel_Cuenta();
         idesuc.Text(Sesion::Identificador_Sucursal);
         if (PanelCliente.Tag().empty() && (idedis.Visible() || idecue.Visible())) {
             if (idedis.Visible())

@@ -20,6 +20,7 @@
 #include "vb/convert.h"
 #include "vb/date.h"
 #include "vb/format.h"
+#include "session/modulos.h"
 #include "vb/strings.h"
 
 using caja_int::N;
@@ -234,6 +235,7 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
             Fpres.Visible(false);
             Fserv.Visible(false);
             Modo_Ventana = modo;
+            Tipo_Cuenta = modo == 0 ? "C" : modo == 6 ? "D" : "A";
             Idetip.Text(tipo);
             Limpia_Campos_Ingreso();
             idesuc.Text(Sesion::Identificador_Sucursal);
@@ -339,6 +341,17 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                 }
                 Modo_Ventana = Index;
                 if (Index == 4) Rutinas::Cierra_Formulario("Fcacuad");
+                if (Index == 5) {
+                    // The day's movements are looked at over the deposits frame.
+                    Fingr.Visible(true);
+                    Fpres.Visible(false);
+                    Fserv.Visible(false);
+                    Limpia_Campos_Ingreso();
+                    idesuc.Text(Sesion::Identificador_Sucursal);
+                    Enfoca_Entrada();
+                    Tabche.TabEnabled(1, false);
+                    Pimpr.Visible(false);
+                }
                 auto ventana = forms::Create(nombres[Index]);
                 if (Index == 4) {
                     ventana->Member("CAJACODI", vb::Variant(CAJACODI));
@@ -357,16 +370,30 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                     ventana->Member("CODISUCU", vb::Variant(Sesion::Codigo_Sucursal));
                     ventana->Member("CODIUSUA", vb::Variant(Sesion::Codigo_Usuario));
                     ventana->Member("FechProc", vb::Variant(Fecha_Caja));
+                    ventana->Member("TASATIMO", vb::Variant(Tasa_Cambio));
                 }
                 ventana->Show(forms::vbModal);
                 if (Index == 4 && ventana->HasMember("CUADRADA") && ventana->Member("CUADRADA").ToBool()) {
                     // A balanced cash count ends the teller session.
                     Usuario_Anterior = 0;
                     ControldeTransacciones.clear();
+                    LVelm::Cierra_Ventana(LVelm::Titulo_Telefono(), true);
                     Rutinas::Termina_Sistema(Name());
                 }
+                if (Index == 5 && ventana->HasMember("Accion") && ventana->Member("Accion").ToBool() &&
+                    Regresa_UsuarioAnterior()) {
+                    if (ventana->IsLoaded()) forms::Unload(*ventana);
+                    return;
+                }
                 if (ventana->IsLoaded()) forms::Unload(*ventana);
-                if (Index == 5 || Index == 9) Presenta_Opcion();
+                if (Index == 5) {
+                    Recalcula_Efectivo_Caja();
+                    if (Desglose_EnUso && Recibido_EnUso) Rutinas::Pone_Foco(&idemon[0]);
+                    Presenta_Opcion();
+                } else if (Index == 9) {
+                    Recalcula_Efectivo_Caja();
+                    Bactiva_Click(1);
+                }
                 return;
             }
             default:

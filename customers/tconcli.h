@@ -141,10 +141,16 @@ public:
     bool Cliente_BuscaIde(std::string_view IDENCLIE, int32_t& cod, std::string_view CEDUCLIE = {},
                           int32_t CODIDIST = 0, bool IncluirClientesFuturos = false);
 
+    // The birthday ("cumpleaños", a natural person "F") or anniversary notice
+    // of the customer, today or earlier this month, when the company asks for
+    // it (CUMPCLIE); "" otherwise. False only when the handler left.
+    bool Cliente_Cumple(int32_t cliente, int32_t empresa, std::string& mensaje);
+
     // The customer's position in a company, one fixed-width line per
     // instrument into the list (kind at 3-4, number from 6, key from 101):
-    // his own first, then those where he is a related person. Only loans are
-    // kept by this program; the deposit and investment kinds add nothing.
+    // his own first, then those where he is a related person: contribution
+    // certificates, savings and debit accounts, loans. Investments are not kept
+    // by this program and add nothing.
     // False (list untouched) when the company has no configuration.
     bool Cliente_Datos_Relacion_Empresa(int32_t empresa, int32_t cliente, forms::ListControl& lista,
                                         bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA, bool FIL_SUC_USU);

@@ -7,6 +7,9 @@
 
 #include "vb/variant.h"
 
+namespace ado { class Recordset; }
+namespace forms { class ListControl; class ComboBox; }
+
 namespace deposits {
 
 struct Parametro {
@@ -28,5 +31,18 @@ vb::Variant Fecha_Parametro(const std::string& fecha);
 
 // The output value into `destino` unless the procedure left it Null.
 void Lee_Salida(const vb::Variant& v, double& destino);
+
+}  // namespace deposits
+
+namespace deposits {
+
+// Opens a read: the literal statement, or its parameterised form when the
+// installation asks for parameters. Throws.
+void Abre(ado::Recordset& rs, const std::string& literal, std::string sql, std::string decl, std::string val);
+
+// The related persons of an account or certificate (view `vista`, key column
+// `campo`) as display lines into `lista`, each relation's text taken from `Cpers`.
+void Carga_Relacionados(const std::string& vista, const std::string& campo, int32_t empresa, int32_t codigo,
+                        forms::ListControl& lista, forms::ComboBox& Cpers, const std::string& filtro);
 
 }  // namespace deposits

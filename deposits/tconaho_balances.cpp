@@ -9,19 +9,12 @@
 #include "deposits/procedimiento_int.h"
 #include "vb/error.h"
 
+using deposits::Abre;
 using deposits::Parametro;
 
 namespace {
 
 std::string N(long long v) { return std::to_string(v); }
-
-void Abre(ado::Recordset& rs, const std::string& literal, std::string sql, std::string decl, std::string val) {
-    if (!Sesion::Usa_Parametros) {
-        Rutinas::Acceso_Datos(rs, literal);
-        return;
-    }
-    if (!Rutinas::ACCESO_PARAMETROS(rs, sql, decl, val)) vb::Raise(0);
-}
 
 // The first or the last movement of the account (by code).
 bool Movimiento(const char* nombre, int32_t empresa, int32_t cuenta, bool ultimo, std::string& fecha) {

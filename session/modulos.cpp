@@ -226,10 +226,12 @@ void Ejecuta_Auditoria() {
     });
 }
 
+std::string Titulo_Telefono() { return Ajuste("DORVAN_TELEFONO_TITULO", "Banca Telefónica.- Sistema Dorvanesco"); }
+
 void Ejecuta_Modulo_Telefono(int32_t empresa, int32_t sucursal, int32_t usuario, int32_t cajero, int32_t caja,
                              int32_t cierre, std::string_view reporte1, std::string_view reporte2,
                              std::string_view reporte3, std::string_view reporte4) {
-    const std::string titulo = Ajuste("DORVAN_TELEFONO_TITULO", "Banca Telefónica.- Sistema Dorvanesco");
+    const std::string titulo = Titulo_Telefono();
     const std::string programa = Ajuste("DORVAN_TELEFONO", "dorvan-telefono");
     Rutinas::Sin_Reporte([&] {
         if (Activa_Ventana(titulo, true)) return;

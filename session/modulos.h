@@ -47,6 +47,9 @@ void Ejecuta_Modulo_Telefono(int32_t empresa, int32_t sucursal, int32_t usuario,
                              int32_t cierre, std::string_view reporte1, std::string_view reporte2,
                              std::string_view reporte3, std::string_view reporte4);
 
+// The window title of the telephone-banking tool (DORVAN_TELEFONO_TITULO).
+std::string Titulo_Telefono();
+
 // −1 when a top-level window with that title (extended by " (<company>)"
 // unless `exacto`; surrounding blanks removed) is open; it is brought forward.
 bool Activa_Ventana(std::string_view titulo, bool exacto);

@@ -659,6 +659,15 @@ CREATE TABLE CA_STDE (
     CANTAUTO FLOAT NULL DEFAULT 0
 );
 
+-- Payment orders of a savings account or a certificate ("A" active).
+CREATE TABLE CA_ORPA (
+    CODIORPA INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    CODIAHOR INT NULL,
+    CODICERT INT NULL,
+    ESTAORDE VARCHAR(1) NULL
+);
+
 -- Client-assignment processes waiting at the cash desk (the in-transit window
 -- enables its "Procesar asignaciones" button while one is processed, "P").
 CREATE TABLE CA_ASIG (

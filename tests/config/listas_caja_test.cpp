@@ -51,9 +51,9 @@ std::string Arbol(const forms::TreeView& t) {
 // Savings types: 5 has no passbook kind, 1 is shared by 2, 3 has its own
 // kind, 4 is an electronic card and stays out.
 void Prepara_Ahorros(Entorno& e) {
-    e.Asegura_Tabla("AH_TIPO", "CODIEMPR INT, CODITIPO INT, DESCTIPO VARCHAR(60), TARJELEC SMALLINT");
-    e.srv.Exec("INSERT INTO AH_TIPO VALUES (1, 1, 'Ahorro normal', 0), (1, 2, 'Ahorro infantil', NULL), "
-               "(1, 3, 'Navideño', 0), (1, 4, 'Tarjeta', 1), (1, 5, 'Sin clase', 0), (2, 9, 'Otra', 0)");
+    fixture::Inserta_Con_Codigos(e.srv, "AH_TIPO", "CODIEMPR, CODITIPO, DESCTIPO, TARJELEC",
+                                 "(1, 1, 'Ahorro normal', 0), (1, 2, 'Ahorro infantil', NULL), (1, 3, 'Navideño', 0), "
+                                 "(1, 4, 'Tarjeta', 1), (1, 5, 'Sin clase', 0), (2, 9, 'Otra', 0)");
     e.srv.Exec("INSERT INTO AH_LITI (CODIEMPR, CODITIPO, DESCLITI, CODIORIG) VALUES (1, 1, 'Libreta general', NULL), "
                "(1, 2, 'x', 1), (1, 3, 'Libreta navidad', NULL), (1, 4, 'Tarjetas', NULL)");
     e.srv.Exec("INSERT INTO AH_LISE VALUES (1, 2, 1, 1000, 1999, 1050), (1, 7, 1, 1, 2, 3)");
@@ -130,8 +130,8 @@ TEST(Libretas, RangosDeUnaSucursal) {
 
 TEST(Libretas, ClasesDeAportacionYSusRangos) {
     ConVentana e;
-    e.Asegura_Tabla("CE_TIPO", "CODIEMPR INT, CODITIPO INT, DESCTIPO VARCHAR(60)");
-    e.srv.Exec("INSERT INTO CE_TIPO VALUES (1, 1, 'Aporte'), (1, 2, 'Aporte extra'), (1, 3, 'Aporte viejo')");
+    fixture::Inserta_Con_Codigos(e.srv, "CE_TIPO", "CODIEMPR, CODITIPO, DESCTIPO",
+                                 "(1, 1, 'Aporte'), (1, 2, 'Aporte extra'), (1, 3, 'Aporte viejo')");
     e.srv.Exec("INSERT INTO CE_LITI (CODIEMPR, CODITIPO, DESCLITI, CODIORIG) VALUES (1, 1, 'Libreta de aportes', "
                "NULL), (1, 2, 'y', 1)");
     e.srv.Exec("INSERT INTO CE_LISE VALUES (1, 2, 1, 10, 20, 15)");

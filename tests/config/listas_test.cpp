@@ -104,12 +104,13 @@ TEST(Listas, ConceptosDeTransaccion) {
     ConVentana e;
     e.Asegura_Tabla("CM_TITR", "CODITITR VARCHAR(10) PRIMARY KEY, DESCTITR VARCHAR(60)");
     e.Asegura_Tabla("GE_CONC", "CODICONC INT PRIMARY KEY, IDENCONC VARCHAR(10), DESCCONC VARCHAR(60)");
-    e.Asegura_Tabla("AH_CUEN", "CODIAHOR INT PRIMARY KEY, IDENAHOR VARCHAR(20)");
     e.srv.Exec("INSERT INTO CM_TITR VALUES ('TR', 'Transferencia'), ('PG', 'Pago')");
     e.srv.Exec("SET IDENTITY_INSERT GE_CONC ON\n"
                "INSERT INTO GE_CONC (CODIEMPR, CODICONC, IDENCONC, DESCCONC) VALUES (1, 10, 'C10', 'Retiro'), (1, 20, 'C20', 'Depósito')\n"
                "SET IDENTITY_INSERT GE_CONC OFF");
-    e.srv.Exec("INSERT INTO AH_CUEN (CODIAHOR, IDENAHOR) VALUES (5, '1001')");
+    e.srv.Exec("SET IDENTITY_INSERT AH_CUEN ON\n"
+               "INSERT INTO AH_CUEN (CODIEMPR, CODIAHOR, IDENAHOR) VALUES (1, 5, '1001')\n"
+               "SET IDENTITY_INSERT AH_CUEN OFF");
     e.srv.Exec("INSERT INTO CM_COTR VALUES (1, 'TR', 10, 20, 5), (1, 'PG', 20, 10, 0), (2, 'TR', 10, 10, 0)");
     TConCon con;
     auto& v = e.f->Vista;

@@ -1,0 +1,280 @@
+// The teller's account boxes: an account typed as a teller types it loads
+// into the information panel with its holders and balances, or is refused
+// with the window's message; the holders are stepped through; the windows
+// of the panel are opened by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cajero_entorno.h"
+#include "cashdesk/fcamenu.h"
+#include "core/data/sesion.h"
+#include "core/identity/identidad.h"
+#include "core/text/textos.h"
+#include "forms/constants.h"
+#include "forms/form.h"
+#include "forms/user.h"
+#include "support/sesion_prueba.h"
+
+namespace {
+
+// The ten-digit account number of branch 001 and a sequence, check digit included.
+std::string Cuenta(const std::string& secuencia) {
+    const std::string base = "001" + std::string(6 - secuencia.size(), '0') + secuencia;
+    return base + Rutinas::Digito_Verificador(base, 0);
+}
+
+class Cuentas : public ::testing::Test {
+protected:
+    fixture::TestServer srv;
+    fixture::SesionPrueba sesion{srv, true};
+    std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
+    std::shared_ptr<Fcamenu> f;
+    size_t vistos = 0;
+
+    // Messages shown since the last call.
+    std::vector<std::string> Nuevos() {
+        std::vector<std::string> t = usuario->messageTexts();
+        std::vector<std::string> nuevos(t.begin() + static_cast<std::ptrdiff_t>(vistos), t.end());
+        vistos = t.size();
+        return nuevos;
+    }
+
+    void SetUp() override {
+        prueba_caja::Prepara_Cajero(srv);
+        srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, CEDUCLIE) "
+                 "VALUES ('0001', 'Juan', 'Pérez', 'Gil', '001-0000001-1')\n"
+                 "INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, RNCCLIE) "
+                 "VALUES ('0002', 'Rosa', 'Díaz', '', '101-00001-2')\n"
+                 "INSERT INTO PR_OFNE (CODIEMPR, IDENOFNE, DESCOFNE) VALUES (1, 'O1', 'Marta Oficial')\n"
+                 "INSERT INTO AH_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Ahorro Corriente')\n"
+                 "INSERT INTO CE_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Aportación Ordinaria')");
+        Sesion::Tipo_Sistema = 0;
+    }
+    void TearDown() override {
+        if (f && f->IsLoaded()) forms::Unload(*f);
+    }
+    // A savings account of customer 1 with its balances and the columns given.
+    void Ahorro(const std::string& secuencia, const std::string& columnas = "", const std::string& valores = "") {
+        srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODISUCU, CODICLIE, IDENAHOR, ESTAAHOR, TIPOCUEN, CODITIPO, "
+                 "BALAACTU, BALATRAN, BALAPIGN, CODIEJEC" + columnas + ") VALUES (1, 1, 1, '" + Cuenta(secuencia) +
+                 "', 'A', 'A', 1, 1500, 200, 300, 1" + valores + ")");
+    }
+    void Abre(int16_t modo) {
+        f = forms::New<Fcamenu>();
+        f->Show();
+        f->Bactiva[modo].Visible(true);  // contributions are offered on 14-digit systems only
+        f->Bactiva_Click(modo);
+    }
+    // Branch and account typed, then Enter in the branch box.
+    void Teclea(const std::string& secuencia) {
+        f->idesuc.Text("001");
+        f->idecue.Text(secuencia);
+        int16_t enter = 13;
+        f->idesuc.KeyPress(enter);
+    }
+};
+
+TEST_F(Cuentas, ASavingsAccountTypedWithoutItsCheckDigitFillsThePanel) {
+    Ahorro("25", ", AHORIDBC", ", 'DO12 0001'");
+    srv.Exec("UPDATE CA_CAJA SET IMPRAHID = 'HP'");
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS) VALUES (1, 1, 2, 'C')\n"
+             "INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS, PORCBENE) VALUES (1, 1, 2, 'B', 50)");
+    Abre(1);
+    Teclea("25");
+
+    EXPECT_EQ(f->idesuc.Text(), "001");
+    EXPECT_EQ(f->idecue.Text(), "000025");
+    EXPECT_EQ(f->digver.Text(), Cuenta("25").substr(9));
+    ASSERT_TRUE(f->PanelClie.Visible());
+    EXPECT_EQ(f->Cliente_Cuenta, 1);
+    EXPECT_EQ(f->Cliente_Operacion(), 1);
+    EXPECT_EQ(f->Estado_Cuenta, "A");
+    EXPECT_DOUBLE_EQ(f->Balance_Total, 1500);
+    EXPECT_DOUBLE_EQ(f->Balance_Disponible, 1000);
+    const char* esperado[] = {"Juan Pérez Gil", " Céd- 001-0000001-1", "1,500.00", "200.00", "300.00",
+                              "1,000.00",       "",                     "Ahorro Corriente", "", "Marta Oficial"};
+    for (int32_t fila = 0; fila < 10; ++fila) EXPECT_EQ(f->Fdata.TextMatrix(fila, 1), esperado[fila]) << fila;
+    EXPECT_EQ(f->Fdata.TextMatrix(5, 0), "Disponible:");
+    // The beneficiary stays out of the holders; the co-owner is listed with its relation.
+    ASSERT_EQ(f->Lclie.ListCount(), 1);
+    EXPECT_EQ(LVelm::Subcadena(f->Lclie.List(0), 41, 14), "C- Propietaria");
+    EXPECT_EQ(LVelm::Subcadena(f->Lclie.List(0), 81, 10, true), "2");
+    EXPECT_TRUE(f->Nav[1].Visible());
+    // The standardised identifier can be printed at a box that has a printer for it.
+    EXPECT_TRUE(f->Btran[1].Visible());
+    EXPECT_EQ(f->Btran[1].Caption(), "Imprimir Id estandarizado");
+    EXPECT_EQ(f->Btran[1].Tag(), "1");
+    EXPECT_TRUE(Nuevos().empty());
+
+    // Any change to the number hides the panel again.
+    f->idecue.Text("000026");
+    EXPECT_FALSE(f->PanelClie.Visible());
+}
+
+TEST_F(Cuentas, AccountsTheFrameRefusesSayWhy) {
+    struct Caso {
+        const char* caso;
+        int16_t modo;
+        const char* cambios;  // of the stored account
+        const char* secuencia;
+        const char* mensaje;  // "" : refused without a message
+    };
+    const Caso casos[] = {
+        {"no existe", 1, "", "99", ""},
+        {"cancelada", 1, "ESTAAHOR = 'C'", "25", "Cuenta de ahorros en estado cancelada"},
+        {"débito cancelada", 6, "ESTAAHOR = 'C', TIPOCUEN = 'D'", "25", "Cuenta de débito en estado cancelada"},
+        {"moneda que la caja no maneja", 1, "CODITIMO = 2", "25", "Cuenta de ahorros en moneda no permitida por caja."},
+        {"cuenta de débito en modo de ahorros", 1, "TIPOCUEN = 'D'", "25", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        srv.Exec("DELETE FROM AH_CUEN");
+        srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, IDENAHOR, ESTAAHOR, TIPOCUEN, BALAACTU) VALUES (1, 1, '" +
+                 Cuenta("25") + "', 'A', 'A', 100)");
+        if (*c.cambios) srv.Exec(std::string("UPDATE AH_CUEN SET ") + c.cambios);
+        Nuevos();
+        Abre(c.modo);
+        Teclea(c.secuencia);
+        EXPECT_FALSE(f->PanelClie.Visible());
+        EXPECT_EQ(f->Fdata.TextMatrix(0, 1), "");
+        const std::vector<std::string> m = Nuevos();
+        if (*c.mensaje) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0], c.mensaje);
+        } else {
+            EXPECT_TRUE(m.empty());
+        }
+        forms::Unload(*f);
+    }
+}
+
+TEST_F(Cuentas, ACertificateShowsWhatIsLeftAfterTransitPledgesAndLoans) {
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE, IDENCERT, ESTACERT, CODITIPO, BALAACTU, BALATRAN, BALAPIGN, "
+             "AUTOUNIF) VALUES (1, 2, '" + Cuenta("7") + "', 'A', 1, 800, 0, 100, 1)\n"
+             "INSERT INTO CE_CERT (CODIEMPR, CODICLIE, IDENCERT, ESTACERT) VALUES (1, 2, '" + Cuenta("8") + "', 'C')");
+    Abre(0);
+    Teclea("7");
+    ASSERT_TRUE(f->PanelClie.Visible());
+    EXPECT_EQ(f->Tipo_Cuenta, "C");
+    EXPECT_EQ(f->Cliente_Cuenta, 2);
+    EXPECT_EQ(f->Cliente_Operacion(), 2);
+    EXPECT_EQ(f->Fdata.TextMatrix(1, 1), "RNC- 101-00001-2");
+    EXPECT_EQ(f->Fdata.TextMatrix(5, 1), "700.00");
+    EXPECT_EQ(f->Fdata.TextMatrix(7, 1), "Aportación Ordinaria");
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{"La cuenta es Mancomunada"});
+
+    Teclea("8");
+    EXPECT_FALSE(f->PanelClie.Visible());
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{"Cuenta de aportaciones está en estado cancelada"});
+}
+
+TEST_F(Cuentas, APassbookNumberIsResolvedBeforeTheLookup) {
+    Ahorro("25");
+    srv.Exec("INSERT INTO AH_LIBR (CODIAHOR, IDENLIBR, ESTALIBR) VALUES (1, 'LB-1', 'A')\n"
+             "INSERT INTO AH_LIBR (CODIAHOR, IDENLIBR, ESTALIBR) VALUES (1, 'LB-0', 'I')\n"
+             "UPDATE CA_CAJA SET BARRLIBR = 1");
+    Abre(1);
+    struct Caso {
+        const char* libreta;
+        bool cargada;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"LB-1", true, ""},
+        {"LB-0", false, "La libreta no está activa"},
+        {"LB-9'", false, "El número de libreta no existe"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.libreta);
+        Nuevos();
+        f->Limpia_Panel_Cuenta();
+        f->Presenta_Idenahor(false);
+        f->numlib.Text(c.libreta);
+        int16_t enter = 13;
+        f->idesuc.KeyPress(enter);
+        EXPECT_EQ(f->PanelClie.Visible(), c.cargada);
+        const std::vector<std::string> m = Nuevos();
+        if (*c.mensaje) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0], c.mensaje);
+        } else {
+            EXPECT_TRUE(m.empty());
+        }
+    }
+}
+
+TEST_F(Cuentas, TheHolderButtonsStepFromTheOwnerThroughTheHolders) {
+    Ahorro("25");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2) VALUES ('0003', 'Luis', 'Mota', '')\n"
+             "INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS) VALUES (1, 1, 2, 'C')\n"
+             "INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS) VALUES (1, 1, 3, 'A')");
+    Abre(1);
+    Teclea("25");
+    ASSERT_EQ(f->Lclie.ListCount(), 2);
+    struct Paso {
+        int16_t boton;
+        const char* cliente;
+        const char* relacion;
+    };
+    const Paso pasos[] = {
+        {1, "Rosa Díaz ", "Co-Propietario"}, {1, "Luis Mota ", "Autorizada"}, {1, "Luis Mota ", "Autorizada"},
+        {0, "Rosa Díaz ", "Co-Propietario"}, {0, "Juan Pérez Gil", "Propietario"},
+    };
+    for (const Paso& p : pasos) {
+        usuario->click(f->Nav[p.boton]);
+        EXPECT_EQ(f->Fdata.TextMatrix(0, 1), p.cliente);
+        EXPECT_EQ(f->Lpers.Caption(), p.relacion);
+    }
+}
+
+TEST_F(Cuentas, AnActivePaymentOrderCountsWhereTheAccountTakesOrders) {
+    Ahorro("25");
+    Ahorro("26", ", MANEORPA", ", 1");
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE, IDENCERT, ESTACERT) VALUES (1, 1, '" + Cuenta("7") + "', 'A')\n"
+             "INSERT INTO CA_ORPA (CODIEMPR, CODIAHOR, ESTAORDE) VALUES (1, 1, 'A')\n"
+             "INSERT INTO CA_ORPA (CODIEMPR, CODIAHOR, ESTAORDE) VALUES (1, 2, 'A')\n"
+             "INSERT INTO CA_ORPA (CODIEMPR, CODICERT, ESTAORDE) VALUES (1, 1, 'A')");
+    const struct {
+        int16_t modo;
+        const char* secuencia;
+        int16_t orden;
+    } casos[] = {{1, "25", 0}, {1, "26", 1}, {0, "7", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.secuencia);
+        Abre(c.modo);
+        Teclea(c.secuencia);
+        ASSERT_TRUE(f->PanelClie.Visible());
+        EXPECT_EQ(f->Orden_Pago_Activa, c.orden);
+        forms::Unload(*f);
+    }
+}
+
+TEST(Cuentas_Identificacion, TheNumbersAreJoinedWithTheirLabels) {
+    struct Caso {
+        const char* cedula;
+        const char* rnc;
+        const char* pasaporte;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"001-0000001-1", "101-00001-2", "", "RNC- 101-00001-2 =>  Céd- 001-0000001-1"},
+        {"001-0000001-1", "", "", " Céd- 001-0000001-1"},
+        {"___-_______-_", "", "P123", " Pas- P123"},
+        {"", "", "", ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Fcamenu::Formato_Identificacion(c.cedula, c.rnc, c.pasaporte), c.texto);
+}
+
+TEST_F(Cuentas, TheAccountSearchIsAWindowOfItsOwn) {
+    Abre(1);
+    usuario->answer(forms::vbYes);  // the handler's "Cancelar ?": leave
+    usuario->click(f->SSCommand1);
+    const std::vector<std::string> m = Nuevos();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("La ventana 'Fahcons' no existe en este programa"), std::string::npos);
+}
+
+}  // namespace
