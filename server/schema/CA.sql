@@ -787,3 +787,8 @@ CREATE TABLE CA_BOTI (
     TIPOMOVI VARCHAR(10) NULL,
     TIPIFICA VARCHAR(15) NULL
 );
+
+-- The cash transaction of a loan activity and the in-transit items of a
+-- register are looked up once per payment of a group collection.
+CREATE INDEX IX_CA_TRAN_ORIG ON CA_TRAN (CODIORIG, CODIPRES);
+CREATE INDEX IX_CA_RELA_REGI ON CA_RELA (CODIREGI, ESTARELA);
