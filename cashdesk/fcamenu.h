@@ -103,6 +103,10 @@ public:
     CtrNumer monche{this, "monche"};
     forms::TextBox nomben{this, "nomben"};
     forms::TextBox nomgir{this, "nomgir"};
+    // The cheque's entity: identifier and number; the Tag of 0 keeps its
+    // CODIENTI, the Tag of 1 the internal flag a cheque service asks for.
+    forms::ControlArray<forms::TextBox> ideent{this, "ideent", 2};
+    forms::CommandButton Benti{this, "Benti"};
     forms::Panel Pimpr{this, "Pimpr"};
 
     // ---- Loans frame
@@ -193,6 +197,11 @@ public:
     forms::ListBox Lcheq{this, "Lcheq"};
     forms::ListBox Ltarj{this, "Ltarj"};
     forms::ListBox Ldepo{this, "Ldepo"};
+    // The transfer tab: deposit date, the institution's bank account, amount.
+    CtrFecha FechDepo{this, "FechDepo"};
+    forms::ComboBox cbxCuenDepo{this, "cbxCuenDepo"};
+    forms::TextBox txtMontDepo{this, "txtMontDepo"};
+    forms::CommandButton Bcuen{this, "Bcuen"};
     CtrNumer monser{this, "monser"};
     forms::ControlArray<forms::TextBox> CANTCHEQ{this, "CANTCHEQ", 2};  // cheques without detail: count, amount
     forms::TextBox tarjet{this, "tarjet"};
@@ -252,6 +261,7 @@ public:
     int16_t Indice_Modifica[2] = {-1, -1};
     int16_t Indice_ModificaTarjeta = -1;
     int16_t Indice_ModificaCheque = -1;
+    int16_t Indice_ModificaTransferencia = -1;
     // The box takes cheques without detail, with this entity and origin.
     bool Cheques_Sin_Detalle = false;
     int32_t Entidad_Cheque = 0, Procedencia_Cheque = 0;
@@ -319,6 +329,8 @@ public:
 
     // ---- Clearing and closing (fcamenu_limpia.cpp)
     void Blimpia_Click();
+    // Forgets the in-transit relation and the withheld charges; closes the linked-employees window.
+    void Olvida_Relacion_Cargos();
     void Limpia_Campos_Ingreso();
     vb::Variant Limpia_Promocion();
 
@@ -340,6 +352,11 @@ public:
     // The difference that raises `total` to a multiple of `unidad`; 0 without a rounding concept.
     double RedondeaMontoRecibo2(double total, double unidad);
     double RedondeaMontoRecibo23(double& diferencia);
+    // The loan receipt's rounding: computed only, or added to the charges
+    // and paid in non-significant coins.
+    void RedondeaMontoRecibo1(bool solo_calcula, double& diferencia);
+    // Keeps the rounding difference in the loan charges while the total changes.
+    void Ltotope_Change();
     double Unidad_Redondeo();
     bool Panel_EnUso(int16_t Index) const;
 
@@ -350,6 +367,14 @@ public:
     void Calcula_Total_Transferencia();
     void Ltarj_DblClick();
     void Ltarj_KeyDown(int16_t& KeyCode, int16_t Shift);
+    // The bank accounts the user may take transfers into, in the operation's currency.
+    void cargaCuentasBanco();
+    void cbxCuenDepo_Click();
+    void Bcuen_Click();
+    // Enter in a transfer box: every check, then the line added or replaced.
+    void Ingresa_Transferencia();
+    void Ldepo_DblClick();
+    void Ldepo_KeyDown(int16_t& KeyCode, int16_t Shift);
 
     // ---- Cheques in the breakdown (fcamenu_cheques.cpp)
     vb::Variant Busca_CuentaTransito_Interna(int32_t moneda);
@@ -361,6 +386,19 @@ public:
     void Genera_Lineas_Cheque();
     void Lcheq_KeyDown(int16_t& KeyCode, int16_t Shift);
     static void Anula_Tecla_Signo(int16_t& KeyAscii);
+    // Cheques may be taken from the customer of the operation.
+    bool Verifica_BloqCk();
+    // Enter in a cheque box: every check, then the line added or replaced.
+    void Ingresa_Cheque();
+    void Lcheq_DblClick();
+    void Lcheq_Click();
+    void Benti_Click();
+    void Tabche_Click(int16_t tab_anterior);
+    // Adds the movement's received cheques to the drawer's totals: in transit
+    // (internal or external) or not, with their counts.
+    // `mech` is the company's CEMP_MECH (external cheques held in transit).
+    void Evalua_Cheque(int32_t CODICMOV, double MONTCHEQ, int16_t mech, double& en_transito, double& sin_transito, double& internos,
+                       double& externos, int32_t& cantidad_transito, int32_t& cantidad_sin_transito);
 
     // ---- Drawer and box limits (fcamenu_limites.cpp)
     void Recalcula_Efectivo_Caja();
@@ -370,6 +408,8 @@ public:
 
     // ---- OK, movement header and box movements (fcamenu_ok.cpp)
     void Bok_Click();
+    // Cancels the transaction in progress, steps back in the mode, or leaves.
+    void BSalida_Click();
     void Llena_Datos_Caja(int32_t numero_documento, int32_t origen, const std::string& tipo);
     void Recalcula_Efectivo_Caja2();
     bool ValidaEstadoSolicitud(std::string& NOMBUSUA, std::string& FechMovi);
@@ -706,6 +746,13 @@ public:
     void VinculadoFocus();
     void Limpia_Tarjeta();
 
+    // ---- The accumulated payment of a customer (fcamenu_acumulado.cpp): the
+    // breakdown window holding it while open, else null; the transaction on
+    // screen takes its payment from it, and what a posting used is deducted.
+    std::shared_ptr<forms::Form> Desglose_Acumulado;
+    void Usar_Acumulado(int16_t origen);
+    void Actualiza_Desglose_Restante();
+
     TConCaj& Caja();
 
 protected:
@@ -716,6 +763,8 @@ protected:
 private:
     void Activacion();
     void Conecta_Desglose();  // the events of the breakdown area and the OK button
+    void Conecta_Cheques();   // the events of the cheque tab
+    void Conecta_Transferencias();  // the events of the transfer tab
     void Mueve_Linea(int16_t Index, int16_t& KeyCode);
     void Abandona();  // switch back to the previous user, or unload
     void Ccaja_Click();

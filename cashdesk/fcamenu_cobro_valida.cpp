@@ -102,15 +102,6 @@ bool Fcamenu::Cuotas_Sucesivas_Valida() {
     return recorre(true);
 }
 
-void Fcamenu::Evalua_AbonoCuota() {
-    Rutinas::Sin_Reporte([&] {
-        TConCon cfg;
-        int32_t e = Sesion::Codigo_Empresa;
-        cfg.Config_Emp_Busca(e);
-        Abono_Cuota = (U_USAR && U_PINT != 0) ? 1 : cfg.CEMP_ABCU;
-    });
-}
-
 // True when the loan payment must stop here for the supervisor's approval.
 bool Fcamenu::PanelAuto_PresentaPr(const std::string& tipo, int32_t cantidad) {
     Tipo_Solicitud.clear();

@@ -440,6 +440,11 @@ void Fcamenu::Ordena_Lista_Moneda(int16_t Index) {
 
 void Fcamenu::Auto_Genera_Distribucion(int16_t Index) {
     Rutinas::Protege("Auto_Genera_Distribucion", [&] {
+        if (Index == 0 && Desglose_Acumulado) {
+            // The customer's accumulated payment pays the received cash.
+            Usar_Acumulado(1);
+            return;
+        }
         double monto = Rutinas::Redondea(Lee(Ltotdevo));
         if (monto == 0 && LeeR(Ltotope) > 0) monto = LeeR(Ltotope);
         if (monto == 0) return;
@@ -581,9 +586,69 @@ double Fcamenu::RedondeaMontoRecibo2(double total, double unidad) {
 
 double Fcamenu::RedondeaMontoRecibo23(double& diferencia) {
     diferencia = 0;
-    if (Proceso_Lote || Concepto_Redondeo <= 0 || NoRedondear.Value() == 1) return 0;
+    if (Proceso_Lote || Concepto_Redondeo <= 0 || noredo.Value() == 1) return 0;
     diferencia = RedondeaMontoRecibo2(vb::Val(vb::Format(vb::Variant(Total_Operacion), "####0.00")), Unidad_Redondeo());
     return diferencia;
+}
+
+void Fcamenu::RedondeaMontoRecibo1(bool solo_calcula, double& diferencia) {
+    diferencia = 0;
+    Rutinas::Protege("RedondeaMontoRecibo1", [&] {
+        if (Proceso_Lote || Concepto_Redondeo < 1 || noredo.Value() == 1) return;
+        const double unidad = Unidad_Redondeo();
+        if (Calculando) return;
+        const double d = RedondeaMontoRecibo2(vb::Val(vb::Format(vb::Variant(Lee(Ltotope)), "####0.00")), unidad);
+        const double tarjetas = LeeR(Ltottar), operacion = LeeR(Ltotope);
+        if (tarjetas > 0 || vb::Val(tiptar.Text()) > 0) {
+            // What a card pays is charged exactly; no rounding on top of it.
+            if (tarjetas >= operacion || Rutinas::Redondea(tarjetas + d) == operacion) return;
+        }
+        if (!(d > 0 && d < unidad)) return;
+        if (solo_calcula) {
+            diferencia = d;
+            return;
+        }
+        Elimina_Dist_NoSignificativa();
+        Cargo_Redondeo = d;
+        Lcargo.Text(Rutinas::Blanco_Si_Cero(
+            vb::Variant(Rutinas::Redondea(Rutinas::Redondea(Cargo_Cuotas + Monto_Cargos_Lista) + d))));
+        // The difference is smaller than the unit: it is paid in non-significant coins.
+        Auto_Genera_Distribucion2(d);
+        Aplica_Anticipo_Prestamo(true, false);
+        diferencia = d;
+        // Marked as the rounding, so that the total's change handler can take it out again.
+        Lcargo.Tag(Rutinas::Como_Texto(vb::Variant(d)));
+        Ltotope_Change();
+    });
+}
+
+void Fcamenu::Ltotope_Change() {
+    if (Ltotope.Tag() == "*") return;
+    Rutinas::Protege("Ltotope_Change", [&] {
+        if (Modo_Ventana == 2 && !Transito_Elegido && mondis.Tag() != "*" && Panel_EnUso(0)) {
+            const double propio = Rutinas::Redondea(Cargo_Cuotas + Monto_Cargos_Lista);
+            const double anterior = vb::Val(Lcargo.Tag());
+            if (anterior > 0) {
+                // The difference added last time goes first, never below the loan's own charges.
+                Ltotope.Tag("*");
+                double cargo = Rutinas::Redondea(Rutinas::Valor_Decimal(Lcargo.Text(), true) - anterior);
+                if (cargo < propio) cargo = propio;
+                Lcargo.Text(cargo < 0 ? std::string() : Rutinas::Blanco_Si_Cero(vb::Variant(cargo)));
+                Calcula_TotalP();
+                Ltotope.Tag("");
+                Lcargo.Tag("0");
+            }
+            double d = 0;
+            if (noredo.Value() != 1) RedondeaMontoRecibo1(true, d);
+            Ltotope.Tag("*");
+            Lcargo.Tag(Rutinas::Como_Texto(vb::Variant(d)));
+            Lcargo.Text(Rutinas::Blanco_Si_Cero(
+                vb::Variant(Rutinas::Redondea(Rutinas::Valor_Decimal(Lcargo.Text(), true) + d))));
+            Calcula_TotalP();
+            Ltotope.Tag("");
+        }
+        Calcula_Totales(true);
+    });
 }
 
 void Fcamenu::Conecta_Desglose() {
@@ -609,7 +674,9 @@ void Fcamenu::Conecta_Desglose() {
                             &Ltottar, &Ltotdep, &TotalCaja})
         l->Caption("0.00");
     Ldevo.Caption("A Devolver :");
+    Ltotope.Change = [this] { Ltotope_Change(); };
     Bok.Click = [this] { Bok_Click(); };
+    BSalida.Click = [this] { BSalida_Click(); };
     tarjet.MaxLength(16);
     aproba.MaxLength(10);
     tiptar.MaxLength(20);
@@ -630,6 +697,8 @@ void Fcamenu::Conecta_Desglose() {
     }
     Ltarj.DblClick = [this] { Ltarj_DblClick(); };
     Ltarj.KeyDown = [this](int16_t& k, int16_t s) { Ltarj_KeyDown(k, s); };
+    Conecta_Cheques();
+    Conecta_Transferencias();
 }
 
 void Fcamenu::Mueve_Linea(int16_t Index, int16_t& KeyCode) {

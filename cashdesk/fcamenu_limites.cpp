@@ -77,17 +77,21 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
         double entra = 0, sale = 0, fondo = 0, servicios = 0, tarjetas = 0;
         std::map<std::string, int32_t> cuenta;
         struct Detalle {
-            double efectivo, tarjetas;
+            double efectivo, tarjetas, cheques;
         };
+        double en_transito = 0, sin_transito = 0, internos = 0, externos = 0;
+        int32_t cantidad_transito = 0, cantidad_sin_transito = 0;
         std::map<int64_t, Detalle> detalle;
         {
             ado::Recordset d = catalogs::Abre(
                 "SELECT ISNULL(D.CODICMOV,0) AS CODICMOV, ISNULL(D.MONTEFEC,0) AS MONTEFEC, ISNULL(D.MONTTARJ,0) AS "
-                "MONTTARJ FROM CA_CDEM D INNER JOIN CA_CMOV M ON M.CODICMOV = D.CODICMOV WHERE M.CODIEMPR = " +
+                "MONTTARJ, ISNULL(D.MONTCHEQ,0) AS MONTCHEQ FROM CA_CDEM D INNER JOIN CA_CMOV M ON M.CODICMOV = "
+                "D.CODICMOV WHERE M.CODIEMPR = " +
                 N(Sesion::Codigo_Empresa));
             while (!d.Eof()) {
                 detalle[static_cast<int64_t>(LVelm::Valor_Numerico(d("CODICMOV").Value()))] = {
-                    LVelm::Valor_Numerico(d("MONTEFEC").Value()), LVelm::Valor_Numerico(d("MONTTARJ").Value())};
+                    LVelm::Valor_Numerico(d("MONTEFEC").Value()), LVelm::Valor_Numerico(d("MONTTARJ").Value()),
+                    LVelm::Valor_Numerico(d("MONTCHEQ").Value())};
                 d.MoveNext();
             }
             catalogs::Cierra(d);
@@ -104,6 +108,11 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
                 continue;
             }
             const double ef = it->second.efectivo;
+            const int32_t movimiento = static_cast<int32_t>(it->first);
+            auto cheques = [&] {
+                Evalua_Cheque(movimiento, it->second.cheques, cfg.CEMP_MECH, en_transito, sin_transito, internos,
+                              externos, cantidad_transito, cantidad_sin_transito);
+            };
             auto suma = [](double& t, double v) { t = Rutinas::Redondea(t + v); };
             auto deposito = [&] {
                 if (ef < 0) suma(sale, -ef);
@@ -111,18 +120,21 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
             };
             if (tipo == "SC_R") {
                 suma(entra, ef);
+                cheques();
                 ++cuenta["CACA"];
             } else if (tipo == "SC_E") {
                 suma(sale, ef);
                 ++cuenta["CACA"];
             } else if (area == "AP" && op == "DE") {
                 deposito();
+                cheques();
                 ++cuenta["DEAP"];
             } else if (area == "AP" && op == "RE") {
                 suma(sale, ef);
                 ++cuenta["REAP"];
             } else if (area == "AH" && op == "DE") {
                 deposito();
+                cheques();
                 ++cuenta["DEAH"];
             } else if (area == "AH" && op == "RE") {
                 suma(sale, ef);
@@ -138,16 +150,19 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
                 ++cuenta["RCCA"];
             } else if (area == "PR" && (op == "RI" || op == "NC")) {
                 suma(entra, ef);
+                cheques();
                 suma(tarjetas, it->second.tarjetas);
                 ++cuenta["COPR"];
             } else if ((area == "PR" || area == "FO") && op == "ND") {
                 suma(sale, ef);
             } else if ((area == "PR" || area == "RE") && op == "RV") {
                 suma(entra, ef);
+                cheques();
                 suma(tarjetas, it->second.tarjetas);
                 ++cuenta["RVCO"];
             } else if (area == "FO" && op == "NC") {
                 suma(entra, ef);
+                cheques();
                 suma(tarjetas, it->second.tarjetas);
                 ++cuenta["FOCO"];
             } else if (area == "RE") {
@@ -162,6 +177,7 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
         DatosCaja d;
         if (!caja_->Caja_Busca(Sesion::Codigo_Empresa, caja, d)) Rutinas::Muestra_Mensaje("No se pudo cargar la caja");
         balance = Rutinas::Redondea(fondo + entra - sale);
+        if (sin_transito > 0) balance = Rutinas::Redondea(balance + sin_transito);
         if (tarjetas > 0) balance = Rutinas::Redondea(balance + tarjetas);
         for (auto& fila : ControldeTransacciones) {
             if (static_cast<int32_t>(Rutinas::Lectura_Numero(fila[1])) != moneda) continue;

@@ -68,14 +68,18 @@ void Fcamenu::Limpia_Campos_Ingreso() {
     });
 }
 
+void Fcamenu::Olvida_Relacion_Cargos() {
+    Relacion_Transito.clear();
+    for (double& c : Cargos_Pendientes) c = 0;
+    TConCon cfg;
+    cfg.Nomina_Busca(Sesion::Codigo_Empresa);
+    if (cfg.NOM_VICE == 1 || cfg.NOM_VIAH == 1 || cfg.NOM_VIDE == 1 || cfg.NOM_VIPR == 1 || cfg.NOM_VIIN == 1)
+        Rutinas::Cierra_Formulario("Fnopevi", true);
+}
+
 void Fcamenu::Blimpia_Click() {
     Rutinas::Protege("Blimpia_Click", [&] {
-        Relacion_Transito.clear();
-        for (double& c : Cargos_Pendientes) c = 0;
-        TConCon cfg;
-        cfg.Nomina_Busca(Sesion::Codigo_Empresa);
-        if (cfg.NOM_VICE == 1 || cfg.NOM_VIAH == 1 || cfg.NOM_VIDE == 1 || cfg.NOM_VIPR == 1 || cfg.NOM_VIIN == 1)
-            Rutinas::Cierra_Formulario("Fnopevi", true);
+        Olvida_Relacion_Cargos();
         if (Fingr.Visible()) {
             Limpia_Campos_Ingreso();
             // Each mode's own restrictions: the frame serves contributions, savings and debit.

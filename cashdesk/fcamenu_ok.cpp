@@ -15,7 +15,10 @@
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"
 #include "session/empresa_sucursal.h"
+#include "config/tconcon.h"
+#include "core/ui/listas.h"
 #include "session/inicializa_sistema.h"
+#include "session/termina_sistema.h"
 #include "vb/date.h"
 #include "vb/error.h"
 #include "vb/format.h"
@@ -104,6 +107,95 @@ void Fcamenu::Bok_Click() {
     } else {
         habilita();  // a refusal never leaves the buttons disabled
     }
+}
+
+void Fcamenu::BSalida_Click() {
+    if (!BSalida.Enabled()) return;
+    Olvida_Relacion_Cargos();
+    const std::string operacion = vb::Left(Coper.Text(), 2);
+    vb::Variant vacio{std::string()};
+    MonOpec.Text(vacio);
+    Carga_Tipos_Operacion();
+    Operacionespermitidas(Modo_Ventana, true);
+    if (Coper.ListCount() > 0) Coper.ListIndex(0);
+    if (Sesion::Cierre_Diario_Activo) Rutinas::Termina_Sistema(Name());  // the daily closing ends every session
+
+    const bool en_uso = trabajaViaSmartPhone ? Desglose_EnUso : Fdesg.Visible();
+    const auto vuelve_a_cuenta = [&] {
+        Bactiva_Click(0);
+        int32_t inicio = 1, largo = 2;
+        Rutinas::Busca_ItemCombo(vb::Variant(operacion), Coper, inicio, largo);
+        Rutinas::Pone_Foco(&MonOpe);
+    };
+    switch (Modo_Ventana) {
+        case 0:
+        case 1:
+        case 6:
+            if (Pimpr.Visible() && Bactiva[Modo_Ventana].Visible()) {
+                Bactiva_Click(Modo_Ventana);
+                return;
+            }
+            if (en_uso) {
+                vuelve_a_cuenta();
+                return;
+            }
+            if (Modo_Ventana != 0 && Bactiva[0].Visible()) {
+                Bactiva_Click(0);
+                return;
+            }
+            break;
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+            if (en_uso) {
+                Presenta_Opcion();
+                return;
+            }
+            break;
+        case 2:
+            Tipo_Transito.clear();
+            Clave_Transito.clear();
+            Transaccion_Transito = 0;
+            Prestamo_Transito = 0;
+            Limpia_Promocion();
+            if (en_uso) {
+                Autorizacion_Limpia();
+                Fpres.Caption("Préstamos");
+                Presenta_Panel_Cobro(false);
+                Cliente.Caption("");
+                if (Bprest.Caption() == "&Id Inversión") {
+                    Bprest.Caption("&Id Préstamo");
+                    CtiprB.Visible(CtiprB.Tag() != "M");
+                    numconB.Text("");
+                    numconB.Visible(true);
+                    numinvB.Visible(false);
+                }
+                Lentrega.Visible(false);
+                Montoentrega.Visible(false);
+                Rutinas::Pone_Foco(&numconB);
+                for (int16_t lado = 0; lado < 2; ++lado) {
+                    Lmone[lado].Clear();
+                    idemon[lado].Text("");
+                    canmon[lado].Text("");
+                    Moneda_Calcula_Total(lado);
+                }
+                return;
+            }
+            if (Bactiva[0].Visible()) {
+                Bactiva_Click(0);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    if (Usuario_Anterior > 0) {
+        Regresa_UsuarioAnterior();
+        return;
+    }
+    if (Rutinas::Confirma_Mensaje("Está seguro de salir ?", false)) forms::Unload(*this);
 }
 
 void Fcamenu::Llena_Datos_Caja(int32_t numero_documento, int32_t origen, const std::string& tipo) {

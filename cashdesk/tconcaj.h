@@ -15,7 +15,8 @@
 
 namespace ado {
 class Connection;
-}
+class Recordset;
+}  // namespace ado
 
 namespace forms {
 class ComboBox;
@@ -208,6 +209,8 @@ public:
                                     forms::ListControl& tarjeta, forms::ListControl* depositos);
     // TACPRDE rows of kind "CD": the deposit lines without a code of their own.
     bool Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListControl* depositos);
+    // The service lines of a payment into TCASERV under the batch number.
+    bool ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::ListControl& servicios);
     static std::string TipoPersona(const std::string& tipo);
     // Keeps the most recent of two dated transactions; invalid dates change nothing.
     static void ComparaActiFech(std::string& fecha_ultima, const std::string& fecha, int32_t& codigo_ultimo,
@@ -221,6 +224,9 @@ public:
     // ---- Denominations and cheque origins (tconcaj_denominaciones.cpp)
     // Origins: Procedencia_Registra hands the code back; lookups answer false
     // (outputs cleared) when nothing is found.
+    // The grids' data: filter as written, order DESCPROC / EQUIVALE when empty.
+    bool Procedencia_Consulta(forms::DataControl& control, const std::string& filtro, std::string orden);
+    bool TipoDist_Consulta(forms::DataControl& control, const std::string& filtro, std::string orden);
     bool Procedencia_Registra(int32_t& codigo, const std::string& descripcion, int32_t dias, int16_t fuera_plaza);
     bool Procedencia_Busca(int32_t codigo, std::string& descripcion, int32_t& dias, int16_t& fuera_plaza);
     int32_t Procedencia_BuscaPorDia(int32_t dias);
@@ -236,6 +242,36 @@ public:
     bool TipoDist_Carga(int32_t moneda, forms::ListControl& lista, const std::string& filtro);
     // The code of exactly that value in that currency; 0 when none.
     int32_t TipoDist_Retorna_Codigo(double valor, int32_t moneda);
+
+    // ---- Large and suspicious cash operations (tconcaj_lavado.cpp)
+    // Whether the client's cash operations of the period with this one reach
+    // the reporting threshold (or the operation is suspicious); then the
+    // right to report (own, or a cash officer's confirmation) and the capture
+    // of the report, whose CA_LAVA code comes back in `CODILAVA`. False: the
+    // operation must not be posted (cancelled, refused, or an error). With
+    // `solo_evalua` 1 nothing is shown: true when it must be reported.
+    bool Valida_ClienteSobrePasaMonto(int32_t cliente, const std::string& fecha, double monto, int32_t& CODILAVA,
+                                      int32_t caja, int16_t solo_efectivo, double limite, double tasa,
+                                      int16_t reporta, int16_t sospechosa, const std::string& etiqueta,
+                                      int32_t cuenta, int32_t certificado, int32_t prestamo, int32_t inversion,
+                                      forms::ComboBox* impresoras, int32_t cliente_reporte, int16_t con_empresa,
+                                      int16_t modo, int32_t solo_evalua, double& total_periodo,
+                                      int16_t& marcada_sospechosa, int16_t deposito_nocturno = 0);
+    // ",code" for every person related to the first product given (loan
+    // debtors other than guarantors, account, investment, certificate).
+    std::string Relacionados_Busca(int32_t prestamo, int32_t cuenta, int32_t inversion, int32_t certificado);
+    // Up to three related persons of a product ("AH", "AP", "PR", "FO") into
+    // the current row of a receipt work table; the caller saves the row.
+    void Registra_Relacionado(int32_t codigo, const std::string& modulo, ado::Recordset& rs);
+    std::string Relacion_Clientes_Lavado(int32_t cliente);
+    // The company's next report sequence number; false leaves `secuencia` as it was.
+    bool CajaUAF_Secuencia(int32_t empresa, int32_t& secuencia);
+
+    // ---- Returned cheques and in-transit items (tconcaj_cheques.cpp)
+    // The customer has a returned cheque pending (or, with `todos`, any not annulled).
+    bool Verifica_ChequeDev(int32_t empresa, int32_t cliente, bool todos);
+    // True when the item changed since `contador` was read; a blank counter never changed.
+    bool Recibo_CambioContadorActu(int32_t empresa, int32_t CODITRAN, const vb::Variant& contador);
 
     // ---- Supervisor approval requests (CA_SOTR), the requester's side
     // Creates the request when `CODISOTR` names none of the company's, else

@@ -219,3 +219,16 @@ int32_t TConCaj::TipoDist_Retorna_Codigo(double valor, int32_t moneda) {
     });
     return codigo;
 }
+
+bool TConCaj::Procedencia_Consulta(forms::DataControl& control, const std::string& filtro, std::string orden) {
+    if (orden.empty()) orden = "DESCPROC";
+    return catalogs::Consulta("Procedencia_Consulta", control,
+                              "SELECT * FROM [CA_PROC] " + filtro + " ORDER BY " + orden);
+}
+
+bool TConCaj::TipoDist_Consulta(forms::DataControl& control, const std::string& filtro, std::string orden) {
+    if (orden.empty()) orden = "EQUIVALE";
+    return catalogs::Consulta("TipoDist_Consulta", control,
+                              "SELECT *, case when CODITIMO IS NULL THEN '(Local)' else PRESMONE END AS PRESMONE2 "
+                              "FROM Qcatidi " + filtro + " ORDER BY " + orden);
+}

@@ -191,6 +191,34 @@ bool TConCaj::Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, for
     });
 }
 
+bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::ListControl& servicios) {
+    const std::string unic = N(CODIUNIC);
+    if (!Rutinas::Protege("ServiMovi_SPDetaPrepa",
+                          [&] { TDatCon::ConDat().Execute("DELETE FROM TCASERV WHERE CODIUNIC=" + unic); }))
+        return false;
+    return Rutinas::Protege("ServiMovi_SPDetaPrepa", [&] {
+        Rutinas::Transaccion t(TDatCon::ConDat());
+        ado::Recordset rs = catalogs::Abre("SELECT * FROM TCASERV WHERE CODIUNIC=" + unic);
+        for (int32_t i = 0; i < servicios.ListCount(); ++i) {
+            const std::string linea = servicios.List(i);
+            rs.AddNew();
+            rs("CODIUNIC").Value(vb::Variant(CODIUNIC));
+            rs("CODIEMPR").Value(vb::Variant(empresa));
+            rs("CODISERV").Value(vb::Variant(Inicial(linea, 81, 10)));
+            rs("DESCSER1").Value(vb::Variant(Recorte(linea, 101, 20)));
+            rs("DESCSER2").Value(vb::Variant(Recorte(linea, 121, 20)));
+            rs("DESCSER3").Value(vb::Variant(Recorte(linea, 141, 20)));
+            rs("MONTSERV").Value(vb::Variant(Inicial(linea, 60, 12)));
+            // The linked element only when the line says it has one.
+            rs("CODIINTE").Value(Recorte(linea, 181, 1) == "S" ? vb::Variant(Inicial(linea, 161, 20))
+                                                                 : vb::Variant(vb::Null));
+            rs.Update();
+        }
+        t.Commit();
+        catalogs::Cierra(rs);
+    });
+}
+
 bool TConCaj::CajaMovi_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t NUMECUAD, double efectivo,
                                   double cheques, double tarjetas, double otros, const vb::Variant& elemento,
                                   int32_t CODIRELA, const vb::Variant& CAJACUFO, forms::ListControl& recibido,

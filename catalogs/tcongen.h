@@ -202,6 +202,15 @@ public:
                           const std::string& TELESUCU, int32_t CKSOL, int32_t ENVCAJ, const std::string& RECPQ,
                           const std::string& IDENSUPE, const std::string& rncEmpresa);
 
+    // ---- Financial entities (GE_ENTI): the banks cheques are drawn on
+    // The entity of that identifier and number; `filtro` is appended as
+    // written (the caller writes its own " AND ").
+    bool Entidad_Existe(const std::string& iden, int32_t numero, int32_t& codigo, int16_t& interna,
+                        const std::string& filtro = {});
+    // The entity of the code; every output is cleared first.
+    bool Entidad_Busca(int32_t codigo, std::string& iden, int32_t& numero, std::string& descripcion,
+                       int16_t& interna, int16_t& sin_transito);
+
     // ---- Branches (GE_SUCU and its bank accounts GE_SUBA and printers GE_SUIM)
     // Company 0 searches every company. Every output is cleared first.
     bool Sucursal_Busca(int32_t empresa, int32_t& codigo, DatosSucursal& datos);

@@ -10,7 +10,8 @@
 
 #include "vb/variant.h"
 
-namespace forms { class ListControl; }
+namespace ado { class Connection; }
+namespace forms { class DataControl; class ListControl; }
 
 class TConChe {
 public:
@@ -51,4 +52,17 @@ public:
     // 30, branch in 10. An `ancho` of 0 becomes 70 and is handed back.
     void Banco_Carga(int32_t empresa, int32_t usuario, forms::ListControl& combo, const std::string& filtro,
                      int32_t& ancho, int16_t LIMITIDE = 0);
+    // The account of the company whose ledger identifier is `cuenta`; its
+    // CODIBANC comes back in `codigo`. A Null `codigo` answers false unsearched.
+    bool Banco_ExisteCta(int32_t empresa, const std::string& cuenta, vb::Variant& codigo);
+    // Binds the grid's data to the current user's accounts; the completed
+    // filter and order are handed back.
+    bool Banco_Consulta(forms::DataControl& control, std::string& filtro, std::string& orden);
+    // Items: account number, two blanks and the bank in 70, then CODIBANC.
+    void Banco_Carga2(int32_t empresa, int32_t usuario, forms::ListControl& combo, const std::string& filtro,
+                      ado::Connection* con = nullptr);
+    // Moves every balance point of the account dated after `fecha`
+    // (DD/MM/YYYY) by the amount, negated for money out ("DB", "CK").
+    bool Banco_ActualizaBC(int32_t empresa, int32_t codigo, const std::string& tipo, double monto,
+                           const std::string& fecha);
 };

@@ -9,6 +9,10 @@
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "forms/lists.h"
+#include "core/data/sesion.h"
+#include "vb/date.h"
+#include "vb/error.h"
+#include "vb/format.h"
 #include "vb/strings.h"
 
 namespace {
@@ -169,4 +173,65 @@ void TConChe::Banco_Carga(int32_t empresa, int32_t usuario, forms::ListControl& 
         }
         catalogs::Cierra(rs);
     });
+}
+
+bool TConChe::Banco_ExisteCta(int32_t empresa, const std::string& cuenta, vb::Variant& codigo) {
+    if (codigo.IsNull()) return false;
+    bool existe = false;
+    Rutinas::Protege("Banco_ExisteCta", [&] {
+        ado::Recordset rs = catalogs::Abre("SELECT CODIBANC FROM Qchbanc WHERE CODIEMPR = " + N(empresa) +
+                                           " AND IDENCUEN = " + catalogs::Q(cuenta));
+        if (catalogs::Hay_Fila(rs)) {
+            codigo = rs("CODIBANC").Value();
+            existe = true;
+        }
+        catalogs::Cierra(rs);
+    });
+    return existe;
+}
+
+bool TConChe::Banco_Consulta(forms::DataControl& control, std::string& filtro, std::string& orden) {
+    if (orden.empty()) orden = "CTABANC";
+    filtro += (filtro.empty() ? " WHERE CODIUSUA=" : " AND CODIUSUA=") + N(Sesion::Codigo_Usuario);
+    return catalogs::Consulta("Banco_Consulta", control, "SELECT * FROM Qchusba " + filtro + " ORDER BY " + orden);
+}
+
+void TConChe::Banco_Carga2(int32_t empresa, int32_t usuario, forms::ListControl& combo, const std::string& filtro,
+                           ado::Connection* con) {
+    const std::string condicion = empresa == 0 ? " WHERE CODIEMPR<>0 " : " WHERE CODIEMPR=" + N(empresa);
+    const std::string sql = usuario > 0 ? "SELECT * FROM Qchusba " + condicion + filtro + " AND CODIUSUA = " +
+                                              N(usuario) + " ORDER BY CTABANC"
+                                        : "SELECT * FROM Qchbanc " + condicion + filtro + " ORDER BY CTABANC";
+    catalogs::Llena(
+        "Banco_Carga2", combo, sql,
+        [](const ado::Recordset& rs) {
+            return Rutinas::Alinea_Izquierda(vb::Variant(LVelm::Valor_Texto(rs("CTABANC").Value()) + "  " +
+                                                         LVelm::Valor_Texto(rs("NOMBBANC").Value())),
+                                             70) +
+                   N(static_cast<int64_t>(LVelm::Valor_Numerico(rs("CODIBANC").Value())));
+        },
+        con);
+}
+
+bool TConChe::Banco_ActualizaBC(int32_t empresa, int32_t codigo, const std::string& tipo, double monto,
+                                const std::string& fecha) {
+    bool hecho = false;
+    Rutinas::Protege("Banco_ActualizaBC", [&] {
+        const auto dia = vb::ParseDate(fecha);
+        if (!dia) vb::Raise(13, "Fecha de operación no válida: " + fecha, "Banco_ActualizaBC");
+        const double cambio = (tipo == "DB" || tipo == "CK") ? -monto : monto;
+        ado::Recordset rs = catalogs::Abre("SELECT * FROM CH_OPER WHERE CODIEMPR = " + N(empresa) +
+                                           " AND CODIBANC = " + N(codigo) + " AND TIPOOPER = 'BC' AND FECHOPER > '" +
+                                           vb::Format(vb::Variant(*dia), "MM/dd/yyyy") + "'");
+        while (!rs.Eof()) {
+            rs("MONTOPER").Value(
+                vb::Variant(Rutinas::Redondea(cambio + LVelm::Valor_Numerico(rs("MONTOPER").Value()))));
+            rs.Update();
+            catalogs::Sincroniza(empresa, "MOD", "CH_OPER", rs("CODIOPER").Value());
+            rs.MoveNext();
+        }
+        catalogs::Cierra(rs);
+        hecho = true;
+    });
+    return hecho;
 }

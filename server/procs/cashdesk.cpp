@@ -165,8 +165,30 @@ void Caja_MoviRegistra(ProcContext& ctx) {
     }
 }
 
+// The company's next sequence number of large-cash reports: kept in AD_CONF
+// beside the company's settings; the caller's value comes back when the
+// company has no settings row.
+void Caja_UAFSecuencia(ProcContext& ctx) {
+    engine::Session& db = ctx.Db();
+    ctx.Param(2);
+    const auto empresa = P(vb::Variant(Ent(ctx.Param(0).value)));
+    db.Execute("BEGIN TRANSACTION");
+    try {
+        db.Execute("UPDATE AD_CONF SET SECULAVA = ISNULL(SECULAVA, 0) + 1 WHERE CODIEMPR = ?", {empresa});
+        const auto filas = Filas(db, "SELECT SECULAVA FROM AD_CONF WHERE CODIEMPR = ?", {empresa});
+        db.Execute("COMMIT TRANSACTION");
+        if (!filas.empty()) ctx.Param(1).value = vb::Variant(Ent(filas[0][0]));
+    } catch (...) {
+        try { db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); } catch (...) {}
+        throw;
+    }
+}
+
 }  // namespace
 
-void Registra_Cashdesk() { engine::RegisterProcedure("pa_Caja_MoviRegistra", &Caja_MoviRegistra); }
+void Registra_Cashdesk() {
+    engine::RegisterProcedure("pa_Caja_MoviRegistra", &Caja_MoviRegistra);
+    engine::RegisterProcedure("pa_Caja_UAFSecuencia", &Caja_UAFSecuencia);
+}
 
 }  // namespace server::procs

@@ -3,6 +3,7 @@
 // difference, the box limits per operation, and the OK button's checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,10 @@ protected:
         v->Modo_Ventana = 2;  // loans: the received panel is in use
         v->Moneda_Presentacion = "RD$";
     }
-    void Operacion(const std::string& monto) {
-        v->Ltotope.Caption(monto);
+    // In loans the operation total follows the loan's amount boxes.
+    void Operacion(std::string monto) {
+        monto.erase(std::remove(monto.begin(), monto.end(), ','), monto.end());
+        v->Lcapi.Text(monto);
         v->Moneda_Calcula_Total(0);
     }
     void Igual(int16_t lado) {
@@ -276,7 +279,7 @@ TEST_F(BotonOk, EachCheckRefusesBeforeAnythingIsPostedAndTheButtonsComeBack) {
          "El usuario no es cajero en esta caja, la transacción no puede se realizada."},
         {"out of balance", [](fixture::TestServer&, Fcamenu& f) {
              f.Fpres.Visible(true);
-             f.Ltotope.Caption("100.00");
+             f.Lcapi.Text("100.00");
              f.Lmone[0].AddItem("  100.00       1              " + std::string("3"));
              f.Lmone[1].AddItem("   50.00       1              " + std::string("4"));
              f.Moneda_Calcula_Total(0);

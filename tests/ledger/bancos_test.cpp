@@ -101,4 +101,47 @@ TEST_F(Bancos, ComboItemsCarryTheCodeAndCurrencyAfterTheLabel) {
     EXPECT_EQ(f->Combo.ListCount(), 1) << "every company, the caller's filter applied";
 }
 
+TEST_F(Bancos, LaterBalancePointsMoveByTheOperationAndMoneyOutLowersThem) {
+    for (const char* f : {"03/09/2025", "03/10/2025", "03/11/2025"})
+        srv.Exec(std::string("INSERT INTO CH_OPER (CODIEMPR, CODIBANC, TIPOOPER, FECHOPER, MONTOPER) VALUES "
+                             "(1, 7, 'BC', '") + f + "', 1000)");
+    srv.Exec("INSERT INTO CH_OPER (CODIEMPR, CODIBANC, TIPOOPER, FECHOPER, MONTOPER) VALUES (1, 8, 'BC', '03/11/2025', 1000)");
+    struct Caso {
+        const char* tipo;
+        double monto;
+        const char* esperado;  // the three balance points of account 7, oldest first
+    } casos[] = {
+        {"CK", 100, "1000|1000|900"},  // dated on the 10th: only the later point moves
+        {"IN", 250.5, "1000|1000|1150.5"},
+        {"DB", 0.5, "1000|1000|1150"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_TRUE(che.Banco_ActualizaBC(1, 7, c.tipo, c.monto, "10/03/2025")) << c.tipo;
+        std::string r;
+        for (const char* f : {"03/09/2025", "03/10/2025", "03/11/2025"})
+            r += (r.empty() ? "" : "|") + srv.Value(std::string("SELECT MONTOPER FROM CH_OPER WHERE CODIBANC = 7 AND "
+                                                               "FECHOPER = '") + f + "'").ToString();
+        EXPECT_EQ(r, c.esperado) << c.tipo;
+    }
+    EXPECT_EQ(srv.Value("SELECT MONTOPER FROM CH_OPER WHERE CODIBANC = 8").ToString(), "1000") << "another account";
+}
+
+TEST_F(Bancos, LookupByLedgerAccountTheUsersGridAndTheShortList) {
+    srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN) VALUES (1, '1101-01')");
+    srv.Exec("INSERT INTO CH_BANC (CODIEMPR, CTABANC, NOMBBANC, CTACONT, PERMOPER) VALUES (1, '001-22', 'Banco Uno', "
+             "(SELECT MAX(CODICUEN) FROM CO_CUEN), 0)");
+    vb::Variant codigo(0);
+    EXPECT_TRUE(che.Banco_ExisteCta(1, "1101-01", codigo));
+    EXPECT_EQ(codigo.ToLong(), 1);
+    vb::Variant nulo(vb::Null);
+    EXPECT_FALSE(che.Banco_ExisteCta(1, "1101-01", nulo)) << "a Null code is not searched";
+    vb::Variant otro(0);
+    EXPECT_FALSE(che.Banco_ExisteCta(2, "1101-01", otro)) << "another company";
+
+    auto f = forms::New<ListaBancos>();
+    che.Banco_Carga2(1, 0, f->Combo, "");
+    ASSERT_EQ(f->Combo.ListCount(), 1);
+    EXPECT_EQ(f->Combo.List(0), std::string("001-22  Banco Uno") + std::string(53, ' ') + "1");
+}
+
 }  // namespace
