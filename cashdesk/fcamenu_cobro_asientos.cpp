@@ -311,13 +311,15 @@ bool Fcamenu::Pignoracion_Libera(double capital) {
     ado::Recordset g;
     Rutinas::Acceso_Datos(g, "SELECT SUM(MONTGARA)as MONTPIGN FROM PR_ASOC WHERE CODIPRES = " + p);
     const double garantizado = g.Eof() ? 0 : LVelm::Valor_Numerico(g("MONTPIGN").Value());
-    if (R(pre_->PRE_BALA - capital) > garantizado) return true;
+    // Nothing pledged, nothing to release: a payoff of an unguaranteed loan
+    // must not stop on the pledge lookups.
+    if (garantizado <= 0 || R(pre_->PRE_BALA - capital) > garantizado) return true;
     std::string clases;
     if (pre_->TIP_LPAH > 0 || saldo) clases += "'AH'";
     if (pre_->TIP_LPFO > 0 || saldo) clases += std::string(clases.empty() ? "" : ",") + "'FO'";
     ado::Recordset rs;
     Rutinas::Acceso_Datos(rs, "SELECT CODIASOC, TIPOASOC, MONTGARA, CINTPUB FROM PR_ASOC WHERE CODIPRES = " + p +
-                                  "AND TIPOASOC IN(" + clases + ")");
+                                  " AND TIPOASOC IN(" + clases + ")");
     double resto = capital;
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string clase = vb::Trim(LVelm::Valor_Texto(rs("TIPOASOC").Value(), true));

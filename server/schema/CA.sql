@@ -751,6 +751,17 @@ CREATE TABLE CA_ASIG (
     CODIUSUA INT NULL
 );
 
+-- The destinations of an assignment process: the loan collection warns of a
+-- loan still named by a process waiting to be posted.
+CREATE TABLE CA_ASDE (
+    CODIASDE INT IDENTITY(1,1) PRIMARY KEY,
+    CODIASIG INT NOT NULL,
+    TIPORELA VARCHAR(2) NULL,
+    CODIRELA INT NULL,
+    MONTRELA MONEY NULL,
+    CODICMOV INT NULL
+);
+
 -- Document series of the cash desk: a branch row (CODISUCU, NUMESECU) or a
 -- cash-box row (CODICAJA, NUMESECA) per kind ("INGR" income, "EGRE" expense);
 -- the stored number is the next one to issue.

@@ -167,6 +167,24 @@ TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBala
     EXPECT_EQ(srv.Value("SELECT SUM(MONTSUCU) FROM CA_ASIS").ToDouble(), 0);
 }
 
+// Paying the whole balance of a loan nobody pledged anything for: the
+// pledge release has nothing to do and must not stop the posting.
+TEST_F(CobroPrestamo, APayoffOfALoanWithoutPledgesIsPosted) {
+    Fiscal(100, 0);
+    Carga();
+    usuario->click(f->Bdeuda);  // the payoff
+    Efectivo();
+    EXPECT_EQ(f->Lcapi.Text(), "3000.00") << Mensajes();
+    usuario->answer(forms::vbYes);  // "Se cancelará el Préstamo con este pago, verifique"
+    usuario->answer(forms::vbYes);  // "Está seguro cancelar el préstamo"
+    usuario->answer(forms::vbYes);  // "Se procederá a registrar recibo de préstamo por un monto de 3,565.00"
+    usuario->click(f->Bok);
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 0);
+    EXPECT_EQ(Num(srv.Value("SELECT DEBICRED FROM PR_ACTI")), 3000);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+}
+
 // A failure inside the posting procedure leaves nothing of the payment: no
 // activity, movement, entry or fiscal number, the instalments and balance as
 // they were, no open transaction; the teller keeps the panel to try again.
