@@ -274,6 +274,8 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         }
 
         {
+            // each pass starts from the configuration as stored now
+            TConCon::Config_Emp_Olvida();
             auto con = std::make_shared<TConCon>();
             int32_t e = Sesion::Codigo_Empresa;
             Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] { con->Config_Emp_Busca(e); });

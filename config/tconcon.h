@@ -208,7 +208,11 @@ public:
 
     // ======================================================================
     // Company configuration (AD_CONF): its family is config/tconcon_empresa_conf.cpp.
+    // Answers what it last read of a company while the table cannot have
+    // changed; Olvida drops what it keeps (every write of the configuration
+    // here, and the start of each import pass).
     bool Config_Emp_Busca(int32_t& empresa);
+    static void Config_Emp_Olvida();
 
     // Accounting settings (CO_CFG) and journal-entry types (CO_TIPI).
     bool Config_Conta_Busca(int32_t empresa, ado::Connection* con = nullptr);

@@ -3,12 +3,16 @@
 // Config_Emp_Busca and Config_Emp_Registra only walk it.
 #include "config/tconcon.h"
 
+#include <map>
+#include <vector>
+
 #include "ado/ado.h"
 #include "config/tconcon_marco.h"
 #include "core/data/conexiones.h"
 #include "core/data/edicion.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/calendario.h"
 #include "core/text/numeros.h"
@@ -630,6 +634,31 @@ void Claves(ado::Recordset& rs, const TConCon& r) { rs("FECHPROC").Value(Fecha_O
 
 std::string Sql_Conf(int32_t empresa) { return "SELECT * FROM AD_CONF WHERE CODIEMPR=" + N(empresa); }
 
+// The configuration is read many times per payment by the teller window and
+// the posting; it is kept per company as last read, while the table's mark on
+// the company connection stays (no row of it written by this process or
+// another, no rollback, the same connection). The values are the row's as
+// read, read again into the fields by their rules on every call.
+struct Leida {
+    ado::Connection::ChangeMark marca;
+    std::vector<vb::Variant> valores;
+};
+std::map<int32_t, Leida>& Leidas() {
+    static std::map<int32_t, Leida> l;
+    return l;
+}
+// False when the connection cannot say (closed): then nothing is kept.
+bool Marca(ado::Connection::ChangeMark& marca) {
+    try {
+        ado::Connection& c = TDatCon::ConDat();
+        if (c.IsNothing() || c.State() != ado::adStateOpen) return false;
+        marca = c.TableChangeMark("AD_CONF");
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
 bool Carga_Dias_Ano(int32_t empresa, int16_t& dias_ano) {
     TConCon con;
     if (!con.Config_Emp_Busca(empresa)) return false;
@@ -654,8 +683,24 @@ void TConCon::Config_Emp_Limpia() {
         this->*m = vb::Variant(static_cast<int16_t>(0));
 }
 
+void TConCon::Config_Emp_Olvida() { Leidas().clear(); }
+
 bool TConCon::Config_Emp_Busca(int32_t& empresa) {
     Config_Emp_Limpia();
+    ado::Connection::ChangeMark marca;
+    const bool guarda = Marca(marca);
+    if (guarda) {
+        const auto it = Leidas().find(empresa);
+        if (it != Leidas().end() && it->second.marca == marca) {
+            const bool ok = Rutinas::Protege("Config_Emp_Busca", [&] {
+                Columnas::Lee_Valores(Columnas::Enlaza(*this, kEmpresaConf), it->second.valores);
+            });
+            if (!ok) return false;
+            if (!Es_Fecha(vb::Variant(CEMP_FECH))) CEMP_FECH = Texto_Fecha(vb::Variant(LVelm::Fecha_Servidor()));
+            return true;
+        }
+        Leidas().erase(empresa);
+    }
     bool abierta = true;
     bool ok = Rutinas::Protege("Config_Emp_Busca", [&] {
         ado::Recordset rs = ado::Recordset::New();
@@ -669,7 +714,12 @@ bool TConCon::Config_Emp_Busca(int32_t& empresa) {
         } else {
             Rutinas::Acceso_Datos(rs, "SELECT * FROM AD_CONF WHERE CODIEMPR = " + N(empresa));
         }
-        if (rs.RecordCount() > 0) Columnas::Lee_Fila(Columnas::Enlaza(*this, kEmpresaConf), rs);
+        if (rs.RecordCount() > 0) {
+            const auto t = Columnas::Enlaza(*this, kEmpresaConf);
+            Columnas::Lee_Fila(t, rs);
+            // only a row read whole is kept: a company without one is looked for again
+            if (guarda) Leidas()[empresa] = Leida{marca, Columnas::Valores_Leidos(t, rs)};
+        }
         rs.Close();
     });
     if (!ok || !abierta) return false;
@@ -695,6 +745,7 @@ bool TConCon::Config_Emp_Registra(int32_t& empresa) {
         }
         edicion.Update();
         rs.Close();
+        Config_Emp_Olvida();
     });
 }
 
@@ -711,6 +762,7 @@ bool TConCon::Config_Emp_FechaProcesoActualiza(int32_t empresa, std::string_view
                 vb::Raise(vb::err::TypeMismatch, "La fecha de proceso no es una fecha válida: " + std::string(fecha));
             rs("FECHPROC").Value(Fecha_O_Nulo(vb::Variant(std::string(fecha))));
             edicion.Update();
+            Config_Emp_Olvida();
         }
         rs.Close();
     });

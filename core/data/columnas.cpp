@@ -281,6 +281,23 @@ void Lee_Fila(Tabla t, const ado::Recordset& rs) {
     Lee_Fila(t, rs, siguiente);
 }
 
+std::vector<vb::Variant> Valores_Leidos(Tabla t, const ado::Recordset& rs) {
+    std::vector<vb::Variant> r;
+    r.reserve(t.size());
+    for (const Columna& c : t)
+        if (c.nombre != nullptr && c.lee != Lee::Ninguna) r.push_back(rs(c.nombre).Value());
+    return r;
+}
+
+void Lee_Valores(Tabla t, std::span<const vb::Variant> valores) {
+    size_t i = 0;
+    for (const Columna& c : t) {
+        if (c.nombre == nullptr || c.lee == Lee::Ninguna) continue;
+        if (i >= valores.size()) throw vb::Error(vb::err::SubscriptOutOfRange, "Lee_Valores");
+        Lee_Valor(c, valores[i++]);
+    }
+}
+
 vb::Variant Valor_A_Escribir(const Columna& c) {
     vb::Variant v = Valor(c.destino);
     switch (c.escribe) {

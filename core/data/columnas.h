@@ -155,6 +155,13 @@ void Lee_Fila(Tabla t, const ado::Recordset& rs);
 // after an error a retry goes on from the column that failed.
 void Lee_Fila(Tabla t, const ado::Recordset& rs, size_t& siguiente);
 
+// The values the read rules take from the current row, one per column read,
+// in table order; Lee_Valores reads them into the variables again as
+// Lee_Fila would from the same row: what was read once can be kept and
+// replayed while the row cannot have changed. Throws as Lee_Fila.
+std::vector<vb::Variant> Valores_Leidos(Tabla t, const ado::Recordset& rs);
+void Lee_Valores(Tabla t, std::span<const vb::Variant> valores);
+
 // Which columns a write assigns: all of them, or only those whose value
 // changes (the row ends the same; the write-back condition of the update
 // stays on the columns the save really changes).

@@ -12,6 +12,7 @@
 #include "config/tconcon.h"
 #include "core/data/conexiones.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "core/text/calendario.h"
 #include "entorno.h"
 #include "vb/convert.h"
@@ -256,6 +257,84 @@ TEST(ConfEmpresa, FechaDeProcesoActualiza) {
     e.usuario->answer(forms::vbYes);
     EXPECT_FALSE(r.Config_Emp_FechaProcesoActualiza(1, "mañana"));
     EXPECT_TRUE(prueba::Igual(e.srv.Value("SELECT FECHPROC FROM AD_CONF WHERE CODIEMPR = 1"), vb::DateSerial(2024, 3, 16)));
+}
+
+// The configuration read is kept while it cannot have changed: whatever way
+// a row is written, the next read sees it; a rollback undoes what it showed.
+TEST(ConfEmpresa, EscrituraVistaPorLaLecturaSiguiente) {
+    Entorno e;
+    e.srv.Exec(Fila_Minima(1, "", ""));
+    e.srv.Exec(Fila_Minima(2, "", ""));
+    auto dias = [](int32_t empresa) {
+        T r;
+        EXPECT_TRUE(r.Config_Emp_Busca(empresa));
+        return r.CEMP_DANO;
+    };
+    ado::Connection& propia = TDatCon::ConDat();
+    ado::Connection otra = e.srv.Connect();
+    const std::string archivo = e.srv.Root() + "/" + e.srv.Server() + "/" + e.srv.Names().main + ".db";
+    auto update = [](int16_t d) { return "UPDATE AD_CONF SET DIASANO = " + std::to_string(d) + " WHERE CODIEMPR = 1"; };
+    struct Caso {
+        const char* como;
+        std::function<void(int16_t)> escribe;
+    };
+    const Caso casos[] = {
+        {"por el registro",
+         [](int16_t d) {
+             T r;
+             int32_t empresa = 1;
+             ASSERT_TRUE(r.Config_Emp_Busca(empresa));
+             r.CEMP_DANO = d;
+             ASSERT_TRUE(r.Config_Emp_Registra(empresa));
+         }},
+        {"en la conexión de la empresa", [&](int16_t d) { propia.Execute(update(d)); }},
+        {"en otra conexión", [&](int16_t d) { otra.Execute(update(d)); }},
+        {"por otro programa",
+         [&](int16_t d) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(archivo.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, update(d).c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+             sqlite3_close(db);
+         }},
+        {"fila borrada y vuelta a insertar",
+         [&](int16_t d) {
+             propia.Execute("DELETE FROM AD_CONF WHERE CODIEMPR = 1");
+             propia.Execute(Fila_Minima(1, "", ""));
+             propia.Execute(update(d));
+         }},
+    };
+    int16_t d = 300;
+    for (const Caso& c : casos) {
+        dias(1);
+        dias(1);
+        c.escribe(++d);
+        EXPECT_EQ(dias(1), d) << c.como;
+        EXPECT_EQ(dias(2), 360) << c.como;
+    }
+    // A new business date is the next read's.
+    T r;
+    ASSERT_TRUE(r.Config_Emp_FechaProcesoActualiza(1, "16/03/2024"));
+    int32_t uno = 1;
+    ASSERT_TRUE(r.Config_Emp_Busca(uno));
+    EXPECT_EQ(r.CEMP_FECH, "16/03/2024");
+
+    // Read inside a transaction, then rolled back: whole, or to a savepoint.
+    propia.BeginTrans();
+    propia.Execute(update(999));
+    EXPECT_EQ(dias(1), 999);
+    propia.RollbackTrans();
+    EXPECT_EQ(dias(1), d);
+    propia.BeginTrans();
+    propia.Execute("SAVE TRANSACTION antes");
+    propia.Execute(update(998));
+    EXPECT_EQ(dias(1), 998);
+    propia.Execute("ROLLBACK TRANSACTION antes");
+    EXPECT_EQ(dias(1), d);
+    propia.CommitTrans();
+
+    // A row gone is no longer found: the record is left clear.
+    otra.Execute("DELETE FROM AD_CONF WHERE CODIEMPR = 1");
+    EXPECT_EQ(dias(1), 0);
 }
 
 TEST(ConfEmpresa, DiasDelAnoParaElCalendario) {

@@ -351,4 +351,9 @@ Errors Connection::Errors() const {
     return ado::Errors(p_);
 }
 
+Connection::ChangeMark Connection::TableChangeMark(std::string_view table) const {
+    const engine::ChangeMark m = impl().Db("ADODB.Connection").TableChangeMark(table);
+    return {m.session, m.version};
+}
+
 }  // namespace ado

@@ -563,6 +563,39 @@ struct CallClock {
 
 int Progress(void* p) { return static_cast<SessionImpl*>(p)->PastDeadline() ? 1 : 0; }
 
+// Rows written per table by every session of the process (by the table's
+// name as stored, schema prefix dropped, letters folded), and the changes no
+// row hook sees. Sums of both only grow: a mark equal to an earlier one means
+// nothing was written in between.
+struct TableWrites {
+    std::mutex m;
+    std::unordered_map<std::string, uint64_t> byTable;
+    uint64_t all = 0;
+    std::string key;  // reused by the row hook
+};
+TableWrites& Writes() {
+    static TableWrites w;
+    return w;
+}
+void TableKey(std::string_view table, std::string& k) {
+    if (const size_t d = table.find('$'); d != std::string_view::npos) table.remove_prefix(d + 1);
+    k.assign(table);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+// The pre-update hook sees every row a statement writes, a DELETE without a
+// WHERE included (its shortcut is off while the hook is set).
+void RowWritten(void*, sqlite3*, int, const char*, const char* table, sqlite3_int64, sqlite3_int64) {
+    TableWrites& e = Writes();
+    std::lock_guard<std::mutex> g(e.m);
+    TableKey(table, e.key);
+    auto it = e.byTable.find(e.key);
+    if (it == e.byTable.end()) it = e.byTable.emplace(e.key, 0).first;
+    ++it->second;
+}
+void RolledBack(void*) { NoteAllTablesChanged(); }
+std::atomic<uint64_t> nextSession{1};
+
 }  // namespace
 
 // ---------------------------------------------------------------- catalog
@@ -587,11 +620,15 @@ std::string Settings::Key() const {
 Session::~Session() = default;
 ProcContext::~ProcContext() = default;
 
-SessionImpl::SessionImpl(sqlite3* db, ConnectOptions opt, int spid) : db_(db), opt_(std::move(opt)), spid_(spid) {
+SessionImpl::SessionImpl(sqlite3* db, ConnectOptions opt, int spid)
+    : db_(db), opt_(std::move(opt)), spid_(spid), serial_(nextSession++) {
     NoteSession(spid_, opt_.server, opt_.user, opt_.database);
+    sqlite3_preupdate_hook(db_, RowWritten, nullptr);
+    sqlite3_rollback_hook(db_, RolledBack, nullptr);
 }
 
 SessionImpl::~SessionImpl() {
+    sqlite3_finalize(dataVersion_);
     for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
     // an open transaction dies with its connection, as on the original server
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -706,7 +743,33 @@ void SessionImpl::LockForWrite(const std::string& schema) {
     locked_.push_back(key);
 }
 
+void NoteAllTablesChanged() {
+    TableWrites& e = Writes();
+    std::lock_guard<std::mutex> g(e.m);
+    ++e.all;
+}
+
+ChangeMark SessionImpl::TableChangeMark(std::string_view table) {
+    if (!dataVersion_ && sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr) != SQLITE_OK)
+        dataVersion_ = nullptr;
+    int64_t dv = -1;
+    if (dataVersion_) {
+        if (sqlite3_step(dataVersion_) == SQLITE_ROW) dv = sqlite3_column_int64(dataVersion_, 0);
+        sqlite3_reset(dataVersion_);
+    }
+    // without the version an outside commit could go unseen: never the same mark twice
+    if (dv < 0 || dv != lastDataVersion_) ++outsideCommits_;
+    lastDataVersion_ = dv;
+    TableWrites& e = Writes();
+    std::lock_guard<std::mutex> g(e.m);
+    std::string k;
+    TableKey(table, k);
+    const auto it = e.byTable.find(k);
+    return {serial_, (it == e.byTable.end() ? 0 : it->second) + e.all + outsideCommits_};
+}
+
 void SessionImpl::SchemaChanged() {
+    NoteAllTablesChanged();
     catalog_.clear();
     emitted_.clear();
 }
@@ -1492,6 +1555,7 @@ private:
         if (it == sp.rend())
             Fail(ado::Syntax, 6401, "Cannot roll back " + name + ". No transaction or savepoint of that name was found.");
         sqlite3* db = s_.Db();
+        NoteAllTablesChanged();
         if (sqlite3_exec(db, ("ROLLBACK TO SAVEPOINT " + SavepointName(name)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), "ROLLBACK TRANSACTION");
         sp.erase(it.base(), sp.end());  // later savepoints are gone; this one stays

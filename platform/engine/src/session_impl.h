@@ -118,6 +118,10 @@ std::string DateOutOfRangeText();
 [[noreturn]] void DateConversionFailed(std::string_view text, std::string_view dateFormat, bool dateOnly);
 std::string DateToIso(vb::Date d, bool dateOnly = false);
 
+// Rows of any table may have changed in a way no row hook sees (a rollback, a
+// change of schema): every TableChangeMark moves.
+void NoteAllTablesChanged();
+
 class SessionImpl;
 void RegisterFunctions(sqlite3* db, SessionImpl* s);
 // Identity numbers kept past a rollback (identity.cpp): the token names a table's counter.
@@ -149,6 +153,7 @@ public:
     const std::string& ServerName() const override { return opt_.server; }
     const std::string& DatabaseName() const override { return opt_.database; }
     const std::string& LoginName() const override { return opt_.user; }
+    ChangeMark TableChangeMark(std::string_view table) override;
 
     // --- shared with the emitter and the functions
     sqlite3* Db() const { return db_; }
@@ -216,6 +221,10 @@ private:
     std::vector<CachedBatch>* shapeVariants_ = nullptr;
     std::vector<std::string> locked_;  // lock keys held by the open transaction
     int busyMs_ = 30000;
+    uint64_t serial_ = 0;                  // this session among all of the process's, for TableChangeMark
+    sqlite3_stmt* dataVersion_ = nullptr;  // PRAGMA data_version, kept prepared
+    int64_t lastDataVersion_ = -1;
+    uint64_t outsideCommits_ = 0;          // other connections' commits seen
     std::string LockKey(const std::string& database) const;  // the statement cache's key, rebuilt for every batch without reallocating
 
     std::string Attach(const std::string& database);

@@ -288,6 +288,17 @@ public:
 
     ado::Errors Errors() const;
 
+    // Not of the original object model: a mark of `table` of the connection's
+    // database that moves whenever its rows may have changed (by this
+    // process or another), and differs between connections. What was read of
+    // the table is still what it holds while the mark stays. Closed raises 3709.
+    struct ChangeMark {
+        uint64_t session = 0;
+        uint64_t version = 0;
+        friend bool operator==(const ChangeMark&, const ChangeMark&) = default;
+    };
+    ChangeMark TableChangeMark(std::string_view table) const;
+
 private:
     friend class Recordset;
     friend class Command;

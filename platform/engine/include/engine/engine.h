@@ -111,6 +111,12 @@ struct ConnectOptions {
 std::string DataRoot();
 void SetDataRoot(std::string root);  // tests; empty restores the default
 
+struct ChangeMark {
+    uint64_t session = 0;
+    uint64_t version = 0;
+    friend bool operator==(const ChangeMark&, const ChangeMark&) = default;
+};
+
 class Session {
 public:
     // Fails with 0x80040E4D / native 18456 (login) or native 4060 (database).
@@ -131,6 +137,12 @@ public:
     virtual const std::string& ServerName() const = 0;
     virtual const std::string& DatabaseName() const = 0;
     virtual const std::string& LoginName() const = 0;
+    // Changes whenever `table` of this session's database may have changed
+    // since the last call: rows of it written by any session of this process,
+    // any rollback or schema change, a commit of another connection to the
+    // database file. Another session never answers the same mark. Lets a
+    // caller keep what it read of a table while the mark stays.
+    virtual ChangeMark TableChangeMark(std::string_view table) = 0;
 };
 
 // Stored procedures are functions of the database, registered by name and run
