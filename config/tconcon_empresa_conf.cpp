@@ -675,25 +675,31 @@ void Registra_Carga_Dias_Ano() { Rutinas::Establece_Carga_Dias_Ano(&Carga_Dias_A
 
 using namespace config;
 
-void TConCon::Config_Emp_Limpia() {
-    Columnas::Limpia_Campos(Columnas::Enlaza(*this, kEmpresaConf));
-    CEMP_METO = "D";
+namespace {
+// The clear of Config_Emp_Limpia on the table already bound to `r`.
+void Limpia_Conf(TConCon& r, Columnas::Tabla t) {
+    Columnas::Limpia_Campos(t);
+    r.CEMP_METO = "D";
     for (vb::Variant TConCon::*m : {&T::CEMP_NOMR, &T::CEMP_NCPEAH, &T::CEMP_NCPEDE, &T::CEMP_NDEPAH, &T::CEMP_NDEPDE,
                                     &T::CEMP_ORIPAG, &T::CEMP_AHRESIAL, &T::CEMP_LCUO, &T::CEMP_NCAHPRAC_DEP})
-        this->*m = vb::Variant(static_cast<int16_t>(0));
+        r.*m = vb::Variant(static_cast<int16_t>(0));
 }
+}  // namespace
+
+void TConCon::Config_Emp_Limpia() { Limpia_Conf(*this, Columnas::Enlaza(*this, kEmpresaConf)); }
 
 void TConCon::Config_Emp_Olvida() { Leidas().clear(); }
 
 bool TConCon::Config_Emp_Busca(int32_t& empresa) {
-    Config_Emp_Limpia();
+    const auto t = Columnas::Enlaza(*this, kEmpresaConf);
+    Limpia_Conf(*this, t);
     ado::Connection::ChangeMark marca;
     const bool guarda = Marca(marca);
     if (guarda) {
         const auto it = Leidas().find(empresa);
         if (it != Leidas().end() && it->second.marca == marca) {
             const bool ok = Rutinas::Protege("Config_Emp_Busca", [&] {
-                Columnas::Lee_Valores(Columnas::Enlaza(*this, kEmpresaConf), it->second.valores);
+                Columnas::Lee_Valores(t, it->second.valores);
             });
             if (!ok) return false;
             if (!Es_Fecha(vb::Variant(CEMP_FECH))) CEMP_FECH = Texto_Fecha(vb::Variant(LVelm::Fecha_Servidor()));
@@ -715,7 +721,6 @@ bool TConCon::Config_Emp_Busca(int32_t& empresa) {
             Rutinas::Acceso_Datos(rs, "SELECT * FROM AD_CONF WHERE CODIEMPR = " + N(empresa));
         }
         if (rs.RecordCount() > 0) {
-            const auto t = Columnas::Enlaza(*this, kEmpresaConf);
             Columnas::Lee_Fila(t, rs);
             // only a row read whole is kept: a company without one is looked for again
             if (guarda) Leidas()[empresa] = Leida{marca, Columnas::Valores_Leidos(t, rs)};

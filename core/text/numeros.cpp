@@ -222,6 +222,21 @@ namespace LVelm {
 
 double Valor_Numerico(const vb::Variant& value) {
     if (value.IsNull() || value.IsEmpty()) return 0;
+    switch (value.Type()) {
+        case vb::VarType::Integer:
+        case vb::VarType::Long:
+        case vb::VarType::Double:
+        case vb::VarType::Currency:
+        case vb::VarType::Byte: {
+            // A whole number of up to 15 digits reads back from its text as it
+            // is: the text is only made for the others (read on every column).
+            const double x = value.ToDouble();
+            if (x == std::trunc(x) && std::fabs(x) < 1e15 && !(x == 0 && std::signbit(x))) return x;
+            break;
+        }
+        default:
+            break;
+    }
     return Rutinas::Lectura_Numero(Rutinas::Como_Texto(value));
 }
 

@@ -56,7 +56,9 @@ TEST(TextNumeros, ValorNumericoReadsTheLeadingNumber) {
         {vb::Variant(vb::Null), 0}, {vb::Variant(), 0},        {vb::Variant("12abc"), 12},
         {vb::Variant("1,234"), 1},  {vb::Variant("1 2 3"), 123}, {vb::Variant("abc"), 0},
         {vb::Variant("-4.5E2"), -450}, {vb::Variant(int32_t{7}), 7}, {vb::Variant(0.1 + 0.2), 0.3},
-        {vb::Variant::Currency(12.3456), 12.3456},
+        {vb::Variant::Currency(12.3456), 12.3456}, {vb::Variant(-3.0), -3}, {vb::Variant(int16_t{-5}), -5},
+        // past 15 digits a number reads as its 15-digit text
+        {vb::Variant(1234567890123456.0), 1234567890123460},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.v.TypeName());

@@ -743,6 +743,25 @@ void SessionImpl::LockForWrite(const std::string& schema) {
     locked_.push_back(key);
 }
 
+namespace {
+uint64_t IdentityWrites() {
+    TableWrites& e = Writes();
+    std::lock_guard<std::mutex> g(e.m);
+    const auto it = e.byTable.find("__IDENTITY");
+    return (it == e.byTable.end() ? 0 : it->second) + e.all;
+}
+}  // namespace
+
+int64_t SessionImpl::SchemaVersion(const std::string& schema) {
+    sqlite3_stmt* st = nullptr;
+    int64_t v = -1;
+    const std::string q = "PRAGMA " + (schema == "temp" ? std::string("temp") : QuoteId(schema)) + ".schema_version";
+    if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+
 void NoteAllTablesChanged() {
     TableWrites& e = Writes();
     std::lock_guard<std::mutex> g(e.m);
@@ -790,6 +809,10 @@ const TableMeta* SessionImpl::Reload(const std::string& schema, const std::strin
     std::string key = Lower(schema) + "." + Lower(name);
     auto it = catalog_.find(key);
     if (it == catalog_.end()) return Meta(schema, name);
+    // every row written back asks again: unchanged, the table is as read
+    if (it->second && it->second->schemaVersion >= 0 && it->second->schemaVersion == SchemaVersion(schema) &&
+        it->second->identityWrites == IdentityWrites())
+        return &*it->second;
     std::optional<TableMeta> fresh = LoadMeta(schema, name);
     // assigned in place, so that pointers to the table stay valid
     if (fresh) *it->second = std::move(*fresh);
@@ -798,6 +821,8 @@ const TableMeta* SessionImpl::Reload(const std::string& schema, const std::strin
 
 std::optional<TableMeta> SessionImpl::LoadMeta(const std::string& schema, const std::string& name) {
     std::optional<TableMeta> meta;
+    const int64_t version = SchemaVersion(schema);
+    const uint64_t identityWrites = IdentityWrites();
     std::string master = schema == "temp" ? "temp.sqlite_master" : QuoteId(schema) + ".sqlite_master";
     sqlite3_stmt* st = nullptr;
     std::string q = "SELECT name, type FROM " + master + " WHERE name = ?1 COLLATE NOCASE AND type IN ('table','view')";
@@ -806,6 +831,8 @@ std::optional<TableMeta> SessionImpl::LoadMeta(const std::string& schema, const 
         if (sqlite3_step(st) == SQLITE_ROW) {
             meta.emplace();
             meta->schema = schema;
+            meta->schemaVersion = version;
+            meta->identityWrites = identityWrites;
             meta->name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             meta->view = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) == "view";
         }

@@ -30,6 +30,10 @@ struct TableMeta {
     bool view = false;
     std::vector<ColumnMeta> cols;
     int identity = -1;
+    // What it was read under: the file's schema cookie and the writes of the
+    // identity table seen so far; while both stay, a reload would read the same.
+    int64_t schemaVersion = -1;
+    uint64_t identityWrites = 0;
     const ColumnMeta* Find(std::string_view col) const;
 };
 
@@ -229,6 +233,7 @@ private:
 
     std::string Attach(const std::string& database);
     std::optional<TableMeta> LoadMeta(const std::string& schema, const std::string& name);
+    int64_t SchemaVersion(const std::string& schema);  // -1 when it cannot be read
 
 public:
     // executor internals
