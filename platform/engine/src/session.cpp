@@ -743,15 +743,6 @@ void SessionImpl::LockForWrite(const std::string& schema) {
     locked_.push_back(key);
 }
 
-namespace {
-uint64_t IdentityWrites() {
-    TableWrites& e = Writes();
-    std::lock_guard<std::mutex> g(e.m);
-    const auto it = e.byTable.find("__IDENTITY");
-    return (it == e.byTable.end() ? 0 : it->second) + e.all;
-}
-}  // namespace
-
 int64_t SessionImpl::SchemaVersion(const std::string& schema) {
     sqlite3_stmt* st = nullptr;
     int64_t v = -1;
@@ -810,8 +801,7 @@ const TableMeta* SessionImpl::Reload(const std::string& schema, const std::strin
     auto it = catalog_.find(key);
     if (it == catalog_.end()) return Meta(schema, name);
     // every row written back asks again: unchanged, the table is as read
-    if (it->second && it->second->schemaVersion >= 0 && it->second->schemaVersion == SchemaVersion(schema) &&
-        it->second->identityWrites == IdentityWrites())
+    if (it->second && it->second->schemaVersion >= 0 && it->second->schemaVersion == SchemaVersion(schema))
         return &*it->second;
     std::optional<TableMeta> fresh = LoadMeta(schema, name);
     // assigned in place, so that pointers to the table stay valid
@@ -822,7 +812,6 @@ const TableMeta* SessionImpl::Reload(const std::string& schema, const std::strin
 std::optional<TableMeta> SessionImpl::LoadMeta(const std::string& schema, const std::string& name) {
     std::optional<TableMeta> meta;
     const int64_t version = SchemaVersion(schema);
-    const uint64_t identityWrites = IdentityWrites();
     std::string master = schema == "temp" ? "temp.sqlite_master" : QuoteId(schema) + ".sqlite_master";
     sqlite3_stmt* st = nullptr;
     std::string q = "SELECT name, type FROM " + master + " WHERE name = ?1 COLLATE NOCASE AND type IN ('table','view')";
@@ -832,7 +821,6 @@ std::optional<TableMeta> SessionImpl::LoadMeta(const std::string& schema, const 
             meta.emplace();
             meta->schema = schema;
             meta->schemaVersion = version;
-            meta->identityWrites = identityWrites;
             meta->name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             meta->view = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) == "view";
         }

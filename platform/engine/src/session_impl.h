@@ -30,10 +30,9 @@ struct TableMeta {
     bool view = false;
     std::vector<ColumnMeta> cols;
     int identity = -1;
-    // What it was read under: the file's schema cookie and the writes of the
-    // identity table seen so far; while both stay, a reload would read the same.
+    // The file's schema cookie it was read under: while it stays, a reload
+    // would read the same (identity columns are declared with their DDL).
     int64_t schemaVersion = -1;
-    uint64_t identityWrites = 0;
     const ColumnMeta* Find(std::string_view col) const;
 };
 
