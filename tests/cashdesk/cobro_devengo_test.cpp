@@ -231,3 +231,60 @@ TEST(CobroDevengo, EachMethodBooksEveryComponentToItsAccountAndTheEntryBalances)
 }
 
 }  // namespace
+
+// The collector's batch posted by the unattended import under method "D":
+// the row is posted with the same balanced entry a teller's payment gets.
+TEST(CobroDevengo, AHandheldBatchRowIsPostedUnderTheAccrualMethod) {
+    Cobros::Registra_Ventanas();
+    Caja_Ventanas::Registra_Ventanas();
+    arranque::Corrida run;
+    run.Empresa();
+    run.Usuario("COBROS", "clave-1");
+    const int32_t cajero = run.Usuario("CAJERA", "clave-2");
+    run.srv.Exec(
+        "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA, SECUCUAD, CODICUEN) "
+        "VALUES (1, 1, 'C01', 'Caja del cobrador', 'A', '03/14/2025', 4, 1)\n"
+        "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, CODISUCU, IDENCAJE) VALUES (1, " + std::to_string(cajero) +
+        ", 1, 'CJ7')\n"
+        "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)\n"
+        "INSERT INTO PR_COBR (CODIEMPR, IDENCOBR, CODICAJA, IDENTRAN, ESTACOBR, DESCCOBR) "
+        "VALUES (1, 'COB', 1, 'C01', 'A', 'Cobrador de la ruta')\n"
+        "INSERT INTO TPRPDA_CARGA (NUMEROMAQUINA, CODIEMPR, ESTADO) VALUES (7, 1, 'A')\n"
+        "INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
+        "INSERT INTO GE_CONC (CODIEMPR, DESCCONC, TIPOCONC, ORIGCONC, CUENCONC, DESGCUEN) "
+        "VALUES (1, 'Cobros por SmartPhone', 'PR', 'CA', 1, 0)\n"
+        "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, CALCDOMI, REDOCUOT, "
+        "TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, DIASANOI, TIPOMESEI, AUTOCONT, "
+        "AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PRESCPDA, DEVENGMO) VALUES (1, 'S', 'T', 'C', 365, 1, 1, 0, 0, 'D', "
+        "'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/14/2025', 1, 1)\n"
+        "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
+        "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')");
+    run.srv.Exec("INSERT INTO AD_PDAF (NOMBBDAT, NOMBSERV, NOMBEMPR, CODIEMPR) VALUES ('" + run.srv.Names().main +
+                 "', '" + run.srv.Server() + "', 'Empresa', 1)");
+    fixture::Inserta_Con_Codigos(run.srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR, NUMEROMAQUINA, "
+                                 "COBRCOGR, SUCUCOGR", "(44, 1, '000001', 'P', 7, 1, 1)");
+    Cuentas_Y_Seguro(run.srv);
+    const int32_t prestamo = Prestamo_Devengado(run.srv, "0000000501");
+    run.srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR, CANCEDIA) "
+                 "VALUES (1, 44, " + std::to_string(prestamo) + ", 1235, 'A', '0001', '0001', 0)");
+
+    EXPECT_EQ(run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1), 0);
+
+    std::string log;
+    for (const auto& l : run.Textos_Corrida()) log += l + "\n";
+    const auto fila = run.srv.Rows("SELECT ESTADETA, CODIACTI FROM PR_CGDE");
+    ASSERT_EQ(fila.size(), 1u);
+    EXPECT_EQ(fila[0][0].ToString(), "I") << log;
+    ASSERT_FALSE(fila[0][1].IsNull()) << log;
+    const Lineas esperado = {{"1101", 1235}, {"1202", -1000}, {"1252", -150}, {"4102", -50},
+                             {"1262", -20},  {"4202", -5},    {"2301", -10}};
+    const Lineas asiento = Asiento(run.srv);
+    EXPECT_EQ(asiento, esperado) << Texto(asiento) << log;
+    EXPECT_EQ(Num(run.srv.Value("SELECT BALAACTU FROM PR_PRES")), 2000);
+    // The payment's detail says how much of the interest was accrued.
+    const auto det = run.srv.Rows("SELECT PAGOINTE, PAGIDEVE, PAGIINGR FROM PR_DEPA WHERE PAGOINTE > 0");
+    ASSERT_EQ(det.size(), 1u);
+    EXPECT_EQ(Num(det[0][0]), 200);
+    EXPECT_EQ(Num(det[0][1]), 150);
+    EXPECT_EQ(Num(det[0][2]), 50);
+}
