@@ -3,6 +3,7 @@
 // as numbers or as text, and leave optional values Empty or Null.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "vb/variant.h"
@@ -16,5 +17,9 @@ int32_t Ent(const vb::Variant& v);
 std::string Txt(const vb::Variant& v);
 // To the cent, a binary hair away from zero so that 0.125 stored as 0.12499… still rounds up.
 double R2(double x);
+
+// The rows of the first result of a statement (none when it answers no rows).
+std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
+                                            const std::vector<engine::Parameter>& ps = {});
 
 }  // namespace server::procs
