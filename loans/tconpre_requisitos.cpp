@@ -15,6 +15,7 @@
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "forms/lists.h"
@@ -362,10 +363,11 @@ bool TConPre::DocumentosFisicos_VerificaRelacionados(int32_t numemaqu, int32_t t
                     carpeta += "REQUISITOS\\TEMP\\" + N(numemaqu) + "\\" + numero + carpeta_estado +
                                loans::Rol_Relacion(p.clase) + "\\" + identificacion + "\\" + p.descripcion;
                 carpeta = vb::Left(carpeta, 300);
-                if (loans::Sale_De_Carpeta(std::string_view(carpeta).substr(std::min(raiz.size(), carpeta.size()))))
-                    vb::Raise(vb::err::PathFileAccess,
-                              "La carpeta de archivos del requisito queda fuera de la carpeta de documentos: " +
-                                  carpeta);
+                if (loans::Sale_De_Carpeta(std::string_view(carpeta).substr(std::min(raiz.size(), carpeta.size())))) {
+                    Rutinas::Muestra_Mensaje("La carpeta \"" + carpeta +
+                                             "\" queda fuera de la carpeta de requisitos de la empresa.");
+                    vb::Raise(20000);  // said: the handler leaves without another message
+                }
             }
             Ejecuta(Desde_Plantillas(numemaqu, solicitud, tipo, parte, Autoriza(), nombres, Cita(carpeta),
                                      "CODITIRL = " + N(p.clase) + " AND ESTASOLI = " + Cita(p.estado) +

@@ -14,6 +14,7 @@
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
 #include "loans/requisitos_int.h"
 #include "loans/tconpre_int.h"
@@ -25,6 +26,8 @@ using loans::N;
 
 namespace {
 
+constexpr int32_t kSinMensaje = 20000;  // the handler leaves without a word
+
 // The folder text as a path of this machine.
 std::string Local(std::string_view texto) {
     std::string r(texto);
@@ -34,9 +37,11 @@ std::string Local(std::string_view texto) {
     return r;
 }
 
+// Refused with its own message; the operation then leaves without another.
 [[noreturn]] void Rechaza(std::string_view carpeta) {
-    vb::Raise(vb::err::PathFileAccess,
-              "La carpeta \"" + std::string(carpeta) + "\" queda fuera de la carpeta de requisitos de la empresa.");
+    Rutinas::Muestra_Mensaje("La carpeta \"" + std::string(carpeta) +
+                             "\" queda fuera de la carpeta de requisitos de la empresa.");
+    vb::Raise(kSinMensaje);
 }
 
 // Refuses a folder that is not strictly below `base` (both folder texts).
