@@ -96,8 +96,7 @@ void PrestamoExpediente_Registra(ProcContext& ctx) {
         P(Texto(V(pESTAEXPE), 1)),     P(Codigo(V(pCODICLIE))),         P(Codigo(V(pCODISUCU))),
         P(Codigo(V(pUBICANTE)))};
 
-    db.Execute("BEGIN TRANSACTION");
-    try {
+    Atomico(db, [&] {
         int32_t expediente = Ent(V(pCODIEXPE));
         if (expediente <= 0) {
             std::vector<Parameter> ps = {P(vb::Variant(empresa))};
@@ -148,13 +147,8 @@ void PrestamoExpediente_Registra(ProcContext& ctx) {
         }
         db.Execute("DELETE FROM TPREXDE WHERE CODIUNIC = ?", {u});
         db.Execute("DELETE FROM TPRACEX WHERE CODIUNIC = ?", {u});
-        db.Execute("COMMIT TRANSACTION");
         ctx.Param(pCODIEXPE).value = vb::Variant(expediente);
-    } catch (...) {
-        // Nothing of this registration stays, whatever failed.
-        try { db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); } catch (...) {}
-        throw;
-    }
+    });
 }
 
 }  // namespace

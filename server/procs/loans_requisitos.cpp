@@ -63,8 +63,7 @@ void SolicitudPre_RequisitosFisicos_Registra(ProcContext& ctx) {
     if (solicitud <= 0 || aplicacion.empty()) ctx.Fail(kErrorUsuario, "La solicitud de los requisitos físicos no existe.");
     const std::string numero = vb::Trim(Txt(aplicacion[0][0]));
 
-    db.Execute("BEGIN TRANSACTION");
-    try {
+    Atomico(db, [&] {
         const auto filas = Filas(
             db,
             "SELECT CODISORF, CODITIPO, CODISOPE, CODITIRL, ESTASOLI, CODIREFI, MARCREGI, ESCAREGI, NOAPREGI, "
@@ -121,11 +120,7 @@ void SolicitudPre_RequisitosFisicos_Registra(ProcContext& ctx) {
                        "CODISOPE = ? AND CODITIRL = ? AND ESTASOLI = ? AND CODIREFI = ? AND ISNULL(ESTABORR, 0) = 0",
                        ps);
         }
-        db.Execute("COMMIT TRANSACTION");
-    } catch (...) {
-        try { db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); } catch (...) {}
-        throw;
-    }
+    });
 }
 
 }  // namespace

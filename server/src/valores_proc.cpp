@@ -31,4 +31,19 @@ std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::stri
     return r.rowsets[0].rows;
 }
 
+void Atomico(engine::Session& db, const std::function<void()>& paso) {
+    db.Execute("BEGIN TRANSACTION");
+    try {
+        paso();
+        db.Execute("COMMIT TRANSACTION");
+    } catch (...) {
+        try {
+            db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
+        } catch (...) {
+            // The failure that brought us here is the one to report.
+        }
+        throw;
+    }
+}
+
 }  // namespace server::procs
