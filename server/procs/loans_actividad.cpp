@@ -40,7 +40,8 @@
 //             the document date. The prepayment lowers DEBICRED of the open
 //             instalment the document date falls in
 //   PR_CARG   each "CA" charge: PAGOACUM raised, BALACARG lowered, ESTACARG
-//   PR_PRES   BALAACTU lowered by the capital paid (a debit note raises it),
+//   PR_PRES   BALAACTU lowered by the capital paid and by a credit note's
+//             capital (a debit note raises it),
 //             BALAULPA, ULTIACTI, ANTIRECI/ANTICOBR; ESTAPRES "C" with
 //             FECHCANC when both balances reach 0 (not a line of credit)
 //   CA_TRAN + CA_ASIE/CA_ASIS/CA_ASIP  the journal entry of TCAASIE (always a
@@ -105,11 +106,6 @@ vb::Variant Fecha(const vb::Variant& v) {
     return vb::Variant(v.ToDate());
 }
 
-Filas_t Filas(engine::Session& db, const std::string& sql, const std::vector<Parameter>& ps = {}) {
-    auto r = db.Execute(sql, ps);
-    if (r.rowsets.empty()) return {};
-    return r.rowsets[0].rows;
-}
 bool Existe_Tabla(engine::Session& db, const char* tabla) {
     return !Filas(db, "SELECT 1 FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?", {P(vb::Variant(std::string(tabla)))})
                 .empty();
@@ -577,6 +573,8 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
             Inserta_Depa(db, d, actividad, pr.codigo, con_acde, unic);
             Aplica_Cuota(db, d, pr.codigo, fecha, pr.linea_credito);
             capital += d.capi;
+            // A capital note moves the balance by its own amount.
+            if (tipo == "NC" || tipo == "ND") capital += std::abs(d.decr);
         }
         if (detalle.empty()) capital = Num(a.V("ACT_DECR"));
         Aplica_Cargos(db, unic);
