@@ -895,10 +895,20 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         }
         return nullptr;
     };
-    // the same statement as the last one but for its literals' values, as a loop of inserts sends them
-    if (shapeVariants_ && ScanLikeShape(text, shape_, literals)) {
-        if (auto b = findVariant(*shapeVariants_)) return b;
+    // a statement sent before but for its literals' values, as a loop of inserts sends them
+    size_t shapeAt = shapes_.size();  // the recent shape the text has, if any
+    for (size_t k = 0; k < shapes_.size(); ++k) {
+        if (!ScanLikeShape(text, shapes_[k].shape, literals, marksBuf_)) continue;
+        shapeAt = k;
+        auto it = shapes_[k].byMarks.find(marksBuf_);
+        if (it != shapes_[k].byMarks.end()) {
+            if (auto b = findVariant(*it->second)) {
+                if (k != 0) std::rotate(shapes_.begin(), shapes_.begin() + k, shapes_.begin() + k + 1);
+                return b;
+            }
+        }
         literals.clear();
+        break;
     }
     std::string& key = keyBuf_;
     key.clear();
@@ -907,8 +917,7 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         auto it = batches_.find(key);
         if (it != batches_.end()) {
             if (auto b = findVariant(it->second)) {
-                RecordShape(text, literals, shape_);
-                shapeVariants_ = &it->second;
+                RememberShape(text, literals, shapeAt, &it->second);
                 return b;
             }
         }
@@ -944,16 +953,30 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         // translations are keyed by tree node: they go with the trees
         batches_.clear();
         emitted_.clear();
-        shapeVariants_ = nullptr;
+        shapes_.clear();
+        shapeAt = 0;  // none left
     }
     auto& variants = batches_[key];
     if (variants.size() > 50) variants.clear();
     variants.push_back(std::move(cb));
-    if (scanned) {
-        RecordShape(text, literals, shape_);
-        shapeVariants_ = &variants;
-    }
+    if (scanned) RememberShape(text, literals, shapeAt, &variants);
     return b;
+}
+
+void SessionImpl::RememberShape(std::string_view text, const std::vector<Token>& literals, size_t shapeAt,
+                                std::vector<CachedBatch>* variants) {
+    constexpr size_t kShapes = 8, kMarkSets = 64;
+    if (shapeAt >= shapes_.size()) {
+        if (shapes_.size() < kShapes) shapes_.emplace_back();
+        shapeAt = shapes_.size() - 1;  // a new shape takes the place of the least recent
+        RecordShape(text, literals, shapes_[shapeAt].shape);
+        shapes_[shapeAt].byMarks.clear();
+    }
+    if (shapeAt != 0) std::rotate(shapes_.begin(), shapes_.begin() + shapeAt, shapes_.begin() + shapeAt + 1);
+    auto& byMarks = shapes_[0].byMarks;
+    if (byMarks.size() >= kMarkSets) byMarks.clear();
+    LiteralMarks(literals, marksBuf_);
+    byMarks[marksBuf_] = variants;
 }
 
 sqlite3_stmt* SessionImpl::Prepare(const std::string& sql) {

@@ -211,9 +211,18 @@ private:
     std::vector<tsql::Token> literalsBuf_;
     std::map<std::string, std::optional<TableMeta>> catalog_;
     std::string keyBuf_;
-    // the last text's shape and its entry in batches_ (node references stay valid until the map is cleared)
-    tsql::KeyShape shape_;
-    std::vector<CachedBatch>* shapeVariants_ = nullptr;
+    // The shapes of the last texts, most recent first, each with the entries of
+    // batches_ its texts reached, by their number literals' marks (a money
+    // amount written "150", "150.5" or "1500.25" gives three keys). Node
+    // references stay valid until batches_ is cleared, which clears these.
+    struct RecentShape {
+        tsql::KeyShape shape;
+        std::unordered_map<std::string, std::vector<CachedBatch>*> byMarks;
+    };
+    std::vector<RecentShape> shapes_;
+    std::string marksBuf_;
+    void RememberShape(std::string_view text, const std::vector<tsql::Token>& literals, size_t shapeAt,
+                       std::vector<CachedBatch>* variants);
     std::vector<std::string> locked_;  // lock keys held by the open transaction
     int busyMs_ = 30000;
     std::string LockKey(const std::string& database) const;  // the statement cache's key, rebuilt for every batch without reallocating
