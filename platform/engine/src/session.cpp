@@ -2,6 +2,7 @@
 // statement, transactions with the original server's nesting count, variables,
 // procedure calls, and values converted both ways.
 #include <algorithm>
+#include <charconv>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -1219,7 +1220,8 @@ private:
                         // the batch's literals outlive the statement's run; the bindings are cleared after it
                         sqlite3_bind_text(st, idx, t.text.data(), static_cast<int>(t.text.size()), SQLITE_STATIC);
                     } else if (IntegerLiteral(t.text)) {
-                        int64_t n = std::strtoll(t.text.c_str(), nullptr, 10);
+                        int64_t n = 0;
+                        std::from_chars(t.text.data(), t.text.data() + t.text.size(), n);
                         if (b.range != IntKind::None && !IntFits(static_cast<int>(b.range), n)) Overflow(b.range, true, t.text);
                         sqlite3_bind_int64(st, idx, n);
                     } else {
@@ -1241,7 +1243,7 @@ private:
         }
     };
 
-    void RunEmitted(const Emitted& em, const std::string& verb) {
+    void RunEmitted(const Emitted& em, const char* verb) {
         if (em.readsLogins) s_.RefreshLogins();
         // the statement prepared for this translation, while the cache still holds it
         sqlite3_stmt* st = em.prepared && em.preparedGeneration == s_.StmtGeneration() ? em.prepared : nullptr;
