@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "vb/date.h"
+#include "vb/strings.h"
 
 using namespace enginetest;
 
@@ -312,6 +313,20 @@ TEST_F(TsqlTest, ATextLikeAnEarlierOneIsReadAsItsOwn) {
                 const std::string t = text(layouts[m], amounts[(k * (round + 2) + m) % std::size(amounts)]);
                 EXPECT_EQ(answer(t), expected[t]) << t;
             }
+}
+
+TEST_F(TsqlTest, ManyTextsOfOneLayoutThenAnother) {
+    // texts that differ only in a literal the tree keeps (a type's size) pile up
+    // under one key until the cache lets them go; whatever comes next is read as
+    // itself, not as a translation of a tree that was let go
+    for (int k = 1; k <= 60; ++k)
+        EXPECT_EQ(Scalar("SELECT CAST(NOMBCLIE AS VARCHAR(" + std::to_string(k) + ")) FROM GE_CLIE WHERE CODICLIE = 1")
+                      .ToString(),
+                  vb::Left("José Peña", k))
+            << k;
+    EXPECT_EQ(Scalar("SELECT CAST(NOMBCLIE AS CHAR(3)) FROM GE_CLIE WHERE CODICLIE = 2").ToString(), "Mar");
+    EXPECT_EQ(Scalar("SELECT CAST(NOMBCLIE AS VARCHAR(4)) FROM GE_CLIE WHERE CODICLIE = 3").ToString(), "Pedr");
+    EXPECT_EQ(Scalar("SELECT LEFT(NOMBCLIE, 2) FROM GE_CLIE WHERE CODICLIE = 2").ToString(), "Ma");
 }
 
 TEST_F(TsqlTest, TextLiteralsStoredInShorterColumns) {

@@ -958,7 +958,10 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         shapeAt = 0;  // none left
     }
     auto& variants = batches_[key];
-    if (variants.size() > 50) variants.clear();
+    if (variants.size() > 50) {
+        variants.clear();
+        emitted_.clear();  // their translations would keep the trees let go
+    }
     variants.push_back(std::move(cb));
     if (scanned) RememberShape(text, literals, shapeAt, &variants);
     return b;
@@ -1001,13 +1004,14 @@ sqlite3_stmt* SessionImpl::Prepare(const std::string& sql) {
 
 std::shared_ptr<Emitted> SessionImpl::EmitCached(const void* node, const std::string& key) {
     auto it = emitted_.find(node);
-    if (it != emitted_.end() && it->second.first == key) return it->second.second;
+    if (it != emitted_.end() && it->second.key == key) return it->second.emitted;
     return nullptr;
 }
 
-void SessionImpl::StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e) {
+void SessionImpl::StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e,
+                               std::shared_ptr<const tsql::Batch> owner) {
     if (emitted_.size() > 20000) emitted_.clear();
-    emitted_[node] = {key, std::move(e)};
+    emitted_[node] = {key, std::move(e), std::move(owner)};
 }
 
 std::vector<ColumnInfo> SessionImpl::DescribeTable(std::string_view table) {
@@ -1118,9 +1122,12 @@ class Executor {
 public:
     enum class Flow { Next, Break, Continue, Return };
 
-    Executor(SessionImpl& s, const std::vector<Parameter>* params, BatchResult& res,
+    // `batch` owns the statements run: their translations are cached by node
+    // and keep it, so that no later tree can be built at a node's address while
+    // a translation of it is cached.
+    Executor(SessionImpl& s, std::shared_ptr<const Batch> batch, const std::vector<Parameter>* params, BatchResult& res,
              const std::vector<Token>* literals = nullptr)
-        : s_(s), params_(params), res_(res), literals_(literals) {}
+        : s_(s), batch_(std::move(batch)), params_(params), res_(res), literals_(literals) {}
 
     Flow Run(const std::vector<StmtP>& list) {
         for (auto& st : list) {
@@ -1132,6 +1139,7 @@ public:
 
 private:
     SessionImpl& s_;
+    std::shared_ptr<const Batch> batch_;
     const std::vector<Parameter>* params_;
     BatchResult& res_;
     const std::vector<Token>* literals_;
@@ -1151,7 +1159,7 @@ private:
         std::string key = Key();
         if (auto e = s_.EmitCached(&st, key)) return e;
         auto e = EmitStatement(s_, st);
-        s_.StoreEmitted(&st, key, e);
+        s_.StoreEmitted(&st, key, e, batch_);
         return e;
     }
 
@@ -1380,10 +1388,10 @@ private:
         auto em = s_.EmitCached(&e, key);
         if (!em) {
             em = EmitScalar(s_, e, nullptr, condition);
-            s_.StoreEmitted(&e, key, em);
+            s_.StoreEmitted(&e, key, em, batch_);
         }
         BatchResult scratch;
-        Executor inner(s_, params_, scratch, literals_);
+        Executor inner(s_, batch_, params_, scratch, literals_);
         inner.RunEmitted(*em, "SELECT");
         if (scratch.rowsets.empty() || scratch.rowsets[0].rows.empty()) return vb::Variant(vb::Null);
         return scratch.rowsets[0].rows[0][0];
@@ -1600,7 +1608,7 @@ private:
         std::map<std::string, Variable> saved;
         saved.swap(s_.Vars());
         try {
-            Executor ex(s_, nullptr, res_, &literals);
+            Executor ex(s_, batch, nullptr, res_, &literals);
             ex.xactAbort_ = xactAbort_;
             ex.Run(batch->stmts);
         } catch (...) {
@@ -1653,7 +1661,7 @@ private:
         saved.swap(s_.Vars());
         s_.Vars() = std::move(inner);
         try {
-            Executor ex(s_, nullptr, res_, &literals);
+            Executor ex(s_, batch, nullptr, res_, &literals);
             ex.xactAbort_ = xactAbort_;
             ex.Run(batch->stmts);
         } catch (...) {
@@ -1914,7 +1922,7 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
         auto batch = GetBatch(batchText, literals);
         if (batch->paramCount > static_cast<int>(params.size()))
             Fail(static_cast<int32_t>(0x80040E10u), 0, "No value given for one or more required parameters.");
-        Executor ex(*this, &params, res, &literals);
+        Executor ex(*this, batch, &params, res, &literals);
         ex.xactAbort_ = xactAbort_;
         ex.Run(batch->stmts);
         xactAbort_ = ex.xactAbort_;

@@ -205,7 +205,14 @@ private:
     };
     // by the text with its literal values taken out
     std::unordered_map<std::string, std::vector<CachedBatch>> batches_;
-    std::unordered_map<const void*, std::pair<std::string, std::shared_ptr<Emitted>>> emitted_;
+    // translations by tree node; each keeps the tree it was made of, so that a
+    // node's address is never reused while its translation is here
+    struct CachedEmit {
+        std::string key;
+        std::shared_ptr<Emitted> emitted;
+        std::shared_ptr<const tsql::Batch> owner;
+    };
+    std::unordered_map<const void*, CachedEmit> emitted_;
     std::unordered_map<std::string, sqlite3_stmt*> stmts_;
     uint64_t stmtGeneration_ = 1;
     std::vector<tsql::Token> literalsBuf_;
@@ -239,7 +246,8 @@ public:
     std::map<std::string, Variable>& Vars() { return vars_; }
     int& TranCountRef() { return tranCount_; }
     std::shared_ptr<Emitted> EmitCached(const void* node, const std::string& key);
-    void StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e);
+    void StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e,
+                      std::shared_ptr<const tsql::Batch> owner);
     int TimeoutSeconds() const { return timeoutSeconds_; }
     bool xactAbort_ = false;
     // The command timeout bounds a whole call, long statements and loops included.
