@@ -803,3 +803,9 @@ CREATE TABLE CA_BOTI (
 -- register are looked up once per payment of a group collection.
 CREATE INDEX IX_CA_TRAN_ORIG ON CA_TRAN (CODIORIG, CODIPRES);
 CREATE INDEX IX_CA_RELA_REGI ON CA_RELA (CODIREGI, ESTARELA);
+
+-- A transaction's journal lines and their splits are rewritten at every
+-- posting: without these each posting reads both tables whole.
+CREATE INDEX IX_CA_ASIE_TRAN ON CA_ASIE (CODITRAN, CODIEMPR);
+CREATE INDEX IX_CA_ASIS_ASIE ON CA_ASIS (CODIASIE);
+CREATE INDEX IX_CA_ASIP_ASIE ON CA_ASIP (CODIASIE);
