@@ -199,6 +199,7 @@ bool Maneja_Error(int32_t numero, int reintentos) {
         return r == forms::vbYes;
     }
 
+    Sesion::Ultimo_Mensaje = texto;
     if (Sesion::Corrida_Importacion) {
         Registra_Log(numero, texto);
     } else {

@@ -32,6 +32,9 @@ std::string NombreEquipo() {
 void Muestra_Mensaje(std::string_view mensaje, bool sin_caja, forms::ListBox* lista) {
     std::string texto(mensaje);
     bool al_log = Sesion::Modo_Caja_Movil || Sesion::Corrida_Importacion;
+    // Kept in unattended runs too: a batch that drives a window names the
+    // refusal it met by the last message the window gave.
+    Sesion::Ultimo_Mensaje = texto;
     if (Sesion::Proceso_Automatico) {
         ++Sesion::Contador_Mensajes;
         if (!al_log) {
@@ -42,7 +45,6 @@ void Muestra_Mensaje(std::string_view mensaje, bool sin_caja, forms::ListBox* li
         if (al_log) Registra_Log(1, texto);
         return;
     }
-    Sesion::Ultimo_Mensaje = texto;
     if (al_log) {
         Registra_LogCorrida(texto);
     } else if (!sin_caja) {

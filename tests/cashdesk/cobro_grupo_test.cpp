@@ -257,6 +257,148 @@ TEST_F(CobroGrupo, APaymentIsPostedAndWhatItDidNotTakeIsIntegratedAsAReceipt) {
     EXPECT_GE(Donde(run.Textos_Corrida(), "NO hay registros pendientes para integrar."), 0);
 }
 
+// A payment smaller than the first instalment due and a payoff to date, on a
+// loan of three instalments of 1,000.00 (the first due with 200.00 interest
+// and 25.00 late charge, 3,565.00 to pay it off): posted when the loan can
+// take the amount; otherwise closed as a receipt of the whole amount with the
+// reason, so that the collector's cash balances and nothing is posted that
+// was not collected. The row's message and the run log say what happened.
+TEST(CobroGrupoMontos, SmallPaymentsAndPayoffsArePostedOrClosedWithTheirReason) {
+    struct Caso {
+        const char* caso;
+        double monto;
+        int cancela;
+        bool abonos;        // the company allows part payments of an instalment
+        double posteado;    // cash transaction of the loan payment; 0: not posted
+        double recibo;      // miscellaneous receipt; 0: none
+        double balance;     // of the loan afterwards
+        const char* mensaje;  // the row's MENSERRO; nullptr: Null
+    };
+    const Caso casos[] = {
+        {"part of an instalment, whole instalments only", 300, 0, false, 0, 300, 3000,
+         "El monto cobrado no alcanza para pagar una cuota completa y la empresa no permite abonos a cuotas"},
+        {"part of an instalment, part payments allowed", 300, 0, true, 300, 0, 2925, nullptr},
+        {"payoff of the whole debt", 3565, 1, false, 3565, 0, 0, nullptr},
+        {"payoff with more cash than the debt", 3600, 1, false, 3565, 35, 0, "Integracion de monto faltante a RV"},
+        {"payoff with less cash than the debt", 2000, 1, false, 0, 2000, 3000,
+         "El monto cobrado (2,000.00) no cubre la deuda para cancelar el préstamo al día (3,565.00)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Escenario e;
+        e.Concepto();
+        e.Cuentas();
+        if (c.abonos) e.run.srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
+        const int32_t p = e.Prestamo_Con_Cuotas("0000000601");
+        e.Fila(44, p, "0001", "A", "NULL", c.monto, c.cancela);
+
+        EXPECT_EQ(e.Corre(), 0);
+
+        auto& srv = e.run.srv;
+        const auto log = e.run.Textos_Corrida();
+        const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), "I");
+        EXPECT_EQ(f[0][1].IsNull(), c.posteado == 0);
+        EXPECT_EQ(f[0][2].IsNull(), c.recibo == 0);
+        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                  c.mensaje ? std::string(c.mensaje) : std::string("(Null)"));
+        EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), c.posteado == 0 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE CODIORIG IS NOT NULL")
+                             .ToDouble(),
+                         c.posteado);
+        EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToDouble(),
+                         c.recibo);
+        EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES").ToDouble(), c.balance);
+        EXPECT_EQ(Donde(log, "Inicio registra actividad. CODIPRES: " + std::to_string(p)) >= 0, c.posteado > 0);
+        if (c.recibo > 0) {
+            const int cierre = Donde(log, "Cierre como recibo vario. CODIPRES: " + std::to_string(p));
+            ASSERT_GE(cierre, 0);
+            EXPECT_NE(log[cierre].find("Motivo: " + std::string(c.mensaje)), std::string::npos) << log[cierre];
+        }
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+        EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+    }
+}
+
+// The retry pass. A loan whose balance (2,000.00, capital prepaid earlier)
+// is what two instalments' capital covers, paid those two instalments
+// (2,405.00): the validation takes it for a payoff that leaves the third
+// instalment's interest unpaid and refuses it without a message; the row is
+// tried once more with late charge and interest first. When the third
+// instalment is due the retry pays all the interest and as much capital as
+// the company's part-payment rule lets the rest pay (what is left is closed
+// as a receipt); when it is not due, the retry is refused the same way: the
+// row stays pending with the reason in the row and in the run log, and the
+// run does not take the upload for done.
+TEST(CobroGrupoMontos, APaymentRefusedSilentlyIsTriedOnceMore) {
+    struct Caso {
+        const char* caso;
+        const char* tercera;  // due date of the third instalment
+        bool abonos;          // the company allows part payments of an instalment
+        int salida;
+        const char* estado;
+        double capital, interes, mora;  // of the posted activity
+        double recibo;                  // the shortfall's receipt
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"third instalment due, part payments: the retry posts it all", "03/01/2025", true, 0, "I", 1840, 540, 25, 0,
+         nullptr},
+        {"third instalment due, whole parts only: the retry posts what it can", "03/01/2025", false, 0, "I", 1000, 540,
+         25, 840, "Integracion de monto faltante a RV"},
+        {"third instalment to come: refused again", "04/15/2025", true, 4, "A", 0, 0, 0, 0,
+         "El monto salda el capital del préstamo pero no los intereses, la comisión o la mora pendientes"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Escenario e;
+        e.Concepto();
+        e.Cuentas();
+        if (c.abonos) e.run.srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
+        const int32_t p = e.Prestamo_Con_Cuotas("0000000701");
+        auto& srv = e.run.srv;
+        srv.Exec("UPDATE PR_PRES SET BALAACTU = 2000\nUPDATE PR_PRTA SET FECHCUOT = '" + std::string(c.tercera) +
+                 "' WHERE NUMECUOT = 3");
+        e.Fila(44, p, "0001", "A", "NULL", 2405);
+
+        EXPECT_EQ(e.Corre(), c.salida);
+
+        const auto log = e.run.Textos_Corrida();
+        const std::string intento = "Inicio registra actividad. CODIPRES: " + std::to_string(p);
+        const int primero = Donde(log, intento);
+        ASSERT_GE(primero, 0);
+        EXPECT_GT(Donde(std::vector<std::string>(log.begin() + primero + 1, log.end()), intento), 0)
+            << "the row is posted a second time";
+        const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), c.estado);
+        EXPECT_EQ(f[0][2].IsNull(), c.recibo == 0);
+        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                  c.mensaje ? std::string(c.mensaje) : std::string("(Null)"));
+        EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToDouble(),
+                         c.recibo);
+        if (c.salida != 0) {
+            EXPECT_TRUE(f[0][1].IsNull());
+            EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 0);
+            EXPECT_GE(Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(p) +
+                                     " Referencia Pda: 0001. Motivo: " + c.mensaje),
+                      0);
+            EXPECT_GE(Donde(log, "Fin del proceso. Préstamos sin registrar: 0000000701"), 0);
+            EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
+            EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
+        } else {
+            const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA FROM PR_ACTI");
+            ASSERT_EQ(a.size(), 1u);
+            EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), c.capital);
+            EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c.interes);
+            EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c.mora);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES").ToDouble(), 2000 - c.capital);
+            EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+        }
+    }
+}
+
 // A batch whose rows are all integrated has nothing to post: the run says so,
 // the upload is done and the batch, processed, is integrated.
 TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
