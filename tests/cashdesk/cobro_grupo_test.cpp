@@ -399,6 +399,66 @@ TEST(CobroGrupoMontos, APaymentRefusedSilentlyIsTriedOnceMore) {
     }
 }
 
+// Fiscal receipt numbers run out in the middle of a batch: the company has
+// numbers for one payment of two; the row that can get none is closed as a
+// receipt of its amount with the reason, the batch is checked again without
+// it and the other row is posted with the number.
+TEST_F(CobroGrupo, ARowThatCanGetNoFiscalNumberIsClosedAndTheOtherPostedWithIt) {
+    Concepto();
+    Cuentas();
+    run.srv.Exec("UPDATE AD_EMPR SET COMPFISC = 1, SECUSUCU = 0\n"
+                 "INSERT INTO A_COMFIS (CODIEMPR, CODISUCU, COMPDEFE, DIASAVIS, LONGCOMP, COMPFNCF, COMPFINI, COMPFCAN, "
+                 "COMPFNUM, COMPFAVI) VALUES (1, 0, '', 0, 11, 'B02', 1, 2, 0, 0)");
+    const int32_t uno = Prestamo_Con_Cuotas("0000000801");
+    const int32_t dos = Prestamo_Con_Cuotas("0000000802");
+    Fila(44, dos, "0001", "A", "NULL", 1225);
+    Fila(44, uno, "0002", "A", "NULL", 1225);
+
+    EXPECT_EQ(Corre(), 0);
+
+    const auto log = run.Textos_Corrida();
+    const int agotados = Donde(log, "Validacion NCF en grupo.Los comprobantes fiscales configurados (Fc) no son "
+                                    "suficientes para esta operación");
+    const int cierre = Donde(log, "Cierre como recibo vario. CODIPRES: " + std::to_string(dos) +
+                                      " Referencia Pda: 0001 Monto: 1225.00");
+    ASSERT_GE(cierre, 0);
+    EXPECT_NE(log[cierre].find("Motivo: No se pudo obtener el NCF"), std::string::npos);
+    EXPECT_GT(agotados, cierre);
+    // The batch is checked again and read anew before anything is posted.
+    ASSERT_GE(agotados, 0);
+    const int otra = Donde(std::vector<std::string>(log.begin() + agotados + 1, log.end()), "Validacion NCF en grupo.");
+    EXPECT_GE(otra, 0);
+    EXPECT_GT(Donde(log, "Inicio registra actividad. CODIPRES: " + std::to_string(uno)), agotados + otra);
+    EXPECT_LT(Donde(log, "Inicio registra actividad. CODIPRES: " + std::to_string(dos)), 0);
+    EXPECT_GE(Donde(log, "Fin del proceso. Se registraron 1 registros"), 0);
+
+    struct Fila_Esperada {
+        const char* pda;
+        bool actividad, recibo;
+        const char* mensaje;
+    };
+    const Fila_Esperada filas[] = {{"0001", false, true, "No se pudo obtener el NCF"}, {"0002", true, false, nullptr}};
+    for (const auto& e : filas) {
+        SCOPED_TRACE(e.pda);
+        const auto f = run.srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE NUMERPDA = '" +
+                                    std::string(e.pda) + "'");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), "I");
+        EXPECT_EQ(f[0][1].IsNull(), !e.actividad);
+        EXPECT_EQ(f[0][2].IsNull(), !e.recibo);
+        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(), e.mensaje ? e.mensaje : "(Null)");
+    }
+    const auto a = run.srv.Rows("SELECT CODIPRES, COMPFISC, COMPFSEC FROM PR_ACTI");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0][0].ToLong(), uno);
+    EXPECT_EQ(a[0][1].ToString() + a[0][2].ToString(), "B0200000001");
+    EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV' AND CODIPRES = " +
+                                   std::to_string(dos)).ToDouble(),
+                     1225);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+}
+
 // A batch whose rows are all integrated has nothing to post: the run says so,
 // the upload is done and the batch, processed, is integrated.
 TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
