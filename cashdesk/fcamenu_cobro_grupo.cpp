@@ -754,11 +754,15 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
             Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
             Rutinas::Registra_Log(1, "Inicio registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
         }
-        // The window names a refusal by its last message; the incomplete
-        // payoff flag speaks of this attempt only.
-        Sesion::Ultimo_Mensaje.clear();
+        // The window names a refusal by what it said while OK ran; the
+        // incomplete payoff flag speaks of this attempt only.
         Saldo_Incompleto_Lote = false;
-        Bok_Click();
+        std::string dicho;
+        {
+            Rutinas::Captura_Mensajes captura;
+            Bok_Click();
+            dicho = captura.Texto();
+        }
         if (movil) {
             Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
             Rutinas::Registra_Log(1, "Fin registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
@@ -804,7 +808,7 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
         }
         // The validation refuses a batch's payoff that leaves interest or
         // late charge unpaid without a message; any other refusal said why.
-        if (!Sesion::Ultimo_Mensaje.empty()) throw Fila_No_Registrada{Sesion::Ultimo_Mensaje};
+        if (!dicho.empty()) throw Fila_No_Registrada{dicho};
         if (Saldo_Incompleto_Lote)
             throw Fila_No_Registrada{"El monto salda el capital del préstamo pero no los intereses, la comisión o la "
                                      "mora pendientes"};

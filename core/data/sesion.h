@@ -50,8 +50,7 @@ extern bool Corrida_Importacion;            // unattended import run: errors to 
 extern bool Modo_Caja_Movil;                // teller window unattended for a handheld collection
 extern std::string Archivo_Log_Corrida;     // run-log name, relative to the program folder
 extern int32_t Contador_Mensajes;           // messages raised in automatic mode
-extern std::string Ultimo_Mensaje;          // last message shown or recorded: an information message, or an
-                                            // error the handler recorded in an unattended run
+extern std::string Ultimo_Mensaje;          // last information message of an interactive session
 extern int16_t Salva_Imagen;                // nonzero: screen image with every unexpected error
 extern std::string Ultimo_Acceso_Datos;     // "DD/MM/YYYY HH:MM:SS" of the last recordset opened
 

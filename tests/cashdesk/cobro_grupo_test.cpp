@@ -459,6 +459,78 @@ TEST_F(CobroGrupo, ARowThatCanGetNoFiscalNumberIsClosedAndTheOtherPostedWithIt) 
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 }
 
+// Adjustments a supervisor authorised for a loan of the batch, on the first
+// instalment (1,000.00 capital, 200.00 interest, 25.00 late charge): a charge
+// added to the payment is posted with it as the collection's additional
+// charge; a discount is taken off the late charge first, then the interest;
+// a discount larger than what it can lower closes the row; a charge without
+// the company's concept for charges leaves the row pending with the posting's
+// reason.
+TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
+    struct Caso {
+        const char* caso;
+        const char* accion;
+        double autorizado, monto;
+        bool concepto_cargos;  // the company's concept for collection charges
+        double posteado, cargo, interes, mora, descuento;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"a charge added", "I", 50, 1275, true, 1275, 50, 200, 25, 0, nullptr},
+        {"a discount on the late charge", "D", 25, 1200, true, 1200, 0, 200, 0, 25, nullptr},
+        {"a discount on late charge and interest", "D", 125, 1100, true, 1100, 0, 100, 0, 125, nullptr},
+        {"a discount larger than what it can lower", "D", 1000, 1000, true, 0, 0, 0, 0, 0,
+         "No se pudo aplicar el descuento"},
+        {"a charge without the concept for charges", "I", 50, 1275, false, 0, 0, 0, 0, 0,
+         "El asiento no cuadra: débitos 1,275.00 y créditos 1,225.00. No se pudo registrar el detalle de la "
+         "transacción Temporal"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Escenario e;
+        e.Concepto();
+        e.Cuentas();
+        auto& srv = e.run.srv;
+        if (c.concepto_cargos)
+            srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '4103', 'OTROS INGRESOS')\n"
+                     "UPDATE GE_CONC SET CUENCONC = (SELECT CODICUEN FROM CO_CUEN WHERE IDENCUEN = '4103')\n"
+                     "UPDATE AD_CONF SET PRESCOCA = 1");
+        const int32_t p = e.Prestamo_Con_Cuotas("0000000901");
+        srv.Exec("INSERT INTO PR_AUCO (CODIPRES, CODICOGR, TIPOORIG, TIPOACCI, MONTAUTO) VALUES (" + std::to_string(p) +
+                 ", 44, 'P', '" + c.accion + "', " + std::to_string(c.autorizado) + ")");
+        e.Fila(44, p, "0001", "A", "NULL", c.monto);
+
+        const bool pendiente = c.posteado == 0 && std::string(c.accion) == "I";
+        EXPECT_EQ(e.Corre(), pendiente ? 4 : 0);
+
+        const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), pendiente ? "A" : "I");
+        EXPECT_EQ(f[0][1].IsNull(), c.posteado == 0);
+        EXPECT_EQ(f[0][2].IsNull(), c.posteado > 0 || pendiente);
+        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                  c.mensaje ? std::string(c.mensaje) : std::string("(Null)"));
+        const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA, OTROCARG, MONTDESC FROM PR_ACTI");
+        ASSERT_EQ(a.size(), c.posteado > 0 ? 1u : 0u);
+        if (c.posteado > 0) {
+            EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), 1000);
+            EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c.interes);
+            EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c.mora);
+            EXPECT_DOUBLE_EQ(a[0][3].ToDouble(), c.cargo);
+            EXPECT_DOUBLE_EQ(a[0][4].ToDouble(), c.descuento);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODIORIG IS NOT NULL").ToDouble(),
+                             c.posteado);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE").ToDouble(), 0);
+        } else if (!pendiente) {
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV'").ToDouble(), c.monto);
+        } else {
+            EXPECT_GE(Donde(e.run.Textos_Corrida(), "Préstamo no registrado. CODIPRES: " + std::to_string(p) +
+                                                        " Referencia Pda: 0001. Motivo: " + c.mensaje),
+                      0);
+        }
+    }
+}
+
 // A batch whose rows are all integrated has nothing to post: the run says so,
 // the upload is done and the batch, processed, is integrated.
 TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
