@@ -1,8 +1,10 @@
 // The group collection: every pending row of a batch a collector brought back
 // is posted through the loans frame exactly as a teller posts one payment
 // (loan looked up, amount typed and distributed, cash received equal to the
-// total, OK pressed). A row that cannot be posted never stops the batch: its
-// reason goes to the run log and the row stays pending for the next run.
+// total, OK pressed). A row that cannot be posted never stops the batch: a
+// handheld row whose amount the loan cannot take is closed as a miscellaneous
+// receipt so that the collector's cash balances; a row the posting refuses
+// keeps its reason in the row and the run log and stays pending.
 #include "cashdesk/fcamenu.h"
 
 #include "ado/ado.h"

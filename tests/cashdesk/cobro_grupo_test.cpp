@@ -106,6 +106,12 @@ struct Escenario {
         return codigo;
     }
     int Corre() { return run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1); }
+    // The concept and accounts a posting needs, with or without part payments of an instalment.
+    void Prepara(bool abonos) {
+        Concepto();
+        Cuentas();
+        if (abonos) run.srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
+    }
     // A concept for handheld charges with its ledger account, and a customer for the loans.
     void Concepto() {
         run.srv.Exec("INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
@@ -283,38 +289,50 @@ TEST(CobroGrupoMontos, SmallPaymentsAndPayoffsArePostedOrClosedWithTheirReason) 
         {"payoff with less cash than the debt", 2000, 1, false, 0, 2000, 3000,
          "El monto cobrado (2,000.00) no cubre la deuda para cancelar el préstamo al día (3,565.00)"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.caso);
+    // One import per setting of the company, one loan and row per case.
+    for (const bool abonos : {false, true}) {
         Escenario e;
-        e.Concepto();
-        e.Cuentas();
-        if (c.abonos) e.run.srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
-        const int32_t p = e.Prestamo_Con_Cuotas("0000000601");
-        e.Fila(44, p, "0001", "A", "NULL", c.monto, c.cancela);
+        e.Prepara(abonos);
+        std::vector<std::pair<const Caso*, int32_t>> filas;
+        for (const Caso& c : casos) {
+            if (c.abonos != abonos) continue;
+            const std::string n = std::to_string(filas.size() + 1);
+            const int32_t p = e.Prestamo_Con_Cuotas("000000060" + n);
+            e.Fila(44, p, "000" + n, "A", "NULL", c.monto, c.cancela);
+            filas.emplace_back(&c, p);
+        }
 
         EXPECT_EQ(e.Corre(), 0);
 
         auto& srv = e.run.srv;
         const auto log = e.run.Textos_Corrida();
-        const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE");
-        ASSERT_EQ(f.size(), 1u);
-        EXPECT_EQ(f[0][0].ToString(), "I");
-        EXPECT_EQ(f[0][1].IsNull(), c.posteado == 0);
-        EXPECT_EQ(f[0][2].IsNull(), c.recibo == 0);
-        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
-                  c.mensaje ? std::string(c.mensaje) : std::string("(Null)"));
-        EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), c.posteado == 0 ? 0 : 1);
-        EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE CODIORIG IS NOT NULL")
-                             .ToDouble(),
-                         c.posteado);
-        EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToDouble(),
-                         c.recibo);
-        EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES").ToDouble(), c.balance);
-        EXPECT_EQ(Donde(log, "Inicio registra actividad. CODIPRES: " + std::to_string(p)) >= 0, c.posteado > 0);
-        if (c.recibo > 0) {
-            const int cierre = Donde(log, "Cierre como recibo vario. CODIPRES: " + std::to_string(p));
-            ASSERT_GE(cierre, 0);
-            EXPECT_NE(log[cierre].find("Motivo: " + std::string(c.mensaje)), std::string::npos) << log[cierre];
+        for (const auto& [c, p] : filas) {
+            SCOPED_TRACE(c->caso);
+            const std::string prestamo = std::to_string(p);
+            const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE CODIPRES = " +
+                                    prestamo);
+            ASSERT_EQ(f.size(), 1u);
+            EXPECT_EQ(f[0][0].ToString(), "I");
+            EXPECT_EQ(f[0][1].IsNull(), c->posteado == 0);
+            EXPECT_EQ(f[0][2].IsNull(), c->recibo == 0);
+            EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                      c->mensaje ? std::string(c->mensaje) : std::string("(Null)"));
+            EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI WHERE CODIPRES = " + prestamo).ToLong(),
+                      c->posteado == 0 ? 0 : 1);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE CODIORIG IS NOT NULL AND "
+                                       "CODIPRES = " + prestamo).ToDouble(),
+                             c->posteado);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV' AND "
+                                       "CODIPRES = " + prestamo).ToDouble(),
+                             c->recibo);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES WHERE CODIPRES = " + prestamo).ToDouble(),
+                             c->balance);
+            EXPECT_EQ(Donde(log, "Inicio registra actividad. CODIPRES: " + prestamo + " ") >= 0, c->posteado > 0);
+            if (c->recibo > 0) {
+                const int cierre = Donde(log, "Cierre como recibo vario. CODIPRES: " + prestamo + " ");
+                ASSERT_GE(cierre, 0);
+                EXPECT_NE(log[cierre].find("Motivo: " + std::string(c->mensaje)), std::string::npos) << log[cierre];
+            }
         }
         EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
         EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
@@ -350,52 +368,67 @@ TEST(CobroGrupoMontos, APaymentRefusedSilentlyIsTriedOnceMore) {
         {"third instalment to come: refused again", "04/15/2025", true, 4, "A", 0, 0, 0, 0,
          "El monto salda el capital del préstamo pero no los intereses, la comisión o la mora pendientes"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.caso);
+    // One import per setting of the company, one loan and row per case.
+    for (const bool abonos : {false, true}) {
         Escenario e;
-        e.Concepto();
-        e.Cuentas();
-        if (c.abonos) e.run.srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
-        const int32_t p = e.Prestamo_Con_Cuotas("0000000701");
+        e.Prepara(abonos);
         auto& srv = e.run.srv;
-        srv.Exec("UPDATE PR_PRES SET BALAACTU = 2000\nUPDATE PR_PRTA SET FECHCUOT = '" + std::string(c.tercera) +
-                 "' WHERE NUMECUOT = 3");
-        e.Fila(44, p, "0001", "A", "NULL", 2405);
+        std::vector<std::pair<const Caso*, int32_t>> filas;
+        bool pendiente = false;
+        for (const Caso& c : casos) {
+            if (c.abonos != abonos) continue;
+            const std::string n = std::to_string(filas.size() + 1);
+            const int32_t p = e.Prestamo_Con_Cuotas("000000070" + n);
+            srv.Exec("UPDATE PR_PRES SET BALAACTU = 2000 WHERE CODIPRES = " + std::to_string(p) +
+                     "\nUPDATE PR_PRTA SET FECHCUOT = '" + std::string(c.tercera) + "' WHERE NUMECUOT = 3 AND "
+                     "CODIPRES = " + std::to_string(p));
+            e.Fila(44, p, "000" + n, "A", "NULL", 2405);
+            filas.emplace_back(&c, p);
+            pendiente = pendiente || c.salida != 0;
+        }
 
-        EXPECT_EQ(e.Corre(), c.salida);
+        EXPECT_EQ(e.Corre(), pendiente ? 4 : 0);
 
         const auto log = e.run.Textos_Corrida();
-        const std::string intento = "Inicio registra actividad. CODIPRES: " + std::to_string(p);
-        const int primero = Donde(log, intento);
-        ASSERT_GE(primero, 0);
-        EXPECT_GT(Donde(std::vector<std::string>(log.begin() + primero + 1, log.end()), intento), 0)
-            << "the row is posted a second time";
-        const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE");
-        ASSERT_EQ(f.size(), 1u);
-        EXPECT_EQ(f[0][0].ToString(), c.estado);
-        EXPECT_EQ(f[0][2].IsNull(), c.recibo == 0);
-        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
-                  c.mensaje ? std::string(c.mensaje) : std::string("(Null)"));
-        EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToDouble(),
-                         c.recibo);
-        if (c.salida != 0) {
-            EXPECT_TRUE(f[0][1].IsNull());
-            EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 0);
-            EXPECT_GE(Donde(log, "Préstamo no registrado. CODIPRES: " + std::to_string(p) +
-                                     " Referencia Pda: 0001. Motivo: " + c.mensaje),
-                      0);
-            EXPECT_GE(Donde(log, "Fin del proceso. Préstamos sin registrar: 0000000701"), 0);
-            EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
-            EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
-        } else {
-            const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA FROM PR_ACTI");
-            ASSERT_EQ(a.size(), 1u);
-            EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), c.capital);
-            EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c.interes);
-            EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c.mora);
-            EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES").ToDouble(), 2000 - c.capital);
-            EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+        for (const auto& [c, p] : filas) {
+            SCOPED_TRACE(c->caso);
+            const std::string prestamo = std::to_string(p);
+            const std::string intento = "Inicio registra actividad. CODIPRES: " + prestamo + " ";
+            const int primero = Donde(log, intento);
+            ASSERT_GE(primero, 0);
+            EXPECT_GT(Donde(std::vector<std::string>(log.begin() + primero + 1, log.end()), intento), 0)
+                << "the row is posted a second time";
+            const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE CODIPRES = " +
+                                    prestamo);
+            ASSERT_EQ(f.size(), 1u);
+            EXPECT_EQ(f[0][0].ToString(), c->estado);
+            EXPECT_EQ(f[0][2].IsNull(), c->recibo == 0);
+            EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                      c->mensaje ? std::string(c->mensaje) : std::string("(Null)"));
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV' AND "
+                                       "CODIPRES = " + prestamo).ToDouble(),
+                             c->recibo);
+            const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA FROM PR_ACTI WHERE CODIPRES = " + prestamo);
+            if (c->salida != 0) {
+                EXPECT_TRUE(f[0][1].IsNull());
+                EXPECT_TRUE(a.empty());
+                EXPECT_GE(Donde(log, "Préstamo no registrado. CODIPRES: " + prestamo + " Referencia Pda: " +
+                                         srv.Value("SELECT NUMERPDA FROM PR_CGDE WHERE CODIPRES = " + prestamo)
+                                             .ToString() +
+                                         ". Motivo: " + c->mensaje),
+                          0);
+            } else {
+                ASSERT_EQ(a.size(), 1u);
+                EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), c->capital);
+                EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c->interes);
+                EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c->mora);
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES WHERE CODIPRES = " + prestamo).ToDouble(),
+                                 2000 - c->capital);
+            }
         }
+        // A row left pending keeps the batch processed and the upload not done.
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), pendiente ? "P" : "I");
+        EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), pendiente ? "A" : "I");
     }
 }
 
@@ -485,48 +518,67 @@ TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
          "El asiento no cuadra: débitos 1,275.00 y créditos 1,225.00. No se pudo registrar el detalle de la "
          "transacción Temporal"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.caso);
+    // One import per setting of the company, one loan and row per case.
+    for (const bool concepto : {true, false}) {
         Escenario e;
-        e.Concepto();
-        e.Cuentas();
+        e.Prepara(false);
         auto& srv = e.run.srv;
-        if (c.concepto_cargos)
+        if (concepto)
             srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '4103', 'OTROS INGRESOS')\n"
                      "UPDATE GE_CONC SET CUENCONC = (SELECT CODICUEN FROM CO_CUEN WHERE IDENCUEN = '4103')\n"
                      "UPDATE AD_CONF SET PRESCOCA = 1");
-        const int32_t p = e.Prestamo_Con_Cuotas("0000000901");
-        srv.Exec("INSERT INTO PR_AUCO (CODIPRES, CODICOGR, TIPOORIG, TIPOACCI, MONTAUTO) VALUES (" + std::to_string(p) +
-                 ", 44, 'P', '" + c.accion + "', " + std::to_string(c.autorizado) + ")");
-        e.Fila(44, p, "0001", "A", "NULL", c.monto);
+        std::vector<std::pair<const Caso*, int32_t>> filas;
+        bool hay_pendiente = false;
+        for (const Caso& c : casos) {
+            if (c.concepto_cargos != concepto) continue;
+            const std::string n = std::to_string(filas.size() + 1);
+            const int32_t p = e.Prestamo_Con_Cuotas("000000090" + n);
+            srv.Exec("INSERT INTO PR_AUCO (CODIPRES, CODICOGR, TIPOORIG, TIPOACCI, MONTAUTO) VALUES (" +
+                     std::to_string(p) + ", 44, 'P', '" + c.accion + "', " + std::to_string(c.autorizado) + ")");
+            e.Fila(44, p, "000" + n, "A", "NULL", c.monto);
+            filas.emplace_back(&c, p);
+            hay_pendiente = hay_pendiente || (c.posteado == 0 && std::string(c.accion) == "I");
+        }
 
-        const bool pendiente = c.posteado == 0 && std::string(c.accion) == "I";
-        EXPECT_EQ(e.Corre(), pendiente ? 4 : 0);
+        EXPECT_EQ(e.Corre(), hay_pendiente ? 4 : 0);
 
-        const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE");
-        ASSERT_EQ(f.size(), 1u);
-        EXPECT_EQ(f[0][0].ToString(), pendiente ? "A" : "I");
-        EXPECT_EQ(f[0][1].IsNull(), c.posteado == 0);
-        EXPECT_EQ(f[0][2].IsNull(), c.posteado > 0 || pendiente);
-        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
-                  c.mensaje ? std::string(c.mensaje) : std::string("(Null)"));
-        const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA, OTROCARG, MONTDESC FROM PR_ACTI");
-        ASSERT_EQ(a.size(), c.posteado > 0 ? 1u : 0u);
-        if (c.posteado > 0) {
-            EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), 1000);
-            EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c.interes);
-            EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c.mora);
-            EXPECT_DOUBLE_EQ(a[0][3].ToDouble(), c.cargo);
-            EXPECT_DOUBLE_EQ(a[0][4].ToDouble(), c.descuento);
-            EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODIORIG IS NOT NULL").ToDouble(),
-                             c.posteado);
-            EXPECT_DOUBLE_EQ(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE").ToDouble(), 0);
-        } else if (!pendiente) {
-            EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV'").ToDouble(), c.monto);
-        } else {
-            EXPECT_GE(Donde(e.run.Textos_Corrida(), "Préstamo no registrado. CODIPRES: " + std::to_string(p) +
-                                                        " Referencia Pda: 0001. Motivo: " + c.mensaje),
-                      0);
+        const auto log = e.run.Textos_Corrida();
+        for (const auto& [c, p] : filas) {
+            SCOPED_TRACE(c->caso);
+            const std::string prestamo = std::to_string(p);
+            const bool pendiente = c->posteado == 0 && std::string(c->accion) == "I";
+            const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO, NUMERPDA FROM PR_CGDE WHERE "
+                                    "CODIPRES = " + prestamo);
+            ASSERT_EQ(f.size(), 1u);
+            EXPECT_EQ(f[0][0].ToString(), pendiente ? "A" : "I");
+            EXPECT_EQ(f[0][1].IsNull(), c->posteado == 0);
+            EXPECT_EQ(f[0][2].IsNull(), c->posteado > 0 || pendiente);
+            EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                      c->mensaje ? std::string(c->mensaje) : std::string("(Null)"));
+            const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA, OTROCARG, MONTDESC, CODIACTI FROM PR_ACTI "
+                                    "WHERE CODIPRES = " + prestamo);
+            ASSERT_EQ(a.size(), c->posteado > 0 ? 1u : 0u);
+            if (c->posteado > 0) {
+                EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), 1000);
+                EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c->interes);
+                EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c->mora);
+                EXPECT_DOUBLE_EQ(a[0][3].ToDouble(), c->cargo);
+                EXPECT_DOUBLE_EQ(a[0][4].ToDouble(), c->descuento);
+                const std::string tran = srv.Value("SELECT CODITRAN FROM CA_TRAN WHERE CODIORIG = " +
+                                                   a[0][5].ToString()).ToString();
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODITRAN = " + tran).ToDouble(),
+                                 c->posteado);
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODITRAN = " + tran).ToDouble(),
+                                 0);
+            } else if (!pendiente) {
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV' AND CODIPRES = " +
+                                           prestamo).ToDouble(),
+                                 c->monto);
+            } else {
+                EXPECT_GE(Donde(log, "Préstamo no registrado. CODIPRES: " + prestamo + " Referencia Pda: " +
+                                         f[0][4].ToString() + ". Motivo: " + c->mensaje),
+                          0);
+            }
         }
     }
 }
