@@ -1197,3 +1197,10 @@ CREATE TABLE GE_HCLR (
     NOMBPERS VARCHAR(100) NULL,
     CEDUPERS VARCHAR(13) NULL
 );
+
+-- Physical requirements a loan application may ask for (DESCREFI is also the
+-- last folder level of a requirement's scanned files).
+CREATE TABLE GE_REFI (
+    CODIREFI INT NOT NULL PRIMARY KEY,
+    DESCREFI VARCHAR(100) NULL
+);
