@@ -333,6 +333,192 @@ public:
     bool AutorizacionesPersona_RegistraAutorizaciones(int32_t empresa, int32_t cliente, int32_t usuario,
                                                       forms::ListView* lista, forms::FlexGrid* grilla);
 
+    // ---- Customer profile catalogs. Every family keeps one small code table
+    // (a code the database gives, an identifier users type, a description);
+    // "Busca" is the lookup by code in the company-scoped, customer-type and
+    // description-only families and the lookup by identifier in the others.
+    // Lookups clear their outputs first (a few keep an extra column, said
+    // below) and read texts trimmed unless "as stored" is said. Filters and
+    // orders are statement fragments built by the calling code. A save of a
+    // code that no longer exists inserts a new row; a delete checks no
+    // references. List items: the display part fitted to 40 characters, then
+    // the code in 10 (other widths are said).
+    //
+    // Occupations (GE_OCUP): NOPEPRES 1 refuses loans, CLASOCUP the national
+    // classification (kept when nothing is found). Items: with `solo_descripcion`
+    // the description, else the identifier in 6, a blank and the description.
+    bool Ocupacion_BuscaCod(int32_t codigo, std::string& iden, std::string& desc, int16_t& NOPEPRES,
+                            std::string& CLASOCUP);
+    // An identifier of blanks answers false without reading.
+    bool Ocupacion_BuscaIde(std::string& iden, int32_t& codigo, std::string& desc, int16_t& NOPEPRES,
+                            std::string& CLASOCUP);
+    void Ocupacion_Carga(forms::ListControl& lista, std::string_view filtro, bool solo_descripcion);
+    bool Ocupacion_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    // The filter carries its own leading AND (" AND CODIOCUP <> " and the edited code).
+    bool Ocupacion_Existe(const std::string& iden, std::string_view filtro);
+    bool Ocupacion_Registra(int32_t& codigo, const std::string& iden, const std::string& desc, int16_t NOPEPRES,
+                            const std::string& CLASOCUP);
+    bool Ocupacion_Borra(int32_t codigo);
+
+    // Professions (GE_PROF): TIPOCLIE "J" for legal persons. Items: with
+    // `solo_descripcion` the description (ordered by it), else the identifier
+    // as stored, a blank and the description. The grid adds DESCTICL
+    // ("Jurídico" or "Físico").
+    bool Profesion_BuscaCod(int32_t codigo, std::string& iden, std::string& desc, std::string& TIPOCLIE);
+    bool Profesion_BuscaIde(std::string& iden, int32_t& codigo, std::string& desc, std::string& TIPOCLIE);
+    void Profesion_Carga(forms::ListControl& lista, std::string_view filtro, bool solo_descripcion);
+    bool Profesion_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool Profesion_Existe(const std::string& iden, std::string_view filtro);
+    bool Profesion_Registra(int32_t& codigo, const std::string& iden, const std::string& desc,
+                            const std::string& TIPOCLIE);
+    bool Profesion_Borra(int32_t codigo);
+
+    // Per company: places of residence (GE_LURE), residence situations
+    // (GE_SIRE), family situations (GE_SIFA), remittance companies (GE_EMRE),
+    // surveyors (GE_ENCU, the description is the name NOMBENCU) and financial
+    // advisers (GE_ASSE, NOMBASSE). Every statement keeps to the company; a
+    // new row takes it, an existing one keeps its own. _Busca reads as
+    // stored; filters of _Carga and _Consulta begin with "AND"; the filter of
+    // _Existe is a bare condition. Items: the identifier trimmed (compact) or
+    // in 10, a blank and the description.
+    bool LugarResidencia_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool LugarResidencia_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void LugarResidencia_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool LugarResidencia_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                  std::string_view orden);
+    bool LugarResidencia_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool LugarResidencia_Registra(int32_t empresa, int32_t& codigo, const std::string& iden, const std::string& desc);
+    bool LugarResidencia_Borra(int32_t empresa, int32_t codigo);
+    bool SituacionResidencia_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool SituacionResidencia_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void SituacionResidencia_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro,
+                                   bool compacto);
+    bool SituacionResidencia_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                      std::string_view orden);
+    bool SituacionResidencia_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool SituacionResidencia_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                      const std::string& desc);
+    bool SituacionResidencia_Borra(int32_t empresa, int32_t codigo);
+    bool SituacionFamiliar_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool SituacionFamiliar_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void SituacionFamiliar_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro,
+                                 bool compacto);
+    bool SituacionFamiliar_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                    std::string_view orden);
+    bool SituacionFamiliar_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool SituacionFamiliar_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                    const std::string& desc);
+    bool SituacionFamiliar_Borra(int32_t empresa, int32_t codigo);
+    bool EmpresaRemesadora_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool EmpresaRemesadora_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void EmpresaRemesadora_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro,
+                                 bool compacto);
+    bool EmpresaRemesadora_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                    std::string_view orden);
+    bool EmpresaRemesadora_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool EmpresaRemesadora_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                    const std::string& desc);
+    bool EmpresaRemesadora_Borra(int32_t empresa, int32_t codigo);
+    bool Encuestador_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& nombre);
+    bool Encuestador_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& nombre);
+    void Encuestador_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool Encuestador_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                              std::string_view orden);
+    bool Encuestador_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool Encuestador_Registra(int32_t empresa, int32_t& codigo, const std::string& iden, const std::string& nombre);
+    bool Encuestador_Borra(int32_t empresa, int32_t codigo);
+    bool AsesorFinanciero_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& nombre);
+    bool AsesorFinanciero_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& nombre);
+    void AsesorFinanciero_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool AsesorFinanciero_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                   std::string_view orden);
+    bool AsesorFinanciero_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool AsesorFinanciero_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                   const std::string& nombre);
+    bool AsesorFinanciero_Borra(int32_t empresa, int32_t codigo);
+
+    // Customer types (GE_TCLI), shaped as the company-scoped families without
+    // the company. Lookups read as stored; _BuscaIde looks up an empty
+    // identifier too and does not give the identifier back.
+    bool TipoCliente_Busca(int32_t codigo, std::string& iden, std::string& desc);
+    bool TipoCliente_BuscaIde(const std::string& iden, int32_t& codigo, std::string& desc);
+    void TipoCliente_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool TipoCliente_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoCliente_Existe(const std::string& iden, std::string_view filtro);
+    bool TipoCliente_Registra(int32_t& codigo, const std::string& iden, const std::string& desc);
+    bool TipoCliente_Borra(int32_t codigo);
+    // The greatest numeric identifier (compared as text) plus one, at least
+    // three digits: "001" when none or after an error.
+    std::string TipoCliente_ProximoIde();
+
+    // Address types (GE_TDIR), e-mail types (GE_TMAI), forms of property
+    // (GE_FPRO): code and description only, the description is the key.
+    // _Busca answers false for a code of 0 or less without reading; lists in
+    // the database's order, the description as stored; _Carga is false after
+    // an error. Filters are bare conditions.
+    bool TipoDireccion_Busca(int32_t codigo, std::string& desc);
+    bool TipoDireccion_Carga(forms::ListControl& lista, std::string_view condicion);
+    bool TipoDireccion_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoDireccion_Existe(const std::string& desc, std::string_view filtro);
+    bool TipoDireccion_Registra(int32_t& codigo, const std::string& desc);
+    bool TipoDireccion_Borra(int32_t codigo);
+    bool TipoEmail_Busca(int32_t codigo, std::string& desc);
+    bool TipoEmail_Carga(forms::ListControl& lista, std::string_view condicion);
+    bool TipoEmail_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoEmail_Existe(const std::string& desc, std::string_view filtro);
+    bool TipoEmail_Registra(int32_t& codigo, const std::string& desc);
+    bool TipoEmail_Borra(int32_t codigo);
+    bool FormaPropiedad_Busca(int32_t codigo, std::string& desc);
+    bool FormaPropiedad_Carga(forms::ListControl& lista, std::string_view condicion);
+    bool FormaPropiedad_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool FormaPropiedad_Existe(const std::string& desc, std::string_view filtro);
+    bool FormaPropiedad_Registra(int32_t& codigo, const std::string& desc);
+    bool FormaPropiedad_Borra(int32_t codigo);
+
+    // Types of property (GE_TPRP, grid over QGETPRP) with their form of
+    // property, political offices (GE_CAPO) and job positions (GE_PUTR, state
+    // "A"/"I", never cleared by a lookup; items: identifier in 3, fitted to
+    // 100, code at 101). _Buscacod answers false for code 0 without reading;
+    // the form of property is kept when nothing is found by code.
+    bool TipoPropiedad_Buscacod(int32_t codigo, std::string& iden, std::string& desc, int32_t& CODIFPRO);
+    bool TipoPropiedad_Busca(int32_t& codigo, std::string& iden, std::string& desc, int32_t& CODIFPRO);
+    void TipoPropiedad_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool TipoPropiedad_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoPropiedad_Existe(const std::string& iden, std::string_view filtro);
+    bool TipoPropiedad_Registra(int32_t& codigo, const std::string& iden, const std::string& desc,
+                                int32_t CODIFPRO);
+    bool TipoPropiedad_Borra(int32_t codigo);
+    bool CargoPolitico_Buscacod(int32_t codigo, std::string& iden, std::string& desc);
+    bool CargoPolitico_Busca(int32_t& codigo, std::string& iden, std::string& desc);
+    void CargoPolitico_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool CargoPolitico_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool CargoPolitico_Existe(const std::string& iden, std::string_view filtro);
+    bool CargoPolitico_Registra(int32_t& codigo, const std::string& iden, const std::string& desc);
+    bool CargoPolitico_Borra(int32_t codigo);
+    bool PuestoTrabajo_BuscaCod(int32_t codigo, std::string& iden, std::string& desc, std::string& ESTAPUTR);
+    bool PuestoTrabajo_Busca(int32_t& codigo, std::string& iden, std::string& desc, std::string& ESTAPUTR);
+    void PuestoTrabajo_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool PuestoTrabajo_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    // The filter is a bare condition ("CODIPUTR <> " and the edited code).
+    bool PuestoTrabajo_Existe(const std::string& iden, std::string_view filtro);
+    bool PuestoTrabajo_Registra(int32_t& codigo, const std::string& iden, const std::string& desc,
+                                const std::string& ESTAPUTR);
+    bool PuestoTrabajo_Borra(int32_t codigo);
+
+    // Customer link types (GE_TVIN): NOVITVIN 1 stands for "no link". A saved
+    // row keeps its identifier, and the save does not give a new row's code
+    // back. Items: the identifier and a blank (compact) or in 10, then the
+    // description, fitted to `ancho` (50 when 0 or less), the code in 10 and
+    // NOVITVIN in 10.
+    bool Vinculacioncliente_Buscacod(int32_t codigo, std::string& iden, std::string& desc, int16_t& NOVITVIN);
+    bool Vinculacioncliente_Busca(int32_t& codigo, std::string& iden, std::string& desc, int16_t& NOVITVIN);
+    void Vinculacioncliente_Carga(forms::ListControl& lista, std::string_view filtro, int32_t ancho, bool compacto);
+    bool Vinculacioncliente_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool Vinculacioncliente_Existe(const std::string& iden);
+    bool Vinculacioncliente_Registra(int32_t codigo, const std::string& iden, const std::string& desc,
+                                     int16_t NOVITVIN);
+    bool Vinculacioncliente_Borra(int32_t codigo);
+
     // ---- Free-text notes (GE_NOTA). A Null or 0 code adds a row, another
     // rewrites that row; the text is kept to 300 characters. The row's code
     // comes back; false when not saved (the handler was told).
