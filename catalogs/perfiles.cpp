@@ -52,19 +52,6 @@ void Agrega_Extras(const Familia& f, Valores extras, bool por_codigo, std::vecto
     }
 }
 
-bool Lee_Una(std::string_view metodo, const std::string& sql, Columnas::Tabla t) {
-    bool hallado = false;
-    Rutinas::Protege(metodo, [&] {
-        ado::Recordset rs = Abre(sql);
-        if (Hay_Fila(rs)) {
-            Columnas::Lee_Fila(t, rs);
-            hallado = true;
-        }
-        Cierra(rs);
-    });
-    return hallado;
-}
-
 std::string Texto_Como(const ado::Recordset& rs, const char* columna, Lee lee) {
     return Texto(rs, columna, lee == Lee::TextoRecortado);
 }
@@ -104,7 +91,7 @@ bool Busca_Codigo(const Familia& f, std::string_view metodo, int32_t empresa, in
     Agrega_Extras(f, extras, true, t);
     Columnas::Limpia_Campos(t);
     if ((f.guardia == Guardia::Cero && codigo == 0) || (f.guardia == Guardia::NoPositivo && codigo <= 0)) return false;
-    return Lee_Una(metodo, Fila(f, empresa, Por_Codigo(f, codigo)), t);
+    return Una_Fila(metodo, Fila(f, empresa, Por_Codigo(f, codigo)), t);
 }
 
 bool Busca_Ide(const Familia& f, std::string_view metodo, int32_t empresa, std::string& iden, int32_t& codigo,
@@ -116,7 +103,7 @@ bool Busca_Ide(const Familia& f, std::string_view metodo, int32_t empresa, std::
     Agrega_Extras(f, extras, false, t);
     Columnas::Limpia_Campos(t);
     if ((f.vacio == Vacio::Vacio && iden.empty()) || (f.vacio == Vacio::Blanco && Blanco(iden))) return false;
-    return Lee_Una(metodo, Fila(f, empresa, std::string(Clave(f)) + " = " + Q(iden)), t);
+    return Una_Fila(metodo, Fila(f, empresa, std::string(Clave(f)) + " = " + Q(iden)), t);
 }
 
 bool Carga(const Familia& f, std::string_view metodo, int32_t empresa, forms::ListControl& lista,
@@ -157,6 +144,19 @@ bool Existe(const Familia& f, std::string_view metodo, int32_t empresa, const st
     if (f.iden && valor.empty()) return false;
     return catalogs::Existe(metodo, Fila(f, empresa, std::string(Clave(f)) + " = " + Q(valor) + " ") +
                                         Une(f.existe, filtro));
+}
+
+bool Una_Fila(std::string_view metodo, const std::string& sql, Columnas::Tabla t) {
+    bool hallado = false;
+    Rutinas::Protege(metodo, [&] {
+        ado::Recordset rs = Abre(sql);
+        if (Hay_Fila(rs)) {
+            Columnas::Lee_Fila(t, rs);
+            hallado = true;
+        }
+        Cierra(rs);
+    });
+    return hallado;
 }
 
 bool Registra(const Familia& f, std::string_view metodo, int32_t empresa, int32_t& codigo, const std::string* iden,

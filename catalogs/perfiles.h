@@ -6,7 +6,7 @@
 // joined, the layout of its list items); the named methods of TConGen only
 // pick their family and pass their outputs.
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -79,7 +79,7 @@ struct Familia {
     Columnas::Lee lee_lista = Columnas::Lee::TextoRecortado;  // the description in an item
     const char* orden_lista = nullptr;  // nullptr: the identifier
     const char* sufijo = nullptr;
-    Extra extras[2] = {};
+    Extra extras[8] = {};
 };
 
 // The address of a value a save only reads (Columnas tables hold mutable ones).
@@ -87,7 +87,7 @@ template <class T>
 Columnas::Destino D(const T& v) {
     return const_cast<T*>(&v);
 }
-using Valores = std::initializer_list<Columnas::Destino>;  // the extras, in the family's order
+using Valores = std::vector<Columnas::Destino>;  // the extras, in the family's order
 
 // Lookup by code: clears identifier, description and extras (each by its
 // rule), applies the guard, reads "… WHERE [CODIEMPR = e AND] code = n".
@@ -110,6 +110,10 @@ bool Existe(const Familia& f, std::string_view metodo, int32_t empresa, const st
 bool Registra(const Familia& f, std::string_view metodo, int32_t empresa, int32_t& codigo, const std::string* iden,
               const std::string& desc, Valores extras = {});
 bool Borra(const Familia& f, std::string_view metodo, int32_t empresa, int32_t codigo);
+
+// Reads the first row of the statement into the table's variables under the
+// handler; true when there was a row.
+bool Una_Fila(std::string_view metodo, const std::string& sql, Columnas::Tabla t);
 
 // The proposal for a new identifier: the greatest numeric identifier of the
 // column (compared as text) plus one, at least three digits; "001" when none

@@ -19,15 +19,11 @@ using prueba::Pad;
 
 struct Perfiles : ::testing::Test {
     prueba::Entorno e;
-    std::shared_ptr<forms::Form> f = std::make_shared<forms::Form>("Fprueba");
-    forms::ComboBox combo{f.get(), "Combo"};
-    forms::DataControl datos{f.get(), "Datos"};
+    prueba::Controles ctl;
+    forms::ComboBox& combo = *ctl.combo;
+    forms::DataControl& datos = *ctl.datos;
     TConGen gen;
-    std::vector<std::string> Items() const {
-        std::vector<std::string> v;
-        for (int32_t i = 0; i < combo.ListCount(); ++i) v.push_back(combo.List(i));
-        return v;
-    }
+    std::vector<std::string> Items() const { return ctl.Items(); }
 };
 
 // One catalog seen through its own methods. Company-scoped ones work on
@@ -97,7 +93,9 @@ const std::vector<Catalogo>& Catalogos() {
              int16_t no = 0;
              std::string clas;
              bool r = g.Ocupacion_BuscaCod(c, i, d, no, clas);
-             if (r) EXPECT_EQ(std::to_string(no) + clas, "17411");
+             if (r) {
+                 EXPECT_EQ(std::to_string(no) + clas, "17411");
+             }
              return r;
          },
          [](TConGen& g, const std::string& i, int32_t& c, std::string& d) {
@@ -116,7 +114,9 @@ const std::vector<Catalogo>& Catalogos() {
          [](TConGen& g, int32_t c, std::string& i, std::string& d) {
              std::string tipo;
              bool r = g.Profesion_BuscaCod(c, i, d, tipo);
-             if (r) EXPECT_EQ(tipo, "J");
+             if (r) {
+                 EXPECT_EQ(tipo, "J");
+             }
              return r;
          },
          [](TConGen& g, const std::string& i, int32_t& c, std::string& d) {
@@ -153,7 +153,9 @@ const std::vector<Catalogo>& Catalogos() {
          [](TConGen& g, int32_t c, std::string& i, std::string& d) {
              int32_t forma = 0;
              bool r = g.TipoPropiedad_Buscacod(c, i, d, forma);
-             if (r) EXPECT_EQ(forma, 3);
+             if (r) {
+                 EXPECT_EQ(forma, 3);
+             }
              return r;
          },
          [](TConGen& g, const std::string& i, int32_t& c, std::string& d) {
@@ -189,7 +191,9 @@ const std::vector<Catalogo>& Catalogos() {
          [](TConGen& g, int32_t c, std::string& i, std::string& d) {
              std::string estado;
              bool r = g.PuestoTrabajo_BuscaCod(c, i, d, estado);
-             if (r) EXPECT_EQ(estado, "A");
+             if (r) {
+                 EXPECT_EQ(estado, "A");
+             }
              return r;
          },
          [](TConGen& g, const std::string& i, int32_t& c, std::string& d) {
@@ -213,7 +217,9 @@ const std::vector<Catalogo>& Catalogos() {
          [](TConGen& g, int32_t c, std::string& i, std::string& d) {
              int16_t no = 0;
              bool r = g.Vinculacioncliente_Buscacod(c, i, d, no);
-             if (r) EXPECT_EQ(no, 1);
+             if (r) {
+                 EXPECT_EQ(no, 1);
+             }
              return r;
          },
          [](TConGen& g, const std::string& i, int32_t& c, std::string& d) {
