@@ -1197,3 +1197,10 @@ CREATE TABLE GE_HCLR (
     NOMBPERS VARCHAR(100) NULL,
     CEDUPERS VARCHAR(13) NULL
 );
+
+-- General payment terms: a description and the days to pay an invoice.
+CREATE TABLE GE_COND (
+    CODICOND INT IDENTITY(1,1) PRIMARY KEY,
+    DESCCOND VARCHAR(60) NULL,
+    DIASFACT INT NULL
+);
