@@ -3,6 +3,7 @@
 #include "ado/ado.h"
 #include "catalogs/registros.h"
 #include "core/data/columnas.h"
+#include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
 #include "vb/date.h"
 #include "vb/format.h"
@@ -100,6 +101,17 @@ bool Recorre_Referencias(const Libro& libro, int32_t empresa, int32_t pago, cons
         refs.MoveNext();
     }
     catalogs::Cierra(refs);
+    return true;
+}
+
+bool Devuelve(ado::Recordset& documento, const ado::Recordset& referencia) {
+    if (!Hay_Fila(documento)) {
+        Rutinas::Muestra_Mensaje(kSinDocumento);
+        return false;
+    }
+    documento("BALAPEND") = vb::Variant(Rutinas::Redondea(catalogs::Numero(documento, "BALAPEND") +
+                                                          catalogs::Numero(referencia, "MONTREFE")));
+    documento("FCANTRAN") = Columnas::Fecha_O_Nulo(vb::Variant(std::string(kFechaAbierta)));
     return true;
 }
 

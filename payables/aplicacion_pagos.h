@@ -24,6 +24,9 @@ struct Libro {
 // The settlement date of a document still owed.
 inline constexpr const char* kFechaAbierta = "31/12/2079";
 
+// The refusal of an undo whose paid document is missing or annulled.
+inline constexpr const char* kSinDocumento = "TRANSACCION NO EXISTE PARA REFERENCIA";
+
 // One application of a remaining payment R to a document whose balance is B,
 // amount X (0: as much as the balance takes). R and X are moved, each step
 // rounded to the cent; the answer is the document's new balance.
@@ -48,5 +51,10 @@ bool Balance_Antes(const Libro& libro, int32_t empresa, int32_t referencia, cons
 using Paso_Referencia = std::function<bool(ado::Recordset& documento, const ado::Recordset& referencia)>;
 bool Recorre_Referencias(const Libro& libro, int32_t empresa, int32_t pago, const std::string& filtro_documento,
                          const Paso_Referencia& paso);
+
+// Gives the reference's amount back to the document it paid (open, on its
+// row) and reopens it; the caller saves. False, with the refusal shown, when
+// the document is not there.
+bool Devuelve(ado::Recordset& documento, const ado::Recordset& referencia);
 
 }  // namespace Aplicacion_Pagos

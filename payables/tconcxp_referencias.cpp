@@ -28,7 +28,7 @@ bool Tiene_Asiento(const ado::Recordset& rs) {
     return LVelm::Valor_Texto(rs("ENCONTA").Value()) == payables::kMarcaContable;
 }
 
-const char* const kSinDocumento = "TRANSACCION NO EXISTE PARA REFERENCIA";
+const char* const kSinDocumento = Aplicacion_Pagos::kSinDocumento;
 
 }  // namespace
 
@@ -109,13 +109,7 @@ bool TConCxp::Transa_Deshacer(int32_t EMPRESA, int32_t CODITRAN, int32_t /*SUPLI
         catalogs::Cierra(pago);
         const bool completo = Aplicacion_Pagos::Recorre_Referencias(
             payables::kLibro, EMPRESA, CODITRAN, "", [&](ado::Recordset& doc, const ado::Recordset& ref) {
-                if (!Hay_Fila(doc)) {
-                    Rutinas::Muestra_Mensaje(kSinDocumento);
-                    return false;
-                }
-                doc("BALAPEND") = vb::Variant(Rutinas::Redondea(catalogs::Numero(doc, "BALAPEND") +
-                                                                catalogs::Numero(ref, "MONTREFE")));
-                doc("FCANTRAN") = Fecha(Aplicacion_Pagos::kFechaAbierta);
+                if (!Aplicacion_Pagos::Devuelve(doc, ref)) return false;
                 // The instalment date that the payment had moved on returns.
                 ado::Recordset sode = Abre("SELECT ANTACUE FROM CP_SODE WHERE CODITRAN = " +
                                            N(catalogs::Entero(doc, "CODITRAN")) + " AND CTRAGEN = " + N(CODITRAN) +
@@ -138,13 +132,7 @@ bool TConCxp::Transa_DeshacerRefe(int32_t EMPRESA, int32_t CODITRAN, int32_t /*S
         Rutinas::Transaccion tr(TDatCon::ConDat());
         const bool completo = Aplicacion_Pagos::Recorre_Referencias(
             payables::kLibro, EMPRESA, CODITRAN, "", [&](ado::Recordset& doc, const ado::Recordset& ref) {
-                if (!Hay_Fila(doc)) {
-                    Rutinas::Muestra_Mensaje(kSinDocumento);
-                    return false;
-                }
-                doc("BALAPEND") = vb::Variant(Rutinas::Redondea(catalogs::Numero(doc, "BALAPEND") +
-                                                                catalogs::Numero(ref, "MONTREFE")));
-                doc("FCANTRAN") = Fecha(Aplicacion_Pagos::kFechaAbierta);
+                if (!Aplicacion_Pagos::Devuelve(doc, ref)) return false;
                 doc.Update();
                 return true;
             });
