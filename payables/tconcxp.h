@@ -86,7 +86,9 @@ public:
     // False for a code below 1 or a missing row (members left reset).
     bool Transa_Busca(int32_t EMPRESA, int32_t CODITRAN);
     // Code 0 adds a row ("NUE" history line), a code above 0 updates it
-    // ("MOD"); the code of the row comes back. Never writes the state.
+    // ("MOD"); the code of the row comes back. Never writes the state. The
+    // row and its history line are saved together: false, nothing saved and
+    // the code as given, when either fails.
     bool Transa_Registra(int32_t EMPRESA, int32_t& CODITRAN, bool SinHistorico = false);
     // False when the row does not exist. Errors reach the caller.
     bool Transacion_Actualiza_Origen(int32_t EMPRESA, int32_t CODITRAN, const std::string& ORIGEN);

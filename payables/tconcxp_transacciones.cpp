@@ -10,6 +10,7 @@
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
+#include "core/data/transaccion.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
 #include "payables/tconcxp_int.h"
@@ -132,25 +133,37 @@ bool TConCxp::Transa_Busca(int32_t EMPRESA, int32_t CODITRAN) {
 bool TConCxp::Transa_Registra(int32_t EMPRESA, int32_t& CODITRAN, bool SinHistorico) {
     const std::string tipo = CODITRAN > 0 ? "MOD" : "NUE";
     if (TRA_ORIG.empty()) TRA_ORIG = "A";
-    const bool guardado = catalogs::Guarda(
-        "Transa_Registra", "SELECT * FROM CP_TRAN" + payables::Clave_Transaccion(EMPRESA, CODITRAN),
-        [&](ado::Recordset& rs, bool nuevo) {
-            if (nuevo) {
-                rs("CODIEMPR") = vb::Variant(EMPRESA);
-                rs("CODISUPL") = vb::Variant(TRA_SUP);
-            }
-            Columnas::Escribe_Fila(Columnas::Enlaza(*this, kTransaccion), rs);
-            rs("DOCUTRAN") = vb::Variant(Corta(rs("DOCUTRAN"), TRA_DOC));
-            rs("ORIGTRAN") = vb::Variant(Corta(rs("ORIGTRAN"), TRA_ORIG));
-            rs("BALAPEND") = TRA_TIP == "F" || TRA_TIP == "D" || TRA_BAL > 0 ? vb::Variant(TRA_BAL)
-                                                                             : vb::Variant(vb::Null);
-            if (PLAN_CUOT > 0) rs("FRECPLAN") = vb::Variant(PLAN_FREC);
-            rs("ENCONTA") = vb::Variant(LVelm::Valor_Texto(TRA_ENC));
-        },
-        &CODITRAN, "CODITRAN");
-    if (!guardado) return false;
-    if (!SinHistorico) Cxp_Historico(EMPRESA, Sesion::Codigo_Usuario, tipo, "CP_TRAN", vb::Format(CODITRAN, "0"), "");
-    return true;
+    const int32_t pedido = CODITRAN;
+    bool hecho = false;
+    // The row and its history line are saved together or not at all.
+    Rutinas::Protege("Transa_Registra", [&] {
+        Rutinas::Transaccion tr(TDatCon::ConDat());
+        CODITRAN = pedido;
+        const bool guardado = catalogs::Guarda(
+            "Transa_Registra", "SELECT * FROM CP_TRAN" + payables::Clave_Transaccion(EMPRESA, CODITRAN),
+            [&](ado::Recordset& rs, bool nuevo) {
+                if (nuevo) {
+                    rs("CODIEMPR") = vb::Variant(EMPRESA);
+                    rs("CODISUPL") = vb::Variant(TRA_SUP);
+                }
+                Columnas::Escribe_Fila(Columnas::Enlaza(*this, kTransaccion), rs);
+                rs("DOCUTRAN") = vb::Variant(Corta(rs("DOCUTRAN"), TRA_DOC));
+                rs("ORIGTRAN") = vb::Variant(Corta(rs("ORIGTRAN"), TRA_ORIG));
+                rs("BALAPEND") = TRA_TIP == "F" || TRA_TIP == "D" || TRA_BAL > 0 ? vb::Variant(TRA_BAL)
+                                                                                 : vb::Variant(vb::Null);
+                if (PLAN_CUOT > 0) rs("FRECPLAN") = vb::Variant(PLAN_FREC);
+                rs("ENCONTA") = vb::Variant(LVelm::Valor_Texto(TRA_ENC));
+            },
+            &CODITRAN, "CODITRAN");
+        if (!guardado) return;
+        if (!SinHistorico &&
+            !Cxp_Historico(EMPRESA, Sesion::Codigo_Usuario, tipo, "CP_TRAN", vb::Format(CODITRAN, "0"), ""))
+            return;
+        tr.Commit();
+        hecho = true;
+    });
+    if (!hecho) CODITRAN = pedido;
+    return hecho;
 }
 
 bool TConCxp::Transacion_Actualiza_Origen(int32_t EMPRESA, int32_t CODITRAN, const std::string& ORIGEN) {

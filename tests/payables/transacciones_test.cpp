@@ -8,6 +8,7 @@
 
 #include "core/data/sesion.h"
 #include "entorno.h"
+#include "forms/constants.h"
 #include "forms/lists.h"
 #include "payables/tconcxp.h"
 #include "vb/variant.h"
@@ -204,6 +205,21 @@ TEST_F(Transacciones, ColumnasQueDependenDelTipoYDeLaFecha) {
     EXPECT_TRUE(cxp.Transacion_Actualiza_Origen(1, 1, "B"));
     EXPECT_EQ(e.Texto("SELECT ORIGTRAN FROM CP_TRAN WHERE CODITRAN = 1"), "B");
     EXPECT_FALSE(cxp.Transacion_Actualiza_Origen(1, 999, "B"));
+}
+
+TEST_F(Transacciones, SinSuLineaDeHistoricoNoSeGuarda) {
+    // The history procedure refuses a line without a company: the
+    // transaction is not left saved without its history.
+    Factura(100);
+    int32_t codigo = 0;
+    e.usuario->answer(forms::vbYes);
+    EXPECT_FALSE(cxp.Transa_Registra(0, codigo, false));
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM CP_TRAN"), 0);
+    EXPECT_EQ(e.Valor("SELECT COUNT(*) FROM CP_HIST"), 0);
+    // Without history asked for, the same row is saved.
+    EXPECT_TRUE(cxp.Transa_Registra(0, codigo, true));
+    EXPECT_GT(codigo, 0);
 }
 
 TEST_F(Transacciones, ConceptoDeUnaTransaccion) {
