@@ -39,25 +39,6 @@ vb::Variant Fecha(const vb::Variant& v) {
     return d ? vb::Variant(*d) : Nulo();
 }
 
-std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
-                                            const std::vector<Parameter>& ps = {}) {
-    auto r = db.Execute(sql, ps);
-    return r.rowsets.empty() ? std::vector<std::vector<vb::Variant>>{} : r.rowsets[0].rows;
-}
-
-// Runs `cuerpo` in a transaction of its own, nested in the caller's.
-template <class F>
-void En_Transaccion(engine::Session& db, F&& cuerpo) {
-    db.Execute("BEGIN TRANSACTION");
-    try {
-        cuerpo();
-        db.Execute("COMMIT TRANSACTION");
-    } catch (...) {
-        try { db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); } catch (...) {}
-        throw;
-    }
-}
-
 void Historico(engine::Session& db, const vb::Variant& empresa, const vb::Variant& usuario, const std::string& tipo,
                const std::string& entidad, const std::string& clave, const std::string& nota) {
     db.Execute("INSERT INTO CP_HIST (CODIEMPR, CODIUSUA, TIPOHIST, ENTIHIST, CODIENTI, NOTAHIST, FECHHIST) "
@@ -128,7 +109,7 @@ void Registra_Solicitud(ProcContext& ctx, const Tablas& t) {
                               "SELECT CODITRAN, CODISUPL, MONTRETE, BALATRAN, MONTSOLI, MONTDESC, PROXACUE, ANTACUE "
                               "FROM TCPSODE WHERE NUMEMAQU = ? AND (CODIEMPR = ? OR CODIEMPR IS NULL)",
                               {P(vb::Variant(lote)), P(vb::Variant(empresa))});
-    En_Transaccion(db, [&] {
+    Atomico(db, [&] {
         if (codigo > 0) {
             const auto fila = Filas(db, std::string("SELECT CODIOPER FROM ") + t.cabecera + " WHERE CODIEMPR = ? AND " +
                                             t.codigo + " = ?",
@@ -216,7 +197,7 @@ void SolicPago_ChequeReg(ProcContext& ctx) {
         for (const auto& l : lineas) total = R2(total + Num(l[2]));
     if (total <= 0) ctx.Fail(kErrorUsuario, "La solicitud " + std::to_string(solicitud) + " no tiene monto a pagar.");
 
-    En_Transaccion(db, [&] {
+    Atomico(db, [&] {
         db.Execute("INSERT INTO CH_OPER (CODIEMPR, CODIBANC, TIPOOPER, FASEOPER, DOCUOPER, FECHOPER, MONTOPER) "
                    "VALUES (?, ?, ?, 'A', ?, ?, ?)",
                    {P(vb::Variant(empresa)), P(Entero_O_Nulo(s[6])), P(Texto(s[7], 2)), P(vb::Variant(numero)),

@@ -1198,6 +1198,13 @@ CREATE TABLE GE_HCLR (
     CEDUPERS VARCHAR(13) NULL
 );
 
+-- Physical requirements a loan application may ask for (DESCREFI is also the
+-- last folder level of a requirement's scanned files).
+CREATE TABLE GE_REFI (
+    CODIREFI INT NOT NULL PRIMARY KEY,
+    DESCREFI VARCHAR(100) NULL
+);
+
 -- General payment terms: a description and the days to pay an invoice.
 CREATE TABLE GE_COND (
     CODICOND INT IDENTITY(1,1) PRIMARY KEY,

@@ -24,4 +24,26 @@ int32_t Ent(const vb::Variant& v) { return static_cast<int32_t>(std::llround(Num
 std::string Txt(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v); }
 double R2(double x) { return std::round(x * 100.0 + (x >= 0 ? 1e-9 : -1e-9)) / 100.0; }
 
+std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
+                                            const std::vector<engine::Parameter>& ps) {
+    auto r = db.Execute(sql, ps);
+    if (r.rowsets.empty()) return {};
+    return r.rowsets[0].rows;
+}
+
+void Atomico(engine::Session& db, const std::function<void()>& paso) {
+    db.Execute("BEGIN TRANSACTION");
+    try {
+        paso();
+        db.Execute("COMMIT TRANSACTION");
+    } catch (...) {
+        try {
+            db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
+        } catch (...) {
+            // The failure that brought us here is the one to report.
+        }
+        throw;
+    }
+}
+
 }  // namespace server::procs
