@@ -24,6 +24,7 @@
 #include "session/ajustes_usuario.h"
 #include "session/clave_usuario.h"
 #include "session/fabout.h"
+#include "session/fcacaus.h"
 #include "session/fgevali.h"
 #include "session/inicializa_sistema.h"
 #include "session/termina_sistema.h"
@@ -439,6 +440,7 @@ void Registra_Ventanas() {
     forms::Register<Ffilogi>("Ffilogi");
     Registra_Fabout();
     Registra_Fgevali();
+    Registra_Fcacaus();
 }
 
 void Oculta_Clave(int argc, char** argv) {
