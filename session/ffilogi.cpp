@@ -26,6 +26,9 @@
 #include "session/fabout.h"
 #include "session/fcacaus.h"
 #include "session/fgevali.h"
+#include "session/ffimens.h"
+#include "session/ffinota.h"
+#include "session/fmensage.h"
 #include "session/inicializa_sistema.h"
 #include "session/termina_sistema.h"
 #include "vb/convert.h"
@@ -441,6 +444,9 @@ void Registra_Ventanas() {
     Registra_Fabout();
     Registra_Fgevali();
     Registra_Fcacaus();
+    Registra_Ffimens();
+    Registra_Fmensage();
+    Registra_Ffinota();
 }
 
 void Oculta_Clave(int argc, char** argv) {
