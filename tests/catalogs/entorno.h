@@ -17,7 +17,7 @@ public:
     ~Entorno();
     // Only the schema files these tables (and the views beside them) live in,
     // so that a table half-declared in another area cannot stop these tests.
-    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "PR", "VE", "CP", "CC", "CE", "T", "TMP", "TSERVCUE"}};
+    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "PR", "VE", "CP", "CC", "CE", "CM", "T", "TMP", "TSERVCUE"}};
     fixture::SesionPrueba sesion{srv, true};  // with the report database: the work tables live there
     std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
     // Texts of the message boxes shown so far.
