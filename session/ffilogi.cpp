@@ -25,6 +25,7 @@
 #include "session/clave_usuario.h"
 #include "session/fabout.h"
 #include "session/fcacaus.h"
+#include "session/fgemarb.h"
 #include "session/fgevali.h"
 #include "session/ffimens.h"
 #include "session/ffinota.h"
@@ -447,6 +448,7 @@ void Registra_Ventanas() {
     Registra_Ffimens();
     Registra_Fmensage();
     Registra_Ffinota();
+    Registra_Fgemarb();
 }
 
 void Oculta_Clave(int argc, char** argv) {
