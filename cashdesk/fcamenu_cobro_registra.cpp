@@ -352,9 +352,13 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             double tasa = 0, calc = 0;
             if (cue.Moneda_BuscaTasa(Moneda_Prestamo, fecha, tasa, calc) && tasa > 0) factor = tasa;
         }
-        if (pre_->PRE_CAST != 0 || cfg.CEMP_METO == "P") {
+        // The arrears split of capital and interest, from the receipt's lines
+        // under "P" or from the application under the accrual methods.
+        double capven = 0, capmor = 0, intven = 0, intmor = 0;
+        const bool por_aplicacion = !(pre_->PRE_CAST != 0 || cfg.CEMP_METO == "P");
+        if (!por_aplicacion) {
             TConPre2 p2;
-            double capven = 0, capmor = 0, intven = 0, intmor = 0, seguro = Dec(Lsegu.Caption()), prog = 0, no_cod = 0;
+            double seguro = Dec(Lsegu.Caption()), prog = 0, no_cod = 0;
             bool nc = false, reneg = false;
             const vb::Variant r = p2.Busca_Cuentas(empresa, Prestamo_Actual, fecha, *pre_, cfg, Lcuen, Lsucu, mora_neta,
                                                    Dec(Linte.Text()), Dec(Lcomi.Text()), R(capital + abono - dege),
@@ -410,7 +414,26 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         TConPre2::Cobro_Tabla c;
         cobro_int::Llena_Cobro_Tabla(*this, c, capital, dege, fecha);
         c.NUMEMAQU = maquina;
+        // The application books what it lays on each instalment: under the
+        // accrual methods every component by its age and accrual; under "P"
+        // (and for a written-off loan), whose other lines were built above,
+        // only the insurance and the other charges of the instalments.
+        c.Lcuen = &Lcuen;
+        c.Lsucu = &Lsucu;
+        c.Lotcu = &Lotcu;
+        c.factor = factor;
+        c.DIS_CAPVEN = capven;
+        c.DIS_CAPMOR = capmor;
+        c.DIS_INTVEN = intven;
+        c.DIS_INTMOR = intmor;
         a.Actividad_TablaActual(empresa, *Tabla_Cuotas, Lcuot, Ldeta, *pre_, distribucion, "CO", c, &Lcuot2);
+        // The second group's interest goes to its own field, not over the
+        // capital of that group.
+        a.ACT_CAVE = c.DIS_CAPVEN;
+        a.ACT_CAMO = c.DIS_CAPMOR;
+        a.ACT_INVE = c.DIS_INTVEN;
+        a.ACT_INMO = c.DIS_INTMOR;
+        a.ACT_SADM = c.SEGA_ACTI;
 
         const bool saldo = R(capital + abono - dege) >= R(balance);
         int32_t cuotas_diferido = 0;
@@ -454,14 +477,15 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         if (pre_->PRE_CAST == 0 && cobrado == 1 && cfg.CEMP_METO == "D") {
             TConPre2 p2;
             const double capital_pagado = a.ACT_DECR;
+            const double vigente = R(capital_pagado - c.DIS_CAPVEN - c.DIS_CAPMOR);
             const double anticipado = R(abono - dege);
-            if (c.DIAS_EN_ATRASO > 30 && cfg.CEMP_METO_SUS_CAP == "S")
-                p2.Reposicion_Capital(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu, capital_pagado, 0,
+            if (c.PRE_SUSP_CAP || (c.DIAS_EN_ATRASO > 30 && cfg.CEMP_METO_SUS_CAP == "S"))
+                p2.Reposicion_Capital(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu, vigente, 0,
                                       anticipado, capital_pagado, maquina, &Ldeta, c.DIAS_EN_ATRASO, factor);
             p2.Reposicion_InteresesFlexibilizados(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu,
                                                   capital_pagado, maquina, &Ldeta, factor);
             if (c.PRE_SUSP_INT)
-                p2.Reposicion_Intereses(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu, capital_pagado, 0,
+                p2.Reposicion_Intereses(empresa, Prestamo_Actual, *pre_, cfg, Lcuen, fecha, Lsucu, vigente, 0,
                                         anticipado, capital_pagado, maquina, &Ldeta, factor);
         }
         if (Cheques_Sin_Detalle) Genera_Lineas_Cheque();
