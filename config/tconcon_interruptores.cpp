@@ -14,7 +14,23 @@
 #include "vb/variant.h"
 
 namespace {
+
 constexpr const char* kSql = "SELECT * FROM A_CONSCONF ";
+
+// One switch of the existing settings row, 1 or 0; nothing without a row.
+bool Pon_Interruptor(const char* rutina, const char* columna, bool valor) {
+    return Rutinas::Protege(rutina, [&] {
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, kSql);
+        if (rs.RecordCount() > 0) {
+            Rutinas::Edicion edicion(rs);
+            rs(columna).Value(vb::Variant(static_cast<int16_t>(valor ? 1 : 0)));
+            edicion.Update();
+        }
+        rs.Close();
+    });
+}
+
 }  // namespace
 
 bool TConCon::Config_Gen_Actualiza(int16_t consolidado, std::string_view estructura, int16_t sincronizacion,
@@ -36,17 +52,12 @@ bool TConCon::Config_Gen_Actualiza(int16_t consolidado, std::string_view estruct
     });
 }
 
+bool TConCon::Config_Gen_CierreAutomatico(bool disponible) {
+    return Pon_Interruptor("Config_Gen_CierreAutomatico", "CIERDISP", disponible);
+}
+
 bool TConCon::Config_Gen_ProcesoCierre(bool en_proceso) {
-    return Rutinas::Protege("Config_Gen_ProcesoCierre", [&] {
-        ado::Recordset rs = ado::Recordset::New();
-        Rutinas::Acceso_Datos(rs, kSql);
-        if (rs.RecordCount() > 0) {
-            Rutinas::Edicion edicion(rs);
-            rs("PROCCIER").Value(vb::Variant(static_cast<int16_t>(en_proceso ? 1 : 0)));
-            edicion.Update();
-        }
-        rs.Close();
-    });
+    return Pon_Interruptor("Config_Gen_ProcesoCierre", "PROCCIER", en_proceso);
 }
 
 bool TConCon::Config_Gen_EsProcesoCierre() {

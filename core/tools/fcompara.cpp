@@ -123,38 +123,61 @@ bool Fcompara::Compara_Cuotas() {
     return ok;
 }
 
-bool Fcompara::Compara_Transacciones() {
+bool Fcompara::Compara_Pasada(const char* rutina, const char* tabla, const char* columna_clave) {
     bool ok = false;
     Rutinas::Protege(
-        "Compara_Transacciones",
+        rutina,
         [&] {
             ok = false;
-            Lados l = Abre_Lados("CA_TRAN", " WHERE CODITRAN >= " + std::to_string(Primera_Transaccion) +
-                                                " ORDER BY CODITRAN DESC");
+            Lados l = Abre_Lados(tabla, " WHERE CODITRAN >= " + std::to_string(Primera_Transaccion) +
+                                            " ORDER BY CODITRAN DESC");
             if (Filas(l.vivo) != Filas(l.copia)) {
                 Rutinas::Muestra_Mensaje(kCuentaDiferente);
                 return;
             }
-            Compara_Filas(l.vivo, l.copia, true, vb::Variant(), "CODIPRES");
+            Compara_Filas(l.vivo, l.copia, true, vb::Variant(), columna_clave);
             ok = true;
         },
         [&] { Rutinas::Muestra_Mensaje(Rutinas::Err().Description); });
     return ok;
 }
 
-bool Fcompara::Compara_Movimientos() {
+bool Fcompara::Compara_Transacciones() { return Compara_Pasada("Compara_Transacciones", "CA_TRAN", "CODIPRES"); }
+
+bool Fcompara::Compara_Movimientos() { return Compara_Pasada("Compara_Movimientos", "CA_CMOV", "CODIORIG"); }
+
+bool Fcompara::Compara_Claves(const Por_Clave& r) {
     bool ok = false;
     Rutinas::Protege(
-        "Compara_Movimientos",
+        r.rutina,
         [&] {
             ok = false;
-            Lados l = Abre_Lados("CA_CMOV", " WHERE CODITRAN >= " + std::to_string(Primera_Transaccion) +
-                                                " ORDER BY CODITRAN DESC");
-            if (Filas(l.vivo) != Filas(l.copia)) {
-                Rutinas::Muestra_Mensaje(kCuentaDiferente);
-                return;
+            Encabezado();
+            int32_t n = 0;
+            ado::Recordset claves = Abre(r.claves);
+            for (; !claves.Eof(); claves.MoveNext()) {
+                const vb::Variant clave = claves.Fields()(r.clave_mostrada).Value();
+                const std::string nota = N(claves.Fields()(r.clave_nota).Value());
+                Lados l = Abre_Lados(r.tabla, r.condicion(claves));
+                const int32_t vivas = Filas(l.vivo), copias = Filas(l.copia);
+                if (vivas == 0 || copias == 0) {
+                    if (r.ausente == Ausente::Mensaje) Rutinas::Muestra_Mensaje("Reest PrÃ©stamo no estÃ¡ " + nota);
+                    else if (r.ausente == Ausente::Nota)
+                        List4.AddItem((vivas == 0 ? "Reest Asientos de transacciÃ³n no estÃ¡ "
+                                                  : "Asientos de transacciÃ³n no estÃ¡ ") +
+                                      nota);
+                    continue;
+                }
+                if (vivas != copias) {
+                    if (r.ausente == Ausente::Nota) List4.AddItem(kCuentaDiferente + nota);
+                    else Rutinas::Muestra_Mensaje(kCuentaDiferente + nota);
+                    continue;
+                }
+                List3.AddItem("PRESTAMO " + N(clave));
+                ++n;
+                Compara_Filas(l.vivo, l.copia, false, clave);
             }
-            Compara_Filas(l.vivo, l.copia, true, vb::Variant(), "CODIORIG");
+            Total(n);
             ok = true;
         },
         [&] { Rutinas::Muestra_Mensaje(Rutinas::Err().Description); });
@@ -162,139 +185,39 @@ bool Fcompara::Compara_Movimientos() {
 }
 
 bool Fcompara::Compara_Actividades() {
-    bool ok = false;
-    Rutinas::Protege(
-        "Compara_Actividades",
-        [&] {
-            ok = false;
-            Encabezado();
-            int32_t n = 0;
-            ado::Recordset claves =
-                Abre("SELECT CODIACTI, CODIPRES FROM PR_CGDE WHERE CODICOGR = " + std::to_string(Grupo_Cobro));
-            for (; !claves.Eof(); claves.MoveNext()) {
-                const vb::Variant prestamo = claves.Fields()("CODIPRES").Value();
-                Lados l = Abre_Lados("PR_ACRE", " WHERE CODIACTI = " + N(claves.Fields()("CODIACTI").Value()));
-                if (Filas(l.vivo) == 0 || Filas(l.copia) == 0) continue;
-                if (Filas(l.vivo) != Filas(l.copia)) {
-                    Rutinas::Muestra_Mensaje(kCuentaDiferente + N(prestamo));
-                    continue;
-                }
-                List3.AddItem("PRESTAMO " + N(prestamo));
-                ++n;
-                Compara_Filas(l.vivo, l.copia, false, prestamo);
-            }
-            Total(n);
-            ok = true;
-        },
-        [&] { Rutinas::Muestra_Mensaje(Rutinas::Err().Description); });
-    return ok;
+    return Compara_Claves({"Compara_Actividades",
+                           "SELECT CODIACTI, CODIPRES FROM PR_CGDE WHERE CODICOGR = " + std::to_string(Grupo_Cobro),
+                           "PR_ACRE", Ausente::Salta, "CODIPRES", "CODIPRES", [](ado::Recordset& k) {
+                               return " WHERE CODIACTI = " + N(k.Fields()("CODIACTI").Value());
+                           }});
 }
 
 bool Fcompara::Compara_Devengos() {
-    bool ok = false;
-    Rutinas::Protege(
-        "Compara_Devengos",
-        [&] {
-            ok = false;
-            Encabezado();
-            int32_t n = 0;
-            ado::Recordset claves =
-                Abre("SELECT CODIPRES FROM PR_CGDE WHERE CODICOGR = " + std::to_string(Grupo_Cobro));
-            for (; !claves.Eof(); claves.MoveNext()) {
-                const vb::Variant prestamo = claves.Fields()("CODIPRES").Value();
-                Lados l = Abre_Lados("PR_DEVE", " WHERE CODIPRES = " + N(prestamo));
-                if (Filas(l.vivo) == 0 || Filas(l.copia) == 0) {
-                    Rutinas::Muestra_Mensaje("Reest PrÃ©stamo no estÃ¡ " + N(prestamo));
-                    continue;
-                }
-                if (Filas(l.vivo) != Filas(l.copia)) {
-                    Rutinas::Muestra_Mensaje(kCuentaDiferente + N(prestamo));
-                    continue;
-                }
-                List3.AddItem("PRESTAMO " + N(prestamo));
-                ++n;
-                Compara_Filas(l.vivo, l.copia, false, prestamo);
-            }
-            Total(n);
-            ok = true;
-        },
-        [&] { Rutinas::Muestra_Mensaje(Rutinas::Err().Description); });
-    return ok;
+    return Compara_Claves({"Compara_Devengos",
+                           "SELECT CODIPRES FROM PR_CGDE WHERE CODICOGR = " + std::to_string(Grupo_Cobro), "PR_DEVE",
+                           Ausente::Mensaje, "CODIPRES", "CODIPRES", [](ado::Recordset& k) {
+                               return " WHERE CODIPRES = " + N(k.Fields()("CODIPRES").Value());
+                           }});
 }
 
 bool Fcompara::Compara_Desglose() {
-    bool ok = false;
-    Rutinas::Protege(
-        "Compara_Desglose",
-        [&] {
-            ok = false;
-            Encabezado();
-            int32_t n = 0;
-            ado::Recordset claves = Abre("SELECT CODICMOV FROM CA_CMOV WHERE CODICMOV >= " +
-                                         std::to_string(Primer_Movimiento) + " ORDER BY CODITRAN DESC");
-            for (; !claves.Eof(); claves.MoveNext()) {
-                const vb::Variant movimiento = claves.Fields()("CODICMOV").Value();
-                Lados l = Abre_Lados("CA_CDEF", " WHERE CODICMOV = " + N(movimiento));
-                if (Filas(l.vivo) == 0) {
-                    List4.AddItem("Reest Asientos de transacciÃ³n no estÃ¡ " + N(movimiento));
-                    continue;
-                }
-                if (Filas(l.copia) == 0) {
-                    List4.AddItem("Asientos de transacciÃ³n no estÃ¡ " + N(movimiento));
-                    continue;
-                }
-                if (Filas(l.vivo) != Filas(l.copia)) {
-                    List4.AddItem(kCuentaDiferente + N(movimiento));
-                    continue;
-                }
-                List3.AddItem("PRESTAMO " + N(movimiento));
-                ++n;
-                Compara_Filas(l.vivo, l.copia, false, movimiento);
-            }
-            Total(n);
-            ok = true;
-        },
-        [&] { Rutinas::Muestra_Mensaje(Rutinas::Err().Description); });
-    return ok;
+    return Compara_Claves({"Compara_Desglose",
+                           "SELECT CODICMOV FROM CA_CMOV WHERE CODICMOV >= " + std::to_string(Primer_Movimiento) +
+                               " ORDER BY CODITRAN DESC",
+                           "CA_CDEF", Ausente::Nota, "CODICMOV", "CODICMOV", [](ado::Recordset& k) {
+                               return " WHERE CODICMOV = " + N(k.Fields()("CODICMOV").Value());
+                           }});
 }
 
 bool Fcompara::Compara_Asientos() {
-    bool ok = false;
-    Rutinas::Protege(
-        "Compara_Asientos",
-        [&] {
-            ok = false;
-            Encabezado();
-            int32_t n = 0;
-            ado::Recordset claves = Abre("SELECT CODIPRES, CODITRAN FROM CA_TRAN WHERE CODITRAN >= " +
-                                         std::to_string(Primera_Transaccion) + " ORDER BY CODITRAN DESC");
-            for (; !claves.Eof(); claves.MoveNext()) {
-                const vb::Variant prestamo = claves.Fields()("CODIPRES").Value();
-                const std::string transaccion = N(claves.Fields()("CODITRAN").Value());
-                // Both sides take the transaction's entries from the live database.
-                Lados l = Abre_Lados("CA_ASIS", " WHERE CODIASIE IN (SELECT CODIASIE FROM CA_ASIE WHERE CODITRAN = " +
-                                                    transaccion + ")");
-                if (Filas(l.vivo) == 0) {
-                    List4.AddItem("Reest Asientos de transacciÃ³n no estÃ¡ " + transaccion);
-                    continue;
-                }
-                if (Filas(l.copia) == 0) {
-                    List4.AddItem("Asientos de transacciÃ³n no estÃ¡ " + transaccion);
-                    continue;
-                }
-                if (Filas(l.vivo) != Filas(l.copia)) {
-                    List4.AddItem(kCuentaDiferente + transaccion);
-                    continue;
-                }
-                List3.AddItem("PRESTAMO " + N(prestamo));
-                ++n;
-                Compara_Filas(l.vivo, l.copia, false, prestamo);
-            }
-            Total(n);
-            ok = true;
-        },
-        [&] { Rutinas::Muestra_Mensaje(Rutinas::Err().Description); });
-    return ok;
+    // Both sides take the transaction's entries from the live database.
+    return Compara_Claves({"Compara_Asientos",
+                           "SELECT CODIPRES, CODITRAN FROM CA_TRAN WHERE CODITRAN >= " +
+                               std::to_string(Primera_Transaccion) + " ORDER BY CODITRAN DESC",
+                           "CA_ASIS", Ausente::Nota, "CODIPRES", "CODITRAN", [](ado::Recordset& k) {
+                               return " WHERE CODIASIE IN (SELECT CODIASIE FROM CA_ASIE WHERE CODITRAN = " +
+                                      N(k.Fields()("CODITRAN").Value()) + ")";
+                           }});
 }
 
 namespace Herramientas {

@@ -6,6 +6,7 @@
 // group collection; the other comparisons are operations without a control.
 // The comparisons only read.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "forms/controls.h"
@@ -41,6 +42,20 @@ public:
     bool Compara_Asientos();       // CA_ASIS of the transactions from the first transaction
 
 private:
+    // How a key-driven comparison treats a key missing on a side: skipped,
+    // told in a message, or noted in List4 (with a different row count too).
+    enum class Ausente { Salta, Mensaje, Nota };
+    struct Por_Clave {
+        const char* rutina;
+        std::string claves;  // the query of the keys
+        const char* tabla;
+        Ausente ausente;
+        const char* clave_mostrada;  // the key of List3 and of the difference heading
+        const char* clave_nota;      // the key of the messages and notes
+        std::function<std::string(ado::Recordset&)> condicion;  // the rows of a key
+    };
+    bool Compara_Claves(const Por_Clave& regla);
+    bool Compara_Pasada(const char* rutina, const char* tabla, const char* columna_clave);
     void CmdEjecutar_Click();
     void Encabezado();
     void Total(int32_t claves);

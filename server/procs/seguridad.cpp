@@ -1,11 +1,11 @@
 // Stored procedures of the users and rights area. Each runs on the caller's
 // session, inside its transaction, with its parameters by position.
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "procs.h"
+#include "valores.h"
 #include "vb/convert.h"
 #include "vb/error.h"
 #include "vb/strings.h"
@@ -18,15 +18,6 @@ using engine::ProcContext;
 
 constexpr int32_t kErrorUsuario = 50000;
 
-std::string Texto(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v); }
-
-bool Nombre_Simple(const std::string& t) {
-    if (t.empty()) return false;
-    for (char c : t)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-    return true;
-}
-
 // pa_BuscaDesc_Columna2: TABLA, VALOR, CAMPO (in/out). The column of a rights
 // table that holds a window option: the column SE_OPCI describes as that
 // option, else a column named as the option itself. Only a column the table
@@ -36,10 +27,10 @@ bool Nombre_Simple(const std::string& t) {
 // be read.
 void BuscaDesc_Columna2(ProcContext& ctx) {
     engine::Session& db = ctx.Db();
-    const std::string tabla = vb::Trim(Texto(ctx.Param(0).value));
-    const std::string opcion = vb::Trim(Texto(ctx.Param(1).value));
+    const std::string tabla = vb::Trim(Txt(ctx.Param(0).value));
+    const std::string opcion = vb::Trim(Txt(ctx.Param(1).value));
     ctx.Param(2).value = vb::Variant(vb::Null);
-    if (!Nombre_Simple(tabla)) ctx.Fail(kErrorUsuario, "Nombre de tabla de permisos no válido: " + tabla);
+    if (!Nombre_Tabla_Valido(tabla)) ctx.Fail(kErrorUsuario, "Nombre de tabla de permisos no válido: " + tabla);
     std::vector<engine::ColumnInfo> columnas;
     try {
         columnas = db.DescribeTable(tabla);
@@ -53,7 +44,7 @@ void BuscaDesc_Columna2(ProcContext& ctx) {
     std::string buscada = opcion;
     auto r = db.Execute("SELECT TOP 1 CAMPOPCI FROM SE_OPCI WHERE TABLOPCI = ? AND DESCOPCI = ?", {t, o});
     const bool descrita = !r.rowsets.empty() && !r.rowsets[0].rows.empty();
-    if (descrita) buscada = vb::Trim(Texto(r.rowsets[0].rows[0][0]));
+    if (descrita) buscada = vb::Trim(Txt(r.rowsets[0].rows[0][0]));
     const std::string u = vb::UCase(buscada);
     if (u != "CODICLAS" && u != "SUPEUSUA")
         for (const auto& c : columnas)
