@@ -541,6 +541,7 @@ public:
     forms::ListBox Lsucu{this, "Lsucu"};    // their branch shares
     forms::ListBox Lotcu{this, "Lotcu"};    // participants' accounts of a shared loan
     forms::ListBox Lcuot3{this, "Lcuot3"};  // the instalment list as posted
+    forms::ListBox LcargT{this, "LcargT"};  // charges of an extra-capital note (none)
     forms::ControlArray<forms::ListBox> Ldeta2{this, "Ldeta2", {0, 1, 3, 4}};  // entry, destinations, pledges
     forms::ControlArray<forms::ListBox> Ldato{this, "Ldato", {0, 1, 2, 3}};  // branch and project splits
     forms::ControlArray<forms::ListBox> LctaSucursales{this, "LctaSucursales", 2};
@@ -570,6 +571,9 @@ public:
     bool Registra_Actividad_Prestamo();
     bool Reprograma_Prestamo(int32_t prestamo);
     void AbonoCapital_RegeneraTabla(double monto, int32_t ultima, int32_t actividad);
+    // The panel's extra capital posted alone as a capital credit note; shows
+    // its own messages (a changed loan, a failed posting) and posts nothing then.
+    void Abono_Capital(int32_t& ultima, int32_t& relacionada, bool sin_comprobante);
     // -1 (true) when the entry was written to the work tables of the work number.
     bool Genera_Asientos_Contables(int32_t maquina, int32_t& sucursal, int32_t cuotas);
     void Inserta_Ldeta2_Destino(int32_t cuenta, double monto, const std::string& tipo, int32_t origen, int32_t sucursal);

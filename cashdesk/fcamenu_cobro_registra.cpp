@@ -644,6 +644,68 @@ void Fcamenu::AbonoCapital_RegeneraTabla(double, int32_t ultima, int32_t activid
     });
 }
 
+// The extra capital of the panel posted on its own, as a capital credit note
+// on the instalment the working date falls in; then the table is rebuilt.
+void Fcamenu::Abono_Capital(int32_t& ultima, int32_t& relacionada, bool sin_comprobante) {
+    Rutinas::Protege("Abono_Capital", [&] {
+        const int32_t empresa = Sesion::Codigo_Empresa;
+        const int32_t maquina = Numero_Multimoneda;
+        TConCon cfg;
+        int32_t e = empresa;
+        cfg.Config_Emp_Busca(e);
+        const std::string fecha = Fecha_Caja.empty() ? cfg.CEMP_FECH : Fecha_Caja;
+        const double capital = R(Dec(abocap.Text()) - Abono_Deuda_Generada);
+
+        TConPre2& a = Actividad();
+        const std::string origen = a.ACT_TIOR;
+        const double balance = a.ACT_BARE;
+        a.Actividad_Limpia();
+        int32_t actividad = 0;
+        a.ACT_TIOR = origen;
+        a.ACT_BARE = balance;
+        a.ACT_SUCU = vb::Variant(Sesion::Codigo_Sucursal);
+        a.ACT_FECH = vb::Variant(fecha);
+        a.ACT_FEFE = vb::Variant(FECEFE[0].Text());
+        a.ACT_PRES = vb::Variant(Prestamo_Actual);
+        a.ACT_TIPO = "NC";
+        a.ACT_DECR = capital;
+        a.ACT_INTE = a.ACT_COMI = a.ACT_SEGU = a.ACT_MORA = a.ACT_IMPU = a.ACT_DEGE = a.ACT_DESC = 0;
+        if (relacionada > 0) a.ACT_RELA = vb::Variant(relacionada);
+        a.ACT_ESTA = "A";
+        a.ACT_USUA = vb::Variant(Sesion::Codigo_Usuario);
+        a.ACT_ACCO = 1;
+        if (Notas.Text() != Notas.Tag() || cfg.CEMP_CACODE4 + cfg.CEMP_CACODE3 != 0)
+            a.ACT_CONC = vb::Left(Notas.Text(), 3000);
+        a.DES_NOTA = " Abono a capital: " + LVelm::Valor_Texto(vb::Variant(capital));
+
+        // The rows are worked on in memory; the posting writes them.
+        auto rs = std::make_unique<ado::Recordset>();
+        Rutinas::Acceso_Datos(*rs, "SELECT * FROM PR_PRTA WHERE CODIPRES = " + N(Prestamo_Actual) +
+                                       " ORDER BY SECUPAGO");
+        rs->ActiveConnection(ado::Connection());
+        Tabla_Cuotas = std::move(rs);
+        a.Actividad_TablaActual_OTR(*Tabla_Cuotas, pre_->PRE_FINI, ultima, Lcuot, Ldeta, "NC", capital, 0, fecha, false,
+                                    false, false);
+        LcargT.Clear();
+        if (pre_->Prestamo_CambioContadorActu(empresa, Prestamo_Actual, Contador_Prestamo)) {
+            Rutinas::Muestra_Mensaje("Hay actividades y/o cambios en el préstamos, Verifique.");
+            return;
+        }
+        double cas_capital = 0, cas_otros = 0, total_depo = 0;
+        int16_t depo = 0;
+        int32_t cuenta_depo = 0;
+        std::string otmo;
+        if (!a.Actividad_SPRegistra(empresa, maquina, actividad, Contador_Prestamo, LcargT, Ldeta, nullptr, nullptr, 0,
+                                    sin_comprobante, 0, 0, cas_capital, cas_otros, depo, total_depo, cuenta_depo,
+                                    otmo)) {
+            Rutinas::Muestra_Mensaje("No se pudo registrar la actividad del préstamo");
+            return;
+        }
+        Actividad_Posteada = actividad;
+        AbonoCapital_RegeneraTabla(capital, ultima, actividad);
+    });
+}
+
 int32_t Fcamenu::Cantidad_Cuotas_Prestamo() { return pre_->PRE_CMES; }
 
 bool Fcamenu::Config_Empresa_Fiscal() {

@@ -376,9 +376,36 @@ public:
                                forms::ListBox* Lsegu, int32_t cuotaActual, double CapitalCuota);
     // Additional instalments after the last regular sequence `ultima`, in
     // due-date order, with their dates, amounts and terms from the edited
-    // lines (code at 161-170); a settled one is kept as it is.
+    // lines (code at 161-170); a settled one is kept as it is. An overdue one
+    // that has just been given a late-charge rate gets its late charge (the
+    // loan's kind `PRE_TMOR`, the company's arrears settings).
     bool Regenera_CuotaAdicional(int32_t empresa, int32_t prestamo, int32_t ultima, std::string_view fecha_proceso,
-                                 forms::ListBox& Ladic);
+                                 forms::ListBox& Ladic, std::string_view PRE_TMOR, const TConCon& conf);
+
+    // ---- The late charge of one instalment. Dates DD/MM/YYYY.
+    struct Mora_Cuota {
+        std::string Fecdoc;            // evaluation date
+        int32_t PRE_DCUO = 0, PRE_DCUO2 = 0;  // payment days
+        int32_t PRE_DGRA = 0;          // grace days
+        std::string PRE_FPAG;          // frequency
+        double PRE_MCUO = 0;           // in/out: instalment-amount base (late charge on late charge added)
+        double PRE_MORA = 0;           // late-charge rate, percent a year
+        std::string PRE_TMOR;          // kind: A, B, C, T, D (M and others earn nothing here)
+        double PRE_BAL = 0;            // loan balance (kinds T and D)
+        std::string F_INICUO;          // start of the instalment's period
+        std::string FULTMOR;           // in/out: last late-charge date
+        bool ULTICUOT = false;         // the loan's last instalment
+        bool Proyectando = false;      // count from the row's ULTICALC
+        std::string NFECMDIR;          // out: charged through this date, when the rules set it
+        bool NoEvalua_Gracia = false;
+        double INTEPROY = 0, COMIPROY = 0;  // projected interest and commission
+        bool EvaluarConFecha = false;  // keep the start moved by the last late-charge date
+        bool Siempre_Ulti_Mora = false;
+        double PRES_TASAINTE = 0;      // the loan's interest rate
+    };
+    // The late charge the current row has earned at `m.Fecdoc` (not rounded,
+    // except kind "B"); writes nothing. 0 after an error (handler told).
+    double Calcula_Mora_Cuota(ado::Recordset& cuota, const TConCon& conf, Mora_Cuota& m);
     bool Regenera_CuotaAdicionalOrden(int32_t empresa, int32_t prestamo);
     // Has the database re-evaluate the loan's number of instalments.
     bool ReGenera_Tabla_ActualizaUltimaCuota(int32_t prestamo, bool actualiza, int32_t ultima);

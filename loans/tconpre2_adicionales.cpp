@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "vb/convert.h"
 #include "vb/date.h"
 #include "vb/strings.h"
 
@@ -32,6 +33,10 @@ double Serial(const vb::Variant& v) {
         return d ? vb::DateValue(*d).serial : 0;
     }
     return vb::DateValue(v.ToDate()).serial;
+}
+std::string Texto(const vb::Variant& v) {
+    const double s = Serial(v);
+    return s > 0 ? vb::DateText(vb::Date(s)) : std::string();
 }
 vb::Variant Fecha(const std::string& t) {
     auto d = vb::ParseDate(vb::Trim(t));
@@ -100,7 +105,7 @@ bool TConPre2::Regenera_CuotaAdicionalOrden(int32_t empresa, int32_t prestamo) {
 }
 
 bool TConPre2::Regenera_CuotaAdicional(int32_t empresa, int32_t prestamo, int32_t ultima, std::string_view fecha_proceso,
-                                       forms::ListBox& Ladic) {
+                                       forms::ListBox& Ladic, std::string_view PRE_TMOR, const TConCon& conf) {
     const std::string pres = N(prestamo);
     return Rutinas::Protege("Regenera_CuotaAdicional", [&] {
         ado::Recordset rs, cuad;
@@ -141,6 +146,30 @@ bool TConPre2::Regenera_CuotaAdicional(int32_t empresa, int32_t prestamo, int32_
                 cuad.MoveFirst();
                 while (!cuad.Eof() && static_cast<int32_t>(Col(cuad, "CODICUOT")) != codigo) cuad.MoveNext();
                 if (!cuad.Eof()) {
+                    const double tasa = Valor(linea, 65, 8);
+                    const double ulti = Serial(rs("ULTICALC").Value());
+                    if (tasa > 0 && Col(cuad, "CUADPMOR") == 0 && Col(rs, "ACUMMORA") == 0 &&
+                        ulti > Serial(rs("FECHCUOT").Value())) {
+                        // A late-charge rate given to an overdue instalment
+                        // charges what it has earned up to its last calculation.
+                        const std::string vence = Texto(rs("FECHCUOT").Value());
+                        Mora_Cuota m;
+                        m.Fecdoc = Texto(rs("ULTICALC").Value());
+                        m.PRE_DCUO = static_cast<int32_t>(vb::Val(vb::Left(vence, 2)));
+                        m.PRE_DGRA = static_cast<int32_t>(Valor(linea, 74, 5));
+                        m.PRE_FPAG = "M";
+                        m.PRE_MCUO = R(Col(rs, "CAPICUOT") - Col(rs, "DCAPICUOT") + Col(rs, "INTECUOT") -
+                                       Col(rs, "DINTECUOT") + Col(rs, "COMICUOT") - Col(rs, "DCOMICUOT"));
+                        m.PRE_MORA = tasa;
+                        m.PRE_TMOR = std::string(PRE_TMOR);
+                        m.PRE_BAL = Col(cuad, "CUADMPRE");
+                        m.F_INICUO = vence;
+                        const std::string fecha_mora = Texto(rs("FECHMORA").Value());
+                        m.FULTMOR = fecha_mora.empty() ? m.Fecdoc : fecha_mora;
+                        rs("ACUMMORA").Value(vb::Variant(Calcula_Mora_Cuota(rs, conf, m)));
+                        rs("FECHMORA").Value(rs("ULTICALC").Value());
+                        rs.Update();
+                    }
                     cuad("CUADPORC").Value(vb::Variant(Valor(linea, 17, 10)));
                     cuad("CUADDIAS").Value(vb::Variant(static_cast<int32_t>(Valor(linea, 211, 10))));
                     cuad("CUADFINI").Value(Fecha(Campo(linea, 191, 10)));

@@ -538,7 +538,7 @@ bool TConPre2::ReGenera_Tabla(int32_t empresa, int32_t prestamo, forms::ListBox&
             // The additional instalments follow the new last regular one; a
             // failure here does not undo the rebuild.
             if (o.Ladic && o.Ladic->ListCount() > 0)
-                Regenera_CuotaAdicional(empresa, prestamo, L, conf.CEMP_FECH, *o.Ladic);
+                Regenera_CuotaAdicional(empresa, prestamo, L, conf.CEMP_FECH, *o.Ladic, pre.PRE_TMOR, conf);
             else
                 Rutinas::Protege("Regenera_Tabla", [&] { Regenera_CuotaAdicionalOrden(empresa, prestamo); });
             if (pre.PRE_TACU == "V" && Serial(Fecha_Texto(pre.PRE_FVEN)) > hoy)

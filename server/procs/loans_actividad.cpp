@@ -40,7 +40,8 @@
 //             the document date. The prepayment lowers DEBICRED of the open
 //             instalment the document date falls in
 //   PR_CARG   each "CA" charge: PAGOACUM raised, BALACARG lowered, ESTACARG
-//   PR_PRES   BALAACTU lowered by the capital paid (a debit note raises it),
+//   PR_PRES   BALAACTU lowered by the capital paid and by a credit note's
+//             capital (a debit note raises it),
 //             BALAULPA, ULTIACTI, ANTIRECI/ANTICOBR; ESTAPRES "C" with
 //             FECHCANC when both balances reach 0 (not a line of credit)
 //   CA_TRAN + CA_ASIE/CA_ASIS/CA_ASIP  the journal entry of TCAASIE (always a
@@ -577,6 +578,8 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
             Inserta_Depa(db, d, actividad, pr.codigo, con_acde, unic);
             Aplica_Cuota(db, d, pr.codigo, fecha, pr.linea_credito);
             capital += d.capi;
+            // A capital note moves the balance by its own amount.
+            if (tipo == "NC" || tipo == "ND") capital += std::abs(d.decr);
         }
         if (detalle.empty()) capital = Num(a.V("ACT_DECR"));
         Aplica_Cargos(db, unic);

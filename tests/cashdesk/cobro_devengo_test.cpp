@@ -54,6 +54,7 @@ constexpr const char* kCuentas[][2] = {
     {"8102", "ORDEN DEUDORA MORA"},
     {"8202", "ORDEN ACREEDORA MORA"},
     {"2301", "ASEGURADORA POR PAGAR"},
+    {"2302", "GASTOS LEGALES POR PAGAR"},
 };
 
 // The loan type's accounts, by the code each account gets (its place above, from 1).
@@ -64,7 +65,8 @@ constexpr const char* kTipoColumnas =
 constexpr const char* kTipoValores = "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24";
 
 // The rows every scenario shares: the accounts, the loan type's accounts,
-// bills, and one insurer whose receivable account is 2301.
+// bills, one insurer whose payable account is 2301 and one supplier of
+// charges whose payable account is 2302.
 void Cuentas_Y_Seguro(fixture::TestServer& srv) {
     for (const auto& c : kCuentas)
         srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '") + c[0] + "', '" + c[1] +
@@ -75,11 +77,14 @@ void Cuentas_Y_Seguro(fixture::TestServer& srv) {
     for (const char* d : {"1000", "500", "100", "50", "25", "10", "5", "1"})
         srv.Exec(std::string("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (") + d + ", 0, 1)");
     srv.Exec("INSERT INTO PR_TISE (DESCTISE, SEGUADMI, FONDCUST, CIERMENS, SEGUPORC) VALUES ('Vida', 0, 0, 0, 0)\n"
-             "INSERT INTO PR_EMSE (DESCEMSE, CUENEMSE, DETASUCU) VALUES ('Aseguradora', 25, 0)");
+             "INSERT INTO PR_EMSE (DESCEMSE, CUENEMSE, DETASUCU) VALUES ('Aseguradora', 25, 0)\n"
+             "INSERT INTO PR_TISE (DESCTISE, SEGUADMI, FONDCUST, CIERMENS, SEGUPORC, DEUDGENE) VALUES ('Gastos', 0, 0, 0, "
+             "0, 0)\n"
+             "INSERT INTO PR_EMSE (DESCEMSE, CUENEMSE, DETASUCU, TIPOINGR) VALUES ('Abogado', 26, 0, 0)");
 }
 
 // A loan of 3,000.00 in three instalments of 1,000.00 with 10.00 of
-// insurance each: the first due 15/01/2025 (55 days late on 10/03/2025, with
+// insurance and 5.00 of other charges each: the first due 15/01/2025 (55 days late on 10/03/2025, with
 // 25.00 of late charge), the second 15/02/2025 (23 days), the third to come.
 // Of the first instalment's interest of 200.00, 150.00 were accrued, and 20.00
 // of its late charge.
@@ -99,11 +104,15 @@ int32_t Prestamo_Devengado(fixture::TestServer& srv, const std::string& numero) 
                  "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " +
                  prestamo + ", " + std::to_string(i + 1) + ", " + std::to_string(i + 1) + ", 'P', 'A', '" +
                  cuotas[i][0] + "', '" + cuotas[i][1] + "', 1000, " + cuotas[i][2] + ", " + cuotas[i][2] + ", " +
-                 cuotas[i][3] + ", 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0)");
+                 cuotas[i][3] + ", 0, 0, 0, 0, 0, 0, 10, 0, 5, 0, 0, 0, 0)");
     srv.Exec("INSERT INTO PR_PRHS (CODIPRES, TIPOREGI, CUOTINIC, CODIEMPR, ESTAHISE) VALUES (" + prestamo +
              ", 'S', 1, 1, 'A')");
     srv.Exec("INSERT INTO PR_PRSE (CODIHISE, CODITISE, CODIEMSE, MONTSEGU, CODIEMPR, CODIPRES) VALUES (" +
              srv.Value("SELECT MAX(CODIHISE) FROM PR_PRHS").ToString() + ", 1, 1, 10, 1, " + prestamo + ")");
+    srv.Exec("INSERT INTO PR_PRHS (CODIPRES, TIPOREGI, CUOTINIC, CODIEMPR, ESTAHISE) VALUES (" + prestamo +
+             ", 'C', 1, 1, 'A')");
+    srv.Exec("INSERT INTO PR_PRSE (CODIHISE, CODITISE, CODIEMSE, MONTSEGU, CODIEMPR, CODIPRES) VALUES (" +
+             srv.Value("SELECT MAX(CODIHISE) FROM PR_PRHS").ToString() + ", 2, 2, 5, 1, " + prestamo + ")");
     srv.Exec("INSERT INTO PR_DEVE (CODIEMPR, CODIPRES, CODICUOT, FECHINIC, FECHDEVE, MONTDEVE, MONTMORA, OTROCARG, "
              "TIPOPROC, CUOTDESM, INGRINTE, INGRRECO) SELECT 1, CODIPRES, CODICUOT, '12/15/2024', '01/31/2025', 150, "
              "20, 0, 'D', 'N', 0, 0 FROM PR_PRTA WHERE NUMECUOT = 1 AND CODIPRES = " + prestamo);
@@ -165,7 +174,7 @@ struct Cajero {
 };
 
 // The first instalment paid whole (1,000.00 capital, 200.00 interest, 25.00
-// late charge, 10.00 insurance), then the whole loan paid off. The first
+// late charge, 10.00 insurance, 5.00 other charges), then the whole loan paid off. The first
 // instalment is 55 days late: its capital, interest and late charge are of the
 // 31-90 group; the second (23 days) and the third (not due) are current. Under
 // "PC" an instalment counts as accrued when its accrual stood by the end of
@@ -180,22 +189,27 @@ TEST(CobroDevengo, EachMethodBooksEveryComponentToItsAccountAndTheEntryBalances)
         double capven, capmor, intven, intmor;  // the activity's arrears split
     };
     const Caso casos[] = {
-        {"P", false, {{"1101", 1235}, {"1202", -1000}, {"4102", -200}, {"4202", -25}, {"2301", -10}}, 0, 1000, 0, 200},
+        {"P", false,
+         {{"1101", 1240}, {"1202", -1000}, {"4102", -200}, {"4202", -25}, {"2301", -10}, {"2302", -5}},
+         0, 1000, 0, 200},
         {"D", false,
-         {{"1101", 1235}, {"1202", -1000}, {"1252", -150}, {"4102", -50}, {"1262", -20}, {"4202", -5}, {"2301", -10}},
+         {{"1101", 1240}, {"1202", -1000}, {"1252", -150}, {"4102", -50}, {"1262", -20}, {"4202", -5},
+          {"2301", -10}, {"2302", -5}},
          0, 1000, 0, 150},
         {"PC", false,
-         {{"1101", 1235}, {"1202", -1000}, {"4102", -200}, {"8101", -200}, {"8201", 200}, {"4202", -25},
-          {"2301", -10}},
+         {{"1101", 1240}, {"1202", -1000}, {"4102", -200}, {"8101", -200}, {"8201", 200}, {"4202", -25},
+          {"2301", -10}, {"2302", -5}},
          0, 1000, 0, 0},
-        {"P", true, {{"1101", 3595}, {"1202", -3000}, {"4102", -540}, {"4202", -25}, {"2301", -30}}, 0, 3000, 0, 540},
+        {"P", true,
+         {{"1101", 3610}, {"1202", -3000}, {"4102", -540}, {"4202", -25}, {"2301", -30}, {"2302", -15}},
+         0, 3000, 0, 540},
         {"D", true,
-         {{"1101", 3595}, {"1201", -2000}, {"1202", -1000}, {"1252", -150}, {"4102", -50}, {"4101", -340},
-          {"1262", -20}, {"4202", -5}, {"2301", -30}},
+         {{"1101", 3610}, {"1201", -2000}, {"1202", -1000}, {"1252", -150}, {"4102", -50}, {"4101", -340},
+          {"1262", -20}, {"4202", -5}, {"2301", -30}, {"2302", -15}},
          0, 1000, 0, 150},
         {"PC", true,
-         {{"1101", 3595}, {"1201", -1000}, {"1202", -2000}, {"4102", -200}, {"4101", -340}, {"8101", -200},
-          {"8201", 200}, {"4202", -25}, {"2301", -30}},
+         {{"1101", 3610}, {"1201", -1000}, {"1202", -2000}, {"4102", -200}, {"4101", -340}, {"8101", -200},
+          {"8201", 200}, {"4202", -25}, {"2301", -30}, {"2302", -15}},
          0, 2000, 0, 0},
     };
     for (const Caso& c : casos) {
@@ -210,7 +224,7 @@ TEST(CobroDevengo, EachMethodBooksEveryComponentToItsAccountAndTheEntryBalances)
         } else {
             t.f->DISTRIB.Value(1);
             t.f->procuo.Value(0);
-            t.f->mondis.Text("1235");
+            t.f->mondis.Text("1240");
             int16_t enter = 13;
             t.f->mondis_KeyPress(enter);
             t.Efectivo();
@@ -266,7 +280,7 @@ TEST(CobroDevengo, AHandheldBatchRowIsPostedUnderTheAccrualMethod) {
     Cuentas_Y_Seguro(run.srv);
     const int32_t prestamo = Prestamo_Devengado(run.srv, "0000000501");
     run.srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR, CANCEDIA) "
-                 "VALUES (1, 44, " + std::to_string(prestamo) + ", 1235, 'A', '0001', '0001', 0)");
+                 "VALUES (1, 44, " + std::to_string(prestamo) + ", 1240, 'A', '0001', '0001', 0)");
 
     EXPECT_EQ(run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1), 0);
 
@@ -276,8 +290,8 @@ TEST(CobroDevengo, AHandheldBatchRowIsPostedUnderTheAccrualMethod) {
     ASSERT_EQ(fila.size(), 1u);
     EXPECT_EQ(fila[0][0].ToString(), "I") << log;
     ASSERT_FALSE(fila[0][1].IsNull()) << log;
-    const Lineas esperado = {{"1101", 1235}, {"1202", -1000}, {"1252", -150}, {"4102", -50},
-                             {"1262", -20},  {"4202", -5},    {"2301", -10}};
+    const Lineas esperado = {{"1101", 1240}, {"1202", -1000}, {"1252", -150}, {"4102", -50},
+                             {"1262", -20},  {"4202", -5},    {"2301", -10}, {"2302", -5}};
     const Lineas asiento = Asiento(run.srv);
     EXPECT_EQ(asiento, esperado) << Texto(asiento) << log;
     EXPECT_EQ(Num(run.srv.Value("SELECT BALAACTU FROM PR_PRES")), 2000);

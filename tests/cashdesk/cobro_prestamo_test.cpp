@@ -338,4 +338,43 @@ TEST_F(CobroPrestamo, AGroupCheckCountsTheNumbersEveryPendingRowNeeds) {
     }
 }
 
+// Extra capital posted alone: a capital credit note on the instalment the
+// working date falls in, the balance lowered and the table rebuilt; a loan
+// changed since it was loaded posts nothing.
+TEST_F(CobroPrestamo, ExtraCapitalAlonePostsACapitalCreditNote) {
+    Carga();
+    f->abocap.Text("500.00");
+    f->Notas.Tag(f->Notas.Text());
+    int32_t ultima = 0, relacionada = 0;
+    srv.Exec("UPDATE PR_PRES SET NUMECONT = NUMECONT");  // another session touched the loan
+    f->Abono_Capital(ultima, relacionada, true);
+    EXPECT_EQ(Ultimo(), "Hay actividades y/o cambios en el préstamos, Verifique.");
+    EXPECT_EQ(Filas("PR_ACTI"), 0);
+    forms::Unload(*f);
+
+    Carga();
+    f->abocap.Text("500.00");
+    f->Notas.Tag(f->Notas.Text());
+    ultima = 0;
+    f->Abono_Capital(ultima, relacionada, true);
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    const auto act = srv.Rows("SELECT TIPOACTI, ESTAACTI, DEBICRED, MONTINTE, ACTICOBR, ACTIRELA, DESCACTI, CONCRECI "
+                              "FROM PR_ACTI");
+    EXPECT_EQ(act[0][0].ToString(), "NC");
+    EXPECT_EQ(act[0][1].ToString(), "A");
+    EXPECT_EQ(Num(act[0][2]), 500);
+    EXPECT_EQ(Num(act[0][3]), 0);
+    EXPECT_EQ(Num(act[0][4]), 1);
+    EXPECT_TRUE(act[0][5].IsNull()) << "no related activity";
+    EXPECT_EQ(act[0][6].ToString(), " Abono a capital: 500");
+    EXPECT_TRUE(act[0][7].IsNull() || act[0][7].ToString().empty()) << "notes unchanged";
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 2500);
+    // The note lands on the third instalment, whose period holds 10/03/2025.
+    const auto tercera = srv.Value("SELECT CODICUOT FROM PR_PRTA WHERE NUMECUOT = 3").ToString();
+    EXPECT_EQ(Num(srv.Value("SELECT PAGODECR FROM PR_DEPA WHERE CODICUOT = " + tercera)), -500);
+    // The rebuild folds the note into the capital of the last instalment.
+    EXPECT_EQ(Num(srv.Value("SELECT CAPICUOT FROM PR_PRTA WHERE NUMECUOT = 3")), 500);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(CAPICUOT - DCAPICUOT) FROM PR_PRTA WHERE TIPOCUOT = 'P'")), 2500);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/tconcon.h"
 #include "core/data/sesion.h"
 #include "core/text/numeros.h"
 #include "cuotas_entorno.h"
@@ -84,7 +85,8 @@ TEST(RegeneraAdicionales, SecuenciaYDatos) {
     forms::ListBox Ladic(&w, "Ladic");
     Ladic.AddItem(Izq("", 27) + Izq("30/06/2026", 14) + std::string(7, ' ') + Der("1200.00", 15) + std::string(97, ' ') +
                   Izq("3", 10));
-    ASSERT_TRUE(a.Regenera_CuotaAdicional(1, pr, 2, "20/03/2026", Ladic));
+    TConCon conf;
+    ASSERT_TRUE(a.Regenera_CuotaAdicional(1, pr, 2, "20/03/2026", Ladic, "A", conf));
     const auto filas = e.srv.Rows("SELECT CODICUOT, SECUPAGO, NUMECUOT, INTECUOT, ACUMINTE FROM PR_PRTA WHERE TIPOCUOT = "
                                   "'A' ORDER BY CODICUOT");
     EXPECT_EQ(LVelm::Valor_Numerico(filas[0][1]), 5);
