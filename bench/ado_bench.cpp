@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ado/ado.h"
+#include "core/text/numeros.h"
 #include "engine/engine.h"
 #include "server/server.h"
 
@@ -92,7 +93,9 @@ Figures Raw(const std::string& file) {
     return f;
 }
 
-// The system's way: each statement composed as literal text.
+// The system's way: each statement composed as literal text, a code as
+// std::to_string and an amount through Rutinas::Como_Texto, as its routines
+// write them.
 Figures AdoText(ado::Connection& con, const char* table) {
     std::string t = table;
     Figures f{1e300, 1e300, 1e300};
@@ -104,7 +107,7 @@ Figures AdoText(ado::Connection& con, const char* table) {
                          con.BeginTrans();
                          for (int i = 1; i <= kRows; ++i)
                              con.Execute("INSERT INTO " + t + " (CODI, NOMB, MONT) VALUES (" + std::to_string(i) +
-                                         ", 'Nombre " + std::to_string(i) + "', " + std::to_string(i * 1.5) + ")");
+                                         ", 'Nombre " + std::to_string(i) + "', " + Rutinas::Como_Texto(vb::Variant(i * 1.5)) + ")");
                          con.CommitTrans();
                      }));
         auto selectAll = [&] {

@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vb/variant.h"
 
 namespace ado { class Recordset; class Connection; }
-namespace forms { class ListControl; class DataControl; class ListBox; }
+namespace forms { class ListControl; class DataControl; class ListBox; class ListView; }
 class TConCon;
 class TConTra;
 
@@ -688,4 +689,144 @@ public:
     // The cash document number of the activity (or its related one); left
     // unchanged when none.
     void Prestamo_Busca_NumDocu_tran(int32_t empresa, int32_t CODIPRES, int32_t CodiActi, int32_t& NUMDOC);
+    // ---- Dossiers (PR_EXPE): the paper folder of a credit instrument, its
+    // documents (PR_EXDE) and history. Document lines: type description 1-40,
+    // detail description 41-80, copies 81-90, note 91-340, type code 341-350,
+    // detail code 351-360, "*" at 361 when added in this edit.
+    std::string EXP_EXPR;   // printed dossier number
+    int32_t EXP_COUS = 0;   // registering user
+    std::string EXP_FERE;   // registration date DD/MM/YYYY
+    std::string EXP_ESTA;   // "A" active, "N" annulled
+    int32_t EXP_CUBI = 0;   // custody location
+    std::string EXP_NOTA;
+    std::string EXP_HORA;
+    int32_t EXP_CUBA = 0;   // current location
+    std::string EXP_ESEX;   // dossier state
+    int32_t EXP_EXCL = 0;   // customer
+    int32_t EXP_COIN = 0;   // instrument
+    int32_t EXP_SUCU = 0;   // branch
+    int32_t EXP_UBAN = 0;   // previous location
+    void PrestamoExpediente_Limpia();
+    // False for a code ≤ 0 or no dossier of that company and kind (record kept).
+    bool PrestamoExpediente_Busca(int32_t expediente, int32_t empresa, std::string_view tipo_instrumento);
+    bool PrestamoExpediente_Carga(int32_t& empresa, int32_t& expediente, forms::ListControl& lista);
+    // Grid bindings: `condicion` a whole WHERE built by the caller with its
+    // values quote-doubled, or empty; the grid keeps a detached copy.
+    bool PrestamoExpediente_Consulta(forms::DataControl& control, std::string_view condicion, std::string_view orden);
+    bool PrestamoExpediente_HistoricoConsulta(forms::DataControl& control, std::string_view condicion,
+                                              std::string_view orden);
+    bool PrestamoExpediente_HistoricoDetaConsulta(forms::DataControl& control, std::string_view condicion,
+                                                  std::string_view orden);
+    // Stages the lines (unless `solo_cabecera`) and registers the record under
+    // the batch; a new dossier (code 0) gets its code back. False, with the
+    // batch's staged documents deleted, when it was not registered.
+    bool PrestamoExpediente_SpRegistra(int32_t lote, int32_t empresa, int32_t& expediente, forms::ListControl& lista,
+                                       std::string_view tipo_instrumento, bool& solo_cabecera, int16_t& referencia);
+    bool PrestamoExpediente_SpRegistraDeta(int32_t& empresa, int32_t& lote, forms::ListControl& lista);
+    bool PrestamoExpediente_SpEjecutaOperacion(int32_t lote, int32_t empresa, int32_t& expediente,
+                                               std::string_view tipo_instrumento, int16_t& referencia);
+    // The next dossier number under the scheme (0-9; see the numbering rules).
+    std::string Prestamo_ExpedienteForma(int32_t instrumento, const std::string& nombre, const std::string& apellido,
+                                         const std::string& texto4, const std::string& texto5,
+                                         const std::string& contrato, const std::string& ubicacion, int16_t esquema,
+                                         const std::string& tipo_instrumento);
+    // Stages in TPRACEX, under the batch, one action per change the values
+    // about to be registered make to the stored dossier. False (batch's rows
+    // deleted) when the handler leaves.
+    bool PrestamoExpediente_RegistraHist(int32_t lote, int32_t empresa, int32_t expediente, std::string_view fecha,
+                                         int32_t usuario, std::string_view numero, int32_t custodia, int32_t actual,
+                                         std::string_view estado_expediente, std::string_view estado_registro,
+                                         std::string_view nota, forms::ListControl& lista, std::string_view tipo_entrega,
+                                         int32_t usuario_entrega, std::string_view nombre_entrega,
+                                         int32_t empleado_entrega, int32_t anterior);
+    // Action kinds (PR_TIAE): DESCACEX cut to 40, TIPOACEX from 41.
+    bool ExpedientesAcciones_Carga(forms::ListControl& lista, std::string_view condicion, std::string_view orden);
+
+    // ---- Dossier locations (PR_UBEX), instrument kinds, document types
+    // (PR_DOEX) and details (PR_CODX), and the users' rights on them.
+    bool UBEXPRIden_Existe(std::string_view identificador, std::string_view condicion);
+    bool UBEXPRIden_Registra(int32_t empresa, int32_t& codigo, std::string_view identificador,
+                             std::string_view descripcion, int16_t prestamos, int16_t ahorros, int16_t inversiones,
+                             int16_t aportaciones, int16_t custodia);
+    bool UBEXPRIden_Busca(std::string_view tabla, int32_t& codigo, std::string& identificador, std::string& descripcion,
+                          int16_t& prestamos, int16_t& ahorros, int16_t& inversiones, int16_t& aportaciones,
+                          int16_t& custodia, std::string_view condicion);
+    bool UBEXPRIden_BuscaId(int32_t& codigo, std::string& identificador, std::string& descripcion,
+                            std::string_view condicion);
+    bool UBEXPRIden_Buscacod(int32_t& codigo, std::string& identificador, std::string& descripcion);
+    bool UBEXPRIden_Carga(forms::ListControl& lista, std::string_view condicion, std::string_view orden);
+    bool DOEXPRIden_Existe(std::string_view identificador, std::string_view condicion, std::string_view tipo_instrumento);
+    bool DOEXPRIden_Registra(int32_t& codigo, std::string_view identificador, std::string_view descripcion,
+                             std::string_view tipo_instrumento);
+    // Details of the type from position-list items (code at 101-104); details
+    // no longer listed are deleted.
+    bool DOEXPRIden_DetalleRegistra(int32_t tipo, forms::ListControl& lista);
+    // Refused (with its message) when the type has no details to delete.
+    bool DOEXPRIden_Borra(int32_t tipo);
+    bool DOEXPRIden_DetalleBorra(int32_t tipo);
+    bool DOEXPRIden_Busca(std::string_view tabla, std::string_view columna_codigo, std::string_view columna_identificador,
+                          std::string_view columna_descripcion, int32_t codigo, std::string& identificador,
+                          std::string& descripcion, std::string_view tipo_instrumento);
+    bool DOEXPRIden_Carga(forms::ListControl& lista, std::string_view condicion, std::string_view orden);
+    bool DOEXPRIden_CargaPos(std::string_view condicion, forms::ListControl& lista);
+    bool DOEXPRIden_RegistraPos(int32_t tipo, int32_t posicion);
+    bool DOEXPRIden_DetalleCarga(int32_t tipo, forms::ListControl& lista);
+    bool DOEXPRIden_DetalleCargaCbo(forms::ListControl& lista, std::string_view condicion, std::string_view orden);
+    bool PrestamoExpediente_InstrumentoCarga(forms::ListControl& lista, std::string_view condicion,
+                                             std::string_view orden);
+    // Codes joined with "," (appended to what the caller passes).
+    bool UbicacionUsuario_Carga(int32_t empresa, int32_t usuario, std::string& ubicaciones);
+    bool TipoConDocUsuario_Carga(int32_t empresa, int32_t usuario, std::string_view tipo_instrumento,
+                                 std::string& tipos, std::string& detalles);
+
+    // ---- Physical requirements of loan applications: the work copy
+    // TEMP_PR_SORF of a window's work number, filled from the stored
+    // checklist (PR_SORF) or the loan type's templates (PR_TIRF). Parties are
+    // customer codes, or −1 applicant, −2 co-applicant, −3 spouse when typed.
+    bool DocumentosFisicos_CargaRelacionados(int32_t numemaqu, int32_t solicitud);
+    bool DocumentosFisicos_Cargar(int32_t numemaqu, int32_t solicitud, int32_t tipo, int32_t parte,
+                                  std::string_view relacion, int16_t cargando, std::string_view estado);
+    // Persons text: three blocks (code 10, names 60+20+20) and "TRUE" at 331
+    // for the guarantors (co-debtor lines: "G" at 38, customer at 101).
+    bool DocumentosFisicos_AgregaRequisitos_CambioEstado(int32_t numemaqu, int32_t tipo, int32_t solicitud,
+                                                         std::string_view estado, forms::ListControl& codeudores,
+                                                         std::string_view personas);
+    bool DocumentosFisicos_EliminaRelacionado(int32_t numemaqu, int32_t tipo, int32_t parte, int32_t solicitud,
+                                              bool borra_todo, std::string_view estado = {}, bool solo_marca = false);
+    bool DocumentosFisicos_ActualizaNombreRelacionado(int32_t numemaqu, int32_t tipo, int32_t parte,
+                                                      std::string_view nombre, std::string_view apellido1,
+                                                      std::string_view apellido2);
+    // pa_SolicitudPre_RequisitosFisicos_Registra; with `sin_commit` the
+    // caller's transaction is left to it. False (rolled back) on failure.
+    bool DocumentosFisicos_RegistraDatos(int32_t numemaqu, int32_t empresa, int32_t solicitud, bool sin_commit);
+    // Gives every party on the application the rows its relation kind is
+    // asked, revives a returning party's marked rows and names each new row's
+    // folder of scanned files. Persons text: four blocks of 110 (code 10,
+    // names 60+20+20).
+    bool DocumentosFisicos_VerificaRelacionados(int32_t numemaqu, int32_t tipo, int32_t solicitud, int32_t solicitante,
+                                                int32_t cosolicitante, int32_t conyuge, std::string_view estado,
+                                                forms::ListControl& codeudores, bool cargando, bool carga_todo,
+                                                std::string_view personas = {});
+    // Walks the mandatory templates against the parties present; the
+    // findings, when asked for, come back in `hallazgos`.
+    bool DocumentosFisicos_VerificaRelacionadosObligatorios(int32_t tipo, std::string_view estado, bool solicitante,
+                                                            bool cosolicitante, bool conyuge, bool garante,
+                                                            std::vector<std::string>* hallazgos = nullptr);
+    // Folders of scanned files under the company's documents root:
+    // "REQUISITOS\<application number>" saved, "REQUISITOS\TEMP\<work>" while
+    // edited. A folder or key that would leave the root is refused.
+    bool DocumentosFisicos_ArchivosBorraTemp(int32_t numemaqu, int32_t empresa, std::string_view carpeta);
+    bool DocumentosFisicos_ArchivosGuarda(int32_t numemaqu, int32_t empresa, int32_t solicitud);
+    bool DocumentosFisicos_ArchivosCargaTemp(int32_t numemaqu, int32_t parte, int32_t tipo, std::string_view estado);
+    // Pickers: relation kind items (DESCTIRL 40, CODITIRL 41-50, IDENTIRL
+    // 51-60), party items (name 40, party 41-50, "S"/"N" excluded 51-60).
+    bool DocumentosFisicos_CargarTipoRelacionados(int32_t tipo, forms::ListControl& lista, int32_t solicitud);
+    bool DocumentosFisicos_CargarTipoRelacionados2(int32_t numemaqu, forms::ListControl& lista);
+    bool DocumentosFisicos_CargarRelacionados2(int32_t numemaqu, int32_t relacion, int32_t solicitud,
+                                               forms::ListControl& lista);
+    std::string Solicitud_Relacionado_verifica_EstadoExcluido(int32_t solicitud, int32_t relacion, int32_t cliente);
+    // The party's delivered and total requirements per application state.
+    bool DocumentosFisicos_Inicia(int32_t parte, int32_t numemaqu, forms::ListView& lista);
+    void DocumentosFisicos_Inserta(std::string_view linea, std::string_view estado_texto, double entregados,
+                                   double total, forms::ListView& lista, std::string_view estado);
 };

@@ -14,9 +14,8 @@ namespace {
 // The workstation writes numbers with at most 15 significant digits; reading
 // that text back is what removes the binary noise of a product.
 std::string Quince_Digitos(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", x);
-    return buf;
+    if (x == 0) return std::signbit(x) ? "-0" : "0";
+    return vb::CStr(vb::Variant(x));  // the runtime's own "%.15G", without printf
 }
 
 double Por_Texto(double x) { return std::strtod(Quince_Digitos(x).c_str(), nullptr); }

@@ -37,12 +37,6 @@ enum : size_t {
     pXMLINFSOL, kParametrosSolicitud
 };
 
-std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
-                                            const std::vector<Parameter>& ps = {}) {
-    auto r = db.Execute(sql, ps);
-    if (r.rowsets.empty()) return {};
-    return r.rowsets[0].rows;
-}
 
 vb::Variant Texto(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? vb::Variant(vb::Null) : vb::Variant(Txt(v)); }
 

@@ -65,12 +65,6 @@ vb::Variant Fecha(const vb::Variant& v) {
     return vb::Variant(f);
 }
 
-std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
-                                            const std::vector<Parameter>& ps = {}) {
-    auto r = db.Execute(sql, ps);
-    if (r.rowsets.empty()) return {};
-    return r.rowsets[0].rows;
-}
 
 void Caja_MoviRegistra(ProcContext& ctx) {
     engine::Session& db = ctx.Db();

@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "procs.h"
+#include "valores.h"
 #include "vb/convert.h"
 #include "vb/date.h"
 #include "vb/strings.h"
@@ -29,24 +30,12 @@ using engine::ProcContext;
 constexpr int kIntentos = 200;
 constexpr int32_t kErrorUsuario = 50000;
 
-Parameter P(vb::Variant v) {
-    Parameter p;
-    p.value = std::move(v);
-    return p;
-}
-
 std::string Texto(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v); }
 int32_t Entero(const vb::Variant& v) {
     if (v.IsNull() || v.IsEmpty()) return 0;
     return vb::CLng(v);
 }
 
-std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
-                                           const std::vector<Parameter>& ps = {}) {
-    auto r = db.Execute(sql, ps);
-    if (r.rowsets.empty()) return {};
-    return r.rowsets[0].rows;
-}
 
 const std::string kLetras = "FDCVGPEB";
 

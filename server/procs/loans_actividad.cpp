@@ -106,11 +106,6 @@ vb::Variant Fecha(const vb::Variant& v) {
     return vb::Variant(v.ToDate());
 }
 
-Filas_t Filas(engine::Session& db, const std::string& sql, const std::vector<Parameter>& ps = {}) {
-    auto r = db.Execute(sql, ps);
-    if (r.rowsets.empty()) return {};
-    return r.rowsets[0].rows;
-}
 bool Existe_Tabla(engine::Session& db, const char* tabla) {
     return !Filas(db, "SELECT 1 FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?", {P(vb::Variant(std::string(tabla)))})
                 .empty();

@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "procs.h"
+#include "valores.h"
 #include "vb/convert.h"
 #include "vb/date.h"
 #include "vb/error.h"
@@ -25,12 +26,6 @@ namespace {
 using engine::Parameter;
 using engine::ProcContext;
 
-Parameter P(vb::Variant v) {
-    Parameter p;
-    p.value = std::move(v);
-    return p;
-}
-
 double Numero(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? 0.0 : vb::CDbl(v); }
 int32_t Entero(ProcContext& ctx, size_t i) { return static_cast<int32_t>(Numero(ctx.Param(i).value)); }
 
@@ -41,12 +36,6 @@ vb::Date Fecha(ProcContext& ctx, size_t i) {
     return vb::DateValue(v.ToDate());
 }
 
-std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
-                                            const std::vector<Parameter>& params) {
-    engine::BatchResult r = db.Execute(sql, params);
-    if (r.rowsets.empty()) return {};
-    return std::move(r.rowsets[0].rows);
-}
 
 double Valor(engine::Session& db, const std::string& sql, const std::vector<Parameter>& params) {
     auto f = Filas(db, sql, params);

@@ -33,10 +33,6 @@ namespace {
 using engine::ProcContext;
 using Filas_t = std::vector<std::vector<vb::Variant>>;
 
-Filas_t Filas(engine::Session& db, const std::string& sql, const std::vector<engine::Parameter>& ps) {
-    auto r = db.Execute(sql, ps);
-    return r.rowsets.empty() ? Filas_t{} : r.rowsets[0].rows;
-}
 
 engine::ColumnInfo Columna(const char* nombre, engine::DataType tipo) {
     engine::ColumnInfo c;

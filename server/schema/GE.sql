@@ -1214,3 +1214,10 @@ CREATE TABLE GE_HICI (
     SERVNOMB VARCHAR(100) NULL,
     SERVVERS VARCHAR(200) NULL
 );
+
+-- Physical requirements a loan application may ask for (DESCREFI is also the
+-- last folder level of a requirement's scanned files).
+CREATE TABLE GE_REFI (
+    CODIREFI INT NOT NULL PRIMARY KEY,
+    DESCREFI VARCHAR(100) NULL
+);

@@ -32,4 +32,26 @@ bool Nombre_Tabla_Valido(const std::string& nombre) {
     return true;
 }
 
+std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
+                                            const std::vector<engine::Parameter>& ps) {
+    auto r = db.Execute(sql, ps);
+    if (r.rowsets.empty()) return {};
+    return r.rowsets[0].rows;
+}
+
+void Atomico(engine::Session& db, const std::function<void()>& paso) {
+    db.Execute("BEGIN TRANSACTION");
+    try {
+        paso();
+        db.Execute("COMMIT TRANSACTION");
+    } catch (...) {
+        try {
+            db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
+        } catch (...) {
+            // The failure that brought us here is the one to report.
+        }
+        throw;
+    }
+}
+
 }  // namespace server::procs

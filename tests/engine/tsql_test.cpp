@@ -1,8 +1,11 @@
 // T-SQL as the system writes it, answered against a fresh server folder.
+#include <iterator>
+#include <map>
 #include <optional>
 
 #include "engine_fixture.h"
 #include "vb/date.h"
+#include "vb/strings.h"
 
 using namespace enginetest;
 
@@ -241,7 +244,23 @@ TEST_F(TsqlTest, CachedTextsKeepTheirLexicalEdges) {
         }
 }
 
-TEST_F(TsqlTest, ATextLikeThePreviousOneIsReadAsItsOwn) {
+TEST_F(TsqlTest, ATextLikeAnEarlierOneIsReadAsItsOwn) {
+    auto answer = [&](const std::string& sql) {
+        try {
+            auto v = Scalar(sql);
+            return v.Type() == vb::VarType::ByteArray ? "0x" + v.StringRef() : Show(v);
+        } catch (const engine::DbError& e) {
+            return "error " + std::to_string(e.Errors().at(0).native);
+        }
+    };
+    // what a session that never saw a text of the same layout answers
+    auto cold = [&](const std::string& sql) {
+        auto fresh = Open();
+        std::swap(db_, fresh);
+        std::string a = answer(sql);
+        std::swap(db_, fresh);
+        return a;
+    };
     // each text right after one of the same layout, then after an unrelated one: the same answer
     struct Pair {
         const char* before;
@@ -260,23 +279,54 @@ TEST_F(TsqlTest, ATextLikeThePreviousOneIsReadAsItsOwn) {
         {"SELECT TOP 1 CODICLIE, NOMBCLIE FROM GE_CLIE ORDER BY 1 DESC",
          "SELECT TOP 1 CODICLIE, NOMBCLIE FROM GE_CLIE ORDER BY 2 DESC"},  // a literal the tree keeps
     };
-    auto answer = [&](const char* sql) {
-        try {
-            auto v = Scalar(sql);
-            return v.Type() == vb::VarType::ByteArray ? "0x" + v.StringRef() : Show(v);
-        } catch (const engine::DbError& e) {
-            return "error " + std::to_string(e.Errors().at(0).native);
-        }
-    };
     for (auto& p : pairs) {
         SCOPED_TRACE(p.text);
+        std::string expected = cold(p.text);
         answer(p.before);
-        std::string warm = answer(p.text);
+        EXPECT_EQ(answer(p.text), expected);
         answer("SELECT LEN('otra forma')");
-        EXPECT_EQ(warm, answer(p.text));
-        answer(p.text);
-        EXPECT_EQ(warm, answer(p.text));
+        EXPECT_EQ(answer(p.text), expected);
+        EXPECT_EQ(answer(p.text), expected);
     }
+    // Amounts written as the system writes them change type from row to row
+    // (150, 150.5, 1500.25), and several statements take turns: each text of
+    // one layout, in any order, more layouts than the session keeps, reads
+    // as it does cold.
+    const char* layouts[] = {
+        "SELECT CAST(%s * 3 AS VARCHAR(40))",  "SELECT CAST(%s AS INT) + 1", "SELECT CAST(%s / 7 AS VARCHAR(40))",
+        "SELECT %s + 2147483647",              "SELECT CAST(%s AS MONEY) * 2", "SELECT SQL_VARIANT_PROPERTY(%s, 'BaseType')",
+        "SELECT CAST(%s AS DECIMAL(5,1))",    "SELECT ROUND(%s, 1)",        "SELECT CAST(%s % 2 AS VARCHAR(40))",
+        "SELECT ABS(-%s)",
+    };
+    const char* amounts[] = {"150", "150.5", "1500.25", "2147483647", "2147483648", "0.001", "99999.9", "7", ".5"};
+    std::map<std::string, std::string> expected;
+    auto text = [](const char* layout, const char* amount) {
+        std::string t = layout;
+        return t.replace(t.find("%s"), 2, amount);
+    };
+    for (const char* l : layouts)
+        for (const char* a : amounts) expected[text(l, a)] = cold(text(l, a));
+    for (int round = 0; round < 3; ++round)
+        for (size_t k = 0; k < std::size(amounts); ++k)
+            for (size_t m = 0; m < std::size(layouts); ++m) {
+                // another order of amounts each round, so that each text follows others of its layout
+                const std::string t = text(layouts[m], amounts[(k * (round + 2) + m) % std::size(amounts)]);
+                EXPECT_EQ(answer(t), expected[t]) << t;
+            }
+}
+
+TEST_F(TsqlTest, ManyTextsOfOneLayoutThenAnother) {
+    // texts that differ only in a literal the tree keeps (a type's size) pile up
+    // under one key until the cache lets them go; whatever comes next is read as
+    // itself, not as a translation of a tree that was let go
+    for (int k = 1; k <= 60; ++k)
+        EXPECT_EQ(Scalar("SELECT CAST(NOMBCLIE AS VARCHAR(" + std::to_string(k) + ")) FROM GE_CLIE WHERE CODICLIE = 1")
+                      .ToString(),
+                  vb::Left("José Peña", k))
+            << k;
+    EXPECT_EQ(Scalar("SELECT CAST(NOMBCLIE AS CHAR(3)) FROM GE_CLIE WHERE CODICLIE = 2").ToString(), "Mar");
+    EXPECT_EQ(Scalar("SELECT CAST(NOMBCLIE AS VARCHAR(4)) FROM GE_CLIE WHERE CODICLIE = 3").ToString(), "Pedr");
+    EXPECT_EQ(Scalar("SELECT LEFT(NOMBCLIE, 2) FROM GE_CLIE WHERE CODICLIE = 2").ToString(), "Ma");
 }
 
 TEST_F(TsqlTest, TextLiteralsStoredInShorterColumns) {

@@ -298,3 +298,37 @@ TEST_F(FilesTest, CopyRenameKillAndFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilesTest, WholeFoldersCopiedAndDeleted) {
+    fs::create_directories(P("origen/a/b"));
+    WriteRaw("origen/uno.txt", "1");
+    WriteRaw("origen/a/b/dos.txt", "2");
+    WriteRaw("fuera.txt", "no");
+    fs::create_symlink(P("fuera.txt"), P("origen/enlace.txt"));
+    fs::create_directories(P("destino"));
+    WriteRaw("destino/uno.txt", "viejo");
+
+    vb::CopyFolder(P("origen"), P("destino"));
+    EXPECT_EQ(ReadRaw("destino/uno.txt"), "1");  // same name replaced
+    EXPECT_EQ(ReadRaw("destino/a/b/dos.txt"), "2");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(P("destino/enlace.txt"))));  // links are not followed
+    EXPECT_EQ(ErrorOf([&] { vb::CopyFolder(P("origen"), P("destino"), false); }), 58);
+    EXPECT_EQ(ErrorOf([&] { vb::CopyFolder(P("no-hay"), P("destino")); }), 76);
+
+    // A link standing where the destination goes is never written through.
+    fs::create_directories(P("otro"));
+    fs::create_directory_symlink(P("otro"), P("puente"));
+    EXPECT_EQ(ErrorOf([&] { vb::CopyFolder(P("origen"), P("puente")); }), 75);
+    EXPECT_TRUE(fs::is_empty(P("otro")));
+
+    // Deleting a tree removes a link in it, never what it points to.
+    vb::DeleteFolder(P("origen"));
+    EXPECT_FALSE(fs::exists(P("origen")));
+    EXPECT_EQ(ReadRaw("fuera.txt"), "no");
+    EXPECT_EQ(ErrorOf([&] { vb::DeleteFolder(P("origen")); }), 76);
+    EXPECT_EQ(ErrorOf([&] { vb::DeleteFolder(P("fuera.txt")); }), 76);
+}
+
+}  // namespace

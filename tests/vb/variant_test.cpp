@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "vb/convert.h"
@@ -49,6 +53,38 @@ TEST(VariantTextTest, CStrOfEachType) {
     };
     for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.v), c.expected) << c.v.TypeName();
     EXPECT_EQ(ErrorOf([] { vb::CStr(Variant(vb::Null)); }), 94);
+}
+
+// CStr of a Double is printf's "%.15G" (the workstation's fifteen digits),
+// written without printf: the same text for ties, limits, both ends of the
+// exponent range and a sweep of money amounts and raw bit patterns.
+TEST(VariantTextTest, CStrOfDoubleIsFifteenSignificantDigits) {
+    auto printfText = [](double d) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", d);
+        return std::string(buf);
+    };
+    const double cases[] = {
+        1.5, -2.25, 1234567.89, 0.1 + 0.2, 1.0 / 3, 2.0 / 3, 123456789012345.0, 1234567890123456.0,
+        100000000000000.5, 100000000000001.5, 999999999999999.5,  // ties at the sixteenth digit: to even
+        0.000123, 0.0001, 0.00001, -0.5, 0.001, 99999999999.9999, 999999999999999.0, 12345678901.2345, 1e15, 1e16, 1e-300, 5e-324, 1.7976931348623157e308, -1e100,
+        9.999999999999995e22, 1e21, 922337203685477.5807, std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+    };
+    for (double d : cases) EXPECT_EQ(vb::CStr(Variant(d)), printfText(d)) << printfText(d);
+    uint64_t x = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 50000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        double money = static_cast<double>(static_cast<int64_t>(x % 200000000000u) - 100000000000) / 100;
+        double raw;
+        std::memcpy(&raw, &x, sizeof raw);
+        // few digits at every scale: the plain and the E layouts and the edges between them
+        double scaled = static_cast<double>(x % 1000003) * std::pow(10.0, static_cast<int>(x >> 40) % 50 - 25);
+        for (double d : {money, raw, money * 1.5, money / 7, scaled}) {
+            if (d == 0) continue;  // CStr writes every zero "0"
+            ASSERT_EQ(vb::CStr(Variant(d)), printfText(d)) << "bits " << x;
+        }
+    }
 }
 
 TEST(VariantArithmeticTest, TypesAndValues) {

@@ -474,18 +474,28 @@ void RecordShape(std::string_view s, const std::vector<Token>& literals, KeyShap
         l.kind = t.kind;
         l.unicode = t.unicode;
         l.point = t.kind == Tok::Number && s[t.pos] == '.';
-        std::memset(l.mark, 0, sizeof l.mark);
-        if (t.kind == Tok::Number) NumberKeyInto(t.text, l.mark);
     }
 }
 
-bool ScanLikeShape(std::string_view s, const KeyShape& shape, std::vector<Token>& literals) {
+void LiteralMarks(const std::vector<Token>& literals, std::string& marks) {
+    marks.clear();
+    for (const Token& t : literals) {
+        if (t.kind != Tok::Number) continue;
+        char mark[4]{};
+        NumberKeyInto(t.text, mark);
+        marks.append(mark, sizeof mark);
+    }
+}
+
+bool ScanLikeShape(std::string_view s, const KeyShape& shape, std::vector<Token>& literals, std::string& marks) {
     const std::string_view was = shape.text;
     const uint8_t* cls = Classes().c;
     auto digit = [cls](char c) { return (cls[static_cast<unsigned char>(c)] & kDigit) != 0; };
     size_t base = literals.size();
+    marks.clear();
     auto fail = [&] {
         literals.resize(base);
+        marks.clear();
         return false;
     };
     size_t at = 0, prev = 0;  // in s; in the recorded text
@@ -521,7 +531,7 @@ bool ScanLikeShape(std::string_view s, const KeyShape& shape, std::vector<Token>
             t.text.assign(s.data() + from, at - from);
             char mark[4]{};
             NumberKeyInto(t.text, mark);
-            if (std::memcmp(mark, l.mark, sizeof mark) != 0) return fail();
+            marks.append(mark, sizeof mark);
         }
         t.end = at;
     }

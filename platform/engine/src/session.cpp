@@ -2,6 +2,7 @@
 // statement, transactions with the original server's nesting count, variables,
 // procedure calls, and values converted both ways.
 #include <algorithm>
+#include <charconv>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -895,10 +896,20 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         }
         return nullptr;
     };
-    // the same statement as the last one but for its literals' values, as a loop of inserts sends them
-    if (shapeVariants_ && ScanLikeShape(text, shape_, literals)) {
-        if (auto b = findVariant(*shapeVariants_)) return b;
+    // a statement sent before but for its literals' values, as a loop of inserts sends them
+    size_t shapeAt = shapes_.size();  // the recent shape the text has, if any
+    for (size_t k = 0; k < shapes_.size(); ++k) {
+        if (!ScanLikeShape(text, shapes_[k].shape, literals, marksBuf_)) continue;
+        shapeAt = k;
+        auto it = shapes_[k].byMarks.find(marksBuf_);
+        if (it != shapes_[k].byMarks.end()) {
+            if (auto b = findVariant(*it->second)) {
+                if (k != 0) std::rotate(shapes_.begin(), shapes_.begin() + k, shapes_.begin() + k + 1);
+                return b;
+            }
+        }
         literals.clear();
+        break;
     }
     std::string& key = keyBuf_;
     key.clear();
@@ -907,8 +918,7 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         auto it = batches_.find(key);
         if (it != batches_.end()) {
             if (auto b = findVariant(it->second)) {
-                RecordShape(text, literals, shape_);
-                shapeVariants_ = &it->second;
+                RememberShape(text, literals, shapeAt, &it->second);
                 return b;
             }
         }
@@ -944,16 +954,33 @@ std::shared_ptr<Batch> SessionImpl::GetBatch(std::string_view text, std::vector<
         // translations are keyed by tree node: they go with the trees
         batches_.clear();
         emitted_.clear();
-        shapeVariants_ = nullptr;
+        shapes_.clear();
+        shapeAt = 0;  // none left
     }
     auto& variants = batches_[key];
-    if (variants.size() > 50) variants.clear();
-    variants.push_back(std::move(cb));
-    if (scanned) {
-        RecordShape(text, literals, shape_);
-        shapeVariants_ = &variants;
+    if (variants.size() > 50) {
+        variants.clear();
+        emitted_.clear();  // their translations would keep the trees let go
     }
+    variants.push_back(std::move(cb));
+    if (scanned) RememberShape(text, literals, shapeAt, &variants);
     return b;
+}
+
+void SessionImpl::RememberShape(std::string_view text, const std::vector<Token>& literals, size_t shapeAt,
+                                std::vector<CachedBatch>* variants) {
+    constexpr size_t kShapes = 8, kMarkSets = 64;
+    if (shapeAt >= shapes_.size()) {
+        if (shapes_.size() < kShapes) shapes_.emplace_back();
+        shapeAt = shapes_.size() - 1;  // a new shape takes the place of the least recent
+        RecordShape(text, literals, shapes_[shapeAt].shape);
+        shapes_[shapeAt].byMarks.clear();
+    }
+    if (shapeAt != 0) std::rotate(shapes_.begin(), shapes_.begin() + shapeAt, shapes_.begin() + shapeAt + 1);
+    auto& byMarks = shapes_[0].byMarks;
+    if (byMarks.size() >= kMarkSets) byMarks.clear();
+    LiteralMarks(literals, marksBuf_);
+    byMarks[marksBuf_] = variants;
 }
 
 sqlite3_stmt* SessionImpl::Prepare(const std::string& sql) {
@@ -977,13 +1004,14 @@ sqlite3_stmt* SessionImpl::Prepare(const std::string& sql) {
 
 std::shared_ptr<Emitted> SessionImpl::EmitCached(const void* node, const std::string& key) {
     auto it = emitted_.find(node);
-    if (it != emitted_.end() && it->second.first == key) return it->second.second;
+    if (it != emitted_.end() && it->second.key == key) return it->second.emitted;
     return nullptr;
 }
 
-void SessionImpl::StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e) {
+void SessionImpl::StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e,
+                               std::shared_ptr<const tsql::Batch> owner) {
     if (emitted_.size() > 20000) emitted_.clear();
-    emitted_[node] = {key, std::move(e)};
+    emitted_[node] = {key, std::move(e), std::move(owner)};
 }
 
 std::vector<ColumnInfo> SessionImpl::DescribeTable(std::string_view table) {
@@ -1094,9 +1122,12 @@ class Executor {
 public:
     enum class Flow { Next, Break, Continue, Return };
 
-    Executor(SessionImpl& s, const std::vector<Parameter>* params, BatchResult& res,
+    // `batch` owns the statements run: their translations are cached by node
+    // and keep it, so that no later tree can be built at a node's address while
+    // a translation of it is cached.
+    Executor(SessionImpl& s, std::shared_ptr<const Batch> batch, const std::vector<Parameter>* params, BatchResult& res,
              const std::vector<Token>* literals = nullptr)
-        : s_(s), params_(params), res_(res), literals_(literals) {}
+        : s_(s), batch_(std::move(batch)), params_(params), res_(res), literals_(literals) {}
 
     Flow Run(const std::vector<StmtP>& list) {
         for (auto& st : list) {
@@ -1108,6 +1139,7 @@ public:
 
 private:
     SessionImpl& s_;
+    std::shared_ptr<const Batch> batch_;
     const std::vector<Parameter>* params_;
     BatchResult& res_;
     const std::vector<Token>* literals_;
@@ -1127,7 +1159,7 @@ private:
         std::string key = Key();
         if (auto e = s_.EmitCached(&st, key)) return e;
         auto e = EmitStatement(s_, st);
-        s_.StoreEmitted(&st, key, e);
+        s_.StoreEmitted(&st, key, e, batch_);
         return e;
     }
 
@@ -1196,7 +1228,8 @@ private:
                         // the batch's literals outlive the statement's run; the bindings are cleared after it
                         sqlite3_bind_text(st, idx, t.text.data(), static_cast<int>(t.text.size()), SQLITE_STATIC);
                     } else if (IntegerLiteral(t.text)) {
-                        int64_t n = std::strtoll(t.text.c_str(), nullptr, 10);
+                        int64_t n = 0;
+                        std::from_chars(t.text.data(), t.text.data() + t.text.size(), n);
                         if (b.range != IntKind::None && !IntFits(static_cast<int>(b.range), n)) Overflow(b.range, true, t.text);
                         sqlite3_bind_int64(st, idx, n);
                     } else {
@@ -1218,7 +1251,7 @@ private:
         }
     };
 
-    void RunEmitted(const Emitted& em, const std::string& verb) {
+    void RunEmitted(const Emitted& em, const char* verb) {
         if (em.readsLogins) s_.RefreshLogins();
         // the statement prepared for this translation, while the cache still holds it
         sqlite3_stmt* st = em.prepared && em.preparedGeneration == s_.StmtGeneration() ? em.prepared : nullptr;
@@ -1355,10 +1388,10 @@ private:
         auto em = s_.EmitCached(&e, key);
         if (!em) {
             em = EmitScalar(s_, e, nullptr, condition);
-            s_.StoreEmitted(&e, key, em);
+            s_.StoreEmitted(&e, key, em, batch_);
         }
         BatchResult scratch;
-        Executor inner(s_, params_, scratch, literals_);
+        Executor inner(s_, batch_, params_, scratch, literals_);
         inner.RunEmitted(*em, "SELECT");
         if (scratch.rowsets.empty() || scratch.rowsets[0].rows.empty()) return vb::Variant(vb::Null);
         return scratch.rowsets[0].rows[0][0];
@@ -1575,7 +1608,7 @@ private:
         std::map<std::string, Variable> saved;
         saved.swap(s_.Vars());
         try {
-            Executor ex(s_, nullptr, res_, &literals);
+            Executor ex(s_, batch, nullptr, res_, &literals);
             ex.xactAbort_ = xactAbort_;
             ex.Run(batch->stmts);
         } catch (...) {
@@ -1628,7 +1661,7 @@ private:
         saved.swap(s_.Vars());
         s_.Vars() = std::move(inner);
         try {
-            Executor ex(s_, nullptr, res_, &literals);
+            Executor ex(s_, batch, nullptr, res_, &literals);
             ex.xactAbort_ = xactAbort_;
             ex.Run(batch->stmts);
         } catch (...) {
@@ -1889,7 +1922,7 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
         auto batch = GetBatch(batchText, literals);
         if (batch->paramCount > static_cast<int>(params.size()))
             Fail(static_cast<int32_t>(0x80040E10u), 0, "No value given for one or more required parameters.");
-        Executor ex(*this, &params, res, &literals);
+        Executor ex(*this, batch, &params, res, &literals);
         ex.xactAbort_ = xactAbort_;
         ex.Run(batch->stmts);
         xactAbort_ = ex.xactAbort_;

@@ -205,15 +205,31 @@ private:
     };
     // by the text with its literal values taken out
     std::unordered_map<std::string, std::vector<CachedBatch>> batches_;
-    std::unordered_map<const void*, std::pair<std::string, std::shared_ptr<Emitted>>> emitted_;
+    // translations by tree node; each keeps the tree it was made of, so that a
+    // node's address is never reused while its translation is here
+    struct CachedEmit {
+        std::string key;
+        std::shared_ptr<Emitted> emitted;
+        std::shared_ptr<const tsql::Batch> owner;
+    };
+    std::unordered_map<const void*, CachedEmit> emitted_;
     std::unordered_map<std::string, sqlite3_stmt*> stmts_;
     uint64_t stmtGeneration_ = 1;
     std::vector<tsql::Token> literalsBuf_;
     std::map<std::string, std::optional<TableMeta>> catalog_;
     std::string keyBuf_;
-    // the last text's shape and its entry in batches_ (node references stay valid until the map is cleared)
-    tsql::KeyShape shape_;
-    std::vector<CachedBatch>* shapeVariants_ = nullptr;
+    // The shapes of the last texts, most recent first, each with the entries of
+    // batches_ its texts reached, by their number literals' marks (a money
+    // amount written "150", "150.5" or "1500.25" gives three keys). Node
+    // references stay valid until batches_ is cleared, which clears these.
+    struct RecentShape {
+        tsql::KeyShape shape;
+        std::unordered_map<std::string, std::vector<CachedBatch>*> byMarks;
+    };
+    std::vector<RecentShape> shapes_;
+    std::string marksBuf_;
+    void RememberShape(std::string_view text, const std::vector<tsql::Token>& literals, size_t shapeAt,
+                       std::vector<CachedBatch>* variants);
     std::vector<std::string> locked_;  // lock keys held by the open transaction
     int busyMs_ = 30000;
     std::string LockKey(const std::string& database) const;  // the statement cache's key, rebuilt for every batch without reallocating
@@ -230,7 +246,8 @@ public:
     std::map<std::string, Variable>& Vars() { return vars_; }
     int& TranCountRef() { return tranCount_; }
     std::shared_ptr<Emitted> EmitCached(const void* node, const std::string& key);
-    void StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e);
+    void StoreEmitted(const void* node, const std::string& key, std::shared_ptr<Emitted> e,
+                      std::shared_ptr<const tsql::Batch> owner);
     int TimeoutSeconds() const { return timeoutSeconds_; }
     bool xactAbort_ = false;
     // The command timeout bounds a whole call, long statements and loops included.

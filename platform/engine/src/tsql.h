@@ -52,8 +52,9 @@ std::vector<Token> Tokenize(std::string_view sql);  // throws a syntax error on 
 bool ScanKey(std::string_view sql, std::string& key, std::vector<Token>& literals);
 
 // Where the literals of a text ScanKey read stand in it. A later text equal to
-// it outside those literals, each read there as a literal of the same kind and
-// key mark, has the same key: the statement cache finds it again without
+// it outside those literals, each read there as a literal of the same kind,
+// has the key of that text with its own numbers' type marks in place of the
+// recorded ones: the statement cache finds it again from those marks without
 // scanning the whole text.
 struct KeyShape {
     struct Literal {
@@ -61,14 +62,16 @@ struct KeyShape {
         Tok kind = Tok::End;
         bool unicode = false;
         bool point = false;  // a number written from its decimal point (".5")
-        char mark[4]{};
     };
     std::string text;
     std::vector<Literal> literals;
 };
 void RecordShape(std::string_view sql, const std::vector<Token>& literals, KeyShape& shape);
-// The literals of `sql` appended when it has the shape; false, and nothing kept, when not.
-bool ScanLikeShape(std::string_view sql, const KeyShape& shape, std::vector<Token>& literals);
+// The type marks ScanKey writes for the number literals, in order, four bytes each.
+void LiteralMarks(const std::vector<Token>& literals, std::string& marks);
+// The literals of `sql` appended and their marks written when it has the
+// shape; false, and nothing kept, when not.
+bool ScanLikeShape(std::string_view sql, const KeyShape& shape, std::vector<Token>& literals, std::string& marks);
 
 // ---------------------------------------------------------------- tree
 

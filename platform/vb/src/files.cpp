@@ -6,6 +6,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -512,6 +513,46 @@ bool CreatePrivate(std::string_view path, unsigned mode) {
     int rc = ::fchmod(fd, static_cast<mode_t>(mode));
     ::close(fd);
     return rc == 0;
+}
+
+void CopyFolder(std::string_view sourceText, std::string_view destinationText, bool overwrite) {
+    namespace fs = std::filesystem;
+    const fs::path from(PathOf(sourceText)), to(PathOf(destinationText));
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(from, ec))) Raise(err::PathNotFound);
+    // Nothing is written through a link standing where a folder goes.
+    if (fs::is_symlink(fs::symlink_status(to, ec))) Raise(err::PathFileAccess);
+    if (fs::exists(fs::symlink_status(to, ec)) && !fs::is_directory(fs::symlink_status(to, ec)))
+        Raise(err::FileAlreadyExists);
+    fs::create_directories(to, ec);
+    if (ec) RaiseErrno(ec.value(), to.string(), false);
+    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec) break;
+        const fs::path target = to / fs::relative(it->path(), from);
+        if (fs::is_directory(st)) {
+            if (fs::is_symlink(fs::symlink_status(target, ec))) Raise(err::PathFileAccess);
+            fs::create_directories(target, ec);
+        } else if (fs::is_regular_file(st)) {
+            if (fs::exists(fs::symlink_status(target, ec))) {
+                if (!overwrite) Raise(err::FileAlreadyExists);
+                if (!fs::is_regular_file(fs::symlink_status(target, ec))) Raise(err::PathFileAccess);
+            }
+            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+        }
+        if (ec) break;
+    }
+    if (ec) RaiseErrno(ec.value(), to.string(), false);
+}
+
+void DeleteFolder(std::string_view pathText) {
+    namespace fs = std::filesystem;
+    const fs::path path(PathOf(pathText));
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec))) Raise(err::PathNotFound);
+    fs::remove_all(path, ec);
+    if (ec) RaiseErrno(ec.value(), path.string(), false);
 }
 
 }  // namespace vb

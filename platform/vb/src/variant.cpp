@@ -1,6 +1,7 @@
 #include "vb/variant.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -452,9 +453,43 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 std::string DoubleText(double value) {
     if (value == 0) return "0";
+    // printf's "%.15G", without printf: every number composed into SQL text
+    // passes here. An amount of at most four decimals and fifteen digits is
+    // written from its digits: when M / 10^k reads back as the value, the value
+    // is the double nearest that decimal, and the gap between fifteen-digit
+    // decimals is wider than four steps of a double, so fifteen-digit rounding
+    // gives that decimal back. Everything else takes the exactly rounded digits.
+    static const double kScale[] = {1, 10, 100, 1000, 10000};
+    for (int k = 0; k < 5; ++k) {
+        const double m = value * kScale[k];
+        if (!(std::fabs(m) < 1e15)) break;  // NaN and infinity too
+        if (m != std::trunc(m) || m / kScale[k] != value) continue;
+        char digits[24];
+        const int64_t whole = static_cast<int64_t>(std::fabs(m));
+        char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+        std::string_view d(digits, static_cast<size_t>(end - digits));
+        std::string r;
+        r.reserve(d.size() + 8);
+        if (value < 0) r += '-';
+        if (k == 0) return r.append(d);
+        if (d.size() <= static_cast<size_t>(k)) {
+            r += "0.";
+            r.append(static_cast<size_t>(k) - d.size(), '0');
+            r.append(d);
+        } else {
+            r.append(d.substr(0, d.size() - static_cast<size_t>(k)));
+            r += '.';
+            r.append(d.substr(d.size() - static_cast<size_t>(k)));
+        }
+        while (r.back() == '0') r.pop_back();
+        if (r.back() == '.') r.pop_back();
+        return r;
+    }
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return buf;
+    char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
+    for (char* p = buf; p != end; ++p)
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');  // E, INF, NAN
+    return std::string(buf, end);
 }
 
 std::string CurrencyText(int64_t units) {

@@ -64,6 +64,15 @@ Date FileDateTime(std::string_view path);   // last written, local time; missing
 bool FileExists(std::string_view path);     // a file (not a folder) is there
 bool FolderExists(std::string_view path);
 
+// Whole folders, as the file-system object copies and deletes them.
+// CopyFolder copies the folder's files and sub-folders into `destination`
+// (made when missing), replacing files of the same name when `overwrite`, else
+// raising 58 at the first; links are not followed. A missing source raises 76.
+void CopyFolder(std::string_view source, std::string_view destination, bool overwrite = true);
+// DeleteFolder removes the folder and everything below it (links themselves,
+// never what they point to); a missing folder raises 76, a file 76 too.
+void DeleteFolder(std::string_view path);
+
 // Files that hold rows, logins, settings or logs are not for every local
 // account: CreatePrivate makes the file (empty) with exactly `mode`, whatever
 // the umask, when it is not there yet; an existing file keeps its own mode.
