@@ -13,6 +13,7 @@
 // List items carry the row's code at a fixed character position (41 unless
 // the caller gives other widths), read back with Rutinas::Busca_ItemLista.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 #include "vb/variant.h"
 
 namespace ado { class Connection; }
+namespace Rutinas { class Lector_Hoja; }
 namespace forms {
 class DataControl;
 class FlexGrid;
@@ -64,6 +66,29 @@ struct DatosSucursal {
     int32_t NUMEOFIC = 0;   // office number
     std::string NOTASUC1, NOTASUC2, NOTASUC3, NOTASUC4, NOTASUC5;
     int32_t CODTIDIR = 0;   // address type (GE_TIPDI)
+};
+
+// The product areas a claim type applies to (16-bit flags, 0 = no), in the
+// system's order of arguments.
+struct AplicaReclamacion {
+    int16_t APLIAPOR = 0;  // contributions
+    int16_t APLIAHOR = 0;  // savings
+    int16_t APLIFOND = 0;
+    int16_t APLIPRES = 0;  // loans
+    int16_t APLICASE = 0;
+    int16_t APLISERV = 0;  // services
+    int16_t APLIOTRO = 0;  // other
+    int16_t APLIDIVI = 0;
+};
+
+// What a physical requirement applies to and how its document is checked.
+struct RequisitoFisico {
+    int16_t APLIPRES = 0;  // loans
+    int16_t APLIAHOR = 0;  // savings
+    int16_t APLIINVE = 0;  // investments
+    int16_t APLIAPOR = 0;  // contributions
+    int16_t APLIVOCR = 0;  // its scanned document is checked by OCR
+    int32_t CODICOCR = 0;  // against this template
 };
 
 // Movement concepts and cash-desk services are families of the general
@@ -359,8 +384,367 @@ public:
     bool AutorizacionesPersona_RegistraAutorizaciones(int32_t empresa, int32_t cliente, int32_t usuario,
                                                       forms::ListView* lista, forms::FlexGrid* grilla);
 
+    // ---- Customer profile catalogs. Every family keeps one small code table
+    // (a code the database gives, an identifier users type, a description);
+    // "Busca" is the lookup by code in the company-scoped, customer-type and
+    // description-only families and the lookup by identifier in the others.
+    // Lookups clear their outputs first (a few keep an extra column, said
+    // below) and read texts trimmed unless "as stored" is said. Filters and
+    // orders are statement fragments built by the calling code. A save of a
+    // code that no longer exists inserts a new row; a delete checks no
+    // references. List items: the display part fitted to 40 characters, then
+    // the code in 10 (other widths are said).
+    //
+    // Occupations (GE_OCUP): NOPEPRES 1 refuses loans, CLASOCUP the national
+    // classification (kept when nothing is found). Items: with `solo_descripcion`
+    // the description, else the identifier in 6, a blank and the description.
+    bool Ocupacion_BuscaCod(int32_t codigo, std::string& iden, std::string& desc, int16_t& NOPEPRES,
+                            std::string& CLASOCUP);
+    // An identifier of blanks answers false without reading.
+    bool Ocupacion_BuscaIde(std::string& iden, int32_t& codigo, std::string& desc, int16_t& NOPEPRES,
+                            std::string& CLASOCUP);
+    void Ocupacion_Carga(forms::ListControl& lista, std::string_view filtro, bool solo_descripcion);
+    bool Ocupacion_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    // The filter carries its own leading AND (" AND CODIOCUP <> " and the edited code).
+    bool Ocupacion_Existe(const std::string& iden, std::string_view filtro);
+    bool Ocupacion_Registra(int32_t& codigo, const std::string& iden, const std::string& desc, int16_t NOPEPRES,
+                            const std::string& CLASOCUP);
+    bool Ocupacion_Borra(int32_t codigo);
+
+    // Professions (GE_PROF): TIPOCLIE "J" for legal persons. Items: with
+    // `solo_descripcion` the description (ordered by it), else the identifier
+    // as stored, a blank and the description. The grid adds DESCTICL
+    // ("Jurídico" or "Físico").
+    bool Profesion_BuscaCod(int32_t codigo, std::string& iden, std::string& desc, std::string& TIPOCLIE);
+    bool Profesion_BuscaIde(std::string& iden, int32_t& codigo, std::string& desc, std::string& TIPOCLIE);
+    void Profesion_Carga(forms::ListControl& lista, std::string_view filtro, bool solo_descripcion);
+    bool Profesion_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool Profesion_Existe(const std::string& iden, std::string_view filtro);
+    bool Profesion_Registra(int32_t& codigo, const std::string& iden, const std::string& desc,
+                            const std::string& TIPOCLIE);
+    bool Profesion_Borra(int32_t codigo);
+
+    // Per company: places of residence (GE_LURE), residence situations
+    // (GE_SIRE), family situations (GE_SIFA), remittance companies (GE_EMRE),
+    // surveyors (GE_ENCU, the description is the name NOMBENCU) and financial
+    // advisers (GE_ASSE, NOMBASSE). Every statement keeps to the company; a
+    // new row takes it, an existing one keeps its own. _Busca reads as
+    // stored; filters of _Carga and _Consulta begin with "AND"; the filter of
+    // _Existe is a bare condition. Items: the identifier trimmed (compact) or
+    // in 10, a blank and the description.
+    bool LugarResidencia_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool LugarResidencia_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void LugarResidencia_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool LugarResidencia_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                  std::string_view orden);
+    bool LugarResidencia_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool LugarResidencia_Registra(int32_t empresa, int32_t& codigo, const std::string& iden, const std::string& desc);
+    bool LugarResidencia_Borra(int32_t empresa, int32_t codigo);
+    bool SituacionResidencia_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool SituacionResidencia_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void SituacionResidencia_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro,
+                                   bool compacto);
+    bool SituacionResidencia_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                      std::string_view orden);
+    bool SituacionResidencia_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool SituacionResidencia_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                      const std::string& desc);
+    bool SituacionResidencia_Borra(int32_t empresa, int32_t codigo);
+    bool SituacionFamiliar_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool SituacionFamiliar_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void SituacionFamiliar_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro,
+                                 bool compacto);
+    bool SituacionFamiliar_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                    std::string_view orden);
+    bool SituacionFamiliar_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool SituacionFamiliar_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                    const std::string& desc);
+    bool SituacionFamiliar_Borra(int32_t empresa, int32_t codigo);
+    bool EmpresaRemesadora_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc);
+    bool EmpresaRemesadora_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc);
+    void EmpresaRemesadora_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro,
+                                 bool compacto);
+    bool EmpresaRemesadora_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                    std::string_view orden);
+    bool EmpresaRemesadora_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool EmpresaRemesadora_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                    const std::string& desc);
+    bool EmpresaRemesadora_Borra(int32_t empresa, int32_t codigo);
+    bool Encuestador_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& nombre);
+    bool Encuestador_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& nombre);
+    void Encuestador_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool Encuestador_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                              std::string_view orden);
+    bool Encuestador_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool Encuestador_Registra(int32_t empresa, int32_t& codigo, const std::string& iden, const std::string& nombre);
+    bool Encuestador_Borra(int32_t empresa, int32_t codigo);
+    bool AsesorFinanciero_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& nombre);
+    bool AsesorFinanciero_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& nombre);
+    void AsesorFinanciero_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool AsesorFinanciero_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                   std::string_view orden);
+    bool AsesorFinanciero_Existe(int32_t empresa, const std::string& iden, std::string_view filtro);
+    bool AsesorFinanciero_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                   const std::string& nombre);
+    bool AsesorFinanciero_Borra(int32_t empresa, int32_t codigo);
+
+    // Customer types (GE_TCLI), shaped as the company-scoped families without
+    // the company. Lookups read as stored; _BuscaIde looks up an empty
+    // identifier too and does not give the identifier back.
+    bool TipoCliente_Busca(int32_t codigo, std::string& iden, std::string& desc);
+    bool TipoCliente_BuscaIde(const std::string& iden, int32_t& codigo, std::string& desc);
+    void TipoCliente_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool TipoCliente_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoCliente_Existe(const std::string& iden, std::string_view filtro);
+    bool TipoCliente_Registra(int32_t& codigo, const std::string& iden, const std::string& desc);
+    bool TipoCliente_Borra(int32_t codigo);
+    // The greatest numeric identifier (compared as text) plus one, at least
+    // three digits: "001" when none or after an error.
+    std::string TipoCliente_ProximoIde();
+
+    // Address types (GE_TDIR), e-mail types (GE_TMAI), forms of property
+    // (GE_FPRO): code and description only, the description is the key.
+    // _Busca answers false for a code of 0 or less without reading; lists in
+    // the database's order, the description as stored; _Carga is false after
+    // an error. Filters are bare conditions.
+    bool TipoDireccion_Busca(int32_t codigo, std::string& desc);
+    bool TipoDireccion_Carga(forms::ListControl& lista, std::string_view condicion);
+    bool TipoDireccion_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoDireccion_Existe(const std::string& desc, std::string_view filtro);
+    bool TipoDireccion_Registra(int32_t& codigo, const std::string& desc);
+    bool TipoDireccion_Borra(int32_t codigo);
+    bool TipoEmail_Busca(int32_t codigo, std::string& desc);
+    bool TipoEmail_Carga(forms::ListControl& lista, std::string_view condicion);
+    bool TipoEmail_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoEmail_Existe(const std::string& desc, std::string_view filtro);
+    bool TipoEmail_Registra(int32_t& codigo, const std::string& desc);
+    bool TipoEmail_Borra(int32_t codigo);
+    bool FormaPropiedad_Busca(int32_t codigo, std::string& desc);
+    bool FormaPropiedad_Carga(forms::ListControl& lista, std::string_view condicion);
+    bool FormaPropiedad_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool FormaPropiedad_Existe(const std::string& desc, std::string_view filtro);
+    bool FormaPropiedad_Registra(int32_t& codigo, const std::string& desc);
+    bool FormaPropiedad_Borra(int32_t codigo);
+
+    // Types of property (GE_TPRP, grid over QGETPRP) with their form of
+    // property, political offices (GE_CAPO) and job positions (GE_PUTR, state
+    // "A"/"I", never cleared by a lookup; items: identifier in 3, fitted to
+    // 100, code at 101). _Buscacod answers false for code 0 without reading;
+    // the form of property is kept when nothing is found by code.
+    bool TipoPropiedad_Buscacod(int32_t codigo, std::string& iden, std::string& desc, int32_t& CODIFPRO);
+    bool TipoPropiedad_Busca(int32_t& codigo, std::string& iden, std::string& desc, int32_t& CODIFPRO);
+    void TipoPropiedad_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool TipoPropiedad_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool TipoPropiedad_Existe(const std::string& iden, std::string_view filtro);
+    bool TipoPropiedad_Registra(int32_t& codigo, const std::string& iden, const std::string& desc,
+                                int32_t CODIFPRO);
+    bool TipoPropiedad_Borra(int32_t codigo);
+    bool CargoPolitico_Buscacod(int32_t codigo, std::string& iden, std::string& desc);
+    bool CargoPolitico_Busca(int32_t& codigo, std::string& iden, std::string& desc);
+    void CargoPolitico_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool CargoPolitico_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool CargoPolitico_Existe(const std::string& iden, std::string_view filtro);
+    bool CargoPolitico_Registra(int32_t& codigo, const std::string& iden, const std::string& desc);
+    bool CargoPolitico_Borra(int32_t codigo);
+    bool PuestoTrabajo_BuscaCod(int32_t codigo, std::string& iden, std::string& desc, std::string& ESTAPUTR);
+    bool PuestoTrabajo_Busca(int32_t& codigo, std::string& iden, std::string& desc, std::string& ESTAPUTR);
+    void PuestoTrabajo_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool PuestoTrabajo_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    // The filter is a bare condition ("CODIPUTR <> " and the edited code).
+    bool PuestoTrabajo_Existe(const std::string& iden, std::string_view filtro);
+    bool PuestoTrabajo_Registra(int32_t& codigo, const std::string& iden, const std::string& desc,
+                                const std::string& ESTAPUTR);
+    bool PuestoTrabajo_Borra(int32_t codigo);
+
+    // Customer link types (GE_TVIN): NOVITVIN 1 stands for "no link". A saved
+    // row keeps its identifier, and the save does not give a new row's code
+    // back. Items: the identifier and a blank (compact) or in 10, then the
+    // description, fitted to `ancho` (50 when 0 or less), the code in 10 and
+    // NOVITVIN in 10.
+    bool Vinculacioncliente_Buscacod(int32_t codigo, std::string& iden, std::string& desc, int16_t& NOVITVIN);
+    bool Vinculacioncliente_Busca(int32_t& codigo, std::string& iden, std::string& desc, int16_t& NOVITVIN);
+    void Vinculacioncliente_Carga(forms::ListControl& lista, std::string_view filtro, int32_t ancho, bool compacto);
+    bool Vinculacioncliente_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool Vinculacioncliente_Existe(const std::string& iden);
+    bool Vinculacioncliente_Registra(int32_t codigo, const std::string& iden, const std::string& desc,
+                                     int16_t NOVITVIN);
+    bool Vinculacioncliente_Borra(int32_t codigo);
+
+    // ---- Reading the text of scanned documents: the OCR tool leaves one
+    // spreadsheet per document, <carpeta><tipo>\<referencia>.xls, its
+    // recognised lines in the first column. Labels and month names are
+    // matched with their exact case.
+    //
+    // True when the file was read: `lista` then holds one item per row read
+    // (empty rows included) and `texto` every item, each after one blank.
+    // False, with both untouched, when there is no such file (or the kind or
+    // reference holds a path separator) or after an error.
+    bool OCR_Leer_Excel(const std::string& carpeta, const std::string& tipo, const std::string& referencia,
+                        std::string& texto, forms::ListControl& lista);
+    // What stands between the first `inicio` and the first `fin` after it,
+    // blanks included; "" when a label is missing or the value is blank.
+    std::string OCR_Texto_Medio(const std::string& inicio, const std::string& fin, const std::string& texto);
+    // The item before (`antes`) or after the first item holding `etiqueta`;
+    // "" when none holds it or the neighbour lies beyond the list.
+    std::string OCR_Linea_Vecina(const forms::ListControl& lista, const std::string& etiqueta, bool antes);
+    // Double blanks folded, the first month name of the calendar found
+    // (capitals) turned into its two digits everywhere (kept in `fecha`),
+    // then trimmed with every blank a "/": "15 ENERO 1980" gives 15/01/1980.
+    std::string OCR_RetornaFecha(std::string& fecha);
+
+    // ---- Risk factors (GE_FACT) and their sub-classifications (GE_FACL),
+    // each with its exclusion list (GE_FACT2, GE_FACL2: partners that must not
+    // be chosen together with the owner). A saved factor keeps its
+    // identifier, and a new one's code is not given back (find it by
+    // identifier). Items of _Carga: the identifier in 10 then the description,
+    // fitted to 50, the code in 10. The exclusion lists are read from and
+    // marked in a list box whose items carry the partner's code at 101 (111
+    // for sub-classifications); a rewrite replaces the whole list or nothing.
+    bool Factor_Busca(int32_t& codigo, std::string& iden, std::string& desc);
+    bool Factor_Buscacod(int32_t codigo, std::string& iden, std::string& desc);
+    // A filter that is not blank becomes " AND " and the filter, in place.
+    bool Factor_Existe(const std::string& iden, std::string& filtro);
+    bool Factor_Registra(int32_t codigo, const std::string& iden, const std::string& desc);
+    bool Factor_Borra(int32_t codigo);
+    bool Factor_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    void Factor_Carga(forms::ListControl& lista, std::string_view filtro);
+    bool Factor_RelaRegis(int32_t codigo, const forms::ListBox& lista);
+    void Factor_RelaCarga(int32_t codigo, forms::ListBox& lista);
+    // The owning factor comes back as stored (Null first) and is written on every save.
+    bool FactorClas_Busca(int32_t& codigo, std::string& iden, std::string& desc, vb::Variant& factor);
+    bool FactorClas_Buscacod(int32_t codigo, std::string& iden, std::string& desc, vb::Variant& factor);
+    bool FactorClas_Existe(const std::string& iden, std::string& filtro);
+    bool FactorClas_Registra(int32_t codigo, const std::string& iden, const std::string& desc,
+                             const vb::Variant& factor);
+    bool FactorClas_Borra(int32_t codigo);
+    bool FactorClas_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    void FactorClas_Carga(forms::ListControl& lista, std::string_view filtro);
+    bool FactorClas_RelaRegis(int32_t codigo, const forms::ListBox& lista);
+    void FactorClas_RelaCarga(int32_t codigo, forms::ListBox& lista);
+
+    // ---- Customer classes (GE_CLTI): the ranges of amount, instalments and
+    // loans the classifier compares a customer with. No identifier: the
+    // description is checked for duplicates. A code of 0 or less is not read.
+    bool Clas_Cliente_Busca(int32_t codigo, std::string& desc, double& monto_desde, double& monto_hasta,
+                            int32_t& plazo_desde, int32_t& plazo_hasta, int32_t& prestamos_desde,
+                            int32_t& prestamos_hasta);
+    bool Clas_Cliente_Registra(int32_t& codigo, const std::string& desc, double monto_desde, double monto_hasta,
+                               int32_t plazo_desde, int32_t plazo_hasta, int32_t prestamos_desde,
+                               int32_t prestamos_hasta);
+    // Filters are bare conditions, rewritten in place with their " AND " or
+    // " WHERE "; a blank order becomes the description.
+    bool Clas_Cliente_Existe(const std::string& desc, std::string& filtro);
+    bool Clas_Cliente_Borra(int32_t codigo);
+    bool Clas_Cliente_Consulta(forms::DataControl& control, std::string& filtro, std::string& orden);
+    // Description in 40, code in 10, in the table's order; false after an error.
+    bool Clas_Cliente_Carga(forms::ListControl& lista, std::string_view filtro);
+
+    // ---- Customer categories of a company (GE_CLCA) with their range and
+    // flag. A lookup that finds nothing clears only the description.
+    bool Cate_Cliente_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc,
+                            int32_t& rango_desde, int32_t& rango_hasta, bool& evalua_atraso);
+    bool Cate_Cliente_Registra(int32_t empresa, int32_t& codigo, const std::string& iden, const std::string& desc,
+                               int32_t rango_desde, int32_t rango_hasta, bool evalua_atraso);
+    // Among the session company's categories: by identifier when one is
+    // given, else by description. The whole condition is left in `filtro`.
+    bool Cate_Cliente_Existe(const std::string& iden, const std::string& desc, std::string& filtro);
+    bool Cate_Cliente_Borra(int32_t codigo);
+    bool Cate_Cliente_Consulta(forms::DataControl& control, std::string& filtro, std::string& orden);
+    bool Cate_Cliente_Carga(forms::ListControl& lista, std::string_view filtro);
+    // As TipoCliente_ProximoIde, over the categories of every company.
+    std::string Cate_Cliente_ProximoIde(int32_t empresa);
+
+    // ---- Claim types (GE_TREC) with the product areas they apply to, and the
+    // claims (GE_RECL, per company) with their follow-up entries (GE_REDE).
+    // Items of TipoReclamacion_Carga: the identifier (in 5 unless compact), a
+    // blank and the description, fitted to 40, the code in 10.
+    bool TipoReclamacion_Buscacod(int32_t codigo, std::string& iden, std::string& desc, AplicaReclamacion& aplica);
+    bool TipoReclamacion_Existe(const std::string& iden, std::string_view filtro);
+    bool TipoReclamacion_Registra(int32_t& codigo, const std::string& iden, const std::string& desc,
+                                  const AplicaReclamacion& aplica);
+    bool TipoReclamacion_Borra(int32_t codigo);
+    bool TipoReclamacion_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    void TipoReclamacion_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    // Grids over the views Qgerecl and Qgerede; an empty order is written back
+    // (CODIRECL; FECHREDE for the entries of one claim in date order).
+    bool Reclamacion_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    bool Reclamacion_ConsultaDetalle(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    bool ReclamacionAccion_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    // State "N", from any state; false for a claim the company does not have.
+    // The annulling user is not recorded.
+    bool Reclamacion_Anular(int32_t empresa, int32_t codigo, int32_t usuario);
+    // Deletes the claim (its follow-up entries stay) and, with branch
+    // synchronisation on, queues its deletion whether or not a row went.
+    bool Reclamacion_Borra(int32_t empresa, int32_t codigo);
+    // Users 0 and texts empty when the entry does not exist.
+    bool Reclamacion_BuscaDetalle(int32_t codigo, int32_t& usuario, std::string& fecha, std::string& nota,
+                                  std::string& estado, int32_t& asignado);
+
+    // ---- Physical requirements (GE_REFI), looked up by description, with
+    // the product areas they apply to and the OCR template that checks them.
+    bool RequisitosFisicos_Busca(int32_t& codigo, std::string& desc, int32_t& APLISODE, std::string& estado,
+                                 RequisitoFisico& aplica);
+    bool RequisitosFisicos_BuscaCod(int32_t codigo, std::string& desc, int32_t& APLISODE, std::string& estado,
+                                    RequisitoFisico& aplica);
+    bool RequisitosFisicos_Existe(const std::string& desc, std::string_view filtro);
+    bool RequisitosFisicos_Registra(int32_t& codigo, const std::string& desc, int32_t APLISODE,
+                                    const std::string& estado, const RequisitoFisico& aplica);
+    bool RequisitosFisicos_Borra(int32_t codigo);
+    bool RequisitosFisicos_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    // Items: the description in 100, the code in 10, then APLISODE.
+    void RequisitosFisicos_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+
+    // ---- OCR templates of a company (GE_COCR). _Busca and _Consulta answer
+    // false after an error without reporting it.
+    bool Cocr_Busca(int32_t empresa, int32_t codigo);
+    bool Cocr_Registra(int32_t empresa, int32_t& codigo, int32_t paginas);
+    bool Cocr_Borra(int32_t empresa, int32_t codigo);
+    bool Cocr_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+
+    // ---- Locations of a customer's paper file (GE_UBCL). UBCLIden_Busca
+    // always reads GE_UBCL's columns; the column names are accepted as the
+    // callers pass them.
+    bool UBCLIden_Busca(const std::string& tabla, const std::string& col_codigo, const std::string& col_iden,
+                        const std::string& col_desc, int32_t codigo, std::string& iden, std::string& desc);
+    bool UBCLIden_Existe(const std::string& iden, std::string_view filtro);
+    bool UBCL_Registra(int32_t& codigo, const std::string& iden, const std::string& desc);
+    // Items: the identifier (in 4 unless compact) and the description with no
+    // blank between, fitted to 40, the code in 10.
+    void Ubicacion_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    // The locations, then "(Todas)" first and "(Sin Ubicación)" second, the first selected.
+    void LLena_Combo_Ubcl(forms::ListControl& combo);
+
+    // ---- Brands and their models (GE_MARC, GE_MODE).
+    // Selects the model's brand in the combo (key at 41), or its first item.
+    bool Modelo_Busca(int32_t codigo, forms::ListControl& marcas, std::string& desc);
+    bool Modelo_Registra(int32_t codigo, int32_t marca, const std::string& desc);
+    // The brand and its models.
+    bool Marca_Borra(int32_t marca);
+
+    // ---- Persons (GE_PERS) and the kinship that means spouse (GE_PARE).
+    bool Persona_Consulta(forms::DataControl& control, std::string_view filtro, std::string_view orden);
+    bool Persona_Borra(int32_t codigo);
+    // The first kinship marked as spouse.
+    bool CONYUGUE_VALIDA(int32_t& codigo);
+
+    // ---- Pick-list fillers and the loan purpose.
+    void LLena_Combo_Tvinc(forms::ListControl& combo);  // "(Todos)" first
+    void LLena_Combo_Acti(forms::ListControl& combo);   // "(Todas)" first
+    // A blank and the description in 100, the code in 10; the filter and the
+    // flag are not used.
+    void ListaVerificacion_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    void ListaOrigenOpe_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto);
+    void Tipotel_Carga(forms::ListControl& lista, std::string_view filtro);
+    // The descriptions in 40 with no code; the filter is not used.
+    void TipoEmpresa_Carga(forms::ListControl& lista, std::string_view filtro);
+    bool Proposito_Busca(int32_t codigo, std::string& desc);
+
     // ---- Free-text notes (GE_NOTA). A Null or 0 code adds a row, another
     // rewrites that row; the text is kept to 300 characters. The row's code
     // comes back; false when not saved (the handler was told).
     bool Nota_Regis(int32_t empresa, vb::Variant& codigo, const std::string& texto);
+
+private:
+    // The spreadsheet application of the OCR reads, from the first to the object's end.
+    std::shared_ptr<Rutinas::Lector_Hoja> lector_ocr_;
 };

@@ -6,7 +6,10 @@
 #include "core/data/conexiones.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
+#include "forms/data.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
+#include "forms/lists.h"
 
 namespace prueba {
 
@@ -40,6 +43,22 @@ Entorno::~Entorno() {
 }
 
 std::vector<std::string> Entorno::Mensajes() const { return usuario->messageTexts(); }
+
+Controles::Controles()
+    : f(std::make_shared<forms::Form>("Fprueba")),
+      combo(std::make_unique<forms::ComboBox>(f.get(), "Combo")),
+      lista(std::make_unique<forms::ListBox>(f.get(), "Lista")),
+      datos(std::make_unique<forms::DataControl>(f.get(), "Datos")) {
+    lista->MultiSelect(1);
+}
+
+Controles::~Controles() = default;
+
+std::vector<std::string> Controles::Items() const {
+    std::vector<std::string> v;
+    for (int32_t i = 0; i < combo->ListCount(); ++i) v.push_back(combo->List(i));
+    return v;
+}
 
 std::string Pad(std::string s, size_t n) {
     s.resize(n, ' ');

@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "forms/user.h"
+
+namespace forms {
+class ComboBox;
+class DataControl;
+class Form;
+class ListBox;
+}  // namespace forms
 #include "support/fixture.h"
 #include "support/sesion_prueba.h"
 
@@ -28,6 +35,18 @@ public:
     // ("<company>|<kind>|<table>|<key>").
     void Registra_Sincronizacion();
     static std::vector<std::string>& Sincronizados();
+};
+
+// A window holding the controls the catalog methods fill: a combo box, a
+// multi-select list box and a data control, with the combo's items.
+struct Controles {
+    Controles();
+    ~Controles();
+    std::shared_ptr<forms::Form> f;
+    std::unique_ptr<forms::ComboBox> combo;
+    std::unique_ptr<forms::ListBox> lista;
+    std::unique_ptr<forms::DataControl> datos;
+    std::vector<std::string> Items() const;
 };
 
 // A text fitted to n characters, as the fixed-width list items are.

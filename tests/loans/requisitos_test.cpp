@@ -42,8 +42,8 @@ struct Requisitos : prueba::Entorno {
                                      "(1, 1, 'CONS', 1), (2, 1, 'HIPO', 0)");
         srv.Exec("INSERT INTO PR_TIRL (CODITIRL, IDENTIRL, DESCTIRL) VALUES (1, 'SOLI', 'SOLICITANTE'), "
                  "(2, 'COSO', 'COSOLICITANTE'), (3, 'CYSO', 'CONYUGE'), (4, 'GARA', 'GARANTE')");
-        srv.Exec("INSERT INTO GE_REFI (CODIREFI, DESCREFI) VALUES (1, 'CEDULA'), (2, 'CARTA DE TRABAJO'), "
-                 "(3, 'TITULO')");
+        fixture::Inserta_Con_Codigos(srv, "GE_REFI", "CODIREFI, DESCREFI",
+                                     "(1, 'CEDULA'), (2, 'CARTA DE TRABAJO'), (3, 'TITULO')");
         srv.Exec("INSERT INTO PR_TIRF (CODITIPO, CODITIRL, ESTASOLI, CODIREFI, REQUOBLI, REQUESCA) VALUES "
                  "(1, 1, 'P', 1, 1, 1), (1, 1, 'P', 2, 0, 0), (1, 1, 'A', 3, 1, 0), (1, 2, 'P', 1, 0, 0), "
                  "(1, 4, 'P', 1, 1, 0)");
