@@ -1,8 +1,10 @@
 // The group collection: every pending row of a batch a collector brought back
 // is posted through the loans frame exactly as a teller posts one payment
 // (loan looked up, amount typed and distributed, cash received equal to the
-// total, OK pressed). A row that cannot be posted never stops the batch: its
-// reason goes to the run log and the row stays pending for the next run.
+// total, OK pressed). A row that cannot be posted never stops the batch: a
+// handheld row whose amount the loan cannot take is closed as a miscellaneous
+// receipt so that the collector's cash balances; a row the posting refuses
+// keeps its reason in the row and the run log and stays pending.
 #include "cashdesk/fcamenu.h"
 
 #include "ado/ado.h"
@@ -312,6 +314,13 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
                                               " Referencia Pda: " + d.NUMERPDA + ". Motivo: " + f.motivo;
                     if (movil) Rutinas::Registra_Log(1, texto);
                     else Rutinas::Muestra_Mensaje(texto);
+                    // A handheld row keeps its reason until it is integrated:
+                    // whoever looks at the batch sees why it is still pending.
+                    if (movil) Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
+                        TDatCon::ConDat().Execute("UPDATE PR_CGDE" + s + " SET MENSERRO = '" +
+                                                  Rutinas::Duplica_Comillas(vb::Left(f.motivo, 500)) +
+                                                  "' WHERE CODICGDE = " + N(d.CODICGDE));
+                    });
                 }
                 forms::DoEvents();
                 if (!numero_prestamo.empty())
@@ -710,10 +719,30 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
         if (Refreci.Visible()) Refreci.Text(d.REFECOGR);
         if (orden_componentes) CobroGrupo_DistribuyeComponentes(d.MONTPAGO);
 
-        // The cash received becomes the operation total: the totals are
-        // brought up to the distribution first, so that "=" fills what is
-        // still to receive and not what an earlier selection left there.
-        Calcula_Totales(true);
+        // What the collector brought must be what the loan takes, as far as
+        // a receipt can make up the rest: an amount the loan cannot take at
+        // all, or a payoff larger than the cash collected, would post money
+        // the collector never handed in. Such a row is closed as a receipt
+        // for a teller to apply.
+        if (movil) {
+            const double operacion = Rutinas::Redondea(Rutinas::Valor_Decimal(Ltotope.Caption(), true));
+            if (operacion <= 0)
+                cierra(Abono_Cuota == 1 ? "El monto cobrado no se pudo aplicar a las cuotas del préstamo"
+                                        : "El monto cobrado no alcanza para pagar una cuota completa y la empresa "
+                                          "no permite abonos a cuotas",
+                       pago, "");
+            if (d.CANCEDIA == 1 && Rutinas::Redondea(operacion - pago) > 1)
+                cierra("El monto cobrado (" + vb::Format(vb::Variant(pago), "#,##0.00") +
+                           ") no cubre la deuda para cancelar el préstamo al día (" +
+                           vb::Format(vb::Variant(operacion), "#,##0.00") + ")",
+                       pago, "");
+        }
+
+        // The cash received becomes the operation total: the received list
+        // and the totals are brought up to the distribution first, so that
+        // "=" fills what is still to receive and not what an earlier
+        // selection, or the attempt before a retry, left there.
+        Moneda_Calcula_Total(0);
         int16_t igual = '=';
         idemon_KeyPress(0, igual);
 
@@ -727,7 +756,15 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
             Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
             Rutinas::Registra_Log(1, "Inicio registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
         }
-        Bok_Click();
+        // The window names a refusal by what it said while OK ran; the
+        // incomplete payoff flag speaks of this attempt only.
+        Saldo_Incompleto_Lote = false;
+        std::string dicho;
+        {
+            Rutinas::Captura_Mensajes captura;
+            Bok_Click();
+            dicho = captura.Texto();
+        }
         if (movil) {
             Sesion::Procedimiento_Actual = "Registra_Actividad_Prestamo";
             Rutinas::Registra_Log(1, "Fin registra actividad. CODIPRES: " + N(d.CODIPRES) + " CODIEMPR:" + empresa);
@@ -771,6 +808,12 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
             }
             continue;
         }
+        // The validation refuses a batch's payoff that leaves interest or
+        // late charge unpaid without a message; any other refusal said why.
+        if (!dicho.empty()) throw Fila_No_Registrada{dicho};
+        if (Saldo_Incompleto_Lote)
+            throw Fila_No_Registrada{"El monto salda el capital del préstamo pero no los intereses, la comisión o la "
+                                     "mora pendientes"};
         throw Fila_No_Registrada{"el botón Aceptar no registró el cobro del préstamo"};
     }
 }

@@ -360,8 +360,11 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             TConPre2 p2;
             double seguro = Dec(Lsegu.Caption()), prog = 0, no_cod = 0;
             bool nc = false, reneg = false;
+            // Interest and commission net of their discounts, as the late
+            // charge: the cash side carries the collection less every discount.
             const vb::Variant r = p2.Busca_Cuentas(empresa, Prestamo_Actual, fecha, *pre_, cfg, Lcuen, Lsucu, mora_neta,
-                                                   Dec(Linte.Text()), Dec(Lcomi.Text()), R(capital + abono - dege),
+                                                   R(Dec(Linte.Text()) - Descuento_Interes),
+                                                   R(Dec(Lcomi.Text()) - Descuento_Comision), R(capital + abono - dege),
                                                    pre_->PRE_SUCU, capven, capmor, intven, intmor, Cargo_Cuotas,
                                                    Cuenta_Impuesto, impuesto, "CO", &Lcuot, seguro, dis_capital,
                                                    dis_otro, prog, nc, no_cod, false, reneg, factor);

@@ -203,6 +203,9 @@ void Fcamenu::Selecciona_Cuotas_Prim() {
         ado::Recordset& rs = *Tabla_Cuotas;
         const int64_t hoy = Serial(Fecha_Cobro);
         double parcial_total = 0;
+        // Where the first pass met a part the money could not pay whole:
+        // the second pass gives capital only to the lines before it.
+        int32_t tope = Lcuot.ListCount();
         for (int pasada = 1; pasada <= 2; ++pasada) {
             if (pasada == 2) {
                 if (monto > 0) Aplica_Cargos_Monto(monto, false);
@@ -210,6 +213,7 @@ void Fcamenu::Selecciona_Cuotas_Prim() {
                 if (monto <= 0.0001) break;
             }
             for (int32_t i = 0; i < Lcuot.ListCount(); ++i) {
+                if (pasada == 2 && i >= tope) break;
                 double v[7];
                 bool sigue = true;
                 if (!Lee_Linea_Distribucion(i, cfg, ultima_capital, true, metodo, mora_antes, v, sigue)) {
@@ -239,6 +243,17 @@ void Fcamenu::Selecciona_Cuotas_Prim() {
                                      v[4], v[5], v[6], cifra, Fecha_Cuota_Actual, parcial, "", cfg, 0,
                                      metodo == 2 ? 1 : 0, 0, orden, 0);
                 const bool cortada = parcial != antes_parcial;
+                // Without part payments a part the money does not cover is
+                // left whole for a later collection and the pass ends there:
+                // taking it would collect more than was handed in.
+                if (distribuye && Abono_Cuota != 1 && Monto_Adicional == 0 &&
+                    R(v[0] + v[1] + v[2] + v[3] + v[4] + v[5] + v[6]) > R(monto)) {
+                    if (pasada == 1) {
+                        Lcuot.Selected(i, false);
+                        tope = i;
+                    }
+                    break;
+                }
                 if (v[2] > 0)
                     Cuota_Interes = Rutinas::Alinea_Izquierda(vb::Variant(N(Codigo_Linea(Lcuot.List(i)))), 10) +
                                     Rutinas::Alinea_Izquierda(vb::Variant(Dos(v[2])), 15);

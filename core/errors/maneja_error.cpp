@@ -9,6 +9,7 @@
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/caja.h"
+#include "core/errors/mensajes.h"
 #include "core/errors/registro.h"
 #include "core/reports/reporte.h"
 #include "forms/constants.h"
@@ -199,6 +200,7 @@ bool Maneja_Error(int32_t numero, int reintentos) {
         return r == forms::vbYes;
     }
 
+    Captura_Agrega(texto);
     if (Sesion::Corrida_Importacion) {
         Registra_Log(numero, texto);
     } else {

@@ -27,10 +27,31 @@ std::string NombreEquipo() {
     return nombre;
 }
 
+Captura_Mensajes* g_captura = nullptr;
+
 }  // namespace
+
+Captura_Mensajes::Captura_Mensajes() : anterior_(g_captura) { g_captura = this; }
+
+Captura_Mensajes::~Captura_Mensajes() { g_captura = anterior_; }
+
+std::string Captura_Mensajes::Texto() const {
+    std::string t;
+    for (const std::string& m : textos_) {
+        if (m.empty()) continue;
+        if (!t.empty()) t += (t.back() == '.' ? " " : ". ");
+        t += m;
+    }
+    return t;
+}
+
+void Captura_Agrega(std::string_view texto) {
+    if (g_captura) g_captura->textos_.emplace_back(texto);
+}
 
 void Muestra_Mensaje(std::string_view mensaje, bool sin_caja, forms::ListBox* lista) {
     std::string texto(mensaje);
+    Captura_Agrega(texto);
     bool al_log = Sesion::Modo_Caja_Movil || Sesion::Corrida_Importacion;
     if (Sesion::Proceso_Automatico) {
         ++Sesion::Contador_Mensajes;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vb { class Variant; }
 namespace forms { class Form; class ListBox; }
@@ -19,6 +20,28 @@ void Muestra_Mensaje(const vb::Variant& mensaje, bool sin_caja = false, forms::L
 void Muestra_Mensaje(std::string_view mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
 void Muestra_Mensaje(const std::string& mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
 void Muestra_Mensaje(const char* mensaje, bool sin_caja = false, forms::ListBox* lista = nullptr);
+
+// While alive, keeps every message shown or recorded (information messages,
+// and errors the shared handler recorded in an unattended run), so that a
+// batch driving a window can name the refusal it met by what the window said.
+// One capture at a time; a nested one takes over until it ends.
+class Captura_Mensajes {
+public:
+    Captura_Mensajes();
+    ~Captura_Mensajes();
+    Captura_Mensajes(const Captura_Mensajes&) = delete;
+    Captura_Mensajes& operator=(const Captura_Mensajes&) = delete;
+    const std::vector<std::string>& Textos() const { return textos_; }
+    // What the messages said, in order, joined into one text.
+    std::string Texto() const;
+
+private:
+    friend void Captura_Agrega(std::string_view texto);
+    std::vector<std::string> textos_;
+    Captura_Mensajes* anterior_;
+};
+// Hands a message to the capture in force, if any.
+void Captura_Agrega(std::string_view texto);
 
 // Yes/No question: true (−1) Yes, false (0) No. With `omitir` answers
 // `respuesta_omitida` at once; unattended runs answer Yes without asking.

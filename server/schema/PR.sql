@@ -1646,6 +1646,17 @@ CREATE TABLE PR_STCA (
 );
 
 -- Portfolio characteristics; no branch (null or 0) is every branch.
+-- Borrower groups: customers who borrow together; a group may name the
+-- cash box at which its loans must be collected.
+CREATE TABLE PR_GRUP (
+    CODIEMPR INT NOT NULL,
+    CODIGRUP INT IDENTITY(1,1) PRIMARY KEY,
+    IDENGRUP VARCHAR(10) NULL,
+    DESCGRUP VARCHAR(60) NULL,
+    CODICARA INT NULL,
+    CODICAJA INT NULL
+);
+
 CREATE TABLE PR_CARA (
     CODIEMPR INT NULL,
     CODICARA INT IDENTITY(1,1) PRIMARY KEY,

@@ -106,6 +106,12 @@ struct Escenario {
         return codigo;
     }
     int Corre() { return run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1); }
+    // The concept and accounts a posting needs, with or without part payments of an instalment.
+    void Prepara(bool abonos) {
+        Concepto();
+        Cuentas();
+        if (abonos) run.srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
+    }
     // A concept for handheld charges with its ledger account, and a customer for the loans.
     void Concepto() {
         run.srv.Exec("INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
@@ -255,6 +261,326 @@ TEST_F(CobroGrupo, APaymentIsPostedAndWhatItDidNotTakeIsIntegratedAsAReceipt) {
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 1);
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToLong(), 2);
     EXPECT_GE(Donde(run.Textos_Corrida(), "NO hay registros pendientes para integrar."), 0);
+}
+
+// A payment smaller than the first instalment due and a payoff to date, on a
+// loan of three instalments of 1,000.00 (the first due with 200.00 interest
+// and 25.00 late charge, 3,565.00 to pay it off): posted when the loan can
+// take the amount; otherwise closed as a receipt of the whole amount with the
+// reason, so that the collector's cash balances and nothing is posted that
+// was not collected. The row's message and the run log say what happened.
+TEST(CobroGrupoMontos, SmallPaymentsAndPayoffsArePostedOrClosedWithTheirReason) {
+    struct Caso {
+        const char* caso;
+        double monto;
+        int cancela;
+        bool abonos;        // the company allows part payments of an instalment
+        double posteado;    // cash transaction of the loan payment; 0: not posted
+        double recibo;      // miscellaneous receipt; 0: none
+        double balance;     // of the loan afterwards
+        const char* mensaje;  // the row's MENSERRO; nullptr: Null
+    };
+    const Caso casos[] = {
+        {"part of an instalment, whole instalments only", 300, 0, false, 0, 300, 3000,
+         "El monto cobrado no alcanza para pagar una cuota completa y la empresa no permite abonos a cuotas"},
+        {"part of an instalment, part payments allowed", 300, 0, true, 300, 0, 2925, nullptr},
+        {"payoff of the whole debt", 3565, 1, false, 3565, 0, 0, nullptr},
+        {"payoff with more cash than the debt", 3600, 1, false, 3565, 35, 0, "Integracion de monto faltante a RV"},
+        {"payoff with less cash than the debt", 2000, 1, false, 0, 2000, 3000,
+         "El monto cobrado (2,000.00) no cubre la deuda para cancelar el préstamo al día (3,565.00)"},
+    };
+    // One import per setting of the company, one loan and row per case.
+    for (const bool abonos : {false, true}) {
+        Escenario e;
+        e.Prepara(abonos);
+        std::vector<std::pair<const Caso*, int32_t>> filas;
+        for (const Caso& c : casos) {
+            if (c.abonos != abonos) continue;
+            const std::string n = std::to_string(filas.size() + 1);
+            const int32_t p = e.Prestamo_Con_Cuotas("000000060" + n);
+            e.Fila(44, p, "000" + n, "A", "NULL", c.monto, c.cancela);
+            filas.emplace_back(&c, p);
+        }
+
+        EXPECT_EQ(e.Corre(), 0);
+
+        auto& srv = e.run.srv;
+        const auto log = e.run.Textos_Corrida();
+        for (const auto& [c, p] : filas) {
+            SCOPED_TRACE(c->caso);
+            const std::string prestamo = std::to_string(p);
+            const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE CODIPRES = " +
+                                    prestamo);
+            ASSERT_EQ(f.size(), 1u);
+            EXPECT_EQ(f[0][0].ToString(), "I");
+            EXPECT_EQ(f[0][1].IsNull(), c->posteado == 0);
+            EXPECT_EQ(f[0][2].IsNull(), c->recibo == 0);
+            EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                      c->mensaje ? std::string(c->mensaje) : std::string("(Null)"));
+            EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACTI WHERE CODIPRES = " + prestamo).ToLong(),
+                      c->posteado == 0 ? 0 : 1);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE CODIORIG IS NOT NULL AND "
+                                       "CODIPRES = " + prestamo).ToDouble(),
+                             c->posteado);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV' AND "
+                                       "CODIPRES = " + prestamo).ToDouble(),
+                             c->recibo);
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES WHERE CODIPRES = " + prestamo).ToDouble(),
+                             c->balance);
+            EXPECT_EQ(Donde(log, "Inicio registra actividad. CODIPRES: " + prestamo + " ") >= 0, c->posteado > 0);
+            if (c->recibo > 0) {
+                const int cierre = Donde(log, "Cierre como recibo vario. CODIPRES: " + prestamo + " ");
+                ASSERT_GE(cierre, 0);
+                EXPECT_NE(log[cierre].find("Motivo: " + std::string(c->mensaje)), std::string::npos) << log[cierre];
+            }
+        }
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+        EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+    }
+}
+
+// The retry pass. A loan whose balance (2,000.00, capital prepaid earlier)
+// is what two instalments' capital covers, paid those two instalments
+// (2,405.00): the validation takes it for a payoff that leaves the third
+// instalment's interest unpaid and refuses it without a message; the row is
+// tried once more with late charge and interest first. When the third
+// instalment is due the retry pays all the interest and as much capital as
+// the company's part-payment rule lets the rest pay (what is left is closed
+// as a receipt); when it is not due, the retry is refused the same way: the
+// row stays pending with the reason in the row and in the run log, and the
+// run does not take the upload for done.
+TEST(CobroGrupoMontos, APaymentRefusedSilentlyIsTriedOnceMore) {
+    struct Caso {
+        const char* caso;
+        const char* tercera;  // due date of the third instalment
+        bool abonos;          // the company allows part payments of an instalment
+        int salida;
+        const char* estado;
+        double capital, interes, mora;  // of the posted activity
+        double recibo;                  // the shortfall's receipt
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"third instalment due, part payments: the retry posts it all", "03/01/2025", true, 0, "I", 1840, 540, 25, 0,
+         nullptr},
+        {"third instalment due, whole parts only: the retry posts what it can", "03/01/2025", false, 0, "I", 1000, 540,
+         25, 840, "Integracion de monto faltante a RV"},
+        {"third instalment to come: refused again", "04/15/2025", true, 4, "A", 0, 0, 0, 0,
+         "El monto salda el capital del préstamo pero no los intereses, la comisión o la mora pendientes"},
+    };
+    // One import per setting of the company, one loan and row per case.
+    for (const bool abonos : {false, true}) {
+        Escenario e;
+        e.Prepara(abonos);
+        auto& srv = e.run.srv;
+        std::vector<std::pair<const Caso*, int32_t>> filas;
+        bool pendiente = false;
+        for (const Caso& c : casos) {
+            if (c.abonos != abonos) continue;
+            const std::string n = std::to_string(filas.size() + 1);
+            const int32_t p = e.Prestamo_Con_Cuotas("000000070" + n);
+            srv.Exec("UPDATE PR_PRES SET BALAACTU = 2000 WHERE CODIPRES = " + std::to_string(p) +
+                     "\nUPDATE PR_PRTA SET FECHCUOT = '" + std::string(c.tercera) + "' WHERE NUMECUOT = 3 AND "
+                     "CODIPRES = " + std::to_string(p));
+            e.Fila(44, p, "000" + n, "A", "NULL", 2405);
+            filas.emplace_back(&c, p);
+            pendiente = pendiente || c.salida != 0;
+        }
+
+        EXPECT_EQ(e.Corre(), pendiente ? 4 : 0);
+
+        const auto log = e.run.Textos_Corrida();
+        for (const auto& [c, p] : filas) {
+            SCOPED_TRACE(c->caso);
+            const std::string prestamo = std::to_string(p);
+            const std::string intento = "Inicio registra actividad. CODIPRES: " + prestamo + " ";
+            const int primero = Donde(log, intento);
+            ASSERT_GE(primero, 0);
+            EXPECT_GT(Donde(std::vector<std::string>(log.begin() + primero + 1, log.end()), intento), 0)
+                << "the row is posted a second time";
+            const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE CODIPRES = " +
+                                    prestamo);
+            ASSERT_EQ(f.size(), 1u);
+            EXPECT_EQ(f[0][0].ToString(), c->estado);
+            EXPECT_EQ(f[0][2].IsNull(), c->recibo == 0);
+            EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                      c->mensaje ? std::string(c->mensaje) : std::string("(Null)"));
+            EXPECT_DOUBLE_EQ(srv.Value("SELECT ISNULL(SUM(MONTTRAN), 0) FROM CA_TRAN WHERE TIPORECI = 'RV' AND "
+                                       "CODIPRES = " + prestamo).ToDouble(),
+                             c->recibo);
+            const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA FROM PR_ACTI WHERE CODIPRES = " + prestamo);
+            if (c->salida != 0) {
+                EXPECT_TRUE(f[0][1].IsNull());
+                EXPECT_TRUE(a.empty());
+                EXPECT_GE(Donde(log, "Préstamo no registrado. CODIPRES: " + prestamo + " Referencia Pda: " +
+                                         srv.Value("SELECT NUMERPDA FROM PR_CGDE WHERE CODIPRES = " + prestamo)
+                                             .ToString() +
+                                         ". Motivo: " + c->mensaje),
+                          0);
+            } else {
+                ASSERT_EQ(a.size(), 1u);
+                EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), c->capital);
+                EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c->interes);
+                EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c->mora);
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES WHERE CODIPRES = " + prestamo).ToDouble(),
+                                 2000 - c->capital);
+            }
+        }
+        // A row left pending keeps the batch processed and the upload not done.
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), pendiente ? "P" : "I");
+        EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), pendiente ? "A" : "I");
+    }
+}
+
+// Fiscal receipt numbers run out in the middle of a batch: the company has
+// numbers for one payment of two; the row that can get none is closed as a
+// receipt of its amount with the reason, the batch is checked again without
+// it and the other row is posted with the number.
+TEST_F(CobroGrupo, ARowThatCanGetNoFiscalNumberIsClosedAndTheOtherPostedWithIt) {
+    Concepto();
+    Cuentas();
+    run.srv.Exec("UPDATE AD_EMPR SET COMPFISC = 1, SECUSUCU = 0\n"
+                 "INSERT INTO A_COMFIS (CODIEMPR, CODISUCU, COMPDEFE, DIASAVIS, LONGCOMP, COMPFNCF, COMPFINI, COMPFCAN, "
+                 "COMPFNUM, COMPFAVI) VALUES (1, 0, '', 0, 11, 'B02', 1, 2, 0, 0)");
+    const int32_t uno = Prestamo_Con_Cuotas("0000000801");
+    const int32_t dos = Prestamo_Con_Cuotas("0000000802");
+    Fila(44, dos, "0001", "A", "NULL", 1225);
+    Fila(44, uno, "0002", "A", "NULL", 1225);
+
+    EXPECT_EQ(Corre(), 0);
+
+    const auto log = run.Textos_Corrida();
+    const int agotados = Donde(log, "Validacion NCF en grupo.Los comprobantes fiscales configurados (Fc) no son "
+                                    "suficientes para esta operación");
+    const int cierre = Donde(log, "Cierre como recibo vario. CODIPRES: " + std::to_string(dos) +
+                                      " Referencia Pda: 0001 Monto: 1225.00");
+    ASSERT_GE(cierre, 0);
+    EXPECT_NE(log[cierre].find("Motivo: No se pudo obtener el NCF"), std::string::npos);
+    EXPECT_GT(agotados, cierre);
+    // The batch is checked again and read anew before anything is posted.
+    ASSERT_GE(agotados, 0);
+    const int otra = Donde(std::vector<std::string>(log.begin() + agotados + 1, log.end()), "Validacion NCF en grupo.");
+    EXPECT_GE(otra, 0);
+    EXPECT_GT(Donde(log, "Inicio registra actividad. CODIPRES: " + std::to_string(uno)), agotados + otra);
+    EXPECT_LT(Donde(log, "Inicio registra actividad. CODIPRES: " + std::to_string(dos)), 0);
+    EXPECT_GE(Donde(log, "Fin del proceso. Se registraron 1 registros"), 0);
+
+    struct Fila_Esperada {
+        const char* pda;
+        bool actividad, recibo;
+        const char* mensaje;
+    };
+    const Fila_Esperada filas[] = {{"0001", false, true, "No se pudo obtener el NCF"}, {"0002", true, false, nullptr}};
+    for (const auto& e : filas) {
+        SCOPED_TRACE(e.pda);
+        const auto f = run.srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE NUMERPDA = '" +
+                                    std::string(e.pda) + "'");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), "I");
+        EXPECT_EQ(f[0][1].IsNull(), !e.actividad);
+        EXPECT_EQ(f[0][2].IsNull(), !e.recibo);
+        EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(), e.mensaje ? e.mensaje : "(Null)");
+    }
+    const auto a = run.srv.Rows("SELECT CODIPRES, COMPFISC, COMPFSEC FROM PR_ACTI");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0][0].ToLong(), uno);
+    EXPECT_EQ(a[0][1].ToString() + a[0][2].ToString(), "B0200000001");
+    EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV' AND CODIPRES = " +
+                                   std::to_string(dos)).ToDouble(),
+                     1225);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+}
+
+// Adjustments a supervisor authorised for a loan of the batch, on the first
+// instalment (1,000.00 capital, 200.00 interest, 25.00 late charge): a charge
+// added to the payment is posted with it as the collection's additional
+// charge; a discount is taken off the late charge first, then the interest;
+// a discount larger than what it can lower closes the row; a charge without
+// the company's concept for charges leaves the row pending with the posting's
+// reason.
+TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
+    struct Caso {
+        const char* caso;
+        const char* accion;
+        double autorizado, monto;
+        bool concepto_cargos;  // the company's concept for collection charges
+        double posteado, cargo, interes, mora, descuento;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"a charge added", "I", 50, 1275, true, 1275, 50, 200, 25, 0, nullptr},
+        {"a discount on the late charge", "D", 25, 1200, true, 1200, 0, 200, 0, 25, nullptr},
+        {"a discount on late charge and interest", "D", 125, 1100, true, 1100, 0, 100, 0, 125, nullptr},
+        {"a discount larger than what it can lower", "D", 1000, 1000, true, 0, 0, 0, 0, 0,
+         "No se pudo aplicar el descuento"},
+        {"a charge without the concept for charges", "I", 50, 1275, false, 0, 0, 0, 0, 0,
+         "El asiento no cuadra: débitos 1,275.00 y créditos 1,225.00. No se pudo registrar el detalle de la "
+         "transacción Temporal"},
+    };
+    // One import per setting of the company, one loan and row per case.
+    for (const bool concepto : {true, false}) {
+        Escenario e;
+        e.Prepara(false);
+        auto& srv = e.run.srv;
+        if (concepto)
+            srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '4103', 'OTROS INGRESOS')\n"
+                     "UPDATE GE_CONC SET CUENCONC = (SELECT CODICUEN FROM CO_CUEN WHERE IDENCUEN = '4103')\n"
+                     "UPDATE AD_CONF SET PRESCOCA = 1");
+        std::vector<std::pair<const Caso*, int32_t>> filas;
+        bool hay_pendiente = false;
+        for (const Caso& c : casos) {
+            if (c.concepto_cargos != concepto) continue;
+            const std::string n = std::to_string(filas.size() + 1);
+            const int32_t p = e.Prestamo_Con_Cuotas("000000090" + n);
+            srv.Exec("INSERT INTO PR_AUCO (CODIPRES, CODICOGR, TIPOORIG, TIPOACCI, MONTAUTO) VALUES (" +
+                     std::to_string(p) + ", 44, 'P', '" + c.accion + "', " + std::to_string(c.autorizado) + ")");
+            e.Fila(44, p, "000" + n, "A", "NULL", c.monto);
+            filas.emplace_back(&c, p);
+            hay_pendiente = hay_pendiente || (c.posteado == 0 && std::string(c.accion) == "I");
+        }
+
+        EXPECT_EQ(e.Corre(), hay_pendiente ? 4 : 0);
+
+        const auto log = e.run.Textos_Corrida();
+        for (const auto& [c, p] : filas) {
+            SCOPED_TRACE(c->caso);
+            const std::string prestamo = std::to_string(p);
+            const bool pendiente = c->posteado == 0 && std::string(c->accion) == "I";
+            const auto f = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO, NUMERPDA FROM PR_CGDE WHERE "
+                                    "CODIPRES = " + prestamo);
+            ASSERT_EQ(f.size(), 1u);
+            EXPECT_EQ(f[0][0].ToString(), pendiente ? "A" : "I");
+            EXPECT_EQ(f[0][1].IsNull(), c->posteado == 0);
+            EXPECT_EQ(f[0][2].IsNull(), c->posteado > 0 || pendiente);
+            EXPECT_EQ(f[0][3].IsNull() ? std::string("(Null)") : f[0][3].ToString(),
+                      c->mensaje ? std::string(c->mensaje) : std::string("(Null)"));
+            const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA, OTROCARG, MONTDESC, CODIACTI FROM PR_ACTI "
+                                    "WHERE CODIPRES = " + prestamo);
+            ASSERT_EQ(a.size(), c->posteado > 0 ? 1u : 0u);
+            if (c->posteado > 0) {
+                EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), 1000);
+                EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c->interes);
+                EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c->mora);
+                EXPECT_DOUBLE_EQ(a[0][3].ToDouble(), c->cargo);
+                EXPECT_DOUBLE_EQ(a[0][4].ToDouble(), c->descuento);
+                const std::string tran = srv.Value("SELECT CODITRAN FROM CA_TRAN WHERE CODIORIG = " +
+                                                   a[0][5].ToString()).ToString();
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODITRAN = " + tran).ToDouble(),
+                                 c->posteado);
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODITRAN = " + tran).ToDouble(),
+                                 0);
+            } else if (!pendiente) {
+                EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE TIPORECI = 'RV' AND CODIPRES = " +
+                                           prestamo).ToDouble(),
+                                 c->monto);
+            } else {
+                EXPECT_GE(Donde(log, "Préstamo no registrado. CODIPRES: " + prestamo + " Referencia Pda: " +
+                                         f[0][4].ToString() + ". Motivo: " + c->mensaje),
+                          0);
+            }
+        }
+    }
 }
 
 // A batch whose rows are all integrated has nothing to post: the run says so,

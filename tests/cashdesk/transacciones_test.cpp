@@ -179,4 +179,50 @@ TEST_F(Transacciones, InTransitItemsAreStoredListedByBranchAndBoxAndAnnulled) {
     EXPECT_EQ(srv.Value("SELECT USUAANUL FROM CA_RELA WHERE CODIRELA = " + std::to_string(codigo)).ToLong(), 4);
 }
 
+// Whether an open box of the branch can take an operation: by the box's
+// permission column for the kind and module, by the box a borrower group
+// requires, and by the currency the box handles; each refusal says why.
+TEST_F(Transacciones, AnOpenBoxIsFoundForTheKindTheGroupAndTheCurrency) {
+    srv.Exec("INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, CONTOPER, CAJAREAH) VALUES "
+             "(1, 3, 'A1', 'Caja abierta', 'A', 1, 1)\n"
+             "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA) VALUES "
+             "(1, 3, 'B1', 'Caja del grupo', 'C')\n"
+             "INSERT INTO CA_CAMO (CODICAJA, CODITIMO) VALUES (1, 2)\n"
+             "INSERT INTO PR_GRUP (CODIEMPR, IDENGRUP, DESCGRUP, CODICARA, CODICAJA) VALUES (1, '0001', 'Cerrada', 0, 2)\n"
+             "INSERT INTO PR_GRUP (CODIEMPR, IDENGRUP, DESCGRUP, CODICARA, CODICAJA) VALUES (1, '0002', 'Sin caja', 0, 99)\n"
+             "INSERT INTO PR_GRUP (CODIEMPR, IDENGRUP, DESCGRUP, CODICARA, CODICAJA) VALUES (1, '0003', 'Abierta', 0, 1)");
+    const std::string fin = "\nLa transacción no pudo ser registrada.";
+    struct Caso {
+        const char* caso;
+        int32_t moneda;
+        const char* tipo;
+        const char* modulo;
+        int32_t grupo;
+        std::string mensaje;  // empty: the box is found
+    };
+    const Caso casos[] = {
+        {"a kind the open box takes", 0, "DE", "AH", 0, ""},
+        {"a kind the open box refuses", 0, "RE", "AH", 0,
+         "No hay caja abierta en esta sucursal, que permita hacer este tipo de transaccion." + fin},
+        {"a group whose box is closed", 0, "XX", "", 1, "La caja B1 Caja del grupo está cerrada y el grupo de préstamo "
+                                                      "la requiere." + fin},
+        {"a group whose box does not exist", 0, "XX", "", 2,
+         "La caja especificada en el grupo está cerrada y se requiere para esta operación." + fin},
+        {"a group whose box is open", 0, "XX", "", 3, ""},
+        {"a group that does not exist", 0, "XX", "", 77, ""},
+        {"a currency the open box handles", 2, "XX", "", 0, ""},
+        {"a currency no open box handles", 5, "XX", "", 0,
+         "No hay caja abierta en esta sucursal que soporte esta tipo moneda." + fin},
+    };
+    TConCaj c;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        forms::ClearShownMessages();
+        EXPECT_EQ(c.ValidaCajasAbierta(k.moneda, k.tipo, k.modulo, k.grupo), k.mensaje.empty());
+        const auto m = sesion.Mensajes();
+        if (k.mensaje.empty()) EXPECT_TRUE(m.empty());
+        else EXPECT_EQ(m.empty() ? std::string() : m.back(), k.mensaje);
+    }
+}
+
 }  // namespace
