@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "catalogs/tcongen.h"
 #include "forms/user.h"
 
 namespace forms {
@@ -47,6 +50,16 @@ struct Controles {
     std::unique_ptr<forms::ListBox> lista;
     std::unique_ptr<forms::DataControl> datos;
     std::vector<std::string> Items() const;
+};
+
+// What most catalog tests stand on: the server, the controls and the class.
+struct Fixture : ::testing::Test {
+    Entorno e;
+    Controles ctl;
+    forms::ComboBox& combo = *ctl.combo;
+    forms::DataControl& datos = *ctl.datos;
+    TConGen gen;
+    std::vector<std::string> Items() const { return ctl.Items(); }
 };
 
 // A text fitted to n characters, as the fixed-width list items are.
