@@ -108,6 +108,32 @@ public:
     // Spouse flag of a kinship (GE_PARE.PARECONY): set by GenIden_Busca, written by GenIden_Registra.
     int32_t CKPARE = 0;
 
+    // ---- Assignment users of the customer-relationship area (CM_USAS):
+    // identifier and name of a person work is assigned to, and the system user
+    // it is. Busca fills the outputs untrimmed, BuscaIde trimmed (false for an
+    // empty identifier). Existe turns a non-empty extra condition into
+    // " AND <condition>" (written back). Registra adds the row when the code
+    // has none and answers its code. Borra is true only when a row went.
+    bool UsuarioAsignacion_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& nombre,
+                                 int32_t& usuario);
+    bool UsuarioAsignacion_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& nombre,
+                                    int32_t& usuario);
+    bool UsuarioAsignacion_Existe(int32_t empresa, const std::string& iden, std::string& condicion);
+    bool UsuarioAsignacion_Registra(int32_t empresa, int32_t& codigo, const std::string& iden,
+                                    const std::string& nombre, int32_t usuario);
+    bool UsuarioAsignacion_Borra(int32_t empresa, int32_t codigo);
+    // Items: identifier (padded to 10 unless trimmed), a blank and the name in
+    // 40, then the code (position 41).
+    void UsuarioAsignacion_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro,
+                                 bool iden_recortado);
+    bool UsuarioAsignacion_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                    std::string orden);
+    // ---- Suppliers a user works with (CP_USSU). Items: identifier in 10, two
+    // blanks, name in 38, then the supplier code (position 51). Regis replaces
+    // the user's suppliers by every item of the list, all or nothing.
+    bool Usuarios_Proveedor_Carga(int32_t empresa, int32_t usuario, forms::ListControl& lista);
+    bool Usuarios_Proveedor_Regis(int32_t empresa, int32_t usuario, forms::ListControl& lista);
+
     // ---- Countries (GE_PAIS)
     bool Pais_Borra(int32_t codigo);
     // Code 0 (or one with no row) adds a row; its new code comes back.

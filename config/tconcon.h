@@ -528,6 +528,52 @@ public:
     bool Config_Gen_CierreAutomatico(bool disponible);
     // Automatic closing on and available (or per cash box); false on error.
     bool Config_Gen_EsCierreAuto();
+    // CATACONS (1 when `consolidado` is not 0), ESTRCATA, DATASYNC and BOCIEDIA
+    // of the row; an empty table gets the row, with CIERDISP 0. False only on leave.
+    bool Config_Gen_Actualiza(int16_t consolidado, std::string_view estructura, int16_t sincronizacion,
+                              int16_t cierre_diario);
+    // PROCCIER of the existing row (nothing without a row); false only on leave.
+    bool Config_Gen_ProcesoCierre(bool en_proceso);
+    // The closing process is running; false also on error.
+    bool Config_Gen_EsProcesoCierre();
+    // The disbursement lock (A_CONTMODU.BLOQDESE): "V" answers false while any
+    // company holds it; "B" takes it for the session user in the session
+    // company; "D" releases the session company's lock (with `usuario` not 0
+    // only that user's). Any other action answers true. False also on leave.
+    bool Config_Gen_BloqueoDesembolso(std::string_view accion, int32_t usuario);
+    // The lock of a bank (CH_BANC.BLOQUSUA): "V" answers false while it is
+    // locked, "B" locks, "D" unlocks; an unknown bank or action answers true
+    // and writes nothing. False also on leave.
+    bool Config_Gen_BloqueoBanco(std::string_view accion, int32_t banco);
+
+    // The closing history (GE_HICI). Guarda opens a run of the process date
+    // ('A'); a running entry of that date is annulled ('N') and its work
+    // number handed back in `anulada` with `anulado` true, and the new entry
+    // keeps it. Actualiza completes the latest running entry of that work
+    // number and date ('C'; none: true, nothing written). Dates DD/MM/YYYY.
+    // False only on leave.
+    bool Historico_Cierre_Guarda(int32_t maquina, int32_t& anulada, std::string_view fecha_proceso,
+                                 std::string_view fecha_cierre, int32_t usuario, bool& anulado);
+    bool Historico_Cierre_Actualiza(int32_t maquina, std::string_view fecha_proceso, double duracion);
+
+    // Module control of a company (A_CONTMODU, the user holding each module
+    // process, 0 free; BLOQDESE the disbursement lock) and the installation's
+    // CRM lock (A_CONSCONF.BLOQCRM). Busca clears nothing and leaves every
+    // value as it was without a row; Registra inserts the row when missing and
+    // stores BLOQCRM only when A_CONSCONF has its row. False only on leave.
+    bool ControlModulo_Busca(int32_t empresa);
+    bool ControlModulo_Registra(int32_t empresa);
+    int32_t COMO_AHMGA = 0, COMO_AHMGD = 0, COMO_AHVMG = 0, COMO_AHAI = 0, COMO_AHCI = 0, COMO_CIGE = 0;
+    int32_t COMO_INPGR = 0, COMO_CEMGR = 0, COMO_CEVMG = 0, COMO_CEDID = 0, COMO_BDESE = 0;
+    int16_t COMO_BCRM = 0;
+
+    // The company's security questions as list items: the question in 150
+    // characters, its code right-aligned in 10 (-1 for a new one). Busca lists
+    // those of one state ("A", "I"); Registra keeps exactly the listed ones
+    // active (new ones added) and makes the company's other active ones
+    // inactive. False only on leave.
+    bool Seguridad_BuscaTablaPreguntas(int32_t empresa, std::string_view estado, forms::ListBox& lista);
+    bool Seguridad_RegistraTablaPreguntas(int32_t empresa, forms::ListBox& lista);
 
     // Cash-desk settings. Busca answers true also without a row; both answer
     // false when the shared handler said leave (a save then wrote nothing).

@@ -296,19 +296,6 @@ bool TConCon::Config_Gen_Busca2(int16_t& oblititu, int16_t& obligrac, std::strin
     });
 }
 
-bool TConCon::Config_Gen_CierreAutomatico(bool disponible) {
-    return Rutinas::Protege("Config_Gen_CierreAutomatico", [&] {
-        ado::Recordset rs = ado::Recordset::New();
-        Rutinas::Acceso_Datos(rs, kSql);
-        if (rs.RecordCount() > 0) {
-            Rutinas::Edicion edicion(rs);
-            rs("CIERDISP").Value(vb::Variant(static_cast<int16_t>(disponible ? 1 : 0)));
-            edicion.Update();
-        }
-        rs.Close();
-    });
-}
-
 bool TConCon::Config_Gen_EsCierreAuto() {
     return Rutinas::Select_Existe("SELECT TOP 1 * FROM A_CONSCONF WHERE CIERAUTO = 1 AND (CIERDISP = 1 OR CIAUCAJA = 1) ");
 }

@@ -24,7 +24,12 @@
 #include "session/ajustes_usuario.h"
 #include "session/clave_usuario.h"
 #include "session/fabout.h"
+#include "session/fcacaus.h"
+#include "session/fgemarb.h"
 #include "session/fgevali.h"
+#include "session/ffimens.h"
+#include "session/ffinota.h"
+#include "session/fmensage.h"
 #include "session/inicializa_sistema.h"
 #include "session/termina_sistema.h"
 #include "vb/convert.h"
@@ -439,6 +444,11 @@ void Registra_Ventanas() {
     forms::Register<Ffilogi>("Ffilogi");
     Registra_Fabout();
     Registra_Fgevali();
+    Registra_Fcacaus();
+    Registra_Ffimens();
+    Registra_Fmensage();
+    Registra_Ffinota();
+    Registra_Fgemarb();
 }
 
 void Oculta_Clave(int argc, char** argv) {

@@ -14,6 +14,7 @@
 #include "collections/fadmpri.h"
 #include "config/tconcon.h"
 #include "core/errors/maneja_error.h"
+#include "core/tools/fcompara.h"
 #include "forms/form.h"
 #include "forms/user.h"
 #include "server/server.h"
@@ -121,6 +122,7 @@ int Corre(int argc, char** argv) {
     Cobros::Registra_Ventanas();
     Caja_Ventanas::Registra_Ventanas();
     Autorizaciones::Registra_Ventanas();
+    Herramientas::Registra_Fcompara();
 
     // The command line as the program receives it, one text; the password is
     // then wiped from the arguments, which every local user can read.

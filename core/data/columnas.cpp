@@ -312,6 +312,8 @@ vb::Variant Valor_A_Escribir(const Columna& c) {
     case Escribe::NuloSiNegativo:
         return Numero_De(v) < 0 ? vb::Variant(vb::Null) : v;
     case Escribe::Bandera:
+        // A Boolean's text is not a number: True would read as 0.
+        if (v.Type() == vb::VarType::Boolean) return vb::Variant(static_cast<int16_t>(vb::CBool(v) ? 1 : 0));
         return vb::Variant(static_cast<int16_t>(Numero_De(v) != 0 ? 1 : 0));
     case Escribe::FechaONulo:
         return Fecha_O_Nulo(v);

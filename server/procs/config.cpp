@@ -18,6 +18,9 @@
 #include "vb/strings.h"
 
 namespace server::procs {
+
+bool Nombre_Tabla_Valido(const std::string& nombre);  // valores.h
+
 namespace {
 
 using engine::DataType;
@@ -169,13 +172,6 @@ void Comprobante_Fiscal(ProcContext& ctx) {
         return;
     }
     ctx.Fail(1205, "No se pudo tomar el número de comprobante fiscal: demasiadas sesiones a la vez. Intente de nuevo");
-}
-
-bool Nombre_Tabla_Valido(const std::string& t) {
-    if (t.empty()) return false;
-    for (char c : t)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-    return true;
 }
 
 // pa_CompFiscal_ExisteSecuencia: CODIEMPR, TIPOCOMP, COMPFISC, COMPFSEC,

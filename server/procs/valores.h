@@ -18,6 +18,9 @@ int32_t Ent(const vb::Variant& v);
 std::string Txt(const vb::Variant& v);
 // To the cent, a binary hair away from zero so that 0.125 stored as 0.12499… still rounds up.
 double R2(double x);
+// A plain table or column name (letters, digits, underscore), the only kind a
+// procedure puts into a statement's text.
+bool Nombre_Tabla_Valido(const std::string& nombre);
 
 // The rows of the first result of a statement (none when it answers no rows).
 std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,

@@ -285,7 +285,8 @@ CREATE TABLE A_CONSCONF (
     OBLIGRAC SMALLINT NULL,
     CIERDISP SMALLINT NULL,
     PROCCIER SMALLINT NULL,
-    USARCONT SMALLINT NULL
+    USARCONT SMALLINT NULL,
+    BLOQCRM SMALLINT NULL
 );
 
 -- Queue of changes to replicated records, read by the synchronisation process.
@@ -300,7 +301,8 @@ CREATE TABLE A_SYNC (
     ESTASYNC VARCHAR(1) NULL DEFAULT 'A'
 );
 
--- Modules that only one user at a time may use, per company: the user holding each.
+-- Modules that only one user at a time may use, per company: the user holding each
+-- (0 free); BLOQDESE: the user who blocked disbursements.
 CREATE TABLE A_CONTMODU (
     CODIEMPR INT NOT NULL PRIMARY KEY,
     MODUCAJA INT NULL,
@@ -308,7 +310,26 @@ CREATE TABLE A_CONTMODU (
     MODUCONT INT NULL,
     MODUNOMI INT NULL,
     MODUCIER INT NULL,
-    CIERGENE SMALLINT NULL
+    CIERGENE SMALLINT NULL,
+    AHORMGRA INT NULL,
+    AHORMGRD INT NULL,
+    AHORVIMG INT NULL,
+    AHORAPIN INT NULL,
+    AHORCAIN INT NULL,
+    INVEPAGR INT NULL,
+    CERTMGRU INT NULL,
+    CERTVIMG INT NULL,
+    CERTDIDI INT NULL,
+    BLOQDESE INT NULL
+);
+
+-- The company's security questions: 'A' active, 'I' inactive ('N' only while
+-- a save of the list runs). Inactive questions are kept.
+CREATE TABLE A_CONSCONF_PREG (
+    CODIPREG INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    PREGUNTA VARCHAR(150) NULL,
+    ESTAPREG VARCHAR(1) NULL
 );
 
 -- The installation's telephone directory (not kept per company).

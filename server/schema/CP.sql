@@ -49,6 +49,25 @@ SELECT R.CODIEMPR, R.IDENRETE, R.DESCRETE, R.CODIRETE, S.INCLSIEM
 FROM CP_RETE R
 LEFT OUTER JOIN AD_SURE S ON S.CODIEMPR = R.CODIEMPR AND S.CODIRETE = R.CODIRETE;
 
+-- The supplier catalogue: one row per supplier, its identifier typed by users.
+CREATE TABLE CP_CASU (
+    CODISUPL INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    IDENSUPL VARCHAR(10) NULL,
+    NOMBSUPL VARCHAR(100) NULL
+);
+
+-- The suppliers each user works with, per company.
+CREATE TABLE CP_USSU (
+    CODIEMPR INT NOT NULL,
+    CODIUSUA INT NOT NULL,
+    CODISUPL INT NOT NULL
+);
+
+CREATE VIEW Qcpussu AS
+SELECT U.CODIEMPR, U.CODIUSUA, U.CODISUPL, S.IDENSUPL, S.NOMBSUPL
+FROM CP_USSU U JOIN CP_CASU S ON S.CODISUPL = U.CODISUPL;
+
 -- Payable transactions: invoices and debit notes owed to suppliers, payments
 -- and credit notes that settle them. ENCONTA holds the posted-entry mark and
 -- TRANCONT its entry; TRANCHEQ, TRANAHOR, TRANCJCH and TRANREEG the record of

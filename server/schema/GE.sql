@@ -1209,6 +1209,23 @@ CREATE TABLE GE_HCLR (
     CEDUPERS VARCHAR(13) NULL
 );
 
+-- The daily closing runs: one row per run of a process date ('A' running,
+-- 'C' completed, 'N' annulled by a later run of the same date, which keeps
+-- its work number), with its times and the database server it ran on.
+CREATE TABLE GE_HICI (
+    CODHICIE INT IDENTITY(1,1) PRIMARY KEY,
+    NUMEMAQU INT NULL,
+    ESTACIER VARCHAR(1) NULL,
+    FECHPROC DATETIME NULL,
+    FECHCIER DATETIME NULL,
+    CODIUSUA INT NULL,
+    HORAINIC VARCHAR(20) NULL,
+    HORAFINA VARCHAR(20) NULL,
+    TIEMCIER DECIMAL(18,2) NULL,
+    SERVNOMB VARCHAR(100) NULL,
+    SERVVERS VARCHAR(200) NULL
+);
+
 -- Customer profile catalogs. Codes are given by the database; identifiers
 -- are kept unique by the callers' duplicate checks only.
 CREATE TABLE GE_PROF (

@@ -1,5 +1,6 @@
 #include "../procs/valores.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "vb/convert.h"
@@ -23,6 +24,13 @@ double Num(const vb::Variant& v) {
 int32_t Ent(const vb::Variant& v) { return static_cast<int32_t>(std::llround(Num(v))); }
 std::string Txt(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? std::string() : vb::CStr(v); }
 double R2(double x) { return std::round(x * 100.0 + (x >= 0 ? 1e-9 : -1e-9)) / 100.0; }
+
+bool Nombre_Tabla_Valido(const std::string& nombre) {
+    if (nombre.empty()) return false;
+    for (char c : nombre)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
 
 std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
                                             const std::vector<engine::Parameter>& ps) {

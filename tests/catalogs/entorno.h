@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "catalogs/tcongen.h"
 #include "forms/user.h"
 
 namespace forms {
@@ -24,7 +27,7 @@ public:
     ~Entorno();
     // Only the schema files these tables (and the views beside them) live in,
     // so that a table half-declared in another area cannot stop these tests.
-    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "PR", "VE", "CP", "CC", "CE", "T", "TMP", "TSERVCUE"}};
+    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "PR", "VE", "CP", "CC", "CE", "CM", "T", "TMP", "TSERVCUE"}};
     fixture::SesionPrueba sesion{srv, true};  // with the report database: the work tables live there
     std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
     // Texts of the message boxes shown so far.
@@ -47,6 +50,16 @@ struct Controles {
     std::unique_ptr<forms::ListBox> lista;
     std::unique_ptr<forms::DataControl> datos;
     std::vector<std::string> Items() const;
+};
+
+// What most catalog tests stand on: the server, the controls and the class.
+struct Fixture : ::testing::Test {
+    Entorno e;
+    Controles ctl;
+    forms::ComboBox& combo = *ctl.combo;
+    forms::DataControl& datos = *ctl.datos;
+    TConGen gen;
+    std::vector<std::string> Items() const { return ctl.Items(); }
 };
 
 // A text fitted to n characters, as the fixed-width list items are.

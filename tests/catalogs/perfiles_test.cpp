@@ -17,14 +17,7 @@ namespace {
 
 using prueba::Pad;
 
-struct Perfiles : ::testing::Test {
-    prueba::Entorno e;
-    prueba::Controles ctl;
-    forms::ComboBox& combo = *ctl.combo;
-    forms::DataControl& datos = *ctl.datos;
-    TConGen gen;
-    std::vector<std::string> Items() const { return ctl.Items(); }
-};
+struct Perfiles : prueba::Fixture {};
 
 // One catalog seen through its own methods. Company-scoped ones work on
 // company 1; those without identifier take the description as their key.

@@ -13,14 +13,7 @@ namespace {
 
 using prueba::Pad;
 
-struct Reclamaciones : ::testing::Test {
-    prueba::Entorno e;
-    prueba::Controles ctl;
-    forms::ComboBox& combo = *ctl.combo;
-    forms::DataControl& datos = *ctl.datos;
-    TConGen gen;
-    std::vector<std::string> Items() const { return ctl.Items(); }
-};
+struct Reclamaciones : prueba::Fixture {};
 
 TEST_F(Reclamaciones, TiposDeReclamacion) {
     AplicaReclamacion a;

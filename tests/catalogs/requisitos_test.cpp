@@ -14,14 +14,7 @@ namespace {
 
 using prueba::Pad;
 
-struct Requisitos : ::testing::Test {
-    prueba::Entorno e;
-    prueba::Controles ctl;
-    forms::ComboBox& combo = *ctl.combo;
-    forms::DataControl& datos = *ctl.datos;
-    TConGen gen;
-    std::vector<std::string> Items() const { return ctl.Items(); }
-};
+struct Requisitos : prueba::Fixture {};
 
 TEST_F(Requisitos, RequisitosFisicosYPlantillas) {
     int32_t plantilla = 0;

@@ -61,7 +61,7 @@ TEST(ConfGeneral, FilaCompletaCargadaYGuardadaDeNuevo) {
     ASSERT_TRUE(r.Config_Gen_Registra(g));
     Fila guardada = prueba::Lee(e.srv, "A_CONSCONF", "1 = 1");
     Fila esperado = origen;
-    for (const char* col : {"TIPOSIST", "ACCEPARA", "AUDIPANT", "PROCCIER", "USARCONT"}) esperado[col] = kNulo;
+    for (const char* col : {"TIPOSIST", "ACCEPARA", "AUDIPANT", "PROCCIER", "USARCONT", "BLOQCRM"}) esperado[col] = kNulo;
     esperado["CIERDISP"] = int16_t(0);
     esperado["CUENDESU"] = int16_t(1);
     esperado["HORACIER"] = "05:30 PM";

@@ -164,6 +164,7 @@ TEST_F(Reglas, Escritura) {
         {"nulo si es negativo: -5", {"C", &V::d, Lee::Numero, Escribe::NuloSiNegativo}, ado::adDouble, -5.0, nulo},
         {"bandera -1", {"C", &V::i16, Lee::Bandera, Escribe::Bandera}, ado::adSmallInt, int16_t(-1), int16_t(1)},
         {"bandera 0", {"C", &V::b, Lee::EsUno, Escribe::Bandera}, ado::adSmallInt, false, int16_t(0)},
+        {"bandera verdadera", {"C", &V::b, Lee::EsUno, Escribe::Bandera}, ado::adSmallInt, true, int16_t(1)},
         {"fecha o nulo: máscara", {"C", &V::s, Lee::Texto, Escribe::FechaONulo}, ado::adDate, "__/__/____", nulo},
         {"fecha o nulo: fecha", {"C", &V::s, Lee::Texto, Escribe::FechaONulo}, ado::adDate, "31/03/2026",
          vb::DateSerial(2026, 3, 31)},

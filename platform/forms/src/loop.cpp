@@ -415,6 +415,7 @@ void CommonDialog::ShowSave() { Run(Kind::Save); }
 void CommonDialog::ShowPrinter() { Run(Kind::Printer); }
 void CommonDialog::ShowColor() { Run(Kind::Color); }
 void CommonDialog::ShowFont() { Run(Kind::Font); }
+void CommonDialog::ShowFolder() { Run(Kind::Folder); }
 
 void CommonDialog::Run(Kind k) {
     DialogRequest r{k, this, std::nullopt};
@@ -433,6 +434,7 @@ void CommonDialog::Run(Kind k) {
         }
         case Kind::Color: Color = static_cast<int32_t>(std::strtol(answer->c_str(), nullptr, 10)); break;
         case Kind::Font: FontName = *answer; break;
+        case Kind::Folder: FileName = *answer; break;
         case Kind::Printer: break;
     }
 }

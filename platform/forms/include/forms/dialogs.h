@@ -95,7 +95,7 @@ extern ScreenObject Screen;
 // raises 32755 when CancelError is set; otherwise it leaves FileName as it was.
 class CommonDialog : public Control {
 public:
-    enum class Kind { Open, Save, Printer, Color, Font };
+    enum class Kind { Open, Save, Printer, Color, Font, Folder };
     CommonDialog(Form* owner, std::string name);
     std::string FileName;
     std::string FileTitle;
@@ -116,6 +116,8 @@ public:
     void ShowPrinter();
     void ShowColor();
     void ShowFont();
+    // The shell's folder dialog: the chosen folder in FileName.
+    void ShowFolder();
     bool HasTabIndex() const override { return false; }
 
 private:
