@@ -392,7 +392,8 @@ void Fcamenu::Bdistadic_Click() {
         auto miembro = [&](const char* n) {
             return w->HasMember(n) ? LVelm::Valor_Numerico(w->Member(n)) : 0.0;
         };
-        if (miembro("CODIPRES") <= 0) {
+        // Cancelled, or closed without confirming: nothing of the panel changes.
+        if (!w->IsLoaded() || miembro("CODIPRES") <= 0) {
             if (w->IsLoaded()) forms::Unload(*w);
             return;
         }
@@ -413,12 +414,14 @@ void Fcamenu::Bdistadic_Click() {
         procuo.Value(proyecta ? proyecta->Value() : 0);
         INCADI.Value(1);
         SOLADI.Value(0);
-        auto* segundo = dynamic_cast<forms::TextBox*>(w->FindControl("mondis", 1));
-        auto* primero = dynamic_cast<forms::TextBox*>(w->FindControl("mondis", 0));
+        auto* segundo = dynamic_cast<forms::TextBox*>(w->FindControl("MONDIS", 1));
+        auto* primero = dynamic_cast<forms::TextBox*>(w->FindControl("MONDIS", 0));
         auto* lista = dynamic_cast<forms::ListBox*>(w->FindControl("Lcuot"));
         if (segundo) Monto_Adicional = Rutinas::Valor_Decimal(segundo->Text(), true);
         if (lista) Rutinas::Copia_Lista(*lista, Lcuot2, 0);
         mondis.Text(Dos(primero ? Rutinas::Valor_Decimal(primero->Text(), true) : 0));
+        // Its instance holds the loan it first showed: a later use starts afresh.
+        forms::Unload(*w);
         int16_t enter = 13;
         mondis_KeyPress(enter);
     });
