@@ -298,3 +298,20 @@ TEST_F(DistribucionCobro, OnlyAdditionalInstalmentsCannotTakeMoreThanTheyOwe) {
 }
 
 }  // namespace
+
+TEST_F(DistribucionCobro, ThePrepaymentSplitTakesTheReceiptRoundingOfTheNewTotal) {
+    // Coins below 5 are not handed out: a total is rounded up to a multiple of 5.
+    srv.Exec("UPDATE AD_CONF SET TRABANTI = 1\n"
+             "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (100, 0, 1)\n"
+             "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (5, 0, 1)\n"
+             "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (1, 1, 0)");
+    Carga();
+    ASSERT_TRUE(f->Usa_Anticipo);
+    f->Concepto_Redondeo = 9;
+    Distribuye(1302, 1);
+    EXPECT_EQ(f->Linte.Text(), "225.00");
+    EXPECT_EQ(f->Lcargo.Text(), "33") << "the instalments' 30 and the rounding of 1,302.00";
+    EXPECT_DOUBLE_EQ(f->Cargo_Redondeo, 3);
+    EXPECT_EQ(f->txtAnticipo[0].Text(), "1,305.00") << "what the instalments take includes the rounding";
+    EXPECT_EQ(f->Ltotope.Caption(), "1,305.00");
+}
