@@ -188,18 +188,21 @@ void Fprdiad::Form_Activate() {
     });
 }
 
+void Fprdiad::Forma_Empresa() {
+    if (U_USAR) return;
+    U_PINT = cfg_->CEMP_PINT;
+    U_PMOR = cfg_->CEMP_PMOR;
+    U_PCAR = cfg_->CEMP_PCAR;
+    U_PINCA = cfg_->CEMP_PINCA;
+    incluye_proyeccion_ = cfg_->CEMP_PINCL_PROY;
+    U_NOINCADM = cfg_->CEMP_NOINCADM;
+}
+
 void Fprdiad::Carga_Prestamo() {
     for (int16_t i = 0; i < 7; ++i) LblInfogara[i].Caption("");
     int32_t empresa = Sesion::Codigo_Empresa;
     cfg_->Config_Emp_Busca(empresa);
-    if (!U_USAR) {
-        U_PINT = cfg_->CEMP_PINT;
-        U_PMOR = cfg_->CEMP_PMOR;
-        U_PCAR = cfg_->CEMP_PCAR;
-        U_PINCA = cfg_->CEMP_PINCA;
-        incluye_proyeccion_ = cfg_->CEMP_PINCL_PROY;
-        U_NOINCADM = cfg_->CEMP_NOINCADM;
-    }
+    Forma_Empresa();
     int32_t prestamo = CODIPRES;
     if (!pre_->Prestamo_Busca(empresa, prestamo)) return;
     TConCli cli;
@@ -493,14 +496,7 @@ void Fprdiad::Cambia_Forma_Distribucion() {
             return;
         }
         Rutinas::Pone_Foco(&MONDIS[2]);
-        if (!U_USAR) {
-            U_PINT = cfg_->CEMP_PINT;
-            U_PMOR = cfg_->CEMP_PMOR;
-            U_PCAR = cfg_->CEMP_PCAR;
-            U_PINCA = cfg_->CEMP_PINCA;
-            incluye_proyeccion_ = cfg_->CEMP_PINCL_PROY;
-            U_NOINCADM = cfg_->CEMP_NOINCADM;
-        }
+        Forma_Empresa();
         auto w = forms::Create("Fprcdco");
         const std::pair<const char*, int16_t*> valores_forma[] = {
             {"CEMP_PINT", &U_PINT},   {"CEMP_PMOR", &U_PMOR},           {"CEMP_PCAR", &U_PCAR},

@@ -75,6 +75,8 @@ protected:
 
 private:
     void Carga_Prestamo();
+    // The company's distribution form, unless this operation has its own.
+    void Forma_Empresa();
     void Totaliza();
     void Calcula_Resto();
     void Cierra_Panel();

@@ -225,6 +225,10 @@ TEST_F(VentanasPrestamo, AnInstalmentTakesWhatTheTellerAssignsByHand) {
     EXPECT_EQ(w->MONDIS[1].Text(), "0.00");
     EXPECT_EQ(w->MONDIS[0].Text(), "250.00");
 
+    // The distribution form of the operation is changed only with the user's right.
+    usuario->press(114);
+    EXPECT_EQ(sesion.Mensajes().back(), "El usuario no tiene acceso a modificar la forma de distribución del cobro");
+
     // Confirming asks for a total and something assigned.
     usuario->click(w->Bok[0]);
     EXPECT_EQ(sesion.Mensajes().back(), "Debe aplicar pago a cuotas irregulares");
