@@ -15,6 +15,7 @@
 #include "catalogs/sincronizacion.h"
 #include "collections/fadmpri.h"
 #include "config/tconcon.h"
+#include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/tools/fcompara.h"
 #include "forms/form.h"
@@ -24,6 +25,7 @@
 #include "vb/error.h"
 #include "session/clave_usuario.h"
 #include "session/ffilogi.h"
+#include "session/inicializa_sistema.h"
 #include "session/sync_registra.h"
 
 namespace {
@@ -90,7 +92,7 @@ int Codifica_Clave_Entrada() {
 }
 
 int Corre(int argc, char** argv);
-int Captura(const std::string& ventana, const std::string& archivo);
+int Captura(const std::string& ventana, const std::string& archivo, const std::string& usuario);
 
 }  // namespace
 
@@ -128,7 +130,8 @@ int Corre(int argc, char** argv) {
     Autorizaciones::Registra_Ventanas();
     Herramientas::Registra_Fcompara();
 
-    if (argc == 4 && std::strcmp(argv[1], "--captura") == 0) return Captura(argv[2], argv[3]);
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--captura") == 0)
+        return Captura(argv[2], argv[3], argc == 5 ? argv[4] : "");
 
     // The command line as the program receives it, one text; the password is
     // then wiped from the arguments, which every local user can read.
@@ -166,13 +169,26 @@ int Corre(int argc, char** argv) {
 }
 
 // Draws a window into a PNG file without a display: the start-up window opens
-// the databases first, as for a person, and nobody answers its messages.
-int Captura(const std::string& ventana, const std::string& archivo) {
+// the databases first, as for a person, and nobody answers its messages. With
+// a user (its password on standard input, never on the command line) the
+// session is set up first, for the windows that work in one.
+int Captura(const std::string& ventana, const std::string& archivo, const std::string& usuario) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Ffilogi::Establece_Linea_Comandos("");
     Ffilogi::Establece_Modo_Entrada(true);
     forms::Form& entrada = forms::Default("Ffilogi");
     forms::Load(entrada);
+    if (!usuario.empty()) {
+        std::string clave;
+        if (!std::getline(std::cin, clave)) {
+            std::fprintf(stderr, "dorvan: falta la clave en la entrada estándar\n");
+            Rutinas::Termina_Programa(2);
+        }
+        if (!clave.empty() && clave.back() == '\r') clave.pop_back();
+        Sesion::Usuario_Login = usuario;
+        Sesion::Clave_Usuario = clave;
+        if (!LVelm::Inicializa_Sistema(false)) Rutinas::Termina_Programa(1);
+    }
     forms::Form& f = forms::Default(ventana);
     f.Show(forms::vbModeless);
     std::string error;

@@ -356,7 +356,7 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
     }
     auto* grid = new QGridLayout(host);
     grid->setColumnStretch(1, 1);
-    auto* buttons = new QGridLayout;
+    auto buttons = std::make_unique<QGridLayout>();
     int row = 0, nButtons = 0;
     for (size_t i = 0; i < kids.size(); ++i) {
         Control* k = kids[i];
@@ -390,7 +390,7 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
     if (nButtons) {
         auto* foot = new QHBoxLayout;
         foot->addStretch(1);
-        foot->addLayout(buttons);
+        foot->addLayout(buttons.release());
         grid->addLayout(foot, row + 1, 0, 1, 2);
     }
 }
