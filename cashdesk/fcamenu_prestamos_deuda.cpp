@@ -54,14 +54,14 @@ void Fcamenu::Posiciona_Lugar_Capital() {
 
 void Fcamenu::Prio_Pago(bool) {
     if (Operacion_Prestamo != "CO") return;
-    if (Configuracion().CEMP_NMCT < Cuotas_Vencidas) return;
-    const double mora = Val(Lmora.Text()), interes = R(Val(Linte.Text()) + Val(Lcomi.Text()));
-    if (R(mora) >= R(Mora_Adeudada)) {
-        ActDes_Abocap(interes >= R(Interes_Pendiente + Comision_Pendiente), 1);
-        return;
-    }
-    // Only the late charge typed: nothing to decide. Any other mix depends on the
-    // loan type's accrual rule, which this requester is never acted on for.
+    // Only the late charge typed: nothing to decide. Any other mix short of the
+    // late charge owed depends on the loan type's accrual rule, which this
+    // requester is never acted on for.
+    if (R(Val(Lmora.Text())) < R(Mora_Adeudada)) return;
+    // The boxes change many times per collection: a batch's configuration is read once.
+    const int32_t nmct = config_lote_ ? config_lote_->CEMP_NMCT : Configuracion().CEMP_NMCT;
+    if (nmct < Cuotas_Vencidas) return;
+    ActDes_Abocap(R(Val(Linte.Text()) + Val(Lcomi.Text())) >= R(Interes_Pendiente + Comision_Pendiente), 1);
 }
 
 bool Fcamenu::Suma_TotalSeg(int32_t prestamo, const std::string& fecha) {
