@@ -221,6 +221,29 @@ public:
     bool Verifica_TransaccionEfecto(const std::string& fecha, int16_t& reporta, vb::Variant& tasa, double& limite,
                                     int16_t& solo_efectivo, std::string& etiqueta, int16_t omite_tasa);
 
+    // ---- Receipt document of a movement (tconcaj_documento.cpp): rows of the
+    // report database's TCAMOVI and TCADESG under the work number.
+    // Breakdown texts of a movement: 35 characters per line (value in 15,
+    // pieces in 20), received "R" and the rest apart, with their totals.
+    // `historico` "" reads the day's lines, "h" the history's.
+    bool CajaMovi_Genera_Deta_Tran(int32_t empresa, int32_t movimiento, std::string& recibido,
+                                   std::string& entregado, const std::string& historico, double& total_recibido,
+                                   double& total_entregado);
+    // The receipt row of a movement. The delivered side of an exchange is
+    // documented as its received side (`movimiento` comes back changed);
+    // `vista` "" is the day's view and comes back "Qcacmov"; `operacion` comes
+    // back as the kind's first two letters. True also when the movement does
+    // not exist (no row then). The cash, card and cheque amounts are not used.
+    bool CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_t caja, int32_t& movimiento,
+                                   std::string& vista, std::string& operacion, const std::string& cajero,
+                                   const std::string& recibido, const std::string& entregado, int32_t cheques_cant,
+                                   double efectivo, double tarjetas, double cheques, double total_recibido,
+                                   double total_entregado, int16_t reimpresion, const std::string& entregado_destino,
+                                   int32_t depositos_cant);
+    // TCADESG rows of one movement's cash lines (one "O" row when it has
+    // none); false, nothing written, when the movement does not exist.
+    bool CajaMovi_Desgloce_imprime(int32_t empresa, int32_t maquina, int32_t movimiento, bool historico);
+
     // ---- Denominations and cheque origins (tconcaj_denominaciones.cpp)
     // Origins: Procedencia_Registra hands the code back; lookups answer false
     // (outputs cleared) when nothing is found.

@@ -974,10 +974,12 @@ CREATE TABLE PR_DEUD (
     DEUDFIRM SMALLINT NULL
 );
 
+-- APELCLIE holds both surnames already; APELCLI2 is there, empty, for the
+-- readers that join a first and a second surname themselves.
 CREATE VIEW Qprdeud AS
 SELECT D.CODIEMPR, D.CODIPRES, C.IDENCLIE, C.NOMBCLIE,
        LTRIM(RTRIM(ISNULL(C.APELCLI1, '') + ' ' + ISNULL(C.APELCLI2, ''))) AS APELCLIE,
-       D.CODICLIE, D.DEUDGARA, D.DEUDFIRM
+       D.CODICLIE, D.DEUDGARA, D.DEUDFIRM, C.CEDUCLIE, '' AS APELCLI2
 FROM PR_DEUD D LEFT JOIN GE_CLIE C ON C.CODICLIE = D.CODICLIE;
 
 -- Guarantees and their links to loans (lien rank, appraisal and its expiry).
@@ -2571,3 +2573,14 @@ FROM TEMP_PR_SORF T
 LEFT JOIN PR_SOLI S ON S.CODISOLI = T.CODISOLI
 LEFT JOIN GE_REFI R ON R.CODIREFI = T.CODIREFI
 LEFT JOIN PR_TIRL L ON L.CODITIRL = T.CODITIRL;
+
+-- A loan activity as a cash receipt shows it: the loan's contract and the
+-- holder's names and documents; NUMERECI is the activity's receipt number.
+CREATE VIEW Qpracti AS
+SELECT A.*, P.NUMECONT, P.CODICLIE, C.IDENCLIE, C.NOMBCLIE,
+       LTRIM(RTRIM(ISNULL(C.APELCLI1, '') + ' ' + ISNULL(C.APELCLI2, ''))) AS APELCLIE,
+       C.CEDUCLIE, C.RNCCLIE, C.PASACLIE, C.APARCLIE, A.CODIRECI AS NUMERECI,
+       CAST(NULL AS VARCHAR(200)) AS DESCCONC
+FROM PR_ACTI A
+LEFT JOIN PR_PRES P ON P.CODIPRES = A.CODIPRES
+LEFT JOIN GE_CLIE C ON C.CODICLIE = P.CODICLIE;
