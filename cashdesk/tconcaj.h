@@ -287,6 +287,10 @@ public:
     // the current row of a receipt work table; the caller saves the row.
     void Registra_Relacionado(int32_t codigo, const std::string& modulo, ado::Recordset& rs);
     std::string Relacion_Clientes_Lavado(int32_t cliente);
+    // The TCALAVA row of a record's report form for a work number (the work
+    // number's earlier rows removed first); true also when the record does not
+    // exist (no row then).
+    bool Lavado_Genera_Docu(int32_t registro, int32_t maquina);
     // The company's next report sequence number; false leaves `secuencia` as it was.
     bool CajaUAF_Secuencia(int32_t empresa, int32_t& secuencia);
 

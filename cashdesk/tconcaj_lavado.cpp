@@ -210,23 +210,25 @@ bool TConCaj::Valida_ClienteSobrePasaMonto(int32_t cliente, const std::string& f
         // Module movements, each module with its marker even when it has none.
         struct Modulo {
             int16_t activo;
-            const char *marca, *vista, *codigo, *monto, *fecha;
+            const char *marca, *vista, *codigo, *monto, *fecha, *relacionado;
         } const modulos_[] = {
-            {cfg.CAJ_LAAHOR, "!AH", "Qahlava", "CODIMOVI", "MONTMOVI", "FECHMOVI"},
-            {cfg.CAJ_LAAPOR, "!AP", "Qcelava", "CODIMOVI", "MONTMOVI", "FECHMOVI"},
-            {cfg.CAJ_LAPRES, "!PR", "Qprlava", "CODIACTI", "MONTTRAN", "FECHTRAN"},
-            {cfg.CAJ_LAINVE, "!FO", "Qfolava", "CODIACTI", "MONTTRAN", "FECHTRAN"},
+            {cfg.CAJ_LAAHOR, "!AH", "Qahlava", "CODIMOVI", "MONTMOVI", "FECHMOVI", "CODCLIER"},
+            {cfg.CAJ_LAAPOR, "!AP", "Qcelava", "CODIMOVI", "MONTMOVI", "FECHMOVI", "CODCLIER"},
+            {cfg.CAJ_LAPRES, "!PR", "Qprlava", "CODIACTI", "MONTTRAN", "FECHTRAN", "CODICLIER"},
+            {cfg.CAJ_LAINVE, "!FO", "Qfolava", "CODIACTI", "MONTTRAN", "FECHTRAN", "CODICLIER"},
         };
         for (const Modulo& m : modulos_) {
             if (m.activo != 1) continue;
             modulos += m.marca;
             const std::string fecha_col = cfg.CAJ_LAVTRAHO == 1
-                                              ? std::string("(") + m.fecha + " + CONVERT(TIME, FECHREGI))"
+                                              ? std::string("CONVERT(DATETIME, CONVERT(VARCHAR(10), ") + m.fecha +
+                                                    ", 101) + ' ' + CONVERT(VARCHAR(8), FECHREGI, 108))"
                                               : std::string(m.fecha);
-            const std::string sql = std::string("SELECT ") + m.codigo + ", ISNULL(" + m.monto +
+            // A movement shows once for each related person: counted once.
+            const std::string sql = std::string("SELECT DISTINCT ") + m.codigo + ", ISNULL(" + m.monto +
                                     ", 0) / (CASE WHEN ISNULL(TASATRAN, 0) = 0 THEN " + tasa_sql +
                                     " ELSE TASATRAN END) AS MONTTRAN, ISNULL(" + m.monto + ", 0) AS TOTAL FROM " +
-                                    m.vista + " WHERE (CODICLIE" + en + " OR CODICLIER" + en + ")" + periodo(fecha_col);
+                                    m.vista + " WHERE (CODICLIE" + en + " OR " + m.relacionado + en + ")" + periodo(fecha_col);
             for (const Fila& f : Lee_Filas(sql)) {
                 convertido = Rutinas::Redondea(convertido + f.convertido);
                 total = Rutinas::Redondea(total + f.total);

@@ -5,14 +5,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
 #include "forms/form.h"
+#include "report/report.h"
 #include "support/sesion_prueba.h"
 
 namespace {
+
+// The hidden window holding the shared report control.
+class FaboutPrueba : public forms::Form {
+public:
+    FaboutPrueba() : Form("Fabout") {}
+    report::ReportControl Reporte{this, "Reporte"};
+};
 
 class Documento : public ::testing::Test {
 protected:
@@ -232,11 +241,14 @@ protected:
     int32_t lavado = 0;
     void SetUp() override {
         Documento::SetUp();
+        // Forms print nowhere: the report folder holds no files.
+        forms::Register<FaboutPrueba>("Fabout");
+        Sesion::Ruta_Reportes = srv.Root() + "/sin_reportes/";
         v = forms::New<Fcamenu>();
         forms::Load(*v);  // loading draws a work number of its own
         v->CAJACODI = 1;
         v->Numero_Multimoneda = 50;
-        srv.Exec("INSERT INTO CA_LAVA (CODICLIE, ESTALAVA) VALUES (1, 'P')");
+        srv.Exec("INSERT INTO CA_LAVA (CODICLIE, ESTALAVA, PASAMONT) VALUES (1, 'P', 1)");
         lavado = static_cast<int32_t>(srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA").ToLong());
     }
     std::string Estado() {
@@ -271,10 +283,38 @@ TEST_F(Despues, ABatchWithoutPrintingBuildsNoReceiptButStillLinksItsRecord) {
     v->Genera_Documento_Movimiento(1000, false);
     EXPECT_EQ(Filas("TCAMOVI"), 0);
     EXPECT_EQ(Estado(), std::to_string(mov) + "I");
+    EXPECT_EQ(Filas("TCALAVA"), 1) << "its form is still produced";
 
     v->Imprime_Recibos_Lote = true;
     v->Genera_Documento_Movimiento(1000, false);
     EXPECT_EQ(Filas("TCAMOVI"), 1);
+}
+
+TEST_F(Despues, TheLargeCashFormIsPrintedInTheVariantsTheSettingsAskFor) {
+    srv.Exec("INSERT INTO CA_CONF (CODIEMPR) VALUES (1)");
+    v->Codigo_Lavado = lavado;
+    struct Caso {
+        int16_t supe, anfi, sospecha;
+        std::vector<std::string> archivos;
+    } const casos[] = {
+        {1, 1, 0, {"KOVElava.rpt", "KOVElava_rte.rpt"}},
+        {0, 1, 0, {"KOVElava_rte.rpt"}},
+        {0, 0, 0, {"KOVElava.rpt"}},
+        {1, 0, 1, {"KOVElava.rpt", "KOVElavaS.rpt"}},
+    };
+    for (const auto& c : casos) {
+        srv.Exec("UPDATE CA_CONF SET RELASUPE = " + std::to_string(c.supe) + ", RELAANFI = " + std::to_string(c.anfi) +
+                 ", RESOSUPE = 1, RESOANFI = 0");
+        srv.Exec("UPDATE CA_LAVA SET SOSPECHA = " + std::to_string(c.sospecha));
+        const size_t antes = sesion.Mensajes().size();
+        v->Genera_Reporte_Lavado();
+        std::vector<std::string> pedidos;
+        const std::vector<std::string> mensajes = sesion.Mensajes();
+        for (size_t i = antes; i < mensajes.size(); ++i)
+            if (const std::string& m = mensajes[i]; m.find("Archivo de reporte no existe") != std::string::npos)
+                pedidos.push_back(m.substr(m.find_last_of("/\\") + 1));
+        EXPECT_EQ(pedidos, c.archivos) << c.supe << c.anfi << c.sospecha;
+    }
 }
 
 }  // namespace
