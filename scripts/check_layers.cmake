@@ -3,7 +3,9 @@
 #    before it in DORVAN_LAYERS (the top CMakeLists.txt), never one after it;
 #  - a business folder (every folder after `server` but the executables and
 #    the benchmark) never includes the engine or the server side: it talks to
-#    the database through ado only.
+#    the database through ado only;
+#  - Qt is included only by the screen front end (platform/forms_qt) and the
+#    executables: no window's code knows which front end is in front of it.
 # Run by ctest (test `layers`):
 #   cmake -DROOT=<tree> -DLAYERS=<a,b,c> -P scripts/check_layers.cmake
 if(NOT ROOT OR NOT LAYERS)
@@ -49,6 +51,12 @@ foreach(layer IN LISTS LAYERS)
     math(EXPR checked "${checked} + 1")
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">/]+/")
     file(RELATIVE_PATH shown ${ROOT} ${source})
+    if(NOT layer STREQUAL "platform/forms_qt" AND NOT layer STREQUAL "apps")
+      file(STRINGS ${source} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*>|forms_qt/)")
+      foreach(line IN LISTS qt_includes)
+        list(APPEND faults "${shown}: includes the screen front end or Qt (${line}); only platform/forms_qt and apps do")
+      endforeach()
+    endif()
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" path "${line}")
       string(REGEX REPLACE "/.*$" "" first "${path}")

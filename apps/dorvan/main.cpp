@@ -1,8 +1,10 @@
-// dorvan: with a command line, the unattended import run; without, the login window.
+// dorvan: with a command line, the unattended import run; without, the login
+// window (on screen when there is a display, else at the terminal).
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -13,14 +15,17 @@
 #include "catalogs/sincronizacion.h"
 #include "collections/fadmpri.h"
 #include "config/tconcon.h"
+#include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/tools/fcompara.h"
 #include "forms/form.h"
 #include "forms/user.h"
+#include "forms_qt/screen.h"
 #include "server/server.h"
 #include "vb/error.h"
 #include "session/clave_usuario.h"
 #include "session/ffilogi.h"
+#include "session/inicializa_sistema.h"
 #include "session/sync_registra.h"
 
 namespace {
@@ -87,6 +92,7 @@ int Codifica_Clave_Entrada() {
 }
 
 int Corre(int argc, char** argv);
+int Captura(const std::string& ventana, const std::string& archivo, const std::string& usuario);
 
 }  // namespace
 
@@ -124,6 +130,9 @@ int Corre(int argc, char** argv) {
     Autorizaciones::Registra_Ventanas();
     Herramientas::Registra_Fcompara();
 
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--captura") == 0)
+        return Captura(argv[2], argv[3], argc == 5 ? argv[4] : "");
+
     // The command line as the program receives it, one text; the password is
     // then wiped from the arguments, which every local user can read.
     std::string linea;
@@ -132,21 +141,62 @@ int Corre(int argc, char** argv) {
         linea += argv[i];
     }
     Inicio_Sesion::Oculta_Clave(argc, argv);
-    const bool persona = linea.empty() && isatty(STDIN_FILENO);
+    // Only a person without a command line sees a window; the unattended run never starts the screen.
+    const bool pantalla = linea.empty() && forms_qt::HasDisplay();
+    const bool persona = linea.empty() && (pantalla || isatty(STDIN_FILENO));
     Ffilogi::Establece_Linea_Comandos(linea);
     Ffilogi::Establece_Modo_Entrada(persona);
-    if (persona) forms::SetUser(std::make_shared<Consola>());
+    std::shared_ptr<forms_qt::ScreenUser> en_pantalla;
+    if (pantalla) {
+        en_pantalla = std::make_shared<forms_qt::ScreenUser>();
+        forms::SetUser(en_pantalla);
+    } else if (persona) {
+        forms::SetUser(std::make_shared<Consola>());
+    }
 
     forms::Form& entrada = forms::Default("Ffilogi");
     forms::Load(entrada);
     // The command line did not log in: the window stays as the login window.
     if (persona) {
         entrada.Show(forms::vbModal);
+        // The windows the login left open stay until the person closes them.
+        if (en_pantalla) en_pantalla->Run();
         Rutinas::Termina_Programa(0);
     }
     // Nobody can type at an unattended run.
     std::fprintf(stderr, "dorvan: la entrada no se completó; vea el registro de la corrida\n");
     Rutinas::Termina_Programa(1);
+}
+
+// Draws a window into a PNG file without a display: the start-up window opens
+// the databases first, as for a person, and nobody answers its messages. With
+// a user (its password on standard input, never on the command line) the
+// session is set up first, for the windows that work in one.
+int Captura(const std::string& ventana, const std::string& archivo, const std::string& usuario) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Ffilogi::Establece_Linea_Comandos("");
+    Ffilogi::Establece_Modo_Entrada(true);
+    forms::Form& entrada = forms::Default("Ffilogi");
+    forms::Load(entrada);
+    if (!usuario.empty()) {
+        std::string clave;
+        if (!std::getline(std::cin, clave)) {
+            std::fprintf(stderr, "dorvan: falta la clave en la entrada estándar\n");
+            Rutinas::Termina_Programa(2);
+        }
+        if (!clave.empty() && clave.back() == '\r') clave.pop_back();
+        Sesion::Usuario_Login = usuario;
+        Sesion::Clave_Usuario = clave;
+        if (!LVelm::Inicializa_Sistema(false)) Rutinas::Termina_Programa(1);
+    }
+    forms::Form& f = forms::Default(ventana);
+    f.Show(forms::vbModeless);
+    std::string error;
+    if (!forms_qt::Capture(f, archivo, error)) {
+        std::fprintf(stderr, "dorvan: %s\n", error.c_str());
+        Rutinas::Termina_Programa(1);
+    }
+    Rutinas::Termina_Programa(0);
 }
 
 }  // namespace

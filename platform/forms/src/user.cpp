@@ -124,6 +124,26 @@ void ScriptedUser::click(Control& c) {
     });
 }
 
+void ScriptedUser::click(Control& grid, int32_t row, int32_t col) {
+    Act(d_->depth, [&] {
+        Reach(grid);
+        if (!FocusByClick(grid)) return;
+        if (auto* g = dynamic_cast<FlexGrid*>(&grid)) {
+            g->UserCellClick(row, col);
+        }
+#ifdef FORMS_WITH_ADO
+        else if (auto* dg = dynamic_cast<DataGrid*>(&grid)) {
+            dg->UserRowClick(row);
+        }
+#endif
+        else if (auto* lv = dynamic_cast<ListView*>(&grid)) {
+            lv->UserItemClick(row);
+        } else {
+            throw ScriptError(Describe(grid) + " no tiene celdas");
+        }
+    });
+}
+
 void ScriptedUser::dblclick(Control& c) {
     Act(d_->depth, [&] {
         Reach(c);

@@ -2,7 +2,8 @@
 // Who sits in front of the windows. Unattended runs have nobody: windows do
 // their work in their own handlers, messages go to the message sink and are
 // answered Yes. Tests install a scripted user that acts as a person does. A
-// screen renderer can later implement User too.
+// person at a screen is the Qt front end (platform/forms_qt), which turns what
+// the person does into the scripted user's actions.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,6 +68,9 @@ public:
     // give a character, KeyUp); Enter and Escape reach the Default and Cancel buttons.
     void press(int16_t keyCode, int16_t shift = 0);
     void click(Control& c);
+    // A click on a flex grid's cell, a data grid's row (col aside) or a list
+    // view's item (1-based, col aside): it becomes current, then Click.
+    void click(Control& grid, int32_t row, int32_t col);
     void dblclick(Control& c);
     // A double click on a grid row (flex grid, data grid, list view; 1-based for
     // list views, as their items are), or on a status bar's panel (1-based).
