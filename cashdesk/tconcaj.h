@@ -10,6 +10,7 @@
 // filling method keeps the items added so far).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "vb/variant.h"
 
@@ -287,6 +288,11 @@ public:
     // the current row of a receipt work table; the caller saves the row.
     void Registra_Relacionado(int32_t codigo, const std::string& modulo, ado::Recordset& rs);
     std::string Relacion_Clientes_Lavado(int32_t cliente);
+    // Adds the client and every client sharing a savings account, a
+    // certificate (system type 1) or a loan with it to `codigos` (1-based,
+    // 0 a free slot, grown to 501 slots), each code once; it all ends when
+    // the first free slot is slot 500.
+    void Evaluar_Mas(std::vector<int32_t>& codigos, int32_t cliente);
     // The TCALAVA row of a record's report form for a work number (the work
     // number's earlier rows removed first); true also when the record does not
     // exist (no row then).

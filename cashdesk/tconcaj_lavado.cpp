@@ -325,3 +325,49 @@ bool TConCaj::Valida_ClienteSobrePasaMonto(int32_t cliente, const std::string& f
     });
     return resultado;
 }
+
+void TConCaj::Evaluar_Mas(std::vector<int32_t>& codigos, int32_t cliente) {
+    // Slot 0 is not used; slots 1 to 499 hold codes, reaching slot 500 ends it all.
+    if (codigos.size() < 501) codigos.resize(501, 0);
+    bool lleno = false;
+    auto agrega = [&](int32_t x) {
+        if (x == 0 || lleno) return;
+        for (size_t i = 1; i < codigos.size(); ++i) {
+            if (codigos[i] == x) return;
+            if (codigos[i] == 0) {
+                if (i == 500) {
+                    lleno = true;
+                    return;
+                }
+                codigos[i] = x;
+                return;
+            }
+        }
+    };
+    Rutinas::Protege("Evaluar_Mas", [&] {
+        agrega(cliente);
+        struct Producto {
+            const char *producto, *relacion, *clave;
+            bool activo;
+        } const productos[] = {
+            {"AH_CUEN", "AH_RELA", "CODIAHOR", true},
+            {"CE_CERT", "CE_RELA", "CODICERT", Sesion::Tipo_Sistema == 1},
+            {"PR_PRES", "PR_DEUD", "CODIPRES", true},
+            // Investments are not kept by this program.
+        };
+        const std::string c = N(cliente);
+        for (const Producto& p : productos) {
+            if (!p.activo || lleno) continue;
+            const std::string pr = p.producto, re = p.relacion, k = p.clave;
+            ado::Recordset rs = catalogs::Abre(
+                "SELECT DISTINCT P.CODICLIE, R.CODICLIE AS CLIERELA FROM " + pr + " P LEFT JOIN " + re + " R ON R." +
+                k + " = P." + k + " WHERE P." + k + " IN (SELECT " + k + " FROM " + pr + " WHERE CODICLIE = " + c +
+                " UNION SELECT " + k + " FROM " + re + " WHERE CODICLIE = " + c + ") ORDER BY 1, 2");
+            for (; !rs.Eof() && !lleno; rs.MoveNext()) {
+                agrega(static_cast<int32_t>(LVelm::Valor_Numerico(rs("CODICLIE").Value())));
+                agrega(static_cast<int32_t>(LVelm::Valor_Numerico(rs("CLIERELA").Value())));
+            }
+            catalogs::Cierra(rs);
+        }
+    });
+}

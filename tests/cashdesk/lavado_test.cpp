@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
@@ -116,6 +117,34 @@ TEST_F(Lavado, ThePeriodSumCountsTheClientsCashAndModuleMovementsOnce) {
         EXPECT_DOUBLE_EQ(total, c.total) << c.que;
         EXPECT_EQ(marcada, 0) << c.que;
     }
+}
+
+TEST_F(Lavado, TheClientsSharingAProductAreCollectedOnceEach) {
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE) VALUES (1, 5)");  // 5 holds, 6 and 7 related
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 1, 6)");
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 1, 7)");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE) VALUES (1, 8)");  // 5 related to 8's account
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 2, 5)");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE) VALUES (1, 9)");  // not 5's
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODICLIE) VALUES (1, 5)");  // a loan without debtors
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE) VALUES (1, 11)");
+    srv.Exec("INSERT INTO CE_RELA (CODIEMPR, CODICERT, CODICLIE) VALUES (1, 1, 5)");
+    std::vector<int32_t> codigos{0, 6};
+    Sesion::Tipo_Sistema = 0;
+    caja.Evaluar_Mas(codigos, 5);
+    ASSERT_EQ(codigos.size(), 501u);
+    EXPECT_EQ(std::vector<int32_t>(codigos.begin(), codigos.begin() + 6), (std::vector<int32_t>{0, 6, 5, 7, 8, 0}))
+        << "certificates count only in system type 1";
+    Sesion::Tipo_Sistema = 1;
+    caja.Evaluar_Mas(codigos, 5);
+    EXPECT_EQ(codigos[5], 11);
+    Sesion::Tipo_Sistema = 0;
+
+    // Slot 500 is never filled: the routine stops there.
+    std::vector<int32_t> lleno(501, 0);
+    for (int i = 1; i < 500; ++i) lleno[i] = 1000 + i;
+    caja.Evaluar_Mas(lleno, 5);
+    EXPECT_EQ(lleno[500], 0);
 }
 
 // ---- The report form
