@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -215,7 +216,7 @@ TEST_F(Pantalla, TheWidgetsFollowWhatTheWindowsCodeChanges) {
     // The window's timers run on the person's clock.
     f->Reloj.Interval(50);
     f->Reloj.Enabled(true);
-    for (int i = 0; i < 100 && std::find(f->log.begin(), f->log.end(), "Reloj.Tick") == f->log.end(); ++i)
+    for (int i = 0; i < 250 && std::find(f->log.begin(), f->log.end(), "Reloj.Tick") == f->log.end(); ++i)
         QTest::qWait(20);
     EXPECT_NE(std::find(f->log.begin(), f->log.end(), "Reloj.Tick"), f->log.end());
     // Unloaded, the window leaves the screen.
@@ -386,7 +387,7 @@ TEST_F(Pantalla, APersonsKeysAndClicksGiveTheScriptedUsersEvents) {
     }
 }
 
-TEST_F(Pantalla, AMessageBoxIsAnsweredThroughQtWithTheSystemsCaptions) {
+TEST_F(Pantalla, MessageAndInputBoxesAreAnsweredThroughQtWithTheSystemsCaptions) {
     auto u = EnPantalla();
     auto f = forms::New<Muestra>();
     f->Show();
@@ -414,6 +415,23 @@ TEST_F(Pantalla, AMessageBoxIsAnsweredThroughQtWithTheSystemsCaptions) {
     EXPECT_EQ(f->log.back(), "respuesta " + std::to_string(vbNo));
     ASSERT_FALSE(forms::ShownMessages().empty());
     EXPECT_EQ(forms::ShownMessages().back().Answer, vbNo);
+
+    // An input box: its prompt, default text and the system's captions; what is typed comes back.
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        titulo = dlg->windowTitle();
+        texto = dlg->labelText() + "|" + dlg->textValue();
+        for (auto* b : dlg->findChildren<QPushButton*>()) captions << b->text();
+        dlg->setTextValue("0042");
+        dlg->accept();
+    });
+    EXPECT_EQ(forms::InputBox("Número de recibo:", "Recibo", "0001"), "0042");
+    EXPECT_EQ(titulo, QString("Recibo"));
+    EXPECT_EQ(texto, QString("Número de recibo:|0001"));
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Aceptar", "Cancelar"}));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -354,10 +356,16 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
                                             std::max(bottom, Px(container->Look().Height)) + 4);
         return;
     }
-    auto* grid = new QGridLayout(host);
-    grid->setColumnStretch(1, 1);
+    // Each row: a label and its box, a box alone (second column), or one item across both.
+    struct Row {
+        QWidget* label = nullptr;
+        QWidget* box = nullptr;
+        QLayout* line = nullptr;
+        bool across = false;
+    };
+    std::vector<Row> rows;
     auto buttons = std::make_unique<QGridLayout>();
-    int row = 0, nButtons = 0;
+    int nButtons = 0;
     for (size_t i = 0; i < kids.size(); ++i) {
         Control* k = kids[i];
         if (dynamic_cast<CommandButton*>(k)) {
@@ -365,33 +373,64 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
             ++nButtons;
             continue;
         }
+        Row r;
         if (dynamic_cast<Label*>(k) && i + 1 < kids.size() &&
             (Field(*kids[i + 1]) || dynamic_cast<Label*>(kids[i + 1]))) {
-            grid->addWidget(Make(win, *k, host), row, 0);
-            grid->addWidget(Make(win, *kids[i + 1], host), row, 1);
-            ++i;
+            r.label = Make(win, *k, host);
+            r.box = Make(win, *kids[++i], host);
         } else if (dynamic_cast<OptionButton*>(k) || dynamic_cast<CheckBox*>(k)) {
             auto* line = new QHBoxLayout;
             while (i < kids.size() && (dynamic_cast<OptionButton*>(kids[i]) || dynamic_cast<CheckBox*>(kids[i])))
                 line->addWidget(Make(win, *kids[i++], host));
             --i;
             line->addStretch(1);
-            grid->addLayout(line, row, 0, 1, 2);
+            r.line = line;
         } else if (Field(*k) && !dynamic_cast<ListBox*>(k)) {
-            QWidget* w = Make(win, *k, host);
-            w->setMinimumWidth(std::min(Px(k->Look().Width), 400));
-            grid->addWidget(w, row, 1);
+            r.box = Make(win, *k, host);
+            r.box->setMinimumWidth(std::min(Px(k->Look().Width), 400));
+            if (dynamic_cast<QAbstractScrollArea*>(r.box))
+                r.box->setMaximumHeight(std::clamp(Px(k->Look().Height), 50, 200));
         } else {
-            grid->addWidget(Make(win, *k, host), row, 0, 1, 2);
+            r.box = Make(win, *k, host);
+            r.across = true;
+            // A list or grid takes the height the window gave it, within reason, not Qt's default.
+            if (dynamic_cast<QAbstractScrollArea*>(r.box) || dynamic_cast<ListBox*>(k))
+                r.box->setMaximumHeight(std::clamp(Px(k->Look().Height), 80, 240));
         }
-        ++row;
+        rows.push_back(r);
     }
-    grid->setRowStretch(row, 1);
+    // A long container reads down one column, then the next (at most three),
+    // so that a large window still fits a screen.
+    constexpr size_t kRowsPerColumn = 16;
+    const size_t columns = std::min<size_t>(3, (rows.size() + kRowsPerColumn - 1) / kRowsPerColumn);
+    const size_t perColumn = columns ? (rows.size() + columns - 1) / columns : 1;
+    auto* outer = new QVBoxLayout(host);
+    auto* sides = new QHBoxLayout;
+    outer->addLayout(sides, 1);
+    QGridLayout* grid = nullptr;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i % perColumn == 0) {
+            // Each column keeps its own row heights.
+            if (grid) grid->setRowStretch(static_cast<int>(perColumn), 1);
+            grid = new QGridLayout;
+            grid->setColumnStretch(1, 1);
+            sides->addLayout(grid, 1);
+        }
+        const Row& r = rows[i];
+        const int row = static_cast<int>(i % perColumn);
+        if (r.line) grid->addLayout(r.line, row, 0, 1, 2);
+        else if (r.across) grid->addWidget(r.box, row, 0, 1, 2);
+        else {
+            if (r.label) grid->addWidget(r.label, row, 0);
+            grid->addWidget(r.box, row, 1);
+        }
+    }
+    if (grid) grid->setRowStretch(static_cast<int>(perColumn), 1);
     if (nButtons) {
-        auto* foot = new QHBoxLayout;
-        foot->addStretch(1);
-        foot->addLayout(buttons.release());
-        grid->addLayout(foot, row + 1, 0, 1, 2);
+        auto* line = new QHBoxLayout;
+        line->addStretch(1);
+        line->addLayout(buttons.release());
+        outer->addLayout(line);
     }
 }
 
@@ -430,8 +469,13 @@ void Mirrors::Build(Form& f) {
     }
     for (Control* c : f.Controls())
         if (!c->Container() && dynamic_cast<Toolbar*>(c)) outer->addWidget(Make(w, *c, w.top));
-    w.body = new QWidget(w.top);
-    outer->addWidget(w.body, 1);
+    // A window larger than the screen scrolls inside its frame.
+    auto* scroll = new QScrollArea(w.top);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    w.body = new QWidget;
+    scroll->setWidget(w.body);
+    outer->addWidget(scroll, 1);
     LayOut(w, w.body, nullptr, -1);
     for (Control* c : f.Controls())
         if (!c->Container() && dynamic_cast<StatusBar*>(c)) outer->addWidget(Make(w, *c, w.top));
@@ -701,7 +745,13 @@ void Mirrors::Update(Window& w) {
         w.top->setWindowModality(w.modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     if (!w.top->isVisible()) {
-        if (!w.absolute) w.top->adjustSize();
+        // As large as the window wants, up to what the screen offers.
+        QSize want = w.body->sizeHint().expandedTo(w.body->minimumSize()) + QSize(4, 4);
+        if (QWidget* mb = w.top->layout()->menuBar()) want.rheight() += mb->sizeHint().height();
+        for (auto& e : w.entries)
+            if (e->w->parentWidget() == w.top) want.rheight() += e->w->sizeHint().height();
+        if (QScreen* screen = QApplication::primaryScreen()) want = want.boundedTo(screen->availableSize());
+        w.top->resize(want);
         w.top->show();
     }
     if (&f == forms::Screen.ActiveForm() && !w.top->isActiveWindow()) w.top->activateWindow();

@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "forms/dialogs.h"
@@ -242,6 +244,15 @@ bool Capture(forms::Form& f, const std::string& pngFile, std::string& error) {
     if (!w) {
         error = "La ventana " + f.Name() + " no se pudo dibujar";
         return false;
+    }
+    // The picture shows the whole window, however large: no scroll bars.
+    if (auto* area = w->findChild<QScrollArea*>()) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const QSize full = area->widget()->sizeHint().expandedTo(area->widget()->minimumSize());
+        const QSize seen = area->viewport()->size();
+        w->resize(w->width() + std::max(0, full.width() - seen.width()),
+                  w->height() + std::max(0, full.height() - seen.height()));
     }
     QApplication::processEvents();
     // Off-screen there is no window frame: the caption is drawn above the client area.
