@@ -115,6 +115,7 @@ public:
     forms::TextBox numconB{this, "numconB"};
     forms::TextBox numinvB{this, "numinvB"};
     forms::CommandButton Bprest{this, "Bprest"};
+    forms::ControlArray<forms::CommandButton> CmdFoto{this, "CmdFoto", 2};
     forms::ComboBox Cver{this, "Cver"};
     forms::ControlArray<forms::CommandButton> Btabla{this, "Btabla", 4};
     forms::Panel PanelPrestamo{this, "PanelPrestamo"};
@@ -518,6 +519,15 @@ public:
     void Limpia_Anticipo(bool todo);
     void numconB_KeyPress(int16_t& KeyAscii);
     void Nav2_Click(int16_t Index);
+    // The loan search window while a loan picked in it is loaded; else null.
+    std::shared_ptr<forms::Form> Busqueda_Prestamo;
+    int32_t Ultima_Cuota_Capital = 0;  // last principal instalment of a loan picked in the search
+    void Bprest_Click();
+    // A loan picked in the search window into the number boxes, then Enter there.
+    void Carga_Prestamo(int32_t CODITIPR, int32_t CODIPRES, const std::string& NUMECONT);
+    bool Prestamo_GrupoCaja_Valida(int32_t Selec);
+    bool Prestamo_AnticipoCuotas_Valida(int32_t CODIPRES);
+    void CmdFoto_Click(int16_t Index);
     // Totals of the collection and the charges list (fcamenu_prestamos_totales.cpp).
     double Cargo_Cuotas = 0;        // other charges of the chosen instalments, in Lcargo
     double Monto_Cargos_Lista = 0;  // collected on the selected charge lines
@@ -646,6 +656,9 @@ public:
     void Deudaaldiadehoy(bool pago_total, int16_t incluye_no_vencidas);
     bool Suma_TotalSeg(int32_t prestamo, const std::string& fecha);
     void Posiciona_Lugar_Capital();
+    // Whether the interest and late charge typed leave room for extra capital;
+    // it only asks ActDes_Abocap, as requester 1.
+    void Prio_Pago(bool ambos);
     bool Aplica_Anticipo_Prestamo(bool conserva, bool lista);
     void Notas_Anticipo();
     // Instalment lists of the prepayment split (", n" each): paid in part and paid, ordinary and irregular.

@@ -22,6 +22,7 @@
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"
 #include "customers/tconcli.h"
+#include "ledger/tconcue.h"
 #include "loans/calendario_prestamo.h"
 #include "loans/intereses.h"
 #include "loans/tconpge.h"
@@ -79,6 +80,8 @@ void Fcamenu::Conecta_Prestamos() {
         }
     };
     Nav2.Wire([this](forms::CommandButton& b, int16_t i) { b.Click = [this, i] { Nav2_Click(i); }; });
+    Bprest.Click = [this] { Bprest_Click(); };
+    CmdFoto.Wire([this](forms::CommandButton& b, int16_t i) { b.Click = [this, i] { CmdFoto_Click(i); }; });
     Lcuot.MultiSelect(1);
     Lcarg.MultiSelect(1);
     balaresu.Text("0.00");
@@ -97,9 +100,24 @@ void Fcamenu::Conecta_Prestamos() {
     Lcapi.Change = [this] {
         if (abocap.Tag() != "-1") Calcula_TotalP();
     };
-    for (forms::TextBox* t : {&Linte, &Lcomi, &Lmora}) t->Change = [this] { Calcula_TotalP(); };
+    Lcomi.Change = [this] { Calcula_TotalP(); };
+    Linte.Change = [this] {
+        Calcula_TotalP();
+        Prio_Pago(!Linte.Text().empty() && !Lcapi.Text().empty());
+    };
+    Lmora.Change = [this] {
+        Calcula_TotalP();
+        Prio_Pago(false);
+    };
     Lsegu.Change = [this] { Calcula_TotalP(); };
-    for (forms::TextBox* t : {&Lcapi, &Linte, &Lcomi, &Lmora, &Lcargo, &abocap}) t->KeyPress = solo_decimal;
+    for (forms::TextBox* t : {&Lcapi, &Lcomi, &Lcargo, &abocap}) t->KeyPress = solo_decimal;
+    for (forms::TextBox* t : {&Linte, &Lmora}) {
+        t->KeyPress = [this](int16_t& k) {
+            if (!Rutinas::Solo_Decimal(k)) k = 0;
+            Prio_Pago(false);
+        };
+        t->LostFocus = [this] { Prio_Pago(false); };
+    }
     noredo.Click = [this] { Calcula_TotalP(); };
     Conecta_Distribucion();
 }
@@ -349,9 +367,11 @@ void Fcamenu::Busca_Datos_Prestamo() {
         CUMPLE[0].Visible(false);
         CUMPLE[1].Visible(false);
         Lsospecha.Visible(false);
-        // The loan search window is not in this program; a loan picked there
-        // arrives through the number boxes.
-        Prestamo_Actual = 0;
+        const auto seleccion = [&]() -> int32_t {
+            if (!Busqueda_Prestamo || !Busqueda_Prestamo->HasMember("Selec")) return 0;
+            return static_cast<int32_t>(LVelm::Valor_Numerico(Busqueda_Prestamo->Member("Selec")));
+        };
+        Prestamo_Actual = seleccion();
 
         Operacion_Prestamo = "CO";
         Interes_Pendiente = Comision_Pendiente = Mora_Pendiente = Capital_Pendiente = 0;
@@ -389,6 +409,12 @@ void Fcamenu::Busca_Datos_Prestamo() {
                     return Rechaza(&CtiprB, tag == "S" ? "Debe seleccionar la sucursal del préstamo"
                                                        : "Debe seleccionar el tipo de préstamo");
                 if (numero.empty()) return Rechaza(&numconB, "Debe especificar el número de contrato");
+                if (seleccion() > 0) {
+                    Prestamo_Actual = seleccion();
+                    Busqueda_Prestamo->Member("Selec", vb::Variant(std::string()));
+                    if (Busqueda_Prestamo->HasMember("SelecIde"))
+                        Busqueda_Prestamo->Member("SelecIde", vb::Variant(std::string()));
+                } else {
                 const std::string item = CtiprB.List(CtiprB.ListIndex());
                 const int32_t clave = static_cast<int32_t>(LVelm::Valor_Subcadena(item, 41, 10));
                 const int64_t buscado = static_cast<int64_t>(LVelm::Valor_Numerico(vb::Variant(numero)));
@@ -417,6 +443,7 @@ void Fcamenu::Busca_Datos_Prestamo() {
                 Prestamo_Actual = por_prefijo > 0 ? por_prefijo : por_clave;
                 if (Prestamo_Actual <= 0)
                     return Rechaza(&numconB, "El número de contrato de préstamo no existe");
+                }
             } else if (tag == "M") {
                 if (numero.empty()) return Rechaza(&numconB, "Debe especificar el número de contrato");
                 ado::Recordset rs = catalogs::Abre("SELECT TOP 1 CODIPRES FROM PR_PRES WHERE CODIEMPR = " +
@@ -442,7 +469,14 @@ void Fcamenu::Busca_Datos_Prestamo() {
         Moneda_Prestamo = static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_TIMO));
         if (!caja_->Caja_MonedaPermitida(CAJACODI, Moneda_Prestamo))
             return Rechaza(nullptr, "Préstamo está en moneda no permitida por caja.");
+        Evalua_AbonoCuota();
         if (pre_->PRE_ESTA == "N") return Rechaza(&numconB, "Este préstamo esta anulado");
+        {
+            TConCue cue;
+            std::string letrero;
+            if (!cue.BuscaDatos_Intercambio(Moneda_Prestamo, Fecha_Empresa, letrero, Factor_Intercambio, Tasa_Cambio))
+                return;
+        }
 
         if (Prestamo_Actual > 0 && !en_transito) {
             if (cfg.CEMP_INCAUTA_CONTROL == 1 && (Tiene_Fecha(pre_->PRE_FINC) || Tiene_Fecha(pre_->PRE_FFIN)))
@@ -476,6 +510,13 @@ void Fcamenu::Busca_Datos_Prestamo() {
         if (Prestamo_Transito < 1 && pre_->PRE_NOCO == 1) return Rechaza(nullptr, "El préstamo no permite cobros");
         if (Prestamo_Transito < 1 && pre_->PRE_NOCA == 1)
             return Rechaza(nullptr, "El préstamo no permite cobros por caja.");
+        if (!Cobro_En_Lote) {
+            // The co-debtors count as the loan's clients for the user's rights; the
+            // list is filled again for display below.
+            Ldeud.Clear();
+            pre_->Prestamo_CodeudCarga(empresa, Prestamo_Actual, Ldeud);
+            if (!LVelm::Valida_Acceso_Cliente(1, 1, pre_->PRE_CLIE, 0, &Ldeud, 101)) return;
+        }
 
         TConCon cpre;
         cpre.Config_Pre_Busca(empresa, pre_->PRE_SUCU);
@@ -500,6 +541,10 @@ void Fcamenu::Busca_Datos_Prestamo() {
         if (!Prestamo_BuscaDatosTipo(static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_TIPO)),
                                      static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_TICL))))
             return;
+        if (Moneda_Prestamo > 0) {
+            TConCue cue;
+            if (cue.Moneda_Busca(Moneda_Prestamo)) Prefijo_Moneda = cue.MON_PRE;
+        }
 
         Tabla_Cuotas = std::make_unique<ado::Recordset>(
             catalogs::Abre("SELECT * FROM PR_PRTA WHERE CODIPRES = " + N(Prestamo_Actual) + " ORDER BY SECUPAGO"));
@@ -527,6 +572,14 @@ void Fcamenu::Busca_Datos_Prestamo() {
         // Display.
         Ldeud.Clear();
         if (!Cobro_En_Lote) pre_->Prestamo_CodeudCarga(empresa, Prestamo_Actual, Ldeud);
+        if (!Cobro_En_Lote) {
+            std::string aviso;
+            cli.Cliente_Cumple(Cliente_Prestamo, empresa, aviso);
+            if (!aviso.empty()) {
+                CUMPLE[1].Caption(aviso);
+                CUMPLE[1].Visible(true);
+            }
+        }
         Nav2[0].Visible(Ldeud.ListCount() > 0);
         Nav2[1].Visible(Ldeud.ListCount() > 0);
         Ldeud.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(Rutinas::Alinea_Izquierda(vb::Variant(cli.CLI_IDE), 11) +
@@ -586,8 +639,15 @@ void Fcamenu::Busca_Datos_Prestamo() {
 
         Pdatcli.Visible(true);
         PanelCliente.Tag("");
+        CodiAnte.Text(cli.CLI_APA);
         if (!en_transito) Deudaaldiadehoy(false, cfg.CEMP_IADI);
+        {
+            int16_t enter = 13;
+            CodiAnte_KeyPress(enter);
+        }
         Presenta_Panel_Cobro(true);
+        Rutinas::Pone_Foco(&idemon[0]);
+        if (!Cobro_En_Lote) Presenta_Vinculado(pre_->PRE_CLIE, "PR");
 
         if (!en_transito) {
             int32_t p = Prestamo_Actual;
@@ -597,12 +657,184 @@ void Fcamenu::Busca_Datos_Prestamo() {
             Mora_Pendiente = LVelm::Valor_Numerico(vb::Variant(Lmora.Text()));
             Capital_Pendiente = LVelm::Valor_Numerico(vb::Variant(Lcapi.Text()));
         }
+        int16_t exonera_ultima = 0;
+        {
+            TConPge pge;
+            int32_t promocion = 0;
+            std::string descripcion;
+            if (pge.Promociones_Letrero(promocion, descripcion, 0, Prestamo_Actual, exonera_ultima) && promocion > 0) {
+                Label25[0].Caption(descripcion);
+                Label25[0].Tag(N(promocion));
+                Label25[0].Visible(true);
+            } else {
+                Limpia_Promocion();
+            }
+        }
         if (Lcarg.ListCount() > 0) {
             Btabla[1].Enabled(true);
             Selecciona_Cargos(true, false);
+            if (LVelm::Valor_Numerico(vb::Variant(Label25[0].Tag())) > 0 && exonera_ultima == 1)
+                Rutinas::Muestra_Mensaje(
+                    "Préstamo tiene promoción de exoneración de última cuota activa y también tiene cargos "
+                    "administrativos, si los cargos administrativos aún están activos al momento de aplicar la "
+                    "promoción, esta no procederá.");
         } else {
             Btabla[1].Enabled(false);
         }
         Calcula_TotalP();
+        Ltotope_Change();
+        if (Btabla[0].Tag() == "1") {
+            ado::Recordset nota = catalogs::Abre("SELECT MOSTNOTA FROM CA_CAJA WHERE CODICAJA = " + N(CAJACODI) +
+                                                " AND CODIEMPR = " + N(empresa));
+            if (catalogs::Hay_Fila(nota) && Num(nota, "MOSTNOTA") == 1) {
+                for (int32_t i = 0; i < Cver.ListCount(); ++i)
+                    if (LVelm::Valor_Subcadena(Cver.List(i), 41, 1) == 4) Cver.ListIndex(i);
+                if (Cver.ListIndex() >= 0 && LVelm::Valor_Subcadena(Cver.Text(), 41, 1) == 4 && Btabla[0].Click)
+                    Btabla[0].Click();
+            }
+        }
+        ComprobanteFiscal_Busca(Prestamo_Actual, false);
+        cargaCuentasBanco();
+    });
+}
+
+void Fcamenu::Carga_Prestamo(int32_t CODITIPR, int32_t CODIPRES, const std::string& NUMECONT) {
+    int32_t tipo = CODITIPR, sucursal = 0;
+    std::string contrato = NUMECONT;
+    for (const char* union_tipo : {"SUBSTRING(PR_PRES.NUMECONT, 1, 1) = PR_TIPR.IDENSUPE",
+                                   "PR_PRES.CODITIPR = PR_TIPR.CODITIPR"}) {
+        ado::Recordset rs = catalogs::Abre(
+            std::string("SELECT PR_TIPR.CODITIPR, PR_PRES.CODISUCU, PR_PRES.NUMECONT FROM PR_PRES INNER JOIN PR_TIPR ON ") +
+            union_tipo + " WHERE PR_PRES.CODIPRES = " + N(CODIPRES));
+        if (!catalogs::Hay_Fila(rs)) continue;
+        tipo = static_cast<int32_t>(Num(rs, "CODITIPR"));
+        sucursal = static_cast<int32_t>(Num(rs, "CODISUCU"));
+        contrato = Txt(rs, "NUMECONT");
+        break;
+    }
+    const std::string tag = CtiprB.Tag();
+    if (tag == "S" || tag == "T") {
+        const int32_t clave = tag == "S" ? sucursal : tipo;
+        for (int32_t i = 0; i < CtiprB.ListCount(); ++i)
+            if (static_cast<int32_t>(LVelm::Valor_Subcadena(CtiprB.List(i), 41, 10)) == clave) CtiprB.ListIndex(i);
+        const std::string cola = vb::Right(contrato, 6);
+        numconB.Text(N(static_cast<int64_t>(LVelm::Valor_Numerico(vb::Variant(cola)))));
+    } else if (tag == "M") {
+        CtiprB.ListIndex(-1);
+        numconB.Text(contrato);
+    }
+    Tipo_Transito.clear();
+    int16_t enter = 13;
+    numconB_KeyPress(enter);
+}
+
+bool Fcamenu::Prestamo_GrupoCaja_Valida(int32_t Selec) {
+    TConPre pre;
+    int32_t codigo = Selec;
+    if (!pre.Prestamo_Busca(Sesion::Codigo_Empresa, codigo)) return true;
+    const auto grupo = static_cast<int32_t>(LVelm::Valor_Numerico(pre.PRE_PGRU));
+    if (grupo <= 0) return true;
+    ado::Recordset g = catalogs::Abre("SELECT DESCGRUP, CODICAJA FROM PR_GRUP WHERE CODIGRUP = " + N(grupo) +
+                                      " AND CODIEMPR = " + N(Sesion::Codigo_Empresa));
+    if (!catalogs::Hay_Fila(g)) return true;
+    const auto caja = static_cast<int32_t>(Num(g, "CODICAJA"));
+    if (caja <= 0 || caja == CAJACODI) return true;
+    DatosCaja datos;
+    TConCaj cajas;
+    cajas.Caja_Busca(Sesion::Codigo_Empresa, caja, datos);
+    TConGen gen;
+    DatosSucursal sucursal;
+    int32_t suc = static_cast<int32_t>(LVelm::Valor_Numerico(pre.PRE_SUCU));
+    gen.Sucursal_Busca(Sesion::Codigo_Empresa, suc, sucursal);
+    Rutinas::Muestra_Mensaje("El préstamo [" + pre.PRE_NUME + "] debe cobrarse en:\nCaja: " + datos.DESCCAJA +
+                             "\nGrupo: " + Txt(g, "DESCGRUP") + "\nsucursal: " + sucursal.DESCSUCU);
+    return false;
+}
+
+bool Fcamenu::Prestamo_AnticipoCuotas_Valida(int32_t CODIPRES) {
+    if (CODIPRES <= 0) return true;
+    ado::Recordset a =
+        catalogs::Abre("SELECT ANTIRECI - ANTICOBR AS ANTICIPO FROM PR_PRES WHERE CODIPRES = " + N(CODIPRES));
+    if (!catalogs::Hay_Fila(a) || R(Num(a, "ANTICIPO")) <= 0) return true;
+    int64_t hoy = 0;
+    const std::string& f = Fecha_Empresa;  // DD/MM/YYYY
+    if (!loans::Serial_Fecha(f, hoy) || f.size() != 10) return true;
+    ado::Recordset c = catalogs::Abre(
+        "SELECT TOP 1 FECHCUOT FROM PR_PRTA WHERE TIPOCUOT = 'P' AND ESTACUOT <> 'C' AND FECHCUOT < '" +
+        f.substr(3, 2) + "/" + f.substr(0, 2) + "/" + f.substr(6, 4) + "' AND CODIPRES = " + N(CODIPRES) +
+        " ORDER BY FECHCUOT ASC");
+    int64_t vence = 0;
+    if (!catalogs::Hay_Fila(c) || !loans::Serial_Fecha(loans::Texto_Fecha(c("FECHCUOT").Value()), vence) ||
+        vence >= hoy)
+        return true;
+    Rutinas::Muestra_Mensaje(
+        "El préstamo tiene monto de Anticipo Acumulado Y valores de Cuotas Pendientes. Para poder realizar el cobro "
+        "debe pasar por operaciones a Consumir el Anticipo.");
+    return false;
+}
+
+void Fcamenu::Bprest_Click() {
+    if (!numconB.Enabled() || !numconB.Visible()) return;
+    Rutinas::Protege("Bprest_Click", [&] {
+        Busqueda_Prestamo = forms::Create("Fprcons");
+        forms::Form& w = *Busqueda_Prestamo;
+        w.Member("filtroMoneda2", vb::Variant(Filtro_Monedas));
+        w.Member("NOBUNOAP", vb::Variant(Cajero_NOBUNOAP == 1));
+        w.Show(forms::vbModal);
+        Rutinas::detalle::Procesa_Eventos();
+        Rutinas::Pone_Foco(&numconB);
+        const auto texto = [&](const char* n) {
+            return w.HasMember(n) ? LVelm::Valor_Texto(w.Member(n)) : std::string();
+        };
+        if (texto("SelecIde").empty()) return;
+        const auto prestamo = static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(texto("Selec"))));
+        TConCon cfg;
+        int32_t empresa = Sesion::Codigo_Empresa;
+        cfg.Config_Emp_Busca(empresa);
+        if (cfg.CEMP_GRUPVINC == 1 && !Prestamo_GrupoCaja_Valida(prestamo)) return;
+        if (!Prestamo_AnticipoCuotas_Valida(prestamo)) return;
+        Carga_Prestamo(static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(texto("SelecTip")))), prestamo,
+                       texto("SelecNum"));
+        TConCue cue;
+        std::string letrero;
+        if (!cue.BuscaDatos_Intercambio(Moneda_Prestamo, Fecha_Empresa, letrero, Factor_Intercambio, Tasa_Cambio))
+            vb::Raise(5, "No se pudo obtener la tasa de cambio del préstamo", "Bprest_Click");
+        if (pre_->PRE_TACU == "V" || pre_->PRE_TACU == "I") {
+            int32_t cuota = 0;
+            if (!pre_->Busca_CuotaCapital(prestamo, cuota)) {
+                Rutinas::Muestra_Mensaje("No se pudo obtener la cuota de capital del préstamo");
+                vb::Raise(5, "No se pudo obtener la cuota de capital del préstamo", "Bprest_Click");
+            }
+            Ultima_Cuota_Capital = cuota;
+        }
+        if (cfg.CEMP_METO == "D" && Fdesg.Visible() && Tabche.TabVisible(3)) Tabche.Tab(3);
+        if (cfg.CEMP_AVINTEAD == 1 && pre_->PRE_LICR == 1) {
+            auto aviso = forms::Create("Fprinad");
+            aviso->Member("CODIGPRES", vb::Variant(prestamo));
+            if (LVelm::Valor_Numerico(aviso->Member("MUESTRAA")) != 0) aviso->Show(forms::vbModal);
+            if (aviso->IsLoaded()) forms::Unload(*aviso);
+        }
+    });
+    // The search window is released whatever happened.
+    if (Busqueda_Prestamo && Busqueda_Prestamo->IsLoaded()) forms::Unload(*Busqueda_Prestamo);
+    Busqueda_Prestamo.reset();
+}
+
+void Fcamenu::CmdFoto_Click(int16_t Index) {
+    Rutinas::Protege("CmdFoto_Click", [&] {
+        auto cliente = static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(clieserv.Tag())));
+        if (Index == 1 && Transaccion_Transito > 0) {
+            ado::Recordset t = catalogs::Abre("SELECT * FROM CA_TRAN WHERE CODIEMPR=" + N(Sesion::Codigo_Empresa) +
+                                              " AND CODITRAN = " + N(Transaccion_Transito));
+            if (catalogs::Hay_Fila(t)) cliente = static_cast<int32_t>(Num(t, "CODICLIE"));
+        }
+        if (cliente <= 0) {
+            Rutinas::Muestra_Mensaje("Debe especificar un cliente");
+            return;
+        }
+        auto foto = forms::Create("Fgefot2");
+        foto->Member("codcli", vb::Variant(cliente));
+        foto->Show(forms::vbModal);
+        if (foto->IsLoaded()) forms::Unload(*foto);
     });
 }

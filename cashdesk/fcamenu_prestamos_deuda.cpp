@@ -52,6 +52,18 @@ void Fcamenu::Posiciona_Lugar_Capital() {
     abocap.Text(vb::Format(R(resto), "#0.00"));
 }
 
+void Fcamenu::Prio_Pago(bool) {
+    if (Operacion_Prestamo != "CO") return;
+    if (Configuracion().CEMP_NMCT < Cuotas_Vencidas) return;
+    const double mora = Val(Lmora.Text()), interes = R(Val(Linte.Text()) + Val(Lcomi.Text()));
+    if (R(mora) >= R(Mora_Adeudada)) {
+        ActDes_Abocap(interes >= R(Interes_Pendiente + Comision_Pendiente), 1);
+        return;
+    }
+    // Only the late charge typed: nothing to decide. Any other mix depends on the
+    // loan type's accrual rule, which this requester is never acted on for.
+}
+
 bool Fcamenu::Suma_TotalSeg(int32_t prestamo, const std::string& fecha) {
     Rutinas::Protege("Suma_TotalSeg", [&] {
         const bool deudor_general = Rutinas::Select_Existe(
@@ -252,8 +264,21 @@ bool Fcamenu::Aplica_Anticipo_Prestamo(bool conserva, bool) {
             Lmora.Text(Rutinas::Redondea_Texto(m[3], 2));
             Lsegu.Caption(Rutinas::Redondea_Texto(m[4], 2));
             Cargo_Cuotas = m[5];
-            Lcargo.Tag(Dos(Cargo_Redondeo));
-            Lcargo.Text(Rutinas::Blanco_Si_Cero(vb::Variant(R(Cargo_Cuotas + Monto_Cargos_Lista + Cargo_Redondeo))));
+            // The receipt's rounding is taken on the collection's new total, with
+            // the total's own rounding upkeep held off while the boxes are rewritten.
+            const std::string marca = Ltotope.Tag();
+            Ltotope.Tag("*");
+            Lcargo.Text(Rutinas::Blanco_Si_Cero(vb::Variant(R(Cargo_Cuotas + Monto_Cargos_Lista))));
+            const double bruto = Val(Lcapi.Text()) + Val(Linte.Text()) + Val(Lcomi.Text()) + Val(Lmora.Text()) +
+                                 Val(Lsegu.Caption()) + Val(abocap.Text()) + R(Cargo_Cuotas + Monto_Cargos_Lista) -
+                                 (Descuento_Interes + Descuento_Comision + Descuento_Seguro + Descuento_Mora);
+            Ltotope.Caption(vb::Format(R(bruto), "#,###,##0.00"));
+            double redondeo = 0;
+            RedondeaMontoRecibo1(true, redondeo);
+            Cargo_Redondeo = redondeo;
+            Lcargo.Tag(Rutinas::Como_Texto(vb::Variant(redondeo)));
+            Lcargo.Text(Rutinas::Blanco_Si_Cero(vb::Variant(R(Cargo_Cuotas + Monto_Cargos_Lista + redondeo))));
+            Ltotope.Tag(marca);
             if (caja_int::Es_Fecha(fecha)) FECEFE[0].Text(fecha);
         } else {
             cuotas = R(cuotas + anticipo);
@@ -392,7 +417,8 @@ void Fcamenu::Bdistadic_Click() {
         auto miembro = [&](const char* n) {
             return w->HasMember(n) ? LVelm::Valor_Numerico(w->Member(n)) : 0.0;
         };
-        if (miembro("CODIPRES") <= 0) {
+        // Cancelled, or closed without confirming: nothing of the panel changes.
+        if (!w->IsLoaded() || miembro("CODIPRES") <= 0) {
             if (w->IsLoaded()) forms::Unload(*w);
             return;
         }
@@ -413,12 +439,14 @@ void Fcamenu::Bdistadic_Click() {
         procuo.Value(proyecta ? proyecta->Value() : 0);
         INCADI.Value(1);
         SOLADI.Value(0);
-        auto* segundo = dynamic_cast<forms::TextBox*>(w->FindControl("mondis", 1));
-        auto* primero = dynamic_cast<forms::TextBox*>(w->FindControl("mondis", 0));
+        auto* segundo = dynamic_cast<forms::TextBox*>(w->FindControl("MONDIS", 1));
+        auto* primero = dynamic_cast<forms::TextBox*>(w->FindControl("MONDIS", 0));
         auto* lista = dynamic_cast<forms::ListBox*>(w->FindControl("Lcuot"));
         if (segundo) Monto_Adicional = Rutinas::Valor_Decimal(segundo->Text(), true);
         if (lista) Rutinas::Copia_Lista(*lista, Lcuot2, 0);
         mondis.Text(Dos(primero ? Rutinas::Valor_Decimal(primero->Text(), true) : 0));
+        // Its instance holds the loan it first showed: a later use starts afresh.
+        forms::Unload(*w);
         int16_t enter = 13;
         mondis_KeyPress(enter);
     });

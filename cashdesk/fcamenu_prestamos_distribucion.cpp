@@ -21,6 +21,7 @@
 #include "core/ui/navegacion.h"
 #include "loans/calendario_prestamo.h"
 #include "loans/distribucion_pago.h"
+#include "loans/fprtemp.h"
 #include "loans/intereses.h"
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
@@ -586,14 +587,16 @@ void Fcamenu::Pre_Distribucion() {
         if (Ldeta.ListCount() == 0) return;
         // The payment-distribution window fills its grid from the lines handed to it.
         auto w = forms::Create("Fprtemp");
-        w->Member("CODIPRES", vb::Variant(Prestamo_Actual));
-        auto* detalle = dynamic_cast<forms::ListBox*>(w->FindControl("Ldeta"));
-        if (detalle == nullptr)
-            vb::Raise(5, "La ventana de distribución de pago no tiene su lista de detalle", "Pre_Distribucion");
-        detalle->Clear();
-        Rutinas::Copia_Lista(Ldeta, *detalle, 0);
-        w->Show(forms::vbModal);
-        if (w->IsLoaded()) forms::Unload(*w);
+        auto* ventana = dynamic_cast<Fprtemp*>(w.get());
+        if (ventana == nullptr)
+            vb::Raise(5, "La ventana registrada como Fprtemp no es la de distribución de pago", "Pre_Distribucion");
+        forms::Load(*ventana);
+        ventana->CODIPRES = Prestamo_Actual;
+        ventana->Ldeta.Clear();
+        Rutinas::Copia_Lista(Ldeta, ventana->Ldeta, 0);
+        ventana->Carga_Tabla();
+        ventana->Show(forms::vbModal);
+        if (ventana->IsLoaded()) forms::Unload(*ventana);
     });
     // The rows the preview changed in memory are read afresh for the panel.
     if (Tabla_Cuotas && Tabla_Cuotas->ActiveConnection().IsNothing()) Valida_Coneccion_Tabla(Prestamo_Actual);

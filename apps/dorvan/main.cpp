@@ -18,6 +18,7 @@
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/tools/fcompara.h"
+#include "loans/ventanas_prestamo.h"
 #include "forms/form.h"
 #include "forms/user.h"
 #include "forms_qt/screen.h"
@@ -126,6 +127,7 @@ int Corre(int argc, char** argv) {
     catalogs::Establece_Sincronizacion(&LVelm::Sync_Registra);
     Inicio_Sesion::Registra_Ventanas();
     Cobros::Registra_Ventanas();
+    Prestamo_Ventanas::Registra_Ventanas();
     Caja_Ventanas::Registra_Ventanas();
     Autorizaciones::Registra_Ventanas();
     Herramientas::Registra_Fcompara();

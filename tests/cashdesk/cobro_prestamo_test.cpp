@@ -277,6 +277,7 @@ TEST_F(CobroPrestamo, RefusalsAreShownWordForWordAndPostNothing) {
 // is refused before anything is written; a capital-only one needs no number.
 TEST_F(CobroPrestamo, ExhaustedFiscalNumbersRefuseACollectionThatNeedsOne) {
     Fiscal(5, 5);
+    usuario->answer(forms::vbYes);  // the load already asks for the next number to show
     Carga();
     Primera_Cuota();
     usuario->answer(forms::vbYes);  // the server cannot show the next number: the handler asks
@@ -285,6 +286,7 @@ TEST_F(CobroPrestamo, ExhaustedFiscalNumbersRefuseACollectionThatNeedsOne) {
     EXPECT_EQ(Filas("PR_ACTI"), 0);
 
     forms::Unload(*f);
+    usuario->answer(forms::vbYes);
     Carga();
     Distribuye("1225", false);
     f->Linte.Text("");

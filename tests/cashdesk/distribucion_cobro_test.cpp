@@ -10,17 +10,12 @@
 #include "core/data/sesion.h"
 #include "forms/form.h"
 #include "forms/user.h"
+#include "loans/fprtemp.h"
+#include "loans/ventanas_prestamo.h"
 #include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
 
 namespace {
-
-// The payment-distribution window as far as the preview needs it.
-struct DistribucionPago : forms::Form {
-    forms::ListBox Ldeta{this, "Ldeta"};
-    int32_t CODIPRES = 0;
-    DistribucionPago() : Form("Fprtemp") { Expose("CODIPRES", CODIPRES); }
-};
 
 class DistribucionCobro : public ::testing::Test {
 protected:
@@ -229,18 +224,24 @@ TEST_F(DistribucionCobro, WhatIsNotDueYetIsTakenAsPrepayment) {
 
 TEST_F(DistribucionCobro, ThePreviewShowsTheDistributionAndWritesNothing) {
     Carga();
-    forms::Register<DistribucionPago>("Fprtemp");
+    Prestamo_Ventanas::Registra_Ventanas();
     std::vector<std::string> mostradas;
     int64_t codigo = 0;
     usuario->whenShown("Fprtemp", [&](forms::Form& w) {
-        auto& lista = static_cast<DistribucionPago&>(w).Ldeta;
-        for (int32_t i = 0; i < lista.ListCount(); ++i) mostradas.push_back(lista.List(i));
+        auto& grilla = static_cast<Fprtemp&>(w).Mdeta;
+        for (int32_t f = 1; f < grilla.Rows(); ++f) {
+            std::string fila;
+            for (int32_t c : {0, 4, 5, 6, 7, 8}) fila += grilla.TextMatrix(f, c) + "|";
+            mostradas.push_back(fila);
+        }
         codigo = w.Member("CODIPRES").ToLong();
-        forms::Unload(w);
+        usuario->click(static_cast<Fprtemp&>(w).Bsalida);
     });
     f->Pre_Distribucion();
     EXPECT_EQ(codigo, prestamo);
-    EXPECT_EQ(mostradas.size(), 2u) << "one detail line per instalment paid";
+    // One row per instalment paid: capital, interest, insurance and charges, late charge, total.
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"1|1,000.00|200.00|42.00|25.00|1,267.00|",
+                                                   "2|1,000.00|180.00|0.00|10.00|1,190.00|"}));
     EXPECT_EQ(srv.Value("SELECT SUM(DCAPICUOT) FROM PR_PRTA").ToDouble(), 0) << "nothing is written";
     EXPECT_EQ(f->Lcapi.Text(), "2000.00");
 
@@ -297,3 +298,20 @@ TEST_F(DistribucionCobro, OnlyAdditionalInstalmentsCannotTakeMoreThanTheyOwe) {
 }
 
 }  // namespace
+
+TEST_F(DistribucionCobro, ThePrepaymentSplitTakesTheReceiptRoundingOfTheNewTotal) {
+    // Coins below 5 are not handed out: a total is rounded up to a multiple of 5.
+    srv.Exec("UPDATE AD_CONF SET TRABANTI = 1\n"
+             "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (100, 0, 1)\n"
+             "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (5, 0, 1)\n"
+             "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (1, 1, 0)");
+    Carga();
+    ASSERT_TRUE(f->Usa_Anticipo);
+    f->Concepto_Redondeo = 9;
+    Distribuye(1302, 1);
+    EXPECT_EQ(f->Linte.Text(), "225.00");
+    EXPECT_EQ(f->Lcargo.Text(), "33") << "the instalments' 30 and the rounding of 1,302.00";
+    EXPECT_DOUBLE_EQ(f->Cargo_Redondeo, 3);
+    EXPECT_EQ(f->txtAnticipo[0].Text(), "1,305.00") << "what the instalments take includes the rounding";
+    EXPECT_EQ(f->Ltotope.Caption(), "1,305.00");
+}

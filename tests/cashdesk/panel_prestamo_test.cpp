@@ -259,3 +259,75 @@ TEST_F(PanelPrestamo, AnAmountAppliedToTheChargesTakesTheirLateChargeFirst) {
 }
 
 }  // namespace
+
+// The loan search window as far as the teller reads it.
+struct BusquedaPrestamo : forms::Form {
+    std::string Selec, SelecIde, SelecTip, SelecNum, filtroMoneda2;
+    bool NOBUNOAP = false;
+    BusquedaPrestamo() : Form("Fprcons") {
+        Expose("Selec", Selec);
+        Expose("SelecIde", SelecIde);
+        Expose("SelecTip", SelecTip);
+        Expose("SelecNum", SelecNum);
+        Expose("filtroMoneda2", filtroMoneda2);
+        Expose("NOBUNOAP", NOBUNOAP);
+    }
+};
+
+TEST_F(PanelPrestamo, ALoanPickedInTheSearchWindowIsLoadedUnlessItMustBeCollectedElsewhere) {
+    forms::Register<BusquedaPrestamo>("Fprcons");
+    srv.Exec("INSERT INTO PR_TIPR (CODIEMPR, IDENSUPE, DESCTIPR) VALUES (1, 'P', 'Personal')\n"
+             "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA) VALUES (1, 1, '2', 'Caja 2', 'A')\n"
+             "INSERT INTO PR_GRUP (CODIEMPR, IDENGRUP, DESCGRUP, CODICAJA) VALUES (1, 'N', 'Cobro norte', 2)");
+    struct Caso {
+        const char* nombre;
+        const char* prepara;
+        bool elegido, cargado;
+        const char* mensaje;
+    } casos[] = {
+        {"picked", "", true, true, ""},
+        {"nothing picked", "", false, false, ""},
+        {"group of another box", "UPDATE PR_PRES SET CODIGRUP = 1\nUPDATE AD_CONF SET GRUPVINC = 1", true, false,
+         "El préstamo [P-000123] debe cobrarse en:\nCaja: Caja 2\nGrupo: Cobro norte\nsucursal: Principal"},
+        {"group checked only when the company links groups to boxes", "UPDATE PR_PRES SET CODIGRUP = 1", true, true,
+         ""},
+        {"prepaid balance and instalments due", "UPDATE PR_PRES SET ANTIRECI = 500, ANTICOBR = 100", true, false,
+         "El préstamo tiene monto de Anticipo Acumulado Y valores de Cuotas Pendientes. Para poder realizar el "
+         "cobro debe pasar por operaciones a Consumir el Anticipo."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        srv.Exec("UPDATE PR_PRES SET CODIGRUP = NULL, ANTIRECI = 0, ANTICOBR = 0\nUPDATE AD_CONF SET GRUPVINC = 0");
+        if (*c.prepara) srv.Exec(c.prepara);
+        Abre();
+        usuario->whenShown("Fprcons", [&](forms::Form& w) {
+            auto& b = static_cast<BusquedaPrestamo&>(w);
+            if (c.elegido) {
+                b.Selec = std::to_string(prestamo);
+                b.SelecIde = "P-000123";
+                b.SelecTip = "1";
+                b.SelecNum = "P-000123";
+            }
+            w.Hide();
+        });
+        const size_t antes = sesion.Mensajes().size();
+        usuario->click(f->Bprest);
+        EXPECT_EQ(f->Panel_Cobro_Visible, c.cargado);
+        if (c.cargado) {
+            EXPECT_EQ(f->Prestamo_Actual, prestamo);
+            EXPECT_EQ(f->numconB.Text(), "P-000123");
+        }
+        if (*c.mensaje) {
+            ASSERT_GT(sesion.Mensajes().size(), antes);
+            EXPECT_EQ(sesion.Mensajes().back(), c.mensaje);
+        }
+        EXPECT_FALSE(f->Busqueda_Prestamo) << "the search window is released";
+        forms::Unload(*f);
+    }
+}
+
+TEST_F(PanelPrestamo, ThePhotoButtonAsksForAClient) {
+    Abre();
+    usuario->click(f->CmdFoto[1]);
+    EXPECT_EQ(sesion.Mensajes().back(), "Debe especificar un cliente");
+}
