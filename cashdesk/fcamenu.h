@@ -770,6 +770,15 @@ public:
     void Usar_Acumulado(int16_t origen);
     void Actualiza_Desglose_Restante();
 
+    // ---- After a posting (fcamenu_documento.cpp): the receipt document of
+    // the movement in CA_CODMOV, the large-cash record linked to it (unless
+    // `sin_enlace`: the posting linked it itself) and its form printed.
+    void Genera_Documento_Movimiento(double efectivo, bool sin_enlace);
+    void Genera_Reporte_Lavado();
+    // The receipt's breakdown texts and totals as the document step left them.
+    std::string Recibo_Detalle_Recibido, Recibo_Detalle_Entregado;
+    double Recibo_Total_Recibido = 0, Recibo_Total_Entregado = 0;
+
     TConCaj& Caja();
 
 protected:

@@ -5,6 +5,7 @@
 // receipt reference and the payment breakdown against the operation total.
 // Every refusal is one message and false; nothing is written here but the
 // supervisor request the teller asks for.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "cashdesk/fcamenu_int.h"
 #include "cashdesk/tconcaj.h"
 #include "config/tconcon.h"
+#include "ledger/tconcue.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
@@ -439,8 +441,9 @@ bool Fcamenu::Valida_Saldo_Prestamo(TConCon& cfg) {
            Rutinas::Confirma_Mensaje("Está seguro cancelar el préstamo");
 }
 
-// The large-cash report of a collection. Its record and form are not part of
-// this program: a box that asks for it cannot post a collection in cash here.
+// The large-cash check of a collection: its cash (or, by the settings, its
+// whole amount) in local currency, with the loan's holder and debtors. The
+// record the check captures stays with the window for the posting.
 bool Fcamenu::Valida_Efectivo_Cliente() {
     const std::string clase = vb::UCase(vb::Trim(Tipo_Transito));
     if (!(clase.empty() || clase == "CO") || Proceso_Lote) return true;
@@ -449,8 +452,22 @@ bool Fcamenu::Valida_Efectivo_Cliente() {
     double limite = 0;
     std::string etiqueta;
     if (!caja_->Verifica_TransaccionEfecto(Fecha_Caja, reporta, tasa, limite, solo_efectivo, etiqueta, 0)) return false;
-    if (reporta != 1) return true;
-    Rutinas::Muestra_Mensaje("El reporte de transacciones en efectivo de la caja no está disponible en este programa; "
-                             "el cobro no puede registrarse");
-    return false;
+    if (reporta != -1) return true;
+    double monto = R(Dec(Ltotope.Caption()));
+    if (solo_efectivo == 1)
+        monto = std::max(0.0, R(monto - R(Dec(Ltotche.Caption())) - R(Dec(Ltottar.Caption())) -
+                                R(Dec(Ltotdep.Caption()))));
+    if (Moneda_Prestamo > 0) {
+        TConCue cue;
+        double tasa_moneda = 0, factor = 0;
+        // A missing rate is reported by the lookup itself.
+        if (!cue.Moneda_BuscaTasa(Moneda_Prestamo, Fecha_Efectiva, tasa_moneda, factor)) return false;
+        monto = R(monto * factor);
+    }
+    double total = 0;
+    int16_t marcada = 0;
+    return caja_->Valida_ClienteSobrePasaMonto(pre_->PRE_CLIE, Fecha_Efectiva, monto, Codigo_Lavado, CAJACODI,
+                                               solo_efectivo, limite, LVelm::Valor_Numerico(tasa), reporta,
+                                               LSospecha[1].Visible() ? 1 : 0, etiqueta, 0, 0, Prestamo_Actual, 0,
+                                               &Comprin[3], 0, 0, 0, 0, total, marcada);
 }

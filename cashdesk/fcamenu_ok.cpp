@@ -121,7 +121,12 @@ void Fcamenu::BSalida_Click() {
     if (Sesion::Cierre_Diario_Activo) Rutinas::Termina_Sistema(Name());  // the daily closing ends every session
 
     const bool en_uso = trabajaViaSmartPhone ? Desglose_EnUso : Fdesg.Visible();
+    // Back to the account of the transaction: its panel emptied, the
+    // contributions mode and the operation chosen again. Choosing the
+    // operation and looking the account up again belong to the account
+    // panel's own handlers, which do not exist yet: the teller types it again.
     const auto vuelve_a_cuenta = [&] {
+        Limpia_Panel_Cuenta();
         Bactiva_Click(0);
         int32_t inicio = 1, largo = 2;
         Rutinas::Busca_ItemCombo(vb::Variant(operacion), Coper, inicio, largo);
@@ -150,6 +155,7 @@ void Fcamenu::BSalida_Click() {
         case 7:
         case 8:
             if (en_uso) {
+                Limpia_Panel_Cuenta();
                 Presenta_Opcion();
                 return;
             }

@@ -10,6 +10,7 @@
 // filling method keeps the items added so far).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "vb/variant.h"
 
@@ -221,6 +222,29 @@ public:
     bool Verifica_TransaccionEfecto(const std::string& fecha, int16_t& reporta, vb::Variant& tasa, double& limite,
                                     int16_t& solo_efectivo, std::string& etiqueta, int16_t omite_tasa);
 
+    // ---- Receipt document of a movement (tconcaj_documento.cpp): rows of the
+    // report database's TCAMOVI and TCADESG under the work number.
+    // Breakdown texts of a movement: 35 characters per line (value in 15,
+    // pieces in 20), received "R" and the rest apart, with their totals.
+    // `historico` "" reads the day's lines, "h" the history's.
+    bool CajaMovi_Genera_Deta_Tran(int32_t empresa, int32_t movimiento, std::string& recibido,
+                                   std::string& entregado, const std::string& historico, double& total_recibido,
+                                   double& total_entregado);
+    // The receipt row of a movement. The delivered side of an exchange is
+    // documented as its received side (`movimiento` comes back changed);
+    // `vista` "" is the day's view and comes back "Qcacmov"; `operacion` comes
+    // back as the kind's first two letters. True also when the movement does
+    // not exist (no row then). The cash, card and cheque amounts are not used.
+    bool CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_t caja, int32_t& movimiento,
+                                   std::string& vista, std::string& operacion, const std::string& cajero,
+                                   const std::string& recibido, const std::string& entregado, int32_t cheques_cant,
+                                   double efectivo, double tarjetas, double cheques, double total_recibido,
+                                   double total_entregado, int16_t reimpresion, const std::string& entregado_destino,
+                                   int32_t depositos_cant);
+    // TCADESG rows of one movement's cash lines (one "O" row when it has
+    // none); false, nothing written, when the movement does not exist.
+    bool CajaMovi_Desgloce_imprime(int32_t empresa, int32_t maquina, int32_t movimiento, bool historico);
+
     // ---- Denominations and cheque origins (tconcaj_denominaciones.cpp)
     // Origins: Procedencia_Registra hands the code back; lookups answer false
     // (outputs cleared) when nothing is found.
@@ -264,6 +288,15 @@ public:
     // the current row of a receipt work table; the caller saves the row.
     void Registra_Relacionado(int32_t codigo, const std::string& modulo, ado::Recordset& rs);
     std::string Relacion_Clientes_Lavado(int32_t cliente);
+    // Adds the client and every client sharing a savings account, a
+    // certificate (system type 1) or a loan with it to `codigos` (1-based,
+    // 0 a free slot, grown to 501 slots), each code once; it all ends when
+    // the first free slot is slot 500.
+    void Evaluar_Mas(std::vector<int32_t>& codigos, int32_t cliente);
+    // The TCALAVA row of a record's report form for a work number (the work
+    // number's earlier rows removed first); true also when the record does not
+    // exist (no row then).
+    bool Lavado_Genera_Docu(int32_t registro, int32_t maquina);
     // The company's next report sequence number; false leaves `secuencia` as it was.
     bool CajaUAF_Secuencia(int32_t empresa, int32_t& secuencia);
 

@@ -210,23 +210,25 @@ bool TConCaj::Valida_ClienteSobrePasaMonto(int32_t cliente, const std::string& f
         // Module movements, each module with its marker even when it has none.
         struct Modulo {
             int16_t activo;
-            const char *marca, *vista, *codigo, *monto, *fecha;
+            const char *marca, *vista, *codigo, *monto, *fecha, *relacionado;
         } const modulos_[] = {
-            {cfg.CAJ_LAAHOR, "!AH", "Qahlava", "CODIMOVI", "MONTMOVI", "FECHMOVI"},
-            {cfg.CAJ_LAAPOR, "!AP", "Qcelava", "CODIMOVI", "MONTMOVI", "FECHMOVI"},
-            {cfg.CAJ_LAPRES, "!PR", "Qprlava", "CODIACTI", "MONTTRAN", "FECHTRAN"},
-            {cfg.CAJ_LAINVE, "!FO", "Qfolava", "CODIACTI", "MONTTRAN", "FECHTRAN"},
+            {cfg.CAJ_LAAHOR, "!AH", "Qahlava", "CODIMOVI", "MONTMOVI", "FECHMOVI", "CODCLIER"},
+            {cfg.CAJ_LAAPOR, "!AP", "Qcelava", "CODIMOVI", "MONTMOVI", "FECHMOVI", "CODCLIER"},
+            {cfg.CAJ_LAPRES, "!PR", "Qprlava", "CODIACTI", "MONTTRAN", "FECHTRAN", "CODICLIER"},
+            {cfg.CAJ_LAINVE, "!FO", "Qfolava", "CODIACTI", "MONTTRAN", "FECHTRAN", "CODICLIER"},
         };
         for (const Modulo& m : modulos_) {
             if (m.activo != 1) continue;
             modulos += m.marca;
             const std::string fecha_col = cfg.CAJ_LAVTRAHO == 1
-                                              ? std::string("(") + m.fecha + " + CONVERT(TIME, FECHREGI))"
+                                              ? std::string("CONVERT(DATETIME, CONVERT(VARCHAR(10), ") + m.fecha +
+                                                    ", 101) + ' ' + CONVERT(VARCHAR(8), FECHREGI, 108))"
                                               : std::string(m.fecha);
-            const std::string sql = std::string("SELECT ") + m.codigo + ", ISNULL(" + m.monto +
+            // A movement shows once for each related person: counted once.
+            const std::string sql = std::string("SELECT DISTINCT ") + m.codigo + ", ISNULL(" + m.monto +
                                     ", 0) / (CASE WHEN ISNULL(TASATRAN, 0) = 0 THEN " + tasa_sql +
                                     " ELSE TASATRAN END) AS MONTTRAN, ISNULL(" + m.monto + ", 0) AS TOTAL FROM " +
-                                    m.vista + " WHERE (CODICLIE" + en + " OR CODICLIER" + en + ")" + periodo(fecha_col);
+                                    m.vista + " WHERE (CODICLIE" + en + " OR " + m.relacionado + en + ")" + periodo(fecha_col);
             for (const Fila& f : Lee_Filas(sql)) {
                 convertido = Rutinas::Redondea(convertido + f.convertido);
                 total = Rutinas::Redondea(total + f.total);
@@ -322,4 +324,50 @@ bool TConCaj::Valida_ClienteSobrePasaMonto(int32_t cliente, const std::string& f
         resultado = true;
     });
     return resultado;
+}
+
+void TConCaj::Evaluar_Mas(std::vector<int32_t>& codigos, int32_t cliente) {
+    // Slot 0 is not used; slots 1 to 499 hold codes, reaching slot 500 ends it all.
+    if (codigos.size() < 501) codigos.resize(501, 0);
+    bool lleno = false;
+    auto agrega = [&](int32_t x) {
+        if (x == 0 || lleno) return;
+        for (size_t i = 1; i < codigos.size(); ++i) {
+            if (codigos[i] == x) return;
+            if (codigos[i] == 0) {
+                if (i == 500) {
+                    lleno = true;
+                    return;
+                }
+                codigos[i] = x;
+                return;
+            }
+        }
+    };
+    Rutinas::Protege("Evaluar_Mas", [&] {
+        agrega(cliente);
+        struct Producto {
+            const char *producto, *relacion, *clave;
+            bool activo;
+        } const productos[] = {
+            {"AH_CUEN", "AH_RELA", "CODIAHOR", true},
+            {"CE_CERT", "CE_RELA", "CODICERT", Sesion::Tipo_Sistema == 1},
+            {"PR_PRES", "PR_DEUD", "CODIPRES", true},
+            // Investments are not kept by this program.
+        };
+        const std::string c = N(cliente);
+        for (const Producto& p : productos) {
+            if (!p.activo || lleno) continue;
+            const std::string pr = p.producto, re = p.relacion, k = p.clave;
+            ado::Recordset rs = catalogs::Abre(
+                "SELECT DISTINCT P.CODICLIE, R.CODICLIE AS CLIERELA FROM " + pr + " P LEFT JOIN " + re + " R ON R." +
+                k + " = P." + k + " WHERE P." + k + " IN (SELECT " + k + " FROM " + pr + " WHERE CODICLIE = " + c +
+                " UNION SELECT " + k + " FROM " + re + " WHERE CODICLIE = " + c + ") ORDER BY 1, 2");
+            for (; !rs.Eof() && !lleno; rs.MoveNext()) {
+                agrega(static_cast<int32_t>(LVelm::Valor_Numerico(rs("CODICLIE").Value())));
+                agrega(static_cast<int32_t>(LVelm::Valor_Numerico(rs("CLIERELA").Value())));
+            }
+            catalogs::Cierra(rs);
+        }
+    });
 }

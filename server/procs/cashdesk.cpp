@@ -7,7 +7,8 @@
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques under the
 //             code the staging reserved, CA_CDET cards and transfers
 //   CA_TRAN   the accounting transaction (one is made unless CA_CODTRA names
-//             one), with the journal lines staged in TCAASIE under the batch
+//             one), with the journal lines staged in TCAASIE under the batch,
+//             its customer and product taken from the element
 //
 // Outputs: CA_CODMOV the new movement; SER_MOVI is handed back as it came.
 #include <cmath>
@@ -65,6 +66,35 @@ vb::Variant Fecha(const vb::Variant& v) {
     return vb::Variant(f);
 }
 
+// The customer of a new cash transaction, which the large-cash check counts
+// by: a product movement's holder (the element is the loan, account or
+// certificate, whose code the transaction keeps too), a service's customer
+// (the element itself); with the customer's documents.
+void Cliente_Transaccion(engine::Session& db, int32_t tran, const std::string& tipo, int32_t elemento) {
+    if (elemento <= 0) return;
+    const std::string area = tipo.size() >= 4 ? tipo.substr(2, 2) : "";
+    const std::string dos = tipo.substr(0, 2);
+    struct Producto {
+        const char *area, *tabla, *clave;
+    } const productos[] = {{"PR", "PR_PRES", "CODIPRES"}, {"AH", "AH_CUEN", "CODIAHOR"}, {"AP", "CE_CERT", "CODICERT"}};
+    const auto e = P(vb::Variant(elemento));
+    const auto t = P(vb::Variant(tran));
+    int32_t cliente = 0;
+    for (const Producto& p : productos) {
+        if (area != p.area) continue;
+        const auto f = Filas(db, std::string("SELECT CODICLIE FROM ") + p.tabla + " WHERE " + p.clave + " = ?", {e});
+        if (!f.empty()) cliente = Ent(f[0][0]);
+        db.Execute(std::string("UPDATE CA_TRAN SET ") + p.clave + " = ? WHERE CODITRAN = ?", {e, t});
+    }
+    if (dos == "SE" || dos == "SC") cliente = elemento;
+    if (cliente <= 0) return;
+    const auto c = Filas(db, "SELECT CEDUCLIE, RNCCLIE, PASACLIE FROM GE_CLIE WHERE CODICLIE = ?",
+                         {P(vb::Variant(cliente))});
+    if (c.empty()) return;
+    db.Execute("UPDATE CA_TRAN SET CODICLIE = ?, CEDUCLIE = ?, RNCCLIE = ?, PASACLIE = ? WHERE CODITRAN = ?",
+               {P(vb::Variant(cliente)), P(vb::Variant(vb::Left(Txt(c[0][0]), 13))),
+                P(vb::Variant(vb::Left(Txt(c[0][1]), 15))), P(vb::Variant(vb::Left(Txt(c[0][2]), 30))), t});
+}
 
 void Caja_MoviRegistra(ProcContext& ctx) {
     engine::Session& db = ctx.Db();
@@ -98,6 +128,7 @@ void Caja_MoviRegistra(ProcContext& ctx) {
                         P(vb::Variant(Ent(V(pCA_NUMDOC)))), P(fecha), P(vb::Variant(vb::Left(tipo, 2))),
                         P(Codigo(V(pCA_CODSUC))), P(Codigo(V(pCODIUSUA)))});
             tran = Ent(db.LastIdentity());
+            Cliente_Transaccion(db, tran, tipo, Ent(V(pCA_CODELE)));
             for (const auto& l : Filas(db,
                                        "SELECT CODICUEN, MONTASIE FROM TCAASIE WHERE NUMEMAQU = ? AND TIPODETA = 'AC' "
                                        "ORDER BY CODIASIE",

@@ -60,7 +60,9 @@
 //   AsignaNota 1 the activity gets a note number CODINOTA, the company's
 //   highest of its kind plus one; CAJACUFO is kept on the cash movement
 //   CA_CMOV   the cash movement "COPR" of the box, state "A", CODIELEM the
-//             loan, CODIORIG the activity, NUMEDOCU the receipt number
+//             loan, CODIORIG the activity, NUMEDOCU the receipt number; the
+//             large-cash record CODILAVA, when given, is linked to it
+//             (CA_LAVA CODITRAN, ESTALAVA "I")
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques (under
 //             the code the staging reserved), CA_CDET cards and transfers
 // Outputs: CODIACTI, CODIOTMO (as received), and for the teller LASTCUOT (the
@@ -462,6 +464,10 @@ int32_t Movimiento_Caja(engine::Session& db, const Argumentos& a, int32_t unic, 
     const int32_t mov = Identidad(db);
     const auto m = P(vb::Variant(mov));
     const auto u = P(vb::Variant(unic));
+    // The large-cash record captured for this payment belongs to its movement now.
+    if (Ent(a.V("CODILAVA")) > 0)
+        db.Execute("UPDATE CA_LAVA SET CODITRAN = ?, ESTALAVA = 'I' WHERE CODILAVA = ?",
+                   {m, P(vb::Variant(Ent(a.V("CODILAVA"))))});
     db.Execute("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC, MONTCHEQ, MONTTARJ, MONTOTRA) VALUES (?, ?, ?, ?, ?)",
                {m, P(vb::Variant(efectivo)), P(vb::Variant(cheques)), P(vb::Variant(tarjetas)),
                 P(vb::Variant(depositos))});

@@ -220,3 +220,21 @@ CREATE TABLE AH_OBLI (
     CONTRCL5 SMALLINT NULL,
     CONTRCL6 SMALLINT NULL
 );
+
+-- Savings movements as the large-cash check counts them: active movements
+-- with the account's holder and, one row each, its related persons. The
+-- movement carries no registration time of its own: FECHREGI is its date.
+CREATE VIEW Qahlava AS
+SELECT M.CODIMOVI, M.CODIEMPR, M.CODIAHOR, M.TIPOMOVI, M.FECHMOVI, M.FECHMOVI AS FECHREGI, M.MONTMOVI,
+       CAST(NULL AS FLOAT) AS TASATRAN, A.CODICLIE, R.CODICLIE AS CODCLIER
+FROM AH_MOVI M
+INNER JOIN AH_CUEN A ON A.CODIAHOR = M.CODIAHOR
+LEFT JOIN AH_RELA R ON R.CODIAHOR = M.CODIAHOR
+WHERE M.ESTAMOVI = 'A';
+
+-- Savings movements with their account's identifier and holder. TIPOORIG
+-- (what originated the movement) is not kept by this program's movements.
+CREATE VIEW QAHMOVI AS
+SELECT M.*, A.IDENAHOR, A.CODICLIE, CAST(NULL AS VARCHAR(4)) AS TIPOORIG
+FROM AH_MOVI M
+LEFT JOIN AH_CUEN A ON A.CODIAHOR = M.CODIAHOR;

@@ -379,4 +379,60 @@ TEST_F(CobroPrestamo, ExtraCapitalAlonePostsACapitalCreditNote) {
     EXPECT_EQ(Num(srv.Value("SELECT SUM(CAPICUOT - DCAPICUOT) FROM PR_PRTA WHERE TIPOCUOT = 'P'")), 2500);
 }
 
+// The capture window of the large-cash report, as the check opens it by name.
+class CapturaLavado : public forms::Form {
+public:
+    vb::Variant valores[15];
+    CapturaLavado() : Form("Fgelava") {
+        const char* nombres[] = {"LETRERO", "FIL_MOVI", "IMPRDEFE", "CLIEORIG", "CODICAJA", "Monto", "fecha",
+                                 "CODILAVA", "EsSospechosa", "Sobrepasamonto", "CODEMP", "CODSUC", "Operac",
+                                 "FIL_TRAN", "Cancelar"};
+        for (int i = 0; i < 15; ++i) Expose(nombres[i], valores[i]);
+    }
+};
+
+// A cash collection that reaches the large-cash threshold is reported before
+// it posts; a cancelled capture posts nothing, a saved one goes with the
+// posting and is linked to its cash movement.
+TEST_F(CobroPrestamo, ACollectionOverTheCashThresholdIsReportedBeforeItPosts) {
+    srv.Exec("DELETE FROM CA_CONF");
+    srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC, MONTEQUI, NOMOCHEQ) VALUES (1, 1, 1000, 1)");
+    srv.Exec("UPDATE SE_USUA SET TIPOUSUA = 3 WHERE IDENUSUA = 'ANA'");  // a cash officer reports on her own
+    forms::Register<CapturaLavado>("Fgelava");
+    int capturas = 0;
+    bool guarda = false;
+    auto captura = [&](forms::Form& w) {
+        ++capturas;
+        EXPECT_DOUBLE_EQ(w.Member("Monto").ToDouble(), 1225) << "the cash of the collection";
+        EXPECT_EQ(w.Member("CLIEORIG").ToLong(), 1);
+        EXPECT_TRUE(w.Member("Sobrepasamonto").ToBool());
+        if (guarda) {
+            srv.Exec("INSERT INTO CA_LAVA (CODICLIE, PASAMONT, ESTALAVA) VALUES (1, 1, 'P')");
+            w.Member("CODILAVA", srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA"));
+        }
+        w.Member("Cancelar", vb::Variant(guarda ? 0 : 1));
+        w.Member("EsSospechosa", vb::Variant(0));
+        forms::Unload(w);
+    };
+    usuario->whenShown("Fgelava", captura);
+    Carga();
+    Primera_Cuota();
+    usuario->answer(forms::vbYes);
+    usuario->click(f->Bok);
+    EXPECT_EQ(capturas, 1);
+    EXPECT_EQ(Filas("PR_ACTI"), 0) << "a cancelled capture posts nothing";
+
+    guarda = true;
+    usuario->whenShown("Fgelava", captura);
+    usuario->answer(forms::vbYes);
+    usuario->click(f->Bok);
+    EXPECT_EQ(capturas, 2);
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    const auto l = srv.Rows("SELECT L.ESTALAVA, M.CODILAVA FROM CA_LAVA L INNER JOIN CA_CMOV M ON M.CODICMOV = "
+                            "L.CODITRAN");
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0][0].ToString(), "I");
+    EXPECT_EQ(l[0][1].ToLong(), srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA").ToLong());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
@@ -63,6 +64,164 @@ TEST_F(Lavado, EachReportDrawsTheCompanysNextSequenceNumber) {
     int32_t otra = 5;
     ASSERT_TRUE(caja.CajaUAF_Secuencia(2, otra));
     EXPECT_EQ(otra, 5) << "a company without settings keeps the caller's value";
+}
+
+// The period sum the check compares with the threshold: the operation, the
+// day's active cash movements of the client's transactions, and the savings
+// movements of the account (once each, however many related persons it has).
+TEST_F(Lavado, ThePeriodSumCountsTheClientsCashAndModuleMovementsOnce) {
+    srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC, MONTEQUI, LAVAAHOR, LAVTRAHO, LAVTRCAN) "
+             "VALUES (1, 1, 1000, 1, 0, 48)");
+    srv.Exec("INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, ESTACAJA) VALUES (1, 1, 'C1', 'A')");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, IDENAHOR) VALUES (1, 5, 'A-1')");
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 1, 6)");
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 1, 7)");
+    srv.Exec("INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, FECHMOVI, TIPOMOVI, MONTMOVI, ESTAMOVI) "
+             "VALUES (1, 1, '2025-03-15 00:00:00', 'NC', 300, 'A')");
+    srv.Exec("INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, FECHMOVI, TIPOMOVI, MONTMOVI, ESTAMOVI) "
+             "VALUES (1, 1, '2025-03-15 09:30:00', 'NC', 999, 'N')");
+    struct Movimiento {
+        const char* fecha;
+        const char* estado;
+        double monto;
+    } const movimientos[] = {
+        {"2025-03-15 00:00:00", "A", 600}, {"2025-03-14 23:00:00", "A", 600}, {"2025-03-15 11:00:00", "N", 5000}};
+    for (const auto& m : movimientos) {
+        srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODICLIE, CODIAHOR) VALUES (1, 5, 1)");
+        srv.Exec(std::string("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODITRAN, "
+                             "MONTMOVI) VALUES (1, 1, 'DEAH', '") + m.fecha + "', '" + m.estado +
+                 "', (SELECT MAX(CODITRAN) FROM CA_TRAN), " + std::to_string(m.monto) + ")");
+        srv.Exec("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC) VALUES ((SELECT MAX(CODICMOV) FROM CA_CMOV), " +
+                 std::to_string(m.monto) + ")");
+    }
+    struct Caso {
+        const char* que;
+        double limite;
+        int16_t por_horas;
+        double total;
+        bool reporta;
+    } const casos[] = {
+        {"the day reaches the threshold exactly", 1000, 0, 1000, true},
+        {"a cent short", 1000.01, 0, 1000, false},
+        {"48 hours take yesterday's too", 1600, 1, 1600, true},
+    };
+    for (const auto& c : casos) {
+        srv.Exec("UPDATE CA_CONF SET LAVTRAHO = " + std::to_string(c.por_horas));
+        int32_t codigo = 0;
+        double total = -1;
+        int16_t marcada = 7;
+        EXPECT_EQ(caja.Valida_ClienteSobrePasaMonto(5, "15/03/2025", 100, codigo, 1, 0, c.limite, 1, -1, 0, "", 1, 0,
+                                                    0, 0, nullptr, 0, 0, 0, 1, total, marcada),
+                  c.reporta)
+            << c.que;
+        EXPECT_DOUBLE_EQ(total, c.total) << c.que;
+        EXPECT_EQ(marcada, 0) << c.que;
+    }
+}
+
+TEST_F(Lavado, TheClientsSharingAProductAreCollectedOnceEach) {
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE) VALUES (1, 5)");  // 5 holds, 6 and 7 related
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 1, 6)");
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 1, 7)");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE) VALUES (1, 8)");  // 5 related to 8's account
+    srv.Exec("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE) VALUES (1, 2, 5)");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE) VALUES (1, 9)");  // not 5's
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODICLIE) VALUES (1, 5)");  // a loan without debtors
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE) VALUES (1, 11)");
+    srv.Exec("INSERT INTO CE_RELA (CODIEMPR, CODICERT, CODICLIE) VALUES (1, 1, 5)");
+    std::vector<int32_t> codigos{0, 6};
+    Sesion::Tipo_Sistema = 0;
+    caja.Evaluar_Mas(codigos, 5);
+    ASSERT_EQ(codigos.size(), 501u);
+    EXPECT_EQ(std::vector<int32_t>(codigos.begin(), codigos.begin() + 6), (std::vector<int32_t>{0, 6, 5, 7, 8, 0}))
+        << "certificates count only in system type 1";
+    Sesion::Tipo_Sistema = 1;
+    caja.Evaluar_Mas(codigos, 5);
+    EXPECT_EQ(codigos[5], 11);
+    Sesion::Tipo_Sistema = 0;
+
+    // Slot 500 is never filled: the routine stops there.
+    std::vector<int32_t> lleno(501, 0);
+    for (int i = 1; i < 500; ++i) lleno[i] = 1000 + i;
+    caja.Evaluar_Mas(lleno, 5);
+    EXPECT_EQ(lleno[500], 0);
+}
+
+// ---- The report form
+
+class Formulario : public Lavado {
+protected:
+    std::string rep;
+    int32_t lavado = 0;
+    void SetUp() override {
+        Lavado::SetUp();
+        rep = srv.Names().report;
+        srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC, MONTEQUI) VALUES (1, 1, 1000)");
+        srv.Exec("INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, ESTACAJA) VALUES (1, 1, 'C1', 'A')");
+        srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, TIPOCLIE, CLIEPEPS) "
+                 "VALUES ('C1', 'LA ROSA', 'PEREZ', 'DIAZ', 'F', 1)");
+        srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('C2', 'JUAN CARLOS', 'LIMA')");
+        srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, IDENAHOR) VALUES (1, 1, 'A-77')");
+    }
+    // A savings deposit of client 1 on 15/03/2025; its code.
+    int32_t Deposito(double monto, const char* estado) {
+        srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODICLIE, CODIAHOR) VALUES (1, 1, 1)");
+        srv.Exec(std::string("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODITRAN, "
+                             "CODIELEM, MONTMOVI) VALUES (1, 1, 'DEAH', '2025-03-15 10:00:00', '") + estado +
+                 "', (SELECT MAX(CODITRAN) FROM CA_TRAN), 1, " + std::to_string(monto) + ")");
+        srv.Exec("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC) VALUES ((SELECT MAX(CODICMOV) FROM CA_CMOV), " +
+                 std::to_string(monto) + ")");
+        return static_cast<int32_t>(srv.Value("SELECT MAX(CODICMOV) FROM CA_CMOV").ToLong());
+    }
+    void Registro(int32_t propio, const std::string& lista) {
+        srv.Exec("INSERT INTO CA_LAVA (CODICLIE, CODICAJA, FECHPROC, FECHLAVA, CODITRAN, FILTMOVI, SOSPECHA, "
+                 "PASAMONT, MONTTOTA, SECULAVA) VALUES (1, 1, '2025-03-15', '2025-03-15 16:45:00', " +
+                 std::to_string(propio) + ", '" + lista + "', 0, 1, 1500, 42)");
+        lavado = static_cast<int32_t>(srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA").ToLong());
+    }
+    std::string Col(const std::string& c) {
+        return srv.Value("SELECT ISNULL(CONVERT(VARCHAR(250), " + c + "), '') FROM TCALAVA WHERE NUMEMAQU = 9", rep)
+            .ToString();
+    }
+};
+
+TEST_F(Formulario, TheFormListsTheRecordsOperationsWithTheClientAndItsCounters) {
+    Sesion::Tipo_Sistema = 1;
+    const int32_t anterior = Deposito(400, "A");
+    const int32_t nula = Deposito(5000, "N");
+    const int32_t propio = Deposito(1100, "A");
+    const int32_t posterior = Deposito(700, "A");
+    Registro(propio, "," + std::to_string(anterior) + "," + std::to_string(nula) + "," + std::to_string(posterior));
+    srv.Exec("INSERT INTO TCALAVA (NUMEMAQU) VALUES (9)", rep);
+    ASSERT_TRUE(caja.Lavado_Genera_Docu(lavado, 9));
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM TCALAVA WHERE NUMEMAQU = 9", rep).ToLong(), 1);
+    EXPECT_EQ(Col("NOMBCLI1"), "LA ROSA") << "a first word of two letters keeps the whole name";
+    EXPECT_EQ(Col("NOMBCLI2"), "");
+    EXPECT_EQ(Col("BNOMBCLI1"), "LA ROSA") << "no beneficiary: the client again";
+    EXPECT_EQ(Col("CLIEPEPS"), "1");
+    EXPECT_EQ(Col("REPRECED"), "___-_______-_");
+    EXPECT_EQ(Col("TIPOSECT"), "No financiero");
+    EXPECT_EQ(Col("FECHREAL"), "15/03/2025");
+    EXPECT_EQ(Col("HORALAVA"), "04:45 PM");
+    EXPECT_EQ(Col("SECULAVA"), "42");
+    EXPECT_EQ(Col("DEPOSITO"), "3") << "the annulled deposit counts, the later one is not listed";
+    EXPECT_EQ(Col("AHORROS"), "A-77") << "each account once";
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT TOTATRAN FROM TCALAVA WHERE NUMEMAQU = 9", rep).ToDouble(), 1500)
+        << "the annulled operation is not added";
+    const std::string primera = Col("DATOTRA0");
+    EXPECT_EQ(primera.substr(0, 20), "LA ROSA PEREZ DIAZ  ");
+    EXPECT_EQ(primera.substr(51, 2), "AH");
+    EXPECT_EQ(primera.substr(54, 14), "A-77          ");
+    EXPECT_EQ(primera.substr(68), "         400.00");
+    EXPECT_EQ(Col("DATOTRA1").substr(68), "       * NULO *");
+    EXPECT_EQ(Col("DATOTRA2").substr(68), "       1,100.00");
+    EXPECT_EQ(Col("DATOTRA3"), "");
+    EXPECT_EQ(Col("TIPOOPER"), "1");
+    Sesion::Tipo_Sistema = 0;
+
+    // No such record: the work number's rows go, nothing is written.
+    ASSERT_TRUE(caja.Lavado_Genera_Docu(999, 9));
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM TCALAVA WHERE NUMEMAQU = 9", rep).ToLong(), 0);
 }
 
 }  // namespace

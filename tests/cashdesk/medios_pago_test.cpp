@@ -506,4 +506,15 @@ TEST_F(Pagos, ExitInLoansEmptiesTheCollectionFirstAndAsksBeforeLeaving) {
     EXPECT_EQ(sesion.Mensajes().size(), antes) << "a disabled exit does nothing";
 }
 
+TEST_F(Pagos, ExitFromAnAccountModeEmptiesTheAccountPanelBeforeSteppingBack) {
+    v->Modo_Ventana = 3;
+    v->Fdesg.Visible(true);
+    v->Balance_Total = 5000;
+    v->BSalida.Enabled(true);
+    v->BSalida_Click();
+    EXPECT_EQ(v->Balance_Total, 0) << "the account's balance forgotten";
+    EXPECT_FALSE(v->Fdesg.Visible());
+    EXPECT_TRUE(v->IsLoaded());
+}
+
 }  // namespace

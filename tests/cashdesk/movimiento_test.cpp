@@ -195,6 +195,40 @@ TEST_F(Movimiento, AFailedPostingLeavesNothingAndKeepsTheHeader) {
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM TCADETR WHERE CODIUNIC = 777").ToLong(), 2);
 }
 
+// The large-cash check finds a posting's customer through its transaction.
+TEST_F(Movimiento, TheNewTransactionTakesItsCustomerFromTheElement) {
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, CEDUCLIE, RNCCLIE) VALUES ('C1', 'ANA', '001-1234567-8', '1')");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, PASACLIE) VALUES ('C2', 'LUIS', 'P-99')");
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODICLIE, NUMECONT) VALUES (1, 2, 'P-1')");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, IDENAHOR) VALUES (1, 1, 'A-1')");
+    struct Caso {
+        const char* tipo;
+        int32_t elemento;
+        int64_t cliente;
+        const char* producto;  // the transaction's product column, or nullptr
+        const char* documento;
+    } const casos[] = {
+        {"RIPR", 1, 2, "CODIPRES", "P-99"},
+        {"DEAH", 1, 1, "CODIAHOR", "001-1234567-8"},
+        {"SE_C", 1, 1, nullptr, "001-1234567-8"},
+        {"FOFO", 1, 0, nullptr, ""},
+    };
+    for (const auto& c : casos) {
+        caja.CA_TIPMOV = vb::Variant(std::string(c.tipo));
+        ASSERT_TRUE(caja.CajaMovi_SPRegistra(1, 778, 3, 1250, 0, 0, 0, vb::Variant(c.elemento), 0,
+                                             vb::Variant(vb::Null), f->Recibido, f->Entregado, f->Cheques,
+                                             f->Tarjetas, vb::Variant(vb::Null), 0, "", 0, nullptr, 0))
+            << c.tipo;
+        const std::string t = "(SELECT CODITRAN FROM CA_CMOV WHERE CODICMOV = " + std::to_string(caja.CA_CODMOV) + ")";
+        auto r = srv.Rows("SELECT ISNULL(CODICLIE, 0), ISNULL(CEDUCLIE, '') + ISNULL(PASACLIE, ''), "
+                          "ISNULL(CODIPRES, 0) + ISNULL(CODIAHOR, 0) FROM CA_TRAN WHERE CODITRAN = " + t);
+        ASSERT_EQ(r.size(), 1u) << c.tipo;
+        EXPECT_EQ(r[0][0].ToLong(), c.cliente) << c.tipo;
+        EXPECT_EQ(r[0][1].ToString(), c.documento) << c.tipo;
+        EXPECT_EQ(r[0][2].ToLong(), c.producto ? 1 : 0) << c.tipo;
+    }
+}
+
 TEST_F(Movimiento, DenominationsAreFoundByValueInTheirCurrencyOnly) {
     srv.Exec("INSERT INTO MO_TIPO (PRESMONE) VALUES ('US$')");
     srv.Exec("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, CODITIMO) VALUES (20, 0, 1)");

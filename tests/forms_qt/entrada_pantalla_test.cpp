@@ -23,23 +23,7 @@
 
 namespace {
 
-// Stands in for the import window that a good login hands the run to.
-class FadmpriDePrueba : public forms::Form {
-public:
-    forms::TextBox idecob{this, "idecob"};
-    forms::CommandButton Bregistra{this, "Bregistra"};
-    int16_t codigoCobrador = 0;
-    int32_t codigoGrupo = 0, numeroMaquina = 0;
-    vb::Variant BaseDeDatosDefault;
-    std::string ServidorDefault;
-    FadmpriDePrueba() : Form("Fadmpri") {
-        Expose("codigoCobrador", codigoCobrador);
-        Expose("codigoGrupo", codigoGrupo);
-        Expose("numeroMaquina", numeroMaquina);
-        Expose("BaseDeDatosDefault", BaseDeDatosDefault);
-        Expose("ServidorDefault", ServidorDefault);
-    }
-};
+using arranque::FadmpriDePrueba;
 
 class EntradaEnPantalla : public ::testing::Test {
 protected:

@@ -111,7 +111,6 @@ TEST(VisualizaInstrumento, AvisoYVersionAnterior) {
     g_avisos = 0;
     int32_t clave = 3;
     std::string vista = "QGECLIE", campo = "CODICLIE", cliente = "CODICLIE";
-    e.srv.Exec("CREATE VIEW QGECLIE AS SELECT * FROM GE_CLIE");
     EXPECT_FALSE(Visibilidad::VisualizaInst_De_Otro_Empl(clave, vista, campo, cliente));
     EXPECT_EQ(g_avisos, 1);
     clave = 11;

@@ -46,6 +46,20 @@ std::string Literal(const std::string& s) {
 
 }  // namespace
 
+Vista_Importacion g_vista;
+
+FadmpriDePrueba::FadmpriDePrueba() : Form("Fadmpri") {
+    Expose("codigoCobrador", codigoCobrador);
+    Expose("codigoGrupo", codigoGrupo);
+    Expose("numeroMaquina", numeroMaquina);
+    Expose("BaseDeDatosDefault", BaseDeDatosDefault);
+    Expose("ServidorDefault", ServidorDefault);
+    Bregistra.Click = [this] {
+        g_vista = {codigoCobrador, codigoGrupo, numeroMaquina, Sesion::Codigo_Empresa, idecob.Text(),
+                   BaseDeDatosDefault.ToString(), ServidorDefault, g_vista.registros + 1};
+    };
+}
+
 Corrida::Corrida() {
     Sesion::Reinicia();
     TDatCon::Reinicia();

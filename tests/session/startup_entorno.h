@@ -7,9 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "forms/controls.h"
+#include "forms/form.h"
 #include "support/fixture.h"
+#include "vb/variant.h"
 
 namespace arranque {
+
+// What the stand-in import window was handed by the login window.
+struct Vista_Importacion {
+    int16_t cobrador = 0;
+    int32_t grupo = 0, maquina = 0, empresa_sesion = 0;
+    std::string idecob, base, servidor;
+    int registros = 0;
+};
+extern Vista_Importacion g_vista;
+
+// Stands in for the import window: its register button keeps in g_vista what it holds.
+class FadmpriDePrueba : public forms::Form {
+public:
+    forms::TextBox idecob{this, "idecob"};
+    forms::CommandButton Bregistra{this, "Bregistra"};
+    int16_t codigoCobrador = 0;
+    int32_t codigoGrupo = 0, numeroMaquina = 0;
+    vb::Variant BaseDeDatosDefault;
+    std::string ServidorDefault;
+    FadmpriDePrueba();
+};
 
 class Corrida {
 public:

@@ -23,35 +23,8 @@
 
 namespace {
 
-// Stands in for the import window: keeps what the login window hands it.
-struct Vista_Importacion {
-    int16_t cobrador = 0;
-    int32_t grupo = 0, maquina = 0, empresa_sesion = 0;
-    std::string idecob, base, servidor;
-    int registros = 0;
-};
-Vista_Importacion g_vista;
-
-class FadmpriDePrueba : public forms::Form {
-public:
-    forms::TextBox idecob{this, "idecob"};
-    forms::CommandButton Bregistra{this, "Bregistra"};
-    int16_t codigoCobrador = 0;
-    int32_t codigoGrupo = 0, numeroMaquina = 0;
-    vb::Variant BaseDeDatosDefault;
-    std::string ServidorDefault;
-    FadmpriDePrueba() : Form("Fadmpri") {
-        Expose("codigoCobrador", codigoCobrador);
-        Expose("codigoGrupo", codigoGrupo);
-        Expose("numeroMaquina", numeroMaquina);
-        Expose("BaseDeDatosDefault", BaseDeDatosDefault);
-        Expose("ServidorDefault", ServidorDefault);
-        Bregistra.Click = [this] {
-            g_vista = {codigoCobrador, codigoGrupo, numeroMaquina, Sesion::Codigo_Empresa, idecob.Text(),
-                       BaseDeDatosDefault.ToString(), ServidorDefault, g_vista.registros + 1};
-        };
-    }
-};
+using arranque::FadmpriDePrueba;
+using arranque::g_vista;
 
 bool Contiene(const std::vector<std::string>& lineas, const std::string& texto) {
     return std::any_of(lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });

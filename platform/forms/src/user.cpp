@@ -69,6 +69,25 @@ bool FocusByClick(Control& c) {
     return MoveFocus(*c.Parent(), &c);
 }
 
+// A click on a grid's cell, a data grid's row or a list view's item; false for other kinds.
+bool ClickCell(Control& grid, int32_t row, int32_t col) {
+    if (auto* g = dynamic_cast<FlexGrid*>(&grid)) {
+        g->UserCellClick(row, col);
+        return true;
+    }
+#ifdef FORMS_WITH_ADO
+    if (auto* dg = dynamic_cast<DataGrid*>(&grid)) {
+        dg->UserRowClick(row);
+        return true;
+    }
+#endif
+    if (auto* lv = dynamic_cast<ListView*>(&grid)) {
+        lv->UserItemClick(row);
+        return true;
+    }
+    return false;
+}
+
 int32_t FindItem(ListControl& l, std::string_view text) {
     std::string want(text);
     for (int32_t i = 0; i < l.ListCount(); ++i)
@@ -128,19 +147,7 @@ void ScriptedUser::click(Control& grid, int32_t row, int32_t col) {
     Act(d_->depth, [&] {
         Reach(grid);
         if (!FocusByClick(grid)) return;
-        if (auto* g = dynamic_cast<FlexGrid*>(&grid)) {
-            g->UserCellClick(row, col);
-        }
-#ifdef FORMS_WITH_ADO
-        else if (auto* dg = dynamic_cast<DataGrid*>(&grid)) {
-            dg->UserRowClick(row);
-        }
-#endif
-        else if (auto* lv = dynamic_cast<ListView*>(&grid)) {
-            lv->UserItemClick(row);
-        } else {
-            throw ScriptError(Describe(grid) + " no tiene celdas");
-        }
+        if (!ClickCell(grid, row, col)) throw ScriptError(Describe(grid) + " no tiene celdas");
     });
 }
 
@@ -156,16 +163,9 @@ void ScriptedUser::dblclick(Control& grid, int32_t row) {
     Act(d_->depth, [&] {
         Reach(grid);
         if (!FocusByClick(grid)) return;
-        if (auto* g = dynamic_cast<FlexGrid*>(&grid)) {
-            g->UserCellClick(row, g->Col());
-        }
-#ifdef FORMS_WITH_ADO
-        else if (auto* dg = dynamic_cast<DataGrid*>(&grid)) {
-            dg->UserRowClick(row);
-        }
-#endif
-        else if (auto* lv = dynamic_cast<ListView*>(&grid)) {
-            lv->UserItemClick(row);
+        auto* g = dynamic_cast<FlexGrid*>(&grid);
+        if (ClickCell(grid, row, g ? g->Col() : 0)) {
+            // The row is current; the double click follows.
         } else if (auto* lb = dynamic_cast<ListControl*>(&grid)) {
             lb->ListIndex(row);
         } else if (auto* sb = dynamic_cast<StatusBar*>(&grid)) {

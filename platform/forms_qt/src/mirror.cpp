@@ -808,9 +808,8 @@ bool Mirrors::Key(Form& f, QKeyEvent* k) {
             for (QChar ch : text) actor_.type(*active, S(QString(ch)));
             return;
         }
-        int16_t code = KeyCodeOf(k->key(), (k->modifiers() & Qt::KeypadModifier) != 0);
-        if (k->key() == Qt::Key_Backtab) code = vbKeyTab;
-        if (code == 0 && printable) code = static_cast<int16_t>(text.at(0).toUpper().unicode());
+        // Without a control to take it, a character with no key of its own is not heard.
+        const int16_t code = KeyCodeOf(k->key(), (k->modifiers() & Qt::KeypadModifier) != 0);
         if (code == 0) return;
         actor_.press(code, static_cast<int16_t>(k->key() == Qt::Key_Backtab ? (shift | vbShiftMask) : shift));
     });

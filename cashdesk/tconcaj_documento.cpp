@@ -1,0 +1,454 @@
+// The receipt document of a cash movement: the rows of the report database's
+// work tables (TCAMOVI, TCADESG) under the printing window's work number, from
+// which the receipt report files print. The only posted data touched is the
+// movement's reprint counter.
+#include "cashdesk/tconcaj.h"
+
+#include <optional>
+
+#include "ado/ado.h"
+#include "catalogs/registros.h"
+#include "config/tconcon.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
+#include "core/errors/maneja_error.h"
+#include "core/text/letras.h"
+#include "core/text/numeros.h"
+#include "core/text/textos.h"
+#include "ledger/tconcue.h"
+#include "vb/convert.h"
+#include "vb/format.h"
+#include "vb/strings.h"
+
+using catalogs::N;
+
+namespace {
+
+std::string Texto(ado::Recordset& rs, const char* columna) { return LVelm::Valor_Texto(rs(columna).Value()); }
+double Numero(ado::Recordset& rs, const char* columna) { return LVelm::Valor_Numerico(rs(columna).Value()); }
+int32_t Entero(ado::Recordset& rs, const char* columna) {
+    return static_cast<int32_t>(LVelm::Valor_Numerico(rs(columna).Value()));
+}
+
+std::string Fecha(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? "" : vb::Format(v, "dd/MM/yyyy"); }
+std::string Hora(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? "" : vb::Format(v, "hh:mm:ss AM/PM"); }
+
+// How the receipt of a movement kind is titled and which rows it gets.
+enum class Grupo { Ninguno, Servicio, Caja, Producto };
+
+}  // namespace
+
+bool TConCaj::CajaMovi_Genera_Deta_Tran(int32_t empresa, int32_t movimiento, std::string& recibido,
+                                        std::string& entregado, const std::string& historico, double& total_recibido,
+                                        double& total_entregado) {
+    return Rutinas::Protege("CajaMovi_Genera_Deta_Tran", [&] {
+        ado::Recordset rs = catalogs::Abre("SELECT TIPODESG,EQUIVALE,CANTDIST FROM Qca" + historico +
+                                           "cdef WHERE CODIEMPR=" + N(empresa) + " AND CODICMOV=" + N(movimiento) +
+                                           " ORDER BY EQUIVALE DESC");
+        recibido.clear();
+        entregado.clear();
+        total_recibido = total_entregado = 0;
+        while (!rs.Eof()) {
+            const std::string valor = vb::Trim(Texto(rs, "EQUIVALE"));
+            const std::string piezas = vb::Trim(Texto(rs, "CANTDIST"));
+            const std::string entrada = Rutinas::Alinea_Izquierda(vb::Variant(valor), 15) +
+                                        Rutinas::Alinea_Izquierda(vb::Variant(piezas), 20);
+            const double monto = vb::Val(valor) * vb::Val(piezas);
+            if (Texto(rs, "TIPODESG") == "R") {
+                recibido += entrada;
+                total_recibido += monto;
+            } else {
+                entregado += entrada;
+                total_entregado += monto;
+            }
+            rs.MoveNext();
+        }
+        catalogs::Cierra(rs);
+    });
+}
+
+bool TConCaj::CajaMovi_Desgloce_imprime(int32_t empresa, int32_t maquina, int32_t movimiento, bool historico) {
+    bool hallado = false;
+    const std::string h = historico ? "H" : "";
+    const bool ok = Rutinas::Protege("CajaMovi_ImprimeDesglose", [&] {
+        ado::Connection& rep = TDatCon::ConRep();
+        rep.Execute("DELETE FROM TCADESG WHERE NUMEMAQU = " + N(maquina) + " AND CODICMOV = " + N(movimiento));
+        ado::Recordset m = catalogs::Abre("SELECT * FROM CA_" + h + "CMOV WHERE CODICMOV = " + N(movimiento));
+        if (m.Eof()) return;
+        // The delivered side of an exchange is shown as its received side.
+        while (!m.Eof() && Texto(m, "TIPOMOVI") == "SC_E") {
+            const int32_t relacionado = Entero(m, "RELAINTE");
+            if (relacionado <= 0) break;
+            movimiento = relacionado;
+            m = catalogs::Abre("SELECT * FROM CA_" + h + "CMOV WHERE CODICMOV = " + N(movimiento));
+        }
+        if (m.Eof()) return;
+        auto moneda_de = [](int32_t codigo) {
+            std::string ide = "RD$";
+            TConCue cue;
+            if (codigo > 0 && cue.Moneda_Busca(codigo)) ide = cue.MON_IDE;
+            return ide;
+        };
+        const std::string documento = Texto(m, "NUMEDOCU");
+        const vb::Variant fecha = m("FECHMOVI").Value();
+        ado::Recordset d;
+        Rutinas::Acceso_Datos(d, "SELECT * FROM TCADESG WHERE NUMEMAQU = " + N(maquina) + " AND CODICMOV = " +
+                                     N(movimiento), &rep);
+        auto fila = [&](int32_t codigo, const std::string& tipo, double valor, double piezas, const std::string& otra,
+                        const std::string& moneda) {
+            d.AddNew();
+            d("CODICMOV").Value(vb::Variant(codigo));
+            d("NUMEMAQU").Value(vb::Variant(maquina));
+            d("CODIEMPR").Value(vb::Variant(empresa));
+            d("NUMEDOCU").Value(vb::Variant(documento));
+            d("FECHMOVI").Value(vb::Variant(Fecha(fecha)));
+            d("HORAMOVI").Value(vb::Variant(Hora(fecha)));
+            d("TIPODESG").Value(vb::Variant(tipo));
+            d("MONTMONE").Value(vb::Variant(valor));
+            d("CANTMONE").Value(vb::Variant(piezas));
+            d("DESCOTRA").Value(vb::Variant(otra));
+            d("IDENMONE").Value(vb::Variant(moneda));
+            d.Update();
+        };
+        auto lineas = [&](int32_t codigo) {
+            return catalogs::Abre("SELECT * FROM Qca" + h + "cdef WHERE CODIEMPR = " + N(empresa) +
+                                  " AND CODICMOV = " + N(codigo) + " ORDER BY TIPODESG, EQUIVALE DESC");
+        };
+        std::string moneda = moneda_de(Entero(m, "CODITIMO"));
+        ado::Recordset l = lineas(movimiento);
+        if (l.Eof()) fila(movimiento, "O", 0, 0, "Sin desglose de efectivo", moneda);
+        for (; !l.Eof(); l.MoveNext())
+            fila(movimiento, Texto(l, "TIPODESG"), Numero(l, "EQUIVALE"), Numero(l, "CANTDIST"), "", moneda);
+        catalogs::Cierra(l);
+        if (Texto(m, "TIPOMOVI") == "SC_R") {
+            ado::Recordset e = catalogs::Abre(" SELECT CODITIMO, CODICMOV FROM CA_" + h +
+                                              "CMOV WHERE RELAINTE = " + N(movimiento));
+            if (!e.Eof()) {
+                moneda = moneda_de(Entero(e, "CODITIMO"));
+                const int32_t entregado = Entero(e, "CODICMOV");
+                ado::Recordset le = lineas(entregado);
+                for (; !le.Eof(); le.MoveNext())
+                    fila(entregado, Texto(le, "TIPODESG"), Numero(le, "EQUIVALE"), Numero(le, "CANTDIST"), "",
+                         moneda);
+                catalogs::Cierra(le);
+            }
+            catalogs::Cierra(e);
+        }
+        catalogs::Cierra(d);
+        hallado = true;
+    });
+    return ok && hallado;
+}
+
+bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_t caja, int32_t& movimiento,
+                                        std::string& vista, std::string& operacion, const std::string& cajero,
+                                        const std::string& recibido, const std::string& entregado,
+                                        int32_t cheques_cant, double, double, double, double total_recibido,
+                                        double total_entregado, int16_t reimpresion,
+                                        const std::string& entregado_destino, int32_t depositos_cant) {
+    return Rutinas::Protege("CajaMovi_Genera_Documento", [&] {
+        ado::Connection& rep = TDatCon::ConRep();
+        const std::string trabajo = N(maquina);
+        rep.Execute("DELETE TCAMOVI WHERE NUMEMAQU=" + trabajo);
+        rep.Execute("DELETE TCADESG WHERE NUMEMAQU=" + trabajo);
+        rep.Execute("DELETE TCASEMA WHERE NUMEMAQU=" + trabajo);
+        std::string personas;
+        double balance = 0;
+        if (vista.empty()) vista = "Qcacmov";
+        const std::string vista_mayus = vb::UCase(vista);
+        const bool actual = vista_mayus == "QCACMOV";
+
+        ado::Recordset m = catalogs::Abre("SELECT * FROM " + vista + " WHERE CODICMOV=" + N(movimiento));
+        while (!m.Eof() && Texto(m, "TIPOMOVI") == "SC_E") {
+            const int32_t relacionado = Entero(m, "RELAINTE");
+            movimiento = relacionado;
+            if (relacionado <= 0) break;
+            m = catalogs::Abre("SELECT * FROM " + vista + " WHERE CODICMOV=" + N(movimiento));
+        }
+        int32_t cantidad_reimpresa = 0;
+
+        if (!m.Eof()) {
+            TConCon emp;
+            emp.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa));
+            TConCue moneda;
+            moneda.Moneda_Busca(Entero(m, "CODITIMO"));
+            if (moneda.MON_IDE.empty()) moneda.MON_IDE = emp.EMPR_IDMO;
+
+            ado::Recordset t;
+            Rutinas::Acceso_Datos(t, "SELECT * FROM TCAMOVI WHERE CODIEMPR=0", &rep);
+            t.AddNew();
+            auto pon = [&](const char* columna, const vb::Variant& v) { t(columna).Value(v); };
+            auto pon_texto = [&](const char* columna, const std::string& v) { t(columna).Value(vb::Variant(v)); };
+
+            // Head.
+            const vb::Variant fecha = m("FECHMOVI").Value();
+            pon("CODIEMPR", vb::Variant(empresa));
+            pon("NUMEMAQU", vb::Variant(maquina));
+            pon("ESTAMOVI", m("ESTAMOVI").Value());
+            pon("REIMPRIM", vb::Variant(static_cast<int32_t>(reimpresion)));
+            pon("CODICAJA", vb::Variant(caja));
+            pon("CODIMOVI", vb::Variant(movimiento));
+            pon_texto("FECHMOVI", Fecha(fecha));
+            pon_texto("IDENSUCU", Sesion::Identificador_Sucursal);
+            pon_texto("DESCSUCU", Sesion::Descripcion_Sucursal);
+            if (Sesion::Subdistrito == 1) {
+                // The district's own record holds no address or telephone.
+                ado::Recordset d = catalogs::Abre("SELECT IDENDIST, DESCDIST FROM GE_DIST WHERE CODIEMPR = " +
+                                                  N(Sesion::Codigo_Empresa) +
+                                                  " AND CODIDIST = " + N(Sesion::Codigo_Distrito));
+                if (!d.Eof()) {
+                    Sesion::Identificador_Distrito = Texto(d, "IDENDIST");
+                    Sesion::Descripcion_Distrito = Texto(d, "DESCDIST");
+                }
+                catalogs::Cierra(d);
+                pon_texto("IDENDIST", Sesion::Identificador_Distrito);
+                pon_texto("DESCDIST", Sesion::Descripcion_Distrito);
+            }
+            pon_texto("NOTAMCAJ", Texto(m, "NOTAMOVI"));
+            if (!cajero.empty()) pon_texto("IDENCAJE", cajero);
+            pon_texto("NOMBUSUA", Texto(m, "NOMBUSUA"));
+            pon_texto("DATOCAJA",
+                      vb::Left(Rutinas::Alinea_Izquierda(m("IDENCAJA").Value(), 5) +
+                                   Rutinas::Alinea_Izquierda(m("DESCCAJA").Value(), 13) + " " +
+                                   Rutinas::Alinea_Izquierda(m("IDENCAJE").Value(), 5) +
+                                   Rutinas::Alinea_Izquierda(m("NOMBUSUA").Value(), 20),
+                               42));
+            pon_texto("IDENUSRE", vb::Left(Sesion::Usuario_Login, 30));
+            pon_texto("NOMBUSRE", vb::Left(Sesion::Nombre_Usuario, 60));
+
+            cantidad_reimpresa = Entero(m, "CANTREIM") + (reimpresion == 1 ? 1 : 0);
+            pon("CANTREIM", vb::Variant(cantidad_reimpresa));
+
+            // Amounts.
+            if (!recibido.empty()) pon_texto("DETATRAN", recibido);
+            if (!entregado.empty()) pon_texto("DETATRAN2", entregado);
+            pon("MONTRECI", vb::Variant(total_recibido));
+            pon("MONTENTR", vb::Variant(total_entregado));
+            if (cheques_cant > 0) pon("CANTCHEQ", vb::Variant(cheques_cant));
+            if (depositos_cant > 0) pon("CANTDEPO", vb::Variant(depositos_cant));
+            const double monto = Numero(m, "MONTTRAN");
+            pon("MONTEFEC", vb::Variant(Numero(m, "MONTEFEC")));
+            pon("MONTCHEQ", vb::Variant(Numero(m, "MONTDCHE")));
+            pon("MONTTARJ", m("MONTTARJ").Value());
+            pon("MONTDEPO", m("MONTDEPO").Value());
+            pon_texto("HORAMOVI", Hora(fecha));
+            pon("MONTTRAN", m("MONTTRAN").Value());
+            pon_texto("NUMELETR", Rutinas::Monto_Letras(monto, 0, 0, ""));
+
+            // Texts.
+            pon_texto("IDENCUEN", Texto(m, "NUMECHEQ"));
+            pon_texto("DESCSER1", Texto(m, "DESCENTI"));
+            pon_texto("DESCSER2", Texto(m, "DESCPROC"));
+            pon("NUMEDOCU", vb::Variant(vb::Val(Texto(m, "NUMEDOCU"))));
+            pon_texto("IDENMONE", moneda.MON_IDE);
+            pon_texto("PRESMONE", moneda.MON_PRE);
+            pon_texto("NUMETARJ", Texto(m, "NUMETARJ"));
+            std::string titulo = " SERVICIO ";
+
+            // Other description: the cash transaction's, when it has one. The
+            // service movements' own description lines are not kept here.
+            const int32_t origen = Entero(m, "CODIORIG");
+            {
+                ado::Recordset ct = catalogs::Abre("SELECT * FROM CA_TRAN WHERE ISNULL(CODICAJA ,0)>0 and  CODIORIG=" +
+                                                   N(origen));
+                if (!ct.Eof() && !Texto(ct, "DESCOTRA").empty()) pon_texto("DESCOTRA", Texto(ct, "DESCOTRA"));
+                catalogs::Cierra(ct);
+            }
+
+            const std::string tipo = Texto(m, "TIPOMOVI");
+            const std::string dos = vb::Left(tipo, 2);
+            std::optional<std::string> columna_operacion;
+            if (dos != "SE" && dos != "SC") {
+                titulo = " RETIRO ";
+                columna_operacion = "RE";
+                if (dos == "DE") {
+                    titulo = " DEPOSITO ";
+                    columna_operacion = "DE";
+                }
+            } else if (!m("CODIELEM").Value().IsNull()) {
+                ado::Recordset c = catalogs::Abre("SELECT * FROM GE_CLIE WHERE CODICLIE=" + N(Entero(m, "CODIELEM")));
+                if (!c.Eof()) {
+                    pon_texto("NOMBCLIE", Texto(c, "NOMBCLIE"));
+                    pon_texto("APELCLIE", Texto(c, "APELCLI1") + " " + Texto(c, "APELCLI2"));
+                    pon_texto("IDENCLIE", Texto(c, "IDENCLIE"));
+                    pon_texto("APARCLIE", Texto(c, "APARCLIE"));
+                    pon_texto("CEDUCLIE", Texto(c, "CEDUCLIE"));
+                    pon_texto("RNCCLIE", Texto(c, "RNCCLIE"));
+                    pon_texto("PASACLIE", Texto(c, "PASACLIE"));
+                }
+                catalogs::Cierra(c);
+            }
+
+            if (Numero(m, "ORDEPAGO") > 0) {
+                ado::Recordset o = catalogs::Abre("SELECT * FROM CA_ORPD WHERE CODICMOV = " + N(movimiento));
+                if (!o.Eof()) {
+                    pon("NUMEORDE", o("NUMEORDE").Value());
+                    pon("FECHORDE", o("FECHORDE").Value());
+                    pon("BENEORDE", o("NOMBBENE").Value());
+                    pon("GIRAORDE", o("NOMBGIRA").Value());
+                    pon("MONTORDE", o("MONTORDE").Value());
+                    pon("NOTAORDE", o("NOTAORDE").Value());
+                }
+                catalogs::Cierra(o);
+            }
+
+            operacion = vb::Trim(dos);
+            const std::string area = vb::Trim(vb::Mid(tipo, 3, 2));
+            Grupo grupo = Grupo::Ninguno;
+            const std::string ingreso = operacion == "NC" ? " INGRESOS " : " EGRESOS ";
+            ado::Recordset producto;
+            if (area == "AP") {
+                titulo += " APORTACIONES ";
+                grupo = Grupo::Producto;
+            } else if (area == "AH") {
+                titulo += " AHORROS ";
+                grupo = Grupo::Producto;
+            } else if (area == "FO") {
+                titulo = ingreso + " FONDO INVERSIONES ";
+                columna_operacion = operacion == "NC" ? "DE" : "RE";
+                grupo = Grupo::Producto;
+            } else if (area == "PR") {
+                titulo = ingreso + " PRESTAMOS ";
+                columna_operacion = operacion == "NC" ? "DE" : "RE";
+                grupo = Grupo::Producto;
+                // The loan, its holders and the persons the receipt names.
+                const int32_t prestamo = Entero(m, "CODIELEM");
+                producto = catalogs::Abre("SELECT * FROM QPRPRES WHERE CODIPRES = " + N(prestamo));
+                if (!producto.Eof()) pon("MONTPRES", producto("MONTPRES").Value());
+                ado::Recordset p = catalogs::Abre(
+                    "SELECT CODIPRES,IDENCLIE,NOMBCLIE,APELCLIE FROM Qprdeud WHERE CODIPRES = " + N(prestamo));
+                if (!p.Eof()) Registra_Relacionado(Entero(p, "CODIPRES"), "PR", t);
+                for (; !p.Eof(); p.MoveNext()) {
+                    const vb::Variant& a = p("IDENCLIE").Value();
+                    const vb::Variant& b = p("NOMBCLIE").Value();
+                    const vb::Variant& c = p("APELCLIE").Value();
+                    // A Null in any piece blanks the whole entry.
+                    const std::string entrada = a.IsNull() || b.IsNull() || c.IsNull()
+                                                    ? std::string()
+                                                    : a.ToString() + " " + b.ToString() + " " + c.ToString();
+                    personas += Rutinas::Alinea_Izquierda(vb::Variant(entrada), 100);
+                }
+                catalogs::Cierra(p);
+            } else if (area == "_C") {
+                titulo += " CAMBIO CHEQUE ";
+                grupo = Grupo::Servicio;
+            } else if (area == "_M") {
+                titulo += " CAMBIO MONEDA ";
+                grupo = Grupo::Servicio;
+            } else if (area == "_E") {
+                titulo += Texto(m, "NUMETARJ").empty() ? " CAMBIO MONEDA " : " SERVICIO DE EGRESO ";
+                grupo = Grupo::Servicio;
+            } else if (area == "_F") {
+                titulo += " COBRO FACTURA ";
+                grupo = Grupo::Servicio;
+            } else if (area == "_S") {
+                titulo += " SOLICITUD CHEQUE ";
+                grupo = Grupo::Servicio;
+            } else if (area == "_R") {
+                titulo += tipo == "SC_R" ? " CAMBIO MONEDA" : " SOBRAN/FALTAN ";
+                grupo = Grupo::Servicio;
+            } else if (area == "CA") {
+                titulo = operacion == "FO" ? " INGRESO FONDO DE CAJA "
+                         : operacion == "RC" ? " RETIRO FONDO DE CAJA "
+                                             : " CAMBIO MONEDA ";
+                grupo = Grupo::Caja;
+            }
+            if (columna_operacion) pon_texto("OPERACION", *columna_operacion);
+            pon_texto("TIPOMOVI", titulo);
+            pon("BALARESU", vb::Variant(balance));
+
+            pon("CODITIMO", vb::Variant(0));
+            pon("TASATIMO", vb::Variant(1.0));
+            if (Entero(m, "CODITIMO") > 0) {
+                pon("CODITIMO", m("CODITIMO").Value());
+                pon("TASATIMO", m("TASATIMO").Value());
+            }
+            if (tipo == "SC_R") {
+                pon_texto("DESCSERV", "INTERCAMBIO");
+                pon("MONTTRAN_E", m("DESTMONT").Value());
+                pon_texto("NUMELETR_E", Rutinas::Monto_Letras(Numero(m, "DESTMONT"), 0, 0, ""));
+                if (!entregado_destino.empty()) pon_texto("DETATRAN_E", entregado_destino);
+                pon_texto("IDENMONE_E", "RD$");
+                pon_texto("PRESMONE_E", "Pesos");
+                pon("CODITIMO_E", m("DESTTIMO").Value());
+                pon("TASATIMO_E", m("DESTTASA").Value());
+                if (Entero(m, "DESTTIMO") > 0) {
+                    TConCue destino;
+                    destino.Moneda_Busca(Entero(m, "DESTTIMO"));
+                    pon_texto("IDENMONE_E", destino.MON_IDE);
+                    pon_texto("PRESMONE_E", destino.MON_PRE);
+                }
+            }
+            // Two authorised persons per column; later ones are not shown.
+            const char* columnas_personas[] = {"PERSAUT1", "PERSAUT2", "PERSAUT3"};
+            for (int k = 0; k < 3; ++k) {
+                std::string junto;
+                for (int j = 0; j < 2; ++j) {
+                    const std::string e = vb::Trim(vb::Mid(personas, (2 * k + j) * 100 + 1, 100));
+                    if (e.empty()) continue;
+                    junto += (junto.empty() ? "" : " - ") + e;
+                }
+                if (!junto.empty()) pon_texto(columnas_personas[k], junto);
+            }
+
+            // Service lines and outside-service requests live with the service
+            // movements, which this program does not keep: a service receipt is
+            // its single row. A product receipt completes the row from the
+            // product's own movement (loan activities; the other products'
+            // movement views are not kept, so they take the document number of
+            // their cash transaction).
+            bool guarda = grupo != Grupo::Ninguno;
+            if (grupo == Grupo::Producto) {
+                bool hallada = false;
+                if (area == "PR") {
+                    ado::Recordset v = catalogs::Abre(" SELECT * FROM  Qpracti  WHERE  CODIACTI=" + N(origen));
+                    if (!v.Eof()) {
+                        hallada = true;
+                        pon("IDENCUEN", v("NUMECONT").Value());
+                        pon("DESCCONC", v("DESCCONC").Value());
+                        pon("NOMBCLIE", v("NOMBCLIE").Value());
+                        pon("APELCLIE", v("APELCLIE").Value());
+                        pon_texto("CEDUCLIE", Texto(v, "CEDUCLIE"));
+                        pon_texto("RNCCLIE", Texto(v, "RNCCLIE"));
+                        pon_texto("PASACLIE", Texto(v, "PASACLIE"));
+                        pon("APARCLIE", v("APARCLIE").Value());
+                        if (Numero(v, "NUMERECI") > 0) pon("NUMEDOCU", v("NUMERECI").Value());
+                        if (!producto.IsNothing() && !producto.Eof()) pon("IDENCLIE", producto("IDENCLIE").Value());
+                    }
+                    catalogs::Cierra(v);
+                }
+                if (!hallada) {
+                    ado::Recordset ct = catalogs::Abre("SELECT * FROM CA_TRAN WHERE CODIORIG=" + N(origen));
+                    if (!ct.Eof() && !ct("NUMEDOCU").Value().IsNull()) pon("NUMEDOCU", ct("NUMEDOCU").Value());
+                    catalogs::Cierra(ct);
+                }
+                pon_texto("NUMELETR", Rutinas::Monto_Letras(monto, 0, 0, ""));
+            }
+            if (!producto.IsNothing()) catalogs::Cierra(producto);
+            if (guarda) t.Update();
+            else t.CancelUpdate();
+            catalogs::Cierra(t);
+        }
+        catalogs::Cierra(m);
+
+        TConCon cfg;
+        int32_t e = empresa;
+        cfg.Config_Emp_Busca(e);
+        // The loan receipt's journal lines are not copied for the cash receipt:
+        // the loan receipt prints them itself.
+        if (cfg.CEMP_IMCO == 1) rep.Execute("DELETE FROM TPRRECIA WHERE NUMEMAQU = " + trabajo);
+        if (cfg.CEMP_ETDC == 1) CajaMovi_Desgloce_imprime(empresa, maquina, movimiento, !actual);
+        if (reimpresion == 1) {
+            for (const char* tabla : {"CA_CMOV", "CA_HCMOV"}) {
+                ado::Recordset r;
+                Rutinas::Acceso_Datos(r, std::string("SELECT * FROM ") + tabla + " WHERE CODICMOV=" + N(movimiento));
+                if (!r.Eof()) {
+                    r("CANTREIM").Value(vb::Variant(cantidad_reimpresa));
+                    r.Update();
+                }
+                catalogs::Cierra(r);
+            }
+        }
+    });
+}

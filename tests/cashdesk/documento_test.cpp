@@ -1,0 +1,320 @@
+// The receipt document of a posted cash movement: the breakdown texts, the
+// receipt row by movement kind, the exchange and reprint cases, the breakdown
+// rows, and the teller's step after a posting with its large-cash link.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cashdesk/fcamenu.h"
+#include "cashdesk/tconcaj.h"
+#include "core/data/sesion.h"
+#include "forms/form.h"
+#include "report/report.h"
+#include "support/sesion_prueba.h"
+
+namespace {
+
+// The hidden window holding the shared report control.
+class FaboutPrueba : public forms::Form {
+public:
+    FaboutPrueba() : Form("Fabout") {}
+    report::ReportControl Reporte{this, "Reporte"};
+};
+
+class Documento : public ::testing::Test {
+protected:
+    fixture::TestServer srv;
+    fixture::SesionPrueba sesion{srv, true};
+    TConCaj caja;
+    std::string rep;
+
+    void SetUp() override {
+        Sesion::Codigo_Empresa = 1;
+        Sesion::Codigo_Sucursal = 1;
+        Sesion::Usuario_Login = "ANA";
+        Sesion::Nombre_Usuario = "Ana Perez";
+        rep = srv.Names().report;
+        srv.Exec("INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA) VALUES ('MARIA', 'Maria Altagracia de los Santos')");
+        srv.Exec("INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA) "
+                 "VALUES (1, 1, 'C01', 'Caja principal de la sucursal', 'A')");
+        srv.Exec("INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, IDENCAJE) VALUES (1, 1, 'CJ7')");
+        for (const char* v : {"1000", "500", "100"})
+            srv.Exec(std::string("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF) VALUES (") + v + ", 0)");
+    }
+    // A movement of the day (or of the history) with its payment totals.
+    int32_t Movimiento(const std::string& tipo, double monto, const std::string& extra_cols = "",
+                       const std::string& extra_vals = "", const char* tabla = "CA_CMOV") {
+        const bool dia = std::string(tabla) == "CA_CMOV";
+        const std::string h = dia ? "" : "H";
+        // History rows keep the code their day's row had; here, from 900 on.
+        const std::string codigo_col = dia ? "" : "CODICMOV, ";
+        const std::string codigo_val =
+            dia ? "" : std::to_string(900 + srv.Value("SELECT COUNT(*) FROM CA_HCMOV").ToLong()) + ", ";
+        srv.Exec("INSERT INTO " + std::string(tabla) + " (" + codigo_col +
+                 "CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODICAJE, CODIUSUA, MONTMOVI, "
+                 "NUMEDOCU, NOTAMOVI" + extra_cols + ") VALUES (" + codigo_val + "1, 1, '" + tipo +
+                 "', '2025-03-15 14:05:09', 'A', 1, 1, " + std::to_string(monto) + ", 345, 'nota'" + extra_vals +
+                 ")");
+        const int32_t codigo =
+            static_cast<int32_t>(srv.Value("SELECT MAX(CODICMOV) FROM " + std::string(tabla)).ToLong());
+        srv.Exec("INSERT INTO CA_" + h + "CDEM (CODICMOV, MONTEFEC, MONTCHEQ, MONTTARJ, MONTOTRA) VALUES (" +
+                 std::to_string(codigo) + ", " + std::to_string(monto) + ", 0, 0, 0)");
+        return codigo;
+    }
+    bool Documenta(int32_t& mov, int16_t reimpresion = 0, std::string vista = "") {
+        std::string op;
+        return caja.CajaMovi_Genera_Documento(1, 50, 1, mov, vista, op, "CJ7", "R", "", 1, 0, 0, 0, 2000, 300,
+                                              reimpresion, "", 0);
+    }
+    std::string Col(const std::string& col) {
+        return srv.Value("SELECT ISNULL(" + col + ", '') FROM TCAMOVI WHERE NUMEMAQU = 50", rep).ToString();
+    }
+    int64_t Filas(const std::string& tabla, int maquina = 50) {
+        return srv.Value("SELECT COUNT(*) FROM " + tabla + " WHERE NUMEMAQU = " + std::to_string(maquina), rep)
+            .ToLong();
+    }
+};
+
+TEST_F(Documento, TheBreakdownTextsHoldOneEntryPerLineWithTheirTotals) {
+    const int32_t mov = Movimiento("DEAH", 2500);
+    srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (" + std::to_string(mov) +
+             ", 3, 'E', 3)");
+    srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (" + std::to_string(mov) +
+             ", 1, 'R', 2)");
+    srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (" + std::to_string(mov) +
+             ", 2, 'R', 1)");
+    std::string recibido, entregado;
+    double tr = -1, te = -1;
+    ASSERT_TRUE(caja.CajaMovi_Genera_Deta_Tran(1, mov, recibido, entregado, "", tr, te));
+    EXPECT_EQ(recibido, "1000" + std::string(11, ' ') + "2" + std::string(19, ' ') + "500" + std::string(12, ' ') +
+                            "1" + std::string(19, ' '))
+        << "largest value first, 35 characters an entry";
+    EXPECT_EQ(entregado.size(), 35u);
+    EXPECT_DOUBLE_EQ(tr, 2500);
+    EXPECT_DOUBLE_EQ(te, 300);
+
+    // Another company's lines are not read; the history is read with "h".
+    ASSERT_TRUE(caja.CajaMovi_Genera_Deta_Tran(2, mov, recibido, entregado, "", tr, te));
+    EXPECT_EQ(recibido, "");
+    EXPECT_DOUBLE_EQ(tr, 0);
+    const int32_t viejo = Movimiento("DEAH", 100, "", "", "CA_HCMOV");
+    srv.Exec("INSERT INTO CA_HCDEF (CODICDEF, CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (1, " +
+             std::to_string(viejo) + ", 3, 'R', 1)");
+    ASSERT_TRUE(caja.CajaMovi_Genera_Deta_Tran(1, viejo, recibido, entregado, "h", tr, te));
+    EXPECT_DOUBLE_EQ(tr, 100);
+}
+
+TEST_F(Documento, ALoanReceiptRowCarriesTheHeadTheLoanAndItsHolders) {
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, CEDUCLIE) VALUES "
+             "('C1', 'JUAN', 'PEREZ', 'DIAZ', '001-0000001-1')");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('C2', 'ROSA', 'LIMA')");
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODICLIE, NUMECONT, MONTPRES) VALUES (1, 1, 'P-000123', 50000)");
+    srv.Exec("INSERT INTO PR_DEUD (CODIEMPR, CODIPRES, CODICLIE, DEUDGARA) VALUES (1, 1, 1, 0)");
+    srv.Exec("INSERT INTO PR_DEUD (CODIEMPR, CODIPRES, CODICLIE, DEUDGARA) VALUES (1, 1, 2, 1)");
+    srv.Exec("INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, TIPOACTI, ESTAACTI, CODIRECI) VALUES (1, 1, 'CO', 'A', 77)");
+    srv.Exec("INSERT INTO TCAMOVI (NUMEMAQU, CODIEMPR) VALUES (50, 9)", rep);
+    srv.Exec("INSERT INTO TCAMOVI (NUMEMAQU, CODIEMPR) VALUES (51, 9)", rep);
+    // The posting user's name is longer than its 20 places in the box line.
+    srv.Exec("INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, IDENCAJE) VALUES (1, 2, 'CJ8')");
+    int32_t mov = Movimiento("COPR", 1250.5, ", CODIELEM, CODIORIG, CODIUSUA", ", 1, 1, 2");
+
+    ASSERT_TRUE(Documenta(mov));
+    EXPECT_EQ(Filas("TCAMOVI"), 1) << "the work number's earlier rows are replaced";
+    EXPECT_EQ(Filas("TCAMOVI", 51), 1) << "another work number keeps its rows";
+    EXPECT_EQ(Col("TIPOMOVI"), " EGRESOS  PRESTAMOS ");
+    EXPECT_EQ(Col("OPERACION"), "RE");
+    EXPECT_EQ(Col("DATOCAJA"), "C01  Caja principa CJ7  Maria Altagracia d") << "a long name is cut at 42";
+    EXPECT_EQ(Col("DATOCAJA").size(), 42u);
+    EXPECT_EQ(Col("FECHMOVI"), "15/03/2025");
+    EXPECT_EQ(Col("HORAMOVI"), "02:05:09 PM");
+    EXPECT_EQ(Col("IDENCAJE"), "CJ7");
+    EXPECT_EQ(Col("IDENUSRE"), "ANA");
+    EXPECT_EQ(Col("NUMELETR"), "UN MIL DOSCIENTOS CINCUENTA  CON 50/100");
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM TCAMOVI WHERE NUMEMAQU = 50", rep).ToDouble(), 1250.5);
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTRECI FROM TCAMOVI WHERE NUMEMAQU = 50", rep).ToDouble(), 2000);
+    EXPECT_EQ(Col("DETATRAN"), "R");
+    EXPECT_EQ(Col("IDENCUEN"), "P-000123") << "the loan's contract from its activity";
+    EXPECT_EQ(Col("NUMEDOCU"), "77") << "the activity's receipt number";
+    EXPECT_EQ(Col("IDENCLIE"), "C1");
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTPRES FROM TCAMOVI WHERE NUMEMAQU = 50", rep).ToDouble(), 50000);
+    EXPECT_EQ(Col("IDENRELA1"), "C1");
+    EXPECT_EQ(Col("IDENRELA2"), "C2") << "the receipt names every debtor of the loan";
+    EXPECT_EQ(Col("PERSAUT1"), "C1 JUAN PEREZ DIAZ - C2 ROSA LIMA");
+    EXPECT_EQ(Col("CODITIMO"), "0");
+    EXPECT_EQ(Col("IDENMONE"), "") << "neither currency nor company has an identifier here";
+}
+
+TEST_F(Documento, TheKindDecidesTheTitleTheOperationAndWhetherThereIsARow) {
+    struct Caso {
+        const char* tipo;
+        const char* titulo;  // nullptr: no row
+        const char* operacion;
+    } casos[] = {
+        {"DEAH", " DEPOSITO  AHORROS ", "DE"},
+        {"REAP", " RETIRO  APORTACIONES ", "RE"},
+        {"NCFO", " INGRESOS  FONDO INVERSIONES ", "DE"},
+        {"SE_C", " SERVICIO  CAMBIO CHEQUE ", ""},
+        {"SE_R", " SERVICIO  SOBRAN/FALTAN ", ""},
+        {"FOCA", " INGRESO FONDO DE CAJA ", "RE"},
+        {"RCCA", " RETIRO FONDO DE CAJA ", "RE"},
+        {"RVRE", nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        int32_t mov = Movimiento(c.tipo, 10);
+        std::string vista, op;
+        ASSERT_TRUE(caja.CajaMovi_Genera_Documento(1, 50, 1, mov, vista, op, "", "", "", 0, 0, 0, 0, 0, 0, 0, "", 0))
+            << c.tipo;
+        EXPECT_EQ(vista, "Qcacmov");
+        EXPECT_EQ(op, std::string(c.tipo).substr(0, 2)) << c.tipo;
+        if (!c.titulo) {
+            EXPECT_EQ(Filas("TCAMOVI"), 0) << c.tipo;
+            continue;
+        }
+        EXPECT_EQ(Col("TIPOMOVI"), c.titulo) << c.tipo;
+        EXPECT_EQ(Col("OPERACION"), c.operacion) << c.tipo;
+    }
+}
+
+TEST_F(Documento, TheDeliveredSideOfAnExchangeIsDocumentedAsItsReceivedSide) {
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2) VALUES ('C1', 'JUAN', 'PEREZ', 'DIAZ')");
+    const int32_t recibido = Movimiento("SC_R", 100, ", CODIELEM, DESTTIMO, DESTMONT", ", 1, 0, 5850");
+    int32_t mov = Movimiento("SC_E", 5850, ", RELAINTE", ", " + std::to_string(recibido));
+    ASSERT_TRUE(Documenta(mov));
+    EXPECT_EQ(mov, recibido) << "the caller sees the received side's code";
+    EXPECT_EQ(Col("CODIMOVI"), std::to_string(recibido));
+    EXPECT_EQ(Col("TIPOMOVI"), " SERVICIO  CAMBIO MONEDA");
+    EXPECT_EQ(Col("DESCSERV"), "INTERCAMBIO");
+    EXPECT_EQ(Col("IDENMONE_E"), "RD$");
+    EXPECT_EQ(Col("PRESMONE_E"), "Pesos");
+    EXPECT_EQ(Col("NUMELETR_E"), "CINCO MIL OCHOCIENTOS CINCUENTA  CON 00/100");
+    EXPECT_EQ(Col("NOMBCLIE"), "JUAN");
+    EXPECT_EQ(Col("APELCLIE"), "PEREZ DIAZ");
+}
+
+TEST_F(Documento, AReprintRaisesTheCounterInTheRowAndInTheMovementWhereverItIs) {
+    int32_t hoy = Movimiento("DEAH", 10, ", CANTREIM", ", 2");
+    ASSERT_TRUE(Documenta(hoy));
+    EXPECT_EQ(Col("CANTREIM"), "2") << "a first print stores the count unchanged";
+    EXPECT_EQ(Col("REIMPRIM"), "0");
+    ASSERT_TRUE(Documenta(hoy, 1));
+    EXPECT_EQ(Col("CANTREIM"), "3");
+    EXPECT_EQ(srv.Value("SELECT CANTREIM FROM CA_CMOV WHERE CODICMOV = " + std::to_string(hoy)).ToLong(), 3);
+
+    int32_t viejo = Movimiento("DEAH", 10, "", "", "CA_HCMOV");
+    ASSERT_TRUE(Documenta(viejo, 1, "Qcahmov"));
+    EXPECT_EQ(srv.Value("SELECT CANTREIM FROM CA_HCMOV WHERE CODICMOV = " + std::to_string(viejo)).ToLong(), 1);
+
+    int32_t ninguno = 999;
+    ASSERT_TRUE(Documenta(ninguno)) << "a movement that does not exist still answers true";
+    EXPECT_EQ(Filas("TCAMOVI"), 0);
+}
+
+TEST_F(Documento, TheCashBreakdownRowsOfAMovement) {
+    const int32_t con = Movimiento("DEAH", 1500);
+    srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (" + std::to_string(con) +
+             ", 2, 'R', 1)");
+    srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (" + std::to_string(con) +
+             ", 1, 'R', 1)");
+    ASSERT_TRUE(caja.CajaMovi_Desgloce_imprime(1, 50, con, false));
+    auto filas = srv.Rows("SELECT TIPODESG, MONTMONE, CANTMONE, IDENMONE, NUMEDOCU FROM TCADESG WHERE NUMEMAQU = 50 "
+                          "ORDER BY MONTMONE DESC", rep);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_DOUBLE_EQ(filas[0][1].ToDouble(), 1000);
+    EXPECT_EQ(filas[0][3].ToString(), "RD$");
+    EXPECT_EQ(filas[0][4].ToString(), "345");
+
+    const int32_t sin = Movimiento("DEAH", 80);
+    ASSERT_TRUE(caja.CajaMovi_Desgloce_imprime(1, 50, sin, false));
+    EXPECT_EQ(srv.Value("SELECT DESCOTRA FROM TCADESG WHERE TIPODESG = 'O' AND CODICMOV = " + std::to_string(sin), rep)
+                  .ToString(),
+              "Sin desglose de efectivo");
+    EXPECT_FALSE(caja.CajaMovi_Desgloce_imprime(1, 50, 999, false));
+}
+
+// ---- The teller's step after a posting
+
+class Despues : public Documento {
+protected:
+    std::shared_ptr<Fcamenu> v;
+    int32_t lavado = 0;
+    void SetUp() override {
+        Documento::SetUp();
+        // Forms print nowhere: the report folder holds no files.
+        forms::Register<FaboutPrueba>("Fabout");
+        Sesion::Ruta_Reportes = srv.Root() + "/sin_reportes/";
+        v = forms::New<Fcamenu>();
+        forms::Load(*v);  // loading draws a work number of its own
+        v->CAJACODI = 1;
+        v->Numero_Multimoneda = 50;
+        srv.Exec("INSERT INTO CA_LAVA (CODICLIE, ESTALAVA, PASAMONT) VALUES (1, 'P', 1)");
+        lavado = static_cast<int32_t>(srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA").ToLong());
+    }
+    std::string Estado() {
+        auto r = srv.Rows("SELECT ISNULL(CODITRAN, 0), ESTALAVA FROM CA_LAVA WHERE CODILAVA = " +
+                          std::to_string(lavado));
+        return std::to_string(r[0][0].ToLong()) + r[0][1].ToString();
+    }
+};
+
+TEST_F(Despues, TheReceiptIsBuiltAndTheLargeCashRecordLinkedUnlessTheCallerDidIt) {
+    const int32_t mov = Movimiento("DEAH", 1000);
+    srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (" + std::to_string(mov) +
+             ", 1, 'R', 1)");
+    v->Caja().CA_CODMOV = mov;
+    v->Codigo_Lavado = lavado;
+    v->Genera_Documento_Movimiento(1000, true);
+    EXPECT_EQ(Filas("TCAMOVI"), 1);
+    EXPECT_DOUBLE_EQ(v->Recibo_Total_Recibido, 1000);
+    EXPECT_EQ(Col("DETATRAN").size(), 35u);
+    EXPECT_EQ(Estado(), "0P") << "the posting linked the record itself";
+
+    v->Genera_Documento_Movimiento(1000, false);
+    EXPECT_EQ(Estado(), std::to_string(mov) + "I");
+}
+
+TEST_F(Despues, ABatchWithoutPrintingBuildsNoReceiptButStillLinksItsRecord) {
+    const int32_t mov = Movimiento("DEAH", 1000);
+    v->Caja().CA_CODMOV = mov;
+    v->Codigo_Lavado = lavado;
+    v->Proceso_Lote = true;
+    v->Imprime_Recibos_Lote = false;
+    v->Genera_Documento_Movimiento(1000, false);
+    EXPECT_EQ(Filas("TCAMOVI"), 0);
+    EXPECT_EQ(Estado(), std::to_string(mov) + "I");
+    EXPECT_EQ(Filas("TCALAVA"), 1) << "its form is still produced";
+
+    v->Imprime_Recibos_Lote = true;
+    v->Genera_Documento_Movimiento(1000, false);
+    EXPECT_EQ(Filas("TCAMOVI"), 1);
+}
+
+TEST_F(Despues, TheLargeCashFormIsPrintedInTheVariantsTheSettingsAskFor) {
+    srv.Exec("INSERT INTO CA_CONF (CODIEMPR) VALUES (1)");
+    v->Codigo_Lavado = lavado;
+    struct Caso {
+        int16_t supe, anfi, sospecha;
+        std::vector<std::string> archivos;
+    } const casos[] = {
+        {1, 1, 0, {"KOVElava.rpt", "KOVElava_rte.rpt"}},
+        {0, 1, 0, {"KOVElava_rte.rpt"}},
+        {0, 0, 0, {"KOVElava.rpt"}},
+        {1, 0, 1, {"KOVElava.rpt", "KOVElavaS.rpt"}},
+    };
+    for (const auto& c : casos) {
+        srv.Exec("UPDATE CA_CONF SET RELASUPE = " + std::to_string(c.supe) + ", RELAANFI = " + std::to_string(c.anfi) +
+                 ", RESOSUPE = 1, RESOANFI = 0");
+        srv.Exec("UPDATE CA_LAVA SET SOSPECHA = " + std::to_string(c.sospecha));
+        const size_t antes = sesion.Mensajes().size();
+        v->Genera_Reporte_Lavado();
+        std::vector<std::string> pedidos;
+        const std::vector<std::string> mensajes = sesion.Mensajes();
+        for (size_t i = antes; i < mensajes.size(); ++i)
+            if (const std::string& m = mensajes[i]; m.find("Archivo de reporte no existe") != std::string::npos)
+                pedidos.push_back(m.substr(m.find_last_of("/\\") + 1));
+        EXPECT_EQ(pedidos, c.archivos) << c.supe << c.anfi << c.sospecha;
+    }
+}
+
+}  // namespace
