@@ -108,11 +108,23 @@ vb::Variant Fecha(const vb::Variant& v) {
     return vb::Variant(v.ToDate());
 }
 
-bool Existe_Tabla(engine::Session& db, const char* tabla) {
-    return !Filas(db, "SELECT 1 FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?", {P(vb::Variant(std::string(tabla)))})
-                .empty();
-}
+bool Existe_Tabla(engine::Session& db, const char* tabla) { return db.TableExists(tabla); }
 int32_t Identidad(engine::Session& db) { return Ent(db.LastIdentity()); }
+
+// Names equal but for case. Every posting looks its hundred parameters up
+// by name: plain letters are compared in place, anything else as UCase has it.
+bool Mismo_Nombre(std::string_view a, std::string_view b) {
+    const auto llano = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (!llano(a) || !llano(b)) return vb::UCase(a) == vb::UCase(b);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x >= 'a' && x <= 'z' ? x - 32 : x) != (y >= 'a' && y <= 'z' ? y - 32 : y)) return false;
+    }
+    return true;
+}
 
 // The parameters of one procedure, by the names its callers give them in
 // order; a value is looked up by name so that both procedures share one body.
@@ -120,11 +132,11 @@ struct Argumentos {
     ProcContext& ctx;
     std::span<const char* const> nombres;
     bool Tiene(std::string_view n) const {
-        return std::any_of(nombres.begin(), nombres.end(), [&](const char* x) { return vb::UCase(x) == vb::UCase(n); });
+        return std::any_of(nombres.begin(), nombres.end(), [&](const char* x) { return Mismo_Nombre(x, n); });
     }
     Parameter& operator[](std::string_view n) const {
         for (size_t i = 0; i < nombres.size(); ++i)
-            if (vb::UCase(nombres[i]) == vb::UCase(n)) return ctx.Param(i);
+            if (Mismo_Nombre(nombres[i], n)) return ctx.Param(i);
         return ctx.Param(nombres.size());  // not among them: the server's missing-parameter error
     }
     const vb::Variant& V(std::string_view n) const { return (*this)[n].value; }

@@ -226,3 +226,40 @@ TEST_F(CatalogTest, OnlyAdministratorsCreateLoginsAndUsers) {
 }
 
 }  // namespace
+
+// TableExists keeps its answers while the schema stays: a table created or
+// dropped by this session or another, or created in a transaction that is
+// rolled back, is answered as INFORMATION_SCHEMA.TABLES answers it then.
+TEST_F(CatalogTest, TableExistsFollowsTheSchema) {
+    auto otra = Open();
+    const auto igual = [&](const char* tabla, bool esperado, const char* paso) {
+        const bool vista = !Run("SELECT 1 FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = '" + std::string(tabla) +
+                                "'")
+                                .rowsets.back()
+                                .rows.empty();
+        EXPECT_EQ(vista, esperado) << tabla << ": " << paso;
+        EXPECT_EQ(db_->TableExists(tabla), esperado) << tabla << ": " << paso;
+    };
+    igual("TEXISTE", false, "al principio");
+    Run("CREATE TABLE TEXISTE (ID INT)");
+    igual("TEXISTE", true, "creada aqui");
+    igual("texiste", true, "otra caja de letras");
+    Run("CREATE VIEW VEXISTE AS SELECT ID FROM TEXISTE");
+    igual("VEXISTE", true, "vista");
+
+    igual("TOTRA", false, "antes de la otra sesion");
+    otra->Execute("CREATE TABLE TOTRA (ID INT)");
+    igual("TOTRA", true, "creada por otra sesion");
+    otra->Execute("DROP TABLE TOTRA");
+    igual("TOTRA", false, "borrada por otra sesion");
+
+    // created inside a transaction: seen there, gone after the rollback, even
+    // when another session then brings the schema to the same version number
+    Run("BEGIN TRANSACTION");
+    Run("CREATE TABLE TDESHECHA (ID INT)");
+    EXPECT_TRUE(db_->TableExists("TDESHECHA"));
+    Run("ROLLBACK TRANSACTION");
+    otra->Execute("CREATE TABLE TTERCERA (ID INT)");
+    igual("TDESHECHA", false, "tras deshacer");
+    igual("TTERCERA", true, "creada tras deshacer");
+}

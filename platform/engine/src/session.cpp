@@ -630,6 +630,7 @@ SessionImpl::SessionImpl(sqlite3* db, ConnectOptions opt, int spid)
 
 SessionImpl::~SessionImpl() {
     sqlite3_finalize(dataVersion_);
+    sqlite3_finalize(mainVersion_);
     for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
     // an open transaction dies with its connection, as on the original server
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -777,6 +778,38 @@ ChangeMark SessionImpl::TableChangeMark(std::string_view table) {
     TableKey(table, k);
     const auto it = e.byTable.find(k);
     return {serial_, (it == e.byTable.end() ? 0 : it->second) + e.all + outsideCommits_};
+}
+
+bool SessionImpl::TableExists(std::string_view table) {
+    // The view reads only this database's catalog, which changes only with its
+    // schema version; a rollback may have taken back a version seen inside it.
+    if (!mainVersion_ && sqlite3_prepare_v2(db_, "PRAGMA main.schema_version", -1, &mainVersion_, nullptr) != SQLITE_OK)
+        mainVersion_ = nullptr;
+    int64_t version = -1;
+    if (mainVersion_) {
+        if (sqlite3_step(mainVersion_) == SQLITE_ROW) version = sqlite3_column_int64(mainVersion_, 0);
+        sqlite3_reset(mainVersion_);
+    }
+    uint64_t all;
+    {
+        TableWrites& e = Writes();
+        std::lock_guard<std::mutex> g(e.m);
+        all = e.all;
+    }
+    if (version < 0 || version != existsVersion_ || all != existsAll_) {
+        exists_.clear();
+        existsVersion_ = version;
+        existsAll_ = all;
+    }
+    std::string name(table);
+    if (version >= 0)
+        if (const auto it = exists_.find(name); it != exists_.end()) return it->second;
+    std::vector<Parameter> p(1);
+    p[0].value = vb::Variant(name);
+    const BatchResult r = Execute("SELECT 1 FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?", p);
+    const bool found = !r.rowsets.empty() && !r.rowsets[0].rows.empty();
+    if (version >= 0) exists_.emplace(std::move(name), found);
+    return found;
 }
 
 void SessionImpl::SchemaChanged() {

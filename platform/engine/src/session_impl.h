@@ -157,6 +157,7 @@ public:
     const std::string& DatabaseName() const override { return opt_.database; }
     const std::string& LoginName() const override { return opt_.user; }
     ChangeMark TableChangeMark(std::string_view table) override;
+    bool TableExists(std::string_view table) override;
 
     // --- shared with the emitter and the functions
     sqlite3* Db() const { return db_; }
@@ -244,6 +245,12 @@ private:
     sqlite3_stmt* dataVersion_ = nullptr;  // PRAGMA data_version, kept prepared
     int64_t lastDataVersion_ = -1;
     uint64_t outsideCommits_ = 0;          // other connections' commits seen
+    // TableExists's answers by the name asked, valid for one schema version of
+    // the database and one count of the changes no row hook sees.
+    std::unordered_map<std::string, bool> exists_;
+    int64_t existsVersion_ = -1;
+    uint64_t existsAll_ = 0;
+    sqlite3_stmt* mainVersion_ = nullptr;  // PRAGMA main.schema_version, kept prepared
     std::string LockKey(const std::string& database) const;  // the statement cache's key, rebuilt for every batch without reallocating
 
     std::string Attach(const std::string& database);

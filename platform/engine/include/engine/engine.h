@@ -143,6 +143,10 @@ public:
     // database file. Another session never answers the same mark. Lets a
     // caller keep what it read of a table while the mark stays.
     virtual ChangeMark TableChangeMark(std::string_view table) = 0;
+    // Whether this database has a table or view of that name, as a query of
+    // INFORMATION_SCHEMA.TABLES by TABLE_NAME answers it. The answer is kept
+    // while the database's schema stays and no rollback happened.
+    virtual bool TableExists(std::string_view table) = 0;
 };
 
 // Stored procedures are functions of the database, registered by name and run
