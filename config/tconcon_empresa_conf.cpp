@@ -637,11 +637,13 @@ std::string Sql_Conf(int32_t empresa) { return "SELECT * FROM AD_CONF WHERE CODI
 // The configuration is read many times per payment by the teller window and
 // the posting; it is kept per company as last read, while the table's mark on
 // the company connection stays (no row of it written by this process or
-// another, no rollback, the same connection). The values are the row's as
-// read, read again into the fields by their rules on every call.
+// another, no rollback, the same connection). What is kept is every field of
+// the table as the clear and the read left it (the read rules depend on the
+// row only), put back as it was; the business date's fallback to the
+// server's date is applied on every call.
 struct Leida {
     ado::Connection::ChangeMark marca;
-    std::vector<vb::Variant> valores;
+    std::vector<Columnas::Valor_Campo> campos;
 };
 std::map<int32_t, Leida>& Leidas() {
     static std::map<int32_t, Leida> l;
@@ -692,21 +694,20 @@ void TConCon::Config_Emp_Olvida() { Leidas().clear(); }
 
 bool TConCon::Config_Emp_Busca(int32_t& empresa) {
     const auto t = Columnas::Enlaza(*this, kEmpresaConf);
-    Limpia_Conf(*this, t);
     ado::Connection::ChangeMark marca;
     const bool guarda = Marca(marca);
     if (guarda) {
         const auto it = Leidas().find(empresa);
         if (it != Leidas().end() && it->second.marca == marca) {
-            const bool ok = Rutinas::Protege("Config_Emp_Busca", [&] {
-                Columnas::Lee_Valores(t, it->second.valores);
-            });
+            // every field the clear touches is a field of the table: all are put back
+            const bool ok = Rutinas::Protege("Config_Emp_Busca", [&] { Columnas::Pone_Campos(t, it->second.campos); });
             if (!ok) return false;
             if (!Es_Fecha(vb::Variant(CEMP_FECH))) CEMP_FECH = Texto_Fecha(vb::Variant(LVelm::Fecha_Servidor()));
             return true;
         }
         Leidas().erase(empresa);
     }
+    Limpia_Conf(*this, t);
     bool abierta = true;
     bool ok = Rutinas::Protege("Config_Emp_Busca", [&] {
         ado::Recordset rs = ado::Recordset::New();
@@ -723,7 +724,7 @@ bool TConCon::Config_Emp_Busca(int32_t& empresa) {
         if (rs.RecordCount() > 0) {
             Columnas::Lee_Fila(t, rs);
             // only a row read whole is kept: a company without one is looked for again
-            if (guarda) Leidas()[empresa] = Leida{marca, Columnas::Valores_Leidos(t, rs)};
+            if (guarda) Leidas()[empresa] = Leida{marca, Columnas::Copia_Campos(t)};
         }
         rs.Close();
     });

@@ -298,6 +298,25 @@ void Lee_Valores(Tabla t, std::span<const vb::Variant> valores) {
     }
 }
 
+std::vector<Valor_Campo> Copia_Campos(Tabla t) {
+    std::vector<Valor_Campo> r;
+    r.reserve(t.size());
+    for (const Columna& c : t) std::visit([&](auto p) { r.emplace_back(std::in_place_type<Tipo<decltype(p)>>, *p); }, c.destino);
+    return r;
+}
+
+void Pone_Campos(Tabla t, std::span<const Valor_Campo> valores) {
+    if (valores.size() != t.size()) throw vb::Error(vb::err::SubscriptOutOfRange, "Pone_Campos");
+    for (size_t i = 0; i < t.size(); ++i)
+        std::visit(
+            [&](auto p) {
+                const auto* v = std::get_if<Tipo<decltype(p)>>(&valores[i]);
+                if (!v) throw vb::Error(vb::err::TypeMismatch, "Pone_Campos");
+                *p = *v;
+            },
+            t[i].destino);
+}
+
 vb::Variant Valor_A_Escribir(const Columna& c) {
     vb::Variant v = Valor(c.destino);
     switch (c.escribe) {

@@ -162,6 +162,15 @@ void Lee_Fila(Tabla t, const ado::Recordset& rs, size_t& siguiente);
 std::vector<vb::Variant> Valores_Leidos(Tabla t, const ado::Recordset& rs);
 void Lee_Valores(Tabla t, std::span<const vb::Variant> valores);
 
+// Every variable of the table as it stands, and the same put back into the
+// variables of the table bound to another object of the record: what a load
+// left can be kept and handed out again while its row cannot have changed,
+// without reading it through the rules again. Pone_Campos throws when the
+// copy was taken of another table.
+using Valor_Campo = std::variant<int16_t, int32_t, float, double, std::string, vb::Variant, bool>;
+std::vector<Valor_Campo> Copia_Campos(Tabla t);
+void Pone_Campos(Tabla t, std::span<const Valor_Campo> valores);
+
 // Which columns a write assigns: all of them, or only those whose value
 // changes (the row ends the same; the write-back condition of the update
 // stays on the columns the save really changes).
