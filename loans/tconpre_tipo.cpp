@@ -2,6 +2,10 @@
 // amount range and the staging of the sub-tables for an editing window.
 #include "loans/tconpre.h"
 
+#include <array>
+#include <map>
+#include <vector>
+
 #include "ado/ado.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
@@ -16,6 +20,52 @@
 #include "vb/format.h"
 
 using loans::N;
+
+namespace {
+
+// A loan type is looked for several times per payment (the teller window,
+// the accounts, the posting). What a complete load left in the type's fields
+// is kept by what was asked, while no row of the tables it reads can have
+// changed: the marks of the company connection stay (rows written by this
+// process or another, a rollback, another connection all move them).
+constexpr const char* kTablasTipo[] = {"PR_TIPO", "PR_TIMO", "MO_TIPO", "PR_TICO"};
+using Marcas_Tipo = std::array<ado::Connection::ChangeMark, std::size(kTablasTipo)>;
+struct Clave_Tipo {
+    int32_t empresa, tipo, sucursal, moneda;
+    double monto;
+    auto operator<=>(const Clave_Tipo&) const = default;
+};
+struct Tipo_Leido {
+    Marcas_Tipo marcas;
+    std::vector<Columnas::Valor_Campo> campos;
+};
+std::map<Clave_Tipo, Tipo_Leido>& Tipos_Leidos() {
+    static std::map<Clave_Tipo, Tipo_Leido> t;
+    return t;
+}
+// False when the connection cannot say (closed): then nothing is kept.
+bool Marcas(Marcas_Tipo& m) {
+    try {
+        ado::Connection& c = TDatCon::ConDat();
+        if (c.IsNothing() || c.State() != ado::adStateOpen) return false;
+        for (size_t i = 0; i < m.size(); ++i) m[i] = c.TableChangeMark(kTablasTipo[i]);
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+// Every field a load of the type clears or fills.
+std::vector<Columnas::Columna> Campos_Tipo(TConPre& r) {
+    std::vector<Columnas::Columna> t = loans::Campos_Tipo_Cabecera(r);
+    for (auto&& parte : {loans::Campos_Tipo_Moneda(r), loans::Campos_Tipo_Rango(r)})
+        t.insert(t.end(), parte.begin(), parte.end());
+    return t;
+}
+
+bool Busca_ConfMonto(int32_t tipo, int32_t sucursal, double monto, double& RANGMOIN, double& RANGMOFI,
+                     int32_t& RANGPLIN, int32_t& RANGPLFI, int32_t moneda, bool* leido);
+
+}  // namespace
 
 TConPre::TConPre() {
     Tipo_Limpia();
@@ -33,6 +83,18 @@ bool TConPre::Tipo_Busca(int32_t& empresa, int32_t& tipo, int32_t sucursal, doub
                          int32_t numemaqu, forms::ListControl* Ltimo) {
     Tipo_Limpia();
     if (tipo < 1) return false;
+
+    // a load that fills a list or stages the sub-tables does more than fill the fields
+    const bool guardable = Ltimo == nullptr && !(numemaqu > 0 && moneda == -1);
+    const Clave_Tipo clave{empresa, tipo, sucursal, moneda, monto};
+    Marcas_Tipo marcas;
+    const bool guarda = guardable && Marcas(marcas);
+    if (guarda) {
+        const auto it = Tipos_Leidos().find(clave);
+        if (it != Tipos_Leidos().end() && it->second.marcas == marcas)
+            return Rutinas::Protege("Tipo_Busca", [&] { Columnas::Pone_Campos(Campos_Tipo(*this), it->second.campos); });
+        if (it != Tipos_Leidos().end()) Tipos_Leidos().erase(it);
+    }
 
     ado::Recordset rs;
     bool abierto = false;
@@ -63,16 +125,20 @@ bool TConPre::Tipo_Busca(int32_t& empresa, int32_t& tipo, int32_t sucursal, doub
 
     const std::string filtro = moneda >= 0 ? " AND ISNULL(CODITIMO,0) = " + N(moneda) : std::string();
     ado::Recordset detalle;
-    Tipo_BuscaDetalle(tipo, detalle, filtro, Ltimo);
+    bool completo = Tipo_BuscaDetalle(tipo, detalle, filtro, Ltimo);
 
     if (moneda >= 0 && detalle.State() != 0 && !detalle.Eof()) {
         const auto campos = loans::Campos_Tipo_Moneda(*this);
         size_t sig = 0;
         if (!Rutinas::Protege("Tipo_Busca", [&] { Columnas::Lee_Fila(campos, detalle, sig); })) return false;
         const int32_t sucursal_rango = TIP_MODCO == "S" ? sucursal : 0;
-        Tipo_BuscaConfMonto(tipo, sucursal_rango, monto, TIP_RMOI, TIP_RMOF, TIP_RPLI, TIP_RPLF, moneda);
+        Busca_ConfMonto(tipo, sucursal_rango, monto, TIP_RMOI, TIP_RMOF, TIP_RPLI, TIP_RPLF, moneda, &completo);
     }
     if (detalle.State() != 0) detalle.Close();
+    if (guarda && completo) {
+        if (Tipos_Leidos().size() >= 256) Tipos_Leidos().clear();
+        Tipos_Leidos()[clave] = Tipo_Leido{marcas, Columnas::Copia_Campos(Campos_Tipo(*this))};
+    }
 
     if (numemaqu > 0 && moneda == -1) {
         Prestamo_TipoDetalleCarga(Sesion::Codigo_Empresa, tipo, numemaqu);
@@ -129,12 +195,18 @@ bool TConPre::Tipo_BuscaDetalle(int32_t tipo, ado::Recordset& rs, std::string_vi
 
 bool TConPre::Tipo_BuscaConfMonto(int32_t tipo, int32_t sucursal, double monto, double& RANGMOIN, double& RANGMOFI,
                                   int32_t& RANGPLIN, int32_t& RANGPLFI, int32_t moneda) {
+    return Busca_ConfMonto(tipo, sucursal, monto, RANGMOIN, RANGMOFI, RANGPLIN, RANGPLFI, moneda, nullptr);
+}
+
+namespace {
+bool Busca_ConfMonto(int32_t tipo, int32_t sucursal, double monto, double& RANGMOIN, double& RANGMOFI,
+                     int32_t& RANGPLIN, int32_t& RANGPLFI, int32_t moneda, bool* leido) {
     RANGMOIN = RANGMOFI = 0;
     RANGPLIN = RANGPLFI = 0;
     bool hallado = false;
     const std::string donde =
         " WHERE CODITIPO =" + N(tipo) + " AND CODISUCU = " + N(sucursal) + " AND CODITIMO = " + N(moneda);
-    Rutinas::Protege("Tipo_BuscaConfMonto", [&] {
+    const bool ok = Rutinas::Protege("Tipo_BuscaConfMonto", [&] {
         ado::Recordset rs;
         Rutinas::Acceso_Datos(rs, "SELECT ISNULL(MIN(MONTDESD),0) AS MONTDESD, ISNULL(MAX(MONTHAST),0) AS MONTHAST "
                                   "FROM PR_TICO" + donde);
@@ -155,10 +227,9 @@ bool TConPre::Tipo_BuscaConfMonto(int32_t tipo, int32_t sucursal, double monto, 
         }
         rs.Close();
     });
+    if (leido && !ok) *leido = false;
     return hallado;
 }
-
-namespace {
 
 bool Detalle_SP(const char* procedimiento, int32_t tipo, int32_t numemaqu, ado::Connection* con) {
     return Rutinas::Protege(

@@ -4,7 +4,9 @@
 
 #include <variant>
 
+#include "ado/ado.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "entorno.h"
 #include "forms/form.h"
 #include "forms/lists.h"
@@ -139,6 +141,49 @@ TEST(TipoBusca, RangoPorSucursalSoloConConfiguracionPorSucursal) {
     EXPECT_EQ(p.TIP_RMOI, 0);
     EXPECT_EQ(p.TIP_RMOF, 500);
     EXPECT_EQ(p.TIP_RPLF, 12);
+}
+
+// A type is kept between loads: a change to any row it was read from is seen
+// by the next load, and a rollback takes the change back again.
+TEST(TipoBusca, UnCambioSeVeEnLaSiguienteLectura) {
+    struct Caso {
+        const char* nombre;
+        const char* cambio;
+        Ref campo;
+        vb::Variant antes, despues;
+    };
+    const Caso casos[] = {
+        {"cabecera", "UPDATE PR_TIPO SET DESCTIPO = 'VIVIENDA' WHERE CODITIPO = 7", &TConPre::TIP_DES, "CONSUMO",
+         "VIVIENDA"},
+        {"moneda", "UPDATE PR_TIMO SET MAXIMORA = 9 WHERE CODITIPO = 7 AND CODITIMO = 1", &TConPre::TIP_MMOR, 5, 9},
+        {"rango", "UPDATE PR_TICO SET MONTHAST = 950 WHERE CODITIPO = 7 AND MONTDESD = 501", &TConPre::TIP_RMOF, 900,
+         950},
+        {"rango borrado", "DELETE FROM PR_TICO WHERE CODITIPO = 7 AND MONTDESD = 501", &TConPre::TIP_RPLF, 24, 0},
+    };
+    for (const auto& c : casos) {
+        for (bool rollback : {false, true}) {
+            prueba::Entorno e;
+            e.srv.Exec(kTipo);
+            TConPre p;
+            int32_t empresa = 1, tipo = 7;
+            ASSERT_TRUE(p.Tipo_Busca(empresa, tipo, 3, 600, 1)) << c.nombre;
+            ASSERT_TRUE(prueba::Igual(Toma(p, c.campo), c.antes)) << c.nombre;
+            ado::Connection& con = TDatCon::ConDat();
+            if (rollback) {
+                con.BeginTrans();
+                con.Execute(c.cambio);
+            } else {
+                e.srv.Exec(c.cambio);  // by another connection
+            }
+            TConPre otro;
+            ASSERT_TRUE(otro.Tipo_Busca(empresa, tipo, 3, 600, 1)) << c.nombre;
+            EXPECT_TRUE(prueba::Igual(Toma(otro, c.campo), c.despues)) << c.nombre << " " << rollback;
+            if (!rollback) continue;
+            con.RollbackTrans();
+            ASSERT_TRUE(p.Tipo_Busca(empresa, tipo, 3, 600, 1)) << c.nombre;
+            EXPECT_TRUE(prueba::Igual(Toma(p, c.campo), c.antes)) << c.nombre << " tras deshacer";
+        }
+    }
 }
 
 TEST(TipoBuscaConfMonto, Rangos) {
