@@ -724,7 +724,7 @@ bool TConCon::Config_Emp_Busca(int32_t& empresa) {
         if (rs.RecordCount() > 0) {
             Columnas::Lee_Fila(t, rs);
             // only a row read whole is kept: a company without one is looked for again
-            if (guarda) Leidas()[empresa] = Leida{marca, Columnas::Copia_Campos(t)};
+            if (guarda && Columnas::Campos_Copiables(t)) Leidas()[empresa] = Leida{marca, Columnas::Copia_Campos(t)};
         }
         rs.Close();
     });

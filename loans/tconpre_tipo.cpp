@@ -136,8 +136,9 @@ bool TConPre::Tipo_Busca(int32_t& empresa, int32_t& tipo, int32_t sucursal, doub
     }
     if (detalle.State() != 0) detalle.Close();
     if (guarda && completo) {
+        const auto campos = Campos_Tipo(*this);
         if (Tipos_Leidos().size() >= 256) Tipos_Leidos().clear();
-        Tipos_Leidos()[clave] = Tipo_Leido{marcas, Columnas::Copia_Campos(Campos_Tipo(*this))};
+        if (Columnas::Campos_Copiables(campos)) Tipos_Leidos()[clave] = Tipo_Leido{marcas, Columnas::Copia_Campos(campos)};
     }
 
     if (numemaqu > 0 && moneda == -1) {

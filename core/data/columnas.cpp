@@ -305,10 +305,25 @@ std::vector<Valor_Campo> Copia_Campos(Tabla t) {
     return r;
 }
 
+namespace {
+bool Sin_Tocar(const Columna& c) {
+    return c.limpia == Limpia::Conserva && (c.nombre == nullptr || c.lee == Lee::Ninguna);
+}
+}  // namespace
+
+bool Campos_Copiables(Tabla t) {
+    for (const Columna& c : t)
+        if (c.limpia == Limpia::Conserva && !Sin_Tocar(c) &&
+            (c.lee == Lee::NumeroNoNulo || c.lee == Lee::FechaTextoNoNulo))
+            return false;
+    return true;
+}
+
 void Pone_Campos(Tabla t, std::span<const Valor_Campo> valores) {
     if (valores.size() != t.size()) throw vb::Error(vb::err::SubscriptOutOfRange, "Pone_Campos");
     for (size_t i = 0; i < t.size(); ++i)
-        std::visit(
+        if (!Sin_Tocar(t[i]))
+            std::visit(
             [&](auto p) {
                 const auto* v = std::get_if<Tipo<decltype(p)>>(&valores[i]);
                 if (!v) throw vb::Error(vb::err::TypeMismatch, "Pone_Campos");

@@ -162,12 +162,17 @@ void Lee_Fila(Tabla t, const ado::Recordset& rs, size_t& siguiente);
 std::vector<vb::Variant> Valores_Leidos(Tabla t, const ado::Recordset& rs);
 void Lee_Valores(Tabla t, std::span<const vb::Variant> valores);
 
-// Every variable of the table as it stands, and the same put back into the
-// variables of the table bound to another object of the record: what a load
-// left can be kept and handed out again while its row cannot have changed,
-// without reading it through the rules again. Pone_Campos throws when the
-// copy was taken of another table.
+// Every variable of the table as it stands after a clear and a read, and
+// the same put back into the variables of the table bound to another object
+// of the record: what a load left can be kept and handed out again while its
+// row cannot have changed, without reading it through the rules again.
+// Pone_Campos leaves alone what a load leaves alone (a variable the clear
+// keeps and no column fills); it throws when the copy is of another table.
+// Campos_Copiables is false when what a load leaves in some variable depends
+// on what it held before (kept by the clear, read by a rule that keeps it on
+// Null): such a load cannot be replayed from a copy.
 using Valor_Campo = std::variant<int16_t, int32_t, float, double, std::string, vb::Variant, bool>;
+bool Campos_Copiables(Tabla t);
 std::vector<Valor_Campo> Copia_Campos(Tabla t);
 void Pone_Campos(Tabla t, std::span<const Valor_Campo> valores);
 

@@ -316,6 +316,54 @@ TEST_F(Reglas, LecturaSeReanudaEnLaColumnaQueFallo) {
     EXPECT_EQ(r.s, "tres");
 }
 
+// A load kept as a copy of the variables replays into another object as the
+// load itself would: what the clear and the read set is put back, what they
+// leave alone stays; a load whose result depends on what a variable held is
+// not copied at all.
+TEST_F(Reglas, CopiaDeUnaCargaSePoneEnOtroObjeto) {
+    ado::Recordset rs = ado::Recordset::New();
+    rs.Fields().Append("A", ado::adInteger, 0, ado::adFldIsNullable);
+    rs.Fields().Append("C", ado::adVarChar, 20, ado::adFldIsNullable);
+    rs.Open();
+    rs.AddNew();
+    rs("A").Value(vb::Variant(int32_t(4)));
+    rs("C").Value(vb::Variant(vb::Null));
+    rs.Update();
+    const Campo<V> campos[] = {
+        {"A", &V::i32},
+        {"C", &V::s, Lee::Texto, Escribe::Valor, Limpia::Conserva},     // read: always set
+        {nullptr, &V::d, Lee::Ninguna, Escribe::Valor, Limpia::Conserva},  // neither cleared nor read
+        {nullptr, &V::v, Lee::Ninguna, Escribe::Valor},                     // cleared only
+        {"A", &V::b, Lee::Bandera, Escribe::Valor, Limpia::Conserva},      // read: always set
+    };
+    V leido;
+    leido.d = 5;
+    const auto t = Columnas::Enlaza(leido, campos);
+    ASSERT_TRUE(Columnas::Campos_Copiables(t));
+    Columnas::Limpia_Campos(t);
+    Columnas::Lee_Fila(t, rs);
+    const auto copia = Columnas::Copia_Campos(t);
+
+    V otro;
+    otro.i16 = 3;
+    Columnas::Pone_Campos(Columnas::Enlaza(otro, campos), copia);
+    V esperado;
+    Columnas::Limpia_Campos(Columnas::Enlaza(esperado, campos));
+    Columnas::Lee_Fila(Columnas::Enlaza(esperado, campos), rs);
+    EXPECT_EQ(otro.i32, esperado.i32);
+    EXPECT_EQ(otro.s, "");
+    EXPECT_EQ(otro.d, 77);  // as the load leaves it: what it held
+    EXPECT_TRUE(otro.v.IsNull());
+    EXPECT_EQ(otro.b, esperado.b);
+    EXPECT_EQ(otro.i16, 3);  // not in the table
+
+    // kept by the clear and kept on Null by the read: depends on what it held
+    const Campo<V> no_copiables[] = {{"C", &V::i32, Lee::NumeroNoNulo, Escribe::Valor, Limpia::Conserva}};
+    EXPECT_FALSE(Columnas::Campos_Copiables(Columnas::Enlaza(otro, no_copiables)));
+    const Campo<V> otra_tabla[] = {{"C", &V::s, Lee::Texto}};
+    EXPECT_THROW(Columnas::Pone_Campos(Columnas::Enlaza(otro, otra_tabla), copia), vb::Error);
+}
+
 // Load and save of a row on the server: a new row takes its key from the
 // caller, an existing one is updated, a failed save leaves no row behind.
 class Fila_En_Servidor : public ::testing::Test {
