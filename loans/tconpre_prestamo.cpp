@@ -1,10 +1,14 @@
 // Loan: clearing, loading and saving the PRE_* record, and the update counter.
 #include "loans/tconpre.h"
 
+#include <map>
+#include <vector>
+
 #include "ado/ado.h"
 #include "catalogs/sincronizacion.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
 #include "loans/tconpre_int.h"
@@ -46,13 +50,47 @@ std::string Bytes_Contador(const vb::Variant& v) {
 // reported under the caller's procedure.
 std::string Nombre_Actual() { return Sesion::Procedimiento_Actual; }
 
+// A loan is looked for several times per payment by the teller window (its
+// overdue totals, its accounts, its panel). What a complete load by code left
+// in the fields is kept while the loan table's mark on the company connection
+// stays: no row of it written by this process or another, no rollback, the
+// same connection.
+struct Prestamo_Leido {
+    ado::Connection::ChangeMark marca;
+    std::vector<Columnas::Valor_Campo> campos;
+};
+std::map<int32_t, Prestamo_Leido>& Prestamos_Leidos() {
+    static std::map<int32_t, Prestamo_Leido> l;
+    return l;
+}
+// False when the connection cannot say (closed): then nothing is kept.
+bool Marca_Prestamos(ado::Connection::ChangeMark& marca) {
+    try {
+        ado::Connection& c = TDatCon::ConDat();
+        if (c.IsNothing() || c.State() != ado::adStateOpen) return false;
+        marca = c.TableChangeMark("PR_PRES");
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void TConPre::Prestamo_Limpia() { Columnas::Limpia_Campos(loans::Campos_Prestamo(*this)); }
 
 bool TConPre::Prestamo_Busca(int32_t empresa, int32_t& codigo, std::string_view identificador) {
-    Prestamo_Limpia();
     const auto campos = loans::Campos_Prestamo(*this);
+    ado::Connection::ChangeMark marca;
+    const int32_t pedido = codigo;
+    const bool guarda = codigo >= 1 && Marca_Prestamos(marca);
+    if (guarda) {
+        const auto it = Prestamos_Leidos().find(codigo);
+        if (it != Prestamos_Leidos().end() && it->second.marca == marca)
+            return Rutinas::Protege(Nombre_Actual(), [&] { Columnas::Pone_Campos(campos, it->second.campos); });
+        if (it != Prestamos_Leidos().end()) Prestamos_Leidos().erase(it);
+    }
+    Prestamo_Limpia();
     ado::Recordset rs;
     bool abierto = false;
     bool encontrado = false;
@@ -63,7 +101,7 @@ bool TConPre::Prestamo_Busca(int32_t empresa, int32_t& codigo, std::string_view 
     const std::string parametrizado = codigo >= 1 ? " CODIPRES=@CODIPRES" : " CODIEMPR=@CODIEMPR AND IDENPRES=@IDENPRES";
     const std::string valores = " @CODIEMPR=" + N(empresa) + ", @CODIPRES=" + N(codigo) + ", @IDENPRES='" +
                                 Rutinas::Duplica_Comillas(identificador) + "'";
-    Rutinas::Protege(Nombre_Actual(), [&] {
+    const bool sin_error = Rutinas::Protege(Nombre_Actual(), [&] {
         if (!abierto) {
             loans::Abre(rs, "SELECT * FROM PR_PRES WHERE " + literal, "SELECT * FROM PR_PRES WHERE " + parametrizado,
                         " @CODIEMPR INT, @CODIPRES INT, @IDENPRES VARCHAR(14) ", valores);
@@ -88,6 +126,12 @@ bool TConPre::Prestamo_Busca(int32_t empresa, int32_t& codigo, std::string_view 
         encontrado = true;
     });
     if (abierto && rs.State() != 0) rs.Close();
+    // only a row read whole, every column by its rule, is kept
+    if (guarda && sin_error && encontrado && codigo == pedido && siguiente == campos.size() + 1 &&
+        Columnas::Campos_Copiables(campos)) {
+        if (Prestamos_Leidos().size() >= 256) Prestamos_Leidos().clear();
+        Prestamos_Leidos()[codigo] = Prestamo_Leido{marca, Columnas::Copia_Campos(campos)};
+    }
     return encontrado;
 }
 

@@ -4,7 +4,9 @@
 
 #include <variant>
 
+#include "ado/ado.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "entorno.h"
 #include "loans/tconpre.h"
 #include "vb/convert.h"
@@ -135,6 +137,45 @@ TEST(PrestamoBusca, PorCodigoYPorIdentificador) {
         }
     }
     EXPECT_TRUE(e.usuario->messageTexts().empty());
+}
+
+// A loan is kept between loads by code: a change to its row is seen by the
+// next load, whether another connection wrote it or the company connection
+// did in a transaction later rolled back; what a load leaves alone stays as
+// each object had it.
+TEST(PrestamoBusca, UnCambioSeVeEnLaSiguienteLectura) {
+    prueba::Entorno e;
+    e.srv.Exec(kPrestamo);
+    TConPre p;
+    int32_t codigo = 1;
+    ASSERT_TRUE(p.Prestamo_Busca(1, codigo));
+    EXPECT_EQ(p.PRE_BALA, 25000.5);
+
+    e.srv.Exec("UPDATE PR_PRES SET BALAACTU = 24000 WHERE CODIPRES = 1");
+    TConPre q;
+    q.PRE_DNOT = "nota propia";
+    ASSERT_TRUE(q.Prestamo_Busca(1, codigo));
+    EXPECT_EQ(q.PRE_BALA, 24000);
+    EXPECT_EQ(q.PRE_DNOT, "nota propia");
+    ASSERT_TRUE(p.Prestamo_Busca(1, codigo));  // kept: the same as read
+    EXPECT_EQ(p.PRE_BALA, 24000);
+    EXPECT_EQ(p.PRE_NUME, "C-000123");
+    EXPECT_EQ(p.PRE_DNOT, "");
+
+    ado::Connection& con = TDatCon::ConDat();
+    con.BeginTrans();
+    con.Execute("UPDATE PR_PRES SET BALAACTU = 100, ESTAPRES = 'C' WHERE CODIPRES = 1");
+    ASSERT_TRUE(p.Prestamo_Busca(1, codigo));
+    EXPECT_EQ(p.PRE_BALA, 100);
+    EXPECT_EQ(p.PRE_ESTA, "C");
+    con.RollbackTrans();
+    ASSERT_TRUE(p.Prestamo_Busca(1, codigo));
+    EXPECT_EQ(p.PRE_BALA, 24000);
+    EXPECT_EQ(p.PRE_ESTA, "A");
+
+    e.srv.Exec("DELETE FROM PR_PRES WHERE CODIPRES = 1");
+    EXPECT_FALSE(p.Prestamo_Busca(1, codigo));
+    EXPECT_EQ(p.PRE_NUME, "");
 }
 
 TEST(PrestamoBusca, DerivadosDeFechasNulas) {
