@@ -218,6 +218,29 @@ TEST_F(Cajero, TheClientSearchTakesTheReferenceLiterallyAndListsTheClientsLoans)
     EXPECT_EQ(f->Cliente_Actual, 0);
 }
 
+// The client of the operation in hand: the in-transit receipts and investments
+// name theirs in the chosen line (characters 11-20); the box movements have none.
+TEST_F(Cajero, TheClientOfTheOperationInHand) {
+    Caja("1", "A");
+    Abre();
+    const std::string linea = "RV  000001        42resto de la línea";
+    const struct {
+        int16_t modo;
+        const char* transito;
+        bool movimientos;
+        int32_t cliente;
+    } casos[] = {{2, "RV", false, 42}, {2, "rr ", false, 42}, {2, "FO", false, 42}, {2, "PR", false, 0},
+                 {8, "CO", false, 42}, {8, "RV", true, 0},   {7, "RV", false, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.modo) + " " + c.transito);
+        f->Modo_Ventana = c.modo;
+        f->Tipo_Transito = c.transito;
+        f->Relacion_Transito = linea;
+        f->Fcaja.Visible(c.movimientos);
+        EXPECT_EQ(f->Cliente_Operacion(), c.cliente);
+    }
+}
+
 TEST_F(Cajero, TheWindowRefusesToCloseWhileAnApprovalIsAwaited) {
     Caja("1", "A");
     Abre();
