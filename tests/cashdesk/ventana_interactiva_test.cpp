@@ -241,6 +241,31 @@ TEST_F(Cajero, TheClientOfTheOperationInHand) {
     }
 }
 
+// The clear button returns the frame in view to a new operation: the loans
+// frame hides its collection panel and forgets the in-transit item chosen; the
+// box-movement frame empties its amount.
+TEST_F(Cajero, ClearingTheLoansAndBoxMovementFrames) {
+    Caja("1", "A");
+    Abre();
+    f->Bactiva[2].Visible(true);
+    f->Bactiva_Click(2);
+    f->Pdatcli.Visible(true);
+    f->Transito_Elegido = true;
+    f->Blimpia_Click();
+    EXPECT_FALSE(f->Pdatcli.Visible());
+    EXPECT_FALSE(f->Transito_Elegido);
+    EXPECT_EQ(f->numconB.Text(), "");
+
+    f->Bactiva[7].Visible(true);
+    f->Bactiva_Click(7);
+    ASSERT_TRUE(f->Fcaja.Visible());
+    vb::Variant monto(250.0);
+    f->MonOpec.Text(monto);
+    ASSERT_DOUBLE_EQ(f->MonOpec.Text(), 250.0);
+    f->Blimpia_Click();
+    EXPECT_DOUBLE_EQ(f->MonOpec.Text(), 0.0);
+}
+
 TEST_F(Cajero, TheWindowRefusesToCloseWhileAnApprovalIsAwaited) {
     Caja("1", "A");
     Abre();
