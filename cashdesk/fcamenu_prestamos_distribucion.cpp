@@ -14,6 +14,7 @@
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
+#include "core/reports/reporte.h"
 #include "core/text/numeros.h"
 #include "core/text/teclas.h"
 #include "core/text/textos.h"
@@ -378,7 +379,8 @@ void Fcamenu::DISTRIB_Click() {
                 SOLADI.Value(cfg.CEMP_DSCA == 1 && cfg.CEMP_DECA != 1 ? 1 : 0);
             }
             procuo.Visible(true);
-            procuo.Value(1);
+            // One installation distributes without projecting instalments by default.
+            procuo.Value(std::string(Rutinas::Codigo_Cliente) == "HUXO" ? 0 : 1);
             mondis.BackColor(0xFFFFFF);
             mondis.Locked(false);
             AdicInicia.Locked(false);

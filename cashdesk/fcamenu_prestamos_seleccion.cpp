@@ -234,8 +234,10 @@ void Fcamenu::Lcuot_Click() {
                     for (int32_t i = hueco + 1; i < n; ++i) Lcuot.Selected(i, false);
             }
             Guarda_Click = false;
-            if (Lcuot.ListCount() > 0 && Recalcula_Al_Click) Selecciona_Cuotas();
         }
+        // An instalment chosen out of order is recomputed too.
+        if (Lcuot.ListCount() > 0 && Recalcula_Al_Click) Selecciona_Cuotas();
+        ComprobanteFiscal_Busca(Prestamo_Actual, false);
         Guarda_Click = true;
         Lcuot.ListIndex(fila);
         Guarda_Click = false;

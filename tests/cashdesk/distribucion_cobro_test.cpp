@@ -185,6 +185,32 @@ TEST_F(DistribucionCobro, ClickedInstalmentsStayContiguous) {
     EXPECT_EQ(f->Linte.Text(), "200.00");
 }
 
+TEST_F(DistribucionCobro, AClickRecomputesAnAdditionalInstalmentChosenAloneAndReviewsTheFiscalReceipt) {
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "ACUMINTE, ACUMCOMI, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT) VALUES (1, " +
+             std::to_string(prestamo) + ", 3, 4, 'A', 'A', '03/01/2025', 500, 0, 0, 0, 0, 0, 0, 0)\n"
+             "INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, SALTSELE) VALUES (1, 1, 1)\n"
+             "UPDATE AD_EMPR SET COMPFISC = 1, SECUSUCU = 0\n"
+             "UPDATE PR_PRES SET COMPFISC = 'B02', COMPFSEC = '00000095'");
+    Carga();
+    ASSERT_EQ(f->Lcuot.ListCount(), 4);
+    ASSERT_EQ(f->Lcuot.List(2).substr(3, 1), "A");
+    usuario->click(f->DISTRIB);
+    usuario->click(f->DISTRIB);
+    f->Selecciona_Todas(false, false, true);
+    ASSERT_TRUE(f->COMPFISC.Visible()) << "the debt to date at load earns interest";
+
+    f->Lcuot.Selected(2, true);
+    EXPECT_EQ(Marcas(), "0010") << "the user may take an additional instalment out of order";
+    EXPECT_EQ(f->Lcapi.Text(), "500.00");
+    EXPECT_FALSE(f->COMPFISC.Visible()) << "capital alone needs no fiscal receipt";
+
+    f->Lcuot.Selected(0, true);
+    EXPECT_EQ(Marcas(), "1010");
+    EXPECT_EQ(f->Linte.Text(), "200.00");
+    EXPECT_TRUE(f->COMPFISC.Visible()) << "interest is income";
+}
+
 TEST_F(DistribucionCobro, ThePayoffTakesTheWholeBalance) {
     Carga();
     f->Bdeuda.Click();
