@@ -8,6 +8,7 @@
 
 #include "cashdesk/fcamenu.h"
 #include "core/data/sesion.h"
+#include "core/text/numeros.h"
 #include "forms/form.h"
 #include "forms/user.h"
 #include "loans/fprtemp.h"
@@ -131,6 +132,55 @@ TEST_F(DistribucionCobro, EachMethodSpreadsTheAmountOverTheInstalments) {
         EXPECT_TRUE(f->mondis.Locked());
         EXPECT_EQ(f->mondis.Text(), "0.00");
         EXPECT_FALSE(f->En_Calculo);
+        forms::Unload(*f);
+    }
+}
+
+TEST_F(DistribucionCobro, TheSpecialDistributionPaysEachIrregularInstalmentWhatItWasGiven) {
+    // An irregular instalment due on 20/02/2025 owes 300 capital and 20 interest.
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "ACUMINTE, ACUMCOMI, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT) VALUES (1, " +
+             std::to_string(prestamo) + ", 4, 4, 'A', 'A', '02/20/2025', 300, 20, 0, 0, 0, 0, 0, 0)");
+    const std::string codigo = srv.Value("SELECT MAX(CODICUOT) FROM PR_PRTA").ToString();
+    struct Caso {
+        int metodo;
+        double monto;
+        const char *marcas, *capital, *interes, *mora, *total;
+    };
+    const Caso casos[] = {
+        // The first instalment whole from the typed amount, the irregular one from its own.
+        {0, 1267, "1010", "1300.00", "220.00", "25.00", "1,587.00"},
+        // Late charges and interest of the due instalments first, then the irregular one.
+        {1, 300, "1110", "300.00", "285.00", "35.00", "620.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        srv.Exec("UPDATE AD_CONF SET PRIMINTE = " + std::to_string(c.metodo));
+        Carga();
+        ASSERT_EQ(f->Lcuot.ListCount(), 4);
+        f->DISTRIB.Value(1);
+        f->INCADI.Value(1);
+        // What the special distribution window hands back: its amount and its lines.
+        f->Monto_Adicional = 320;
+        f->Lcuot2.AddItem(std::string("4A") + std::string(28, ' ') + "320.00" + std::string(64, ' ') + codigo);
+        Distribuye(c.monto, 1);
+        EXPECT_EQ(Marcas(), c.marcas);
+        EXPECT_EQ(f->Lcapi.Text(), c.capital);
+        EXPECT_EQ(f->Linte.Text(), c.interes);
+        EXPECT_EQ(f->Lmora.Text(), c.mora);
+        EXPECT_EQ(f->Ltotope.Caption(), c.total);
+        EXPECT_DOUBLE_EQ(f->Adicional_Aplicado, 320);
+        EXPECT_DOUBLE_EQ(f->Adicional_Capital, 300);
+        EXPECT_DOUBLE_EQ(f->Adicional_Interes, 20);
+        EXPECT_DOUBLE_EQ(f->Adicional_Mora, 0);
+        // The posting reads the parts each line took after its first 200 characters.
+        ASSERT_EQ(f->Lcuot2.ListCount(), 1);
+        const std::string linea = f->Lcuot2.List(0);
+        EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena(linea, 201, 15), 300);
+        EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena(linea, 216, 15), 20);
+        EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena(linea, 231, 15) + LVelm::Valor_Subcadena(linea, 246, 15) +
+                             LVelm::Valor_Subcadena(linea, 261, 15),
+                         0);
         forms::Unload(*f);
     }
 }
