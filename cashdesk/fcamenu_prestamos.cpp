@@ -67,6 +67,26 @@ void Fcamenu::Conecta_Prestamos() {
         numconB.Tag("*");
     };
     numconB.LostFocus = [this] { numconB.Tag(""); };
+    // Another loan or investment: an authorisation asked for the previous one no longer holds.
+    numconB.Change = [this] { Autorizacion_Limpia(); };
+    numinvB.Change = [this] {
+        numinvB.Tag("");
+        Autorizacion_Limpia();
+    };
+    numinvB.GotFocus = [this] { Rutinas::Selecciona_Texto(&numinvB); };
+    numinvB.KeyPress = [this](int16_t& k) {
+        if (k != 13) return;
+        k = 0;
+        Bok.Value(true);
+    };
+    Refreci.KeyPress = [this](int16_t& k) {
+        if (k == 13) {
+            k = 0;
+            Bok.Value(true);
+        } else if (k == '+' || k == '-') {
+            k = 0;
+        }
+    };
     CtiprB.KeyPress = [this](int16_t& k) {
         if (k == 13) numconB_KeyPress(k);
     };
@@ -77,7 +97,7 @@ void Fcamenu::Conecta_Prestamos() {
         if (CtiprB.ListIndex() < 0) {
             CtiprB.ToolTipText(base);
         } else {
-            CtiprB.ToolTipText(base + " (" + vb::Trim(CtiprB.Text().substr(0, 40)) + ")");
+            CtiprB.ToolTipText(base + " (" + vb::Trim(vb::Left(CtiprB.Text(), 40)) + ")");
         }
     };
     Nav2.Wire([this](forms::CommandButton& b, int16_t i) { b.Click = [this, i] { Nav2_Click(i); }; });

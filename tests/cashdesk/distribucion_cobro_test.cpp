@@ -185,6 +185,70 @@ TEST_F(DistribucionCobro, TheSpecialDistributionPaysEachIrregularInstalmentWhatI
     }
 }
 
+TEST_F(DistribucionCobro, TheDistributionModeAndItsOptionsFollowTheirCheckBoxes) {
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "ACUMINTE, ACUMCOMI, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT) VALUES (1, " +
+             std::to_string(prestamo) + ", 4, 4, 'A', 'A', '02/20/2025', 300, 0, 0, 0, 0, 0, 0, 0)\n"
+             "UPDATE AD_CONF SET DIEVCUAD = 1, DIEVSCAD = 0, NCUOTA = 3\n"
+             "INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, SALTSELE) VALUES (1, 1, 1)");
+    Carga();
+    usuario->click(f->DISTRIB);
+    ASSERT_EQ(f->DISTRIB.Value(), 1);
+    EXPECT_TRUE(f->INCADI.Visible());
+    EXPECT_EQ(f->INCADI.Value(), 1) << "the company's default";
+    EXPECT_EQ(f->SOLADI.Value(), 0);
+    EXPECT_FALSE(f->SOLADI.Enabled()) << "\"S. A.\" and \"Adi.\" are never both ticked";
+    EXPECT_TRUE(f->procuo.Visible());
+    EXPECT_EQ(f->procuo.Value(), 1);
+    EXPECT_FALSE(f->mondis.Locked());
+    EXPECT_FALSE(f->Lcuot.Enabled());
+    EXPECT_FALSE(f->Linte.Enabled()) << "the company edits components only within its overdue limit";
+    EXPECT_FALSE(f->abocap.Visible());
+    EXPECT_EQ(Marcas(), "0000");
+    EXPECT_EQ(f->Lcapi.Text(), "");
+    EXPECT_EQ(f->Lcargo.Text(), "");
+
+    usuario->click(f->INCADI);
+    EXPECT_TRUE(f->SOLADI.Enabled());
+    usuario->click(f->SOLADI);
+    EXPECT_EQ(f->INCADI.Value(), 0);
+    EXPECT_FALSE(f->INCADI.Enabled());
+    EXPECT_EQ(f->procuo.Value(), 1);
+    EXPECT_FALSE(f->procuo.Enabled());
+    EXPECT_TRUE(f->AdicInicia.Visible()) << "a user who may skip instalments says where to start";
+    usuario->click(f->SOLADI);
+    EXPECT_TRUE(f->INCADI.Enabled());
+    EXPECT_TRUE(f->procuo.Enabled());
+    EXPECT_FALSE(f->AdicInicia.Visible());
+
+    usuario->type(f->mondis, "1x50");
+    EXPECT_EQ(f->mondis.Text(), "150");
+    EXPECT_DOUBLE_EQ(f->Monto_Distribuir, 150);
+
+    usuario->click(f->DISTRIB);
+    EXPECT_EQ(f->DISTRIB.Value(), 0);
+    for (forms::CheckBox* c : {&f->INCADI, &f->SOLADI, &f->procuo}) {
+        EXPECT_FALSE(c->Visible());
+        EXPECT_EQ(c->Value(), 0);
+    }
+    EXPECT_TRUE(f->mondis.Locked());
+    EXPECT_EQ(f->mondis.Text(), "");
+    EXPECT_DOUBLE_EQ(f->Monto_Distribuir, 0);
+    EXPECT_TRUE(f->Lcuot.Enabled());
+
+    // Extra capital paid with no interest: the value date is the first instalment's.
+    f->FECEFE[0].Text("10/03/2025");
+    f->abocap.Visible(true);
+    usuario->type(f->abocap, "100");
+    EXPECT_EQ(f->FECEFE[0].Text(), "15/01/2025");
+    EXPECT_EQ(f->Ltotope.Caption(), "100.00");
+    // While the charges box is being typed in, the total waits for it to be left.
+    usuario->click(f->Lcargo);
+    EXPECT_EQ(f->Ltotope.Tag(), "*");
+    usuario->click(f->abocap);
+    EXPECT_EQ(f->Ltotope.Tag(), "");
+}
+
 TEST_F(DistribucionCobro, ThePartsPaidInPartAreNamedInTheNotes) {
     Carga();
     Distribuye(1300, 1);

@@ -624,3 +624,40 @@ TEST_F(PanelPrestamo, TheDistributionRulesChangeForTheOperationInHandOnly) {
     f->Presenta_Panel_Cobro(false);
     EXPECT_EQ(f->Metodo_Distribucion(), 2) << "the override never outlives the operation";
 }
+
+TEST_F(PanelPrestamo, TheNumberAndReferenceBoxesKeys) {
+    Abre();
+    int ok = 0;
+    f->Bok.Click = [&] { ++ok; };
+    struct Caso {
+        const char* nombre;
+        forms::TextBox* caja;
+        const char* tecleado;
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {"reference: signs discarded, Enter presses OK", &f->Refreci, "A+1-2", "A12"},
+        {"investment number: Enter presses OK", &f->numinvB, "77", "77"},
+        {"loan number: Enter presses OK", &f->numconB, "P-9", "P-9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.caja->Visible(true);
+        c.caja->Enabled(true);
+        c.caja->Text("");
+        ok = 0;
+        f->Codigo_Solicitud = 5;
+        usuario->type(*c.caja, c.tecleado);
+        usuario->press(13);
+        EXPECT_EQ(c.caja->Text(), c.queda);
+        EXPECT_EQ(ok, 1);
+        if (c.caja != &f->Refreci)
+            EXPECT_EQ(f->Codigo_Solicitud, 0) << "another number forgets the authorisation asked for the last";
+    }
+    // The branch box names the branch chosen, whole characters only.
+    f->CtiprB.Clear();
+    f->CtiprB.Tag("S");
+    f->CtiprB.AddItem("Peñalver" + std::string(32, ' ') + "1");
+    usuario->choose(f->CtiprB, 0);
+    EXPECT_EQ(f->CtiprB.ToolTipText(), "Sucursal del préstamo (Peñalver)");
+}
