@@ -657,6 +657,8 @@ TEST_F(PanelPrestamo, TheNumberAndReferenceBoxesKeys) {
     // The branch box names the branch chosen, whole characters only.
     f->CtiprB.Clear();
     f->CtiprB.Tag("S");
+    f->CtiprB.Visible(true);
+    f->CtiprB.Enabled(true);
     f->CtiprB.AddItem("Peñalver" + std::string(32, ' ') + "1");
     usuario->choose(f->CtiprB, 0);
     EXPECT_EQ(f->CtiprB.ToolTipText(), "Sucursal del préstamo (Peñalver)");
