@@ -246,7 +246,7 @@ void Fcamenu::Lcuot_Focus() {
     if (Lcuot.Visible() && Lcuot.Enabled()) {
         Rutinas::Pone_Foco(&Lcuot);
     } else {
-        Rutinas::Pone_Foco(&Refreci);
+        Rutinas::Pone_Foco(&idemon[0]);
     }
     Rutinas::Err().Clear();
 }

@@ -185,6 +185,16 @@ TEST_F(PanelPrestamo, ABatchHandsInItsLoanAndSeesNoCoDebtors) {
     EXPECT_EQ(f->Ldeud.ListCount(), 1) << "only the client's own line";
 }
 
+TEST_F(PanelPrestamo, TheFocusGoesToTheInstalmentsOrElseToTheCashReceived) {
+    Abre();
+    Busca("P-000123");
+    f->Lcuot_Focus();
+    EXPECT_EQ(f->ActiveControl(), &f->Lcuot);
+    f->Lcuot.Enabled(false);
+    f->Lcuot_Focus();
+    EXPECT_EQ(f->ActiveControl(), &f->idemon[0]);
+}
+
 TEST_F(PanelPrestamo, HidingThePanelUnlocksTheNumberAndForgetsTheOverride) {
     Abre();
     Busca("P-000123");
