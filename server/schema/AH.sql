@@ -246,3 +246,11 @@ SELECT M.CODICMOV, M.CODICAJA, M.ESTAMOVI, M.TIPOMOVI, A.TIPOCUEN
 FROM CA_CMOV M
 INNER JOIN AH_CUEN A ON A.CODIAHOR = M.CODIELEM
 WHERE SUBSTRING(M.TIPOMOVI, 3, 2) = 'AH';
+
+-- The teller approval requests (CA_SOTR) with the account or certificate they
+-- are about; kept with the accounts, whose schema always comes with the others.
+CREATE VIEW Qcasotr AS
+SELECT S.*, A.IDENAHOR, A.TIPOCUEN, C.IDENCERT
+FROM CA_SOTR S
+LEFT JOIN AH_CUEN A ON A.CODIAHOR = S.CODIAHOR
+LEFT JOIN CE_CERT C ON C.CODICERT = S.CODICERT;
