@@ -16,16 +16,27 @@ CREATE TABLE AH_MOVI (
 );
 CREATE INDEX IX_AH_MOVI_CUENTA ON AH_MOVI (CODIEMPR, CODIAHOR, CODIMOVI);
 
--- Pledges and releases (TIPOPIGN 1 / -1); EMBAPIGN 1 for a garnishment.
+-- Pledges and releases (TIPOPIGN 1 / -1); EMBAPIGN 1 for a garnishment. A
+-- release names the pledge it undoes in CODIORIG; CODIPRES the loan the
+-- pledge guarantees, CODIACTI the loan activity that wrote the row; MONTDESC
+-- the part of the pledge already taken by the loan's collections.
 CREATE TABLE AH_PIGN (
     CODIPIGN INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
     CODIAHOR INT NOT NULL,
+    FECHPIGN DATETIME NULL,
     ESTAPIGN VARCHAR(1) NULL,
     TIPOPIGN SMALLINT NULL,
     EMBAPIGN SMALLINT NULL,
     MONTPIGN MONEY NULL,
-    NOTAESTA VARCHAR(250) NULL
+    MONTDESC MONEY NULL,
+    DESCPIGN VARCHAR(75) NULL,
+    NOTAESTA VARCHAR(250) NULL,
+    CODIPRES INT NULL,
+    CODIORIG INT NULL,
+    CODIACTI INT NULL
 );
+CREATE INDEX IX_AH_PIGN_PRES ON AH_PIGN (CODIPRES, CODIAHOR);
 
 -- The account: one row per savings ("A") or debit ("D") account; the balance
 -- columns are kept by the postings, the AP* columns describe a scheduled
@@ -114,6 +125,10 @@ CREATE TABLE AH_TIPO (
     TARJELEC SMALLINT NULL
 );
 
+-- The product's rows per currency carry its ledger accounts: the account's
+-- own (CUENAHOR; CUENINAC/CUENINA2/CUENINA3 for an inactive account by level),
+-- temporary, expense and regularisation accounts, their exchange companions
+-- (INTEC*) and the pledge account CUENPIGN with its companion INTECPIGN.
 CREATE TABLE AH_TIPD (
     CODITIPD INT IDENTITY(1,1) PRIMARY KEY,
     CODITIPO INT NOT NULL,
@@ -121,7 +136,54 @@ CREATE TABLE AH_TIPD (
     APPORRET FLOAT NULL,
     APCANRET INT NULL,
     APMONCAR MONEY NULL,
-    APPORCAR FLOAT NULL
+    APPORCAR FLOAT NULL,
+    CUENAHOR INT NULL,
+    CUENINAC INT NULL,
+    CUENINA2 INT NULL,
+    CUENINA3 INT NULL,
+    CUENTEMP INT NULL,
+    CUENTEM1 INT NULL,
+    CUENTEM2 INT NULL,
+    CUENTEM3 INT NULL,
+    CUENGAST INT NULL,
+    CUENREGA INT NULL,
+    INTECAHO INT NULL,
+    INTECIN1 INT NULL,
+    INTECIN2 INT NULL,
+    INTECIN3 INT NULL,
+    CUENPIGN INT NULL,
+    INTECPIGN INT NULL
+);
+
+-- Savings sectors, and the ledger accounts per product, sector and currency
+-- of companies that keep savings by sector (AD_CONF.AHOFORMACODIF 1).
+CREATE TABLE AH_SECT (
+    CODISECT INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    DESCSECT VARCHAR(50) NULL
+);
+
+CREATE TABLE AH_SETI (
+    CODISETI INT IDENTITY(1,1) PRIMARY KEY,
+    CODITIPO INT NOT NULL,
+    CODISECT INT NOT NULL,
+    CODITIMO INT NULL,
+    CUENAHOR INT NULL,
+    CUENINAC INT NULL,
+    CUENINA2 INT NULL,
+    CUENINA3 INT NULL,
+    CUENTEMP INT NULL,
+    CUENTEM1 INT NULL,
+    CUENTEM2 INT NULL,
+    CUENTEM3 INT NULL,
+    CUENGAST INT NULL,
+    CUENREGA INT NULL,
+    INTECAHO INT NULL,
+    INTECIN1 INT NULL,
+    INTECIN2 INT NULL,
+    INTECIN3 INT NULL,
+    CUENPIGN INT NULL,
+    INTECPIGN INT NULL
 );
 
 -- Passbooks ("A" active) and notes of an account (DISPMOVI 1: shown at the cash desk).

@@ -185,6 +185,106 @@ TEST_F(CobroPrestamo, APayoffOfALoanWithoutPledgesIsPosted) {
     EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
 }
 
+// A loan backed by the borrower's certificate with a savings account and a
+// second certificate pledged to it (system type 1, the type releasing at
+// 100 % coverage). Accounts 5 and 6 are the savings product's own and pledge
+// ledger accounts.
+class CobroConGarantias : public CobroPrestamo {
+public:
+    int32_t ahorro = 0, certificado = 0, pignorado = 0;
+    void SetUp() override {
+        CobroPrestamo::SetUp();
+        Sesion::Tipo_Sistema = 1;
+        for (const char* c : {"'2101', 'AHORROS'", "'2102', 'AHORROS PIGNORADOS'"})
+            srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, ") + c + ")");
+        srv.Exec("UPDATE PR_TIMO SET PORCLIGA = 100");
+        srv.Exec("INSERT INTO CE_CERT (CODIEMPR, IDENCERT, CODICLIE, ESTACERT, CODISUCU) VALUES (1, 'C-1', 1, 'A', 1)");
+        srv.Exec("INSERT INTO CE_CERT (CODIEMPR, IDENCERT, CODICLIE, ESTACERT, CODISUCU, BALAPIGN) "
+                 "VALUES (1, 'C-2', 7, 'A', 1, 300)");
+        certificado = static_cast<int32_t>(srv.Value("SELECT MAX(CODICERT) FROM CE_CERT").ToLong());
+        srv.Exec("UPDATE PR_PRES SET CODICERT = " + std::to_string(certificado - 1));
+        srv.Exec("INSERT INTO AH_TIPD (CODITIPO, CODITIMO, CUENAHOR, CUENPIGN) VALUES (1, NULL, 5, 6)");
+        srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODISUCU, CODICLIE, IDENAHOR, ESTAAHOR, CODITIPO, BALAPIGN) "
+                 "VALUES (1, 1, 8, 'A-9', 'A', 1, 500)");
+        ahorro = static_cast<int32_t>(srv.Value("SELECT MAX(CODIAHOR) FROM AH_CUEN").ToLong());
+        const std::string p = std::to_string(prestamo);
+        srv.Exec("INSERT INTO AH_PIGN (CODIEMPR, CODIAHOR, CODIPRES, TIPOPIGN, MONTPIGN, ESTAPIGN, DESCPIGN) VALUES "
+                 "(1, " + std::to_string(ahorro) + ", " + p + ", 1, 500, 'A', 'GARANTIA')");
+        srv.Exec("INSERT INTO CE_PIGN (CODIEMPR, CODICERT, CODIPRES, TIPOPIGN, MONTPIGN, ESTAPIGN, DESCPIGN) VALUES "
+                 "(1, " + std::to_string(certificado) + ", " + p + ", 1, 300, 'A', 'GARANTIA')");
+        srv.Exec("INSERT INTO PR_ASOC (CODIPRES, TIPOASOC, CODIASOC, MONTGARA) VALUES (" + p + ", 'AH', " +
+                 std::to_string(ahorro) + ", 500), (" + p + ", 'AP', " + std::to_string(certificado) + ", 300)");
+    }
+    void TearDown() override {
+        Sesion::Tipo_Sistema = 0;
+        CobroPrestamo::TearDown();
+    }
+    // `respuestas` Yes: the payoff questions, the confirmation and any
+    // "Cancelar ?" of the error handler.
+    void Salda(int respuestas = 3) {
+        Fiscal(100, 0);
+        Carga();
+        usuario->click(f->Bdeuda);
+        Efectivo();
+        for (int i = 0; i < respuestas; ++i) usuario->answer(forms::vbYes);
+        usuario->click(f->Bok);
+    }
+};
+
+// The payoff posts the payment and releases what was pledged in the same
+// transaction: the entry moves the savings pledge back to the account, the
+// pledge change is recorded, the pledges are countered and the associations go.
+TEST_F(CobroConGarantias, APayoffReleasesThePledgedAccountsWithThePayment) {
+    Salda();
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    const int64_t actividad = srv.Value("SELECT CODIACTI FROM PR_ACTI").ToLong();
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 0);
+    // The savings account's own account credited, its pledge account debited.
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODICUEN = 5")), -500);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODICUEN = 6")), 500);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+
+    const auto cambios = srv.Rows("SELECT TIPOORIG, ESTACAMB, TIPOPIGN, MONTPIGN, CLIEPIGN, IDENCUEN, ACCIPIGN, "
+                                  "CODIUSUA FROM PR_CAMB ORDER BY CODICAMB");
+    ASSERT_EQ(cambios.size(), 2u);
+    EXPECT_EQ(cambios[0][2].ToString() + " " + cambios[0][5].ToString(), "AH A-9");
+    EXPECT_EQ(cambios[1][2].ToString() + " " + cambios[1][5].ToString(), "AP C-2");
+    EXPECT_EQ(Num(cambios[0][3]), 500);
+    EXPECT_EQ(Num(cambios[1][4]), 7);
+    for (const auto& c : cambios) EXPECT_EQ(c[0].ToString() + c[1].ToString() + c[6].ToString(), "PAB");
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACPI WHERE CODIACTI = " + std::to_string(actividad)).ToLong(), 2);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTGARA) FROM PR_ACPI")), 800);
+
+    // Each pledge countered by a release naming it, the pledged balances freed.
+    for (const char* t : {"AH_PIGN", "CE_PIGN"}) {
+        const auto r = srv.Rows(std::string("SELECT TIPOPIGN, MONTPIGN, CODIORIG, CODIACTI, NOTAESTA FROM ") + t +
+                                " WHERE TIPOPIGN = -1");
+        ASSERT_EQ(r.size(), 1u) << t;
+        EXPECT_EQ(r[0][2].ToLong(), srv.Value(std::string("SELECT MIN(CODIPIGN) FROM ") + t).ToLong());
+        EXPECT_EQ(r[0][3].ToLong(), actividad);
+        EXPECT_EQ(r[0][4].ToString(), "DESMONTANDO PIGNORACION DE PRESTAMO");
+    }
+    EXPECT_EQ(Num(srv.Value("SELECT BALAPIGN FROM AH_CUEN")), 0);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAPIGN FROM CE_CERT WHERE CODICERT = " + std::to_string(certificado))), 0);
+    EXPECT_EQ(Filas("PR_ASOC"), 0);
+}
+
+// A release that cannot be completed undoes the payment with it: nothing of
+// either is left and the teller keeps the panel.
+TEST_F(CobroConGarantias, AReleaseThatFailsLeavesNeitherPaymentNorRelease) {
+    srv.Exec("DELETE FROM CE_CERT WHERE CODICERT = " + std::to_string(certificado));  // its counter-entry is refused
+    Salda(4);
+    EXPECT_NE(Mensajes().find("No se pudieron liberar las cuentas pignoradas al préstamo"), std::string::npos)
+        << Mensajes();
+    for (const char* t : {"PR_ACTI", "CA_CMOV", "CA_ASIE", "PR_CAMB", "PR_ACPI"}) EXPECT_EQ(Filas(t), 0) << t;
+    EXPECT_EQ(Filas("PR_ASOC"), 2);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM AH_PIGN WHERE TIPOPIGN = -1").ToLong(), 0);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 3000);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAPIGN FROM AH_CUEN")), 500);
+    EXPECT_EQ(srv.Value("SELECT @@TRANCOUNT").ToLong(), 0);
+    EXPECT_TRUE(f->Panel_Cobro_Visible);
+}
+
 // A failure inside the posting procedure leaves nothing of the payment: no
 // activity, movement, entry or fiscal number, the instalments and balance as
 // they were, no open transaction; the teller keeps the panel to try again.
