@@ -689,6 +689,12 @@ public:
     void Autorizacion_Pedir();
     void Bcanaut_Click();
     void Timer1_Timer();
+    // The information panel of approval requests: pending ones, and authorised
+    // or refused ones still open, of one savings account of the kind in hand
+    // (0: all of them) or of one certificate (0: all).
+    void Carga_infoAutorizacion(int32_t CODIAHOR);
+    void Carga_infoAutorizacionAp(int32_t CODICERT);
+    void LautoI_Click();
     void Bauto3_Click();
     bool PanelAuto_PresentaFo(const std::string& tipo, double monto);
 
@@ -707,7 +713,10 @@ public:
     forms::ListBox Ltran{this, "Ltran"};
     forms::Label Lbltran{this, "Lbltran"};
     forms::CommandButton Btracer{this, "Btracer"};
-    forms::Panel pautoI{this, "pautoI"};
+    forms::Panel pautoI{this, "pautoI"};   // the account's approval requests
+    forms::ListBox LautoI{this, "LautoI"};
+    forms::TextBox LetautoI{this, "LetautoI"};
+    forms::CommandButton BautcerI{this, "BautcerI"};
     forms::ControlArray<forms::Label> LSospecha{this, "LSospecha", {1, 2}};
     forms::Label Label3{this, "Label3"};
     forms::Label Lordenp{this, "Lordenp"};
@@ -825,6 +834,9 @@ private:
     std::unique_ptr<TConIng> ing_;
     bool buscando_cuenta_ = false;
     void Conecta_Autorizacion();  // the waiting panel of a supervisor request
+    void Carga_Info(const std::string& sql, const char* identificador);
+    int16_t Arrastrando_Panel = 0;  // a panel is being dragged with the mouse
+    float Arrastre_X = 0, Arrastre_Y = 0;
     void Clave_Solicitud(std::string& campo, int32_t& valor) const;
     void Habilita_Espera(bool habilita);
     void Autoriza_Oficial();
@@ -851,8 +863,8 @@ private:
     bool Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_t abono, int32_t transaccion, int32_t ultima,
                               int32_t cuotas_diferido);
     // The steps that follow the release: documents, receipt, rescheduling, promotion.
-    void Concluye_Registro(int32_t actividad, int32_t transaccion, bool reprograma, int32_t cuotas_antes,
-                           bool sin_comprobante);
+    void Concluye_Registro(int32_t actividad, int32_t transaccion, double efectivo, bool reprograma,
+                           int32_t cuotas_antes, bool sin_comprobante);
     bool Libera_Garantizados(int32_t actividad);
     void Promocion_Aplica(int32_t actividad);
     int32_t Cantidad_Cuotas_Prestamo();

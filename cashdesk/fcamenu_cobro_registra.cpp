@@ -88,6 +88,7 @@ void Fcamenu::Registra_OtrasOperaciones() {
             Sin_Transito("cobros de préstamos");
         }
         Presenta_Panel_Cobro(false);
+        Actualiza_Desglose_Restante();
         Limpia_Campos_Prestamo();
         Recalcula_Efectivo_Caja();
         Regresa_UsuarioAnterior();
@@ -551,8 +552,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         compartida.reset();
         if (con_garantias) con_garantias->Commit();
         // Posted: what follows never undoes the payment.
-        Concluye_Registro(actividad, caja.CODITRAN, reprograma, cuotas_antes, sin_comprobante != 0);
-        (void)efectivo;
+        Concluye_Registro(actividad, caja.CODITRAN, efectivo, reprograma, cuotas_antes, sin_comprobante != 0);
         ok = true;
     });
     return ok;
@@ -598,8 +598,8 @@ bool Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_
     return Sesion::Tipo_Sistema != 1 || Libera_Garantizados(actividad);
 }
 
-void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, bool reprograma, int32_t cuotas_antes,
-                                bool sin_comprobante) {
+void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, double efectivo, bool reprograma,
+                                int32_t cuotas_antes, bool sin_comprobante) {
     const int32_t empresa = Sesion::Codigo_Empresa;
     TConCon cfg;
     int32_t e = empresa;
@@ -607,10 +607,11 @@ void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, bool rep
     const double capital_extra = R(Dec(abocap.Text()) - Abono_Deuda_Generada);
     Codigo_Transaccion = transaccion;
     if (Cobro_En_Lote) Actividad_Registrada = actividad;
+    Genera_Documento_Movimiento(efectivo, true);
     Cobro_Registrado = true;
     if (!Cobro_En_Lote) {
-        // The cash documents and the printable receipt of the payment are
-        // not part of this program: the teller is told, the payment stays.
+        // The printable receipt of a loan activity is not part of this
+        // program: the teller is told, the payment stays.
         Rutinas::Muestra_Mensaje("El recibo del préstamo para la impresión no está disponible en este programa");
         if (!sin_comprobante && Config_Empresa_Fiscal() && COMPFISC.Tag() == "*") {
             Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
@@ -669,6 +670,8 @@ void Fcamenu::AbonoCapital_RegeneraTabla(double, int32_t ultima, int32_t activid
         o.NoPres = true;
         o.TIPACT = "NC";
         o.FREGTAB = cfg.CEMP_FECH;
+        o.Verifica_DeudaGenerada = true;
+        o.TIENE_DEUDAGENERADA = R(Abono_Deuda_Generada) > 0;
         p2.ReGenera_Tabla(Sesion::Codigo_Empresa, Prestamo_Actual, Ldeta, *pre_, cfg, o);
         (void)actividad;  // its receipt is built with the payment's, which this program does not print
     });

@@ -1483,6 +1483,13 @@ CREATE TABLE PR_ASOC (
 );
 CREATE INDEX IX_PR_ASOC_PRES ON PR_ASOC (CODIPRES);
 
+-- Instalments of a loan that carry a reversal: the detail rows of an active
+-- debit note, the activity that undoes a payment.
+CREATE VIEW Qprcurv AS
+SELECT DISTINCT D.CODIPRES, D.CODICUOT, D.CODIACTI
+FROM PR_DEPA D INNER JOIN PR_ACTI A ON A.CODIACTI = D.CODIACTI
+WHERE A.TIPOACTI = 'ND' AND A.ESTAACTI = 'A';
+
 -- The live pledges on certificates (active, not yet undone by a release),
 -- with the state of the loan each guarantees (Null: no loan).
 CREATE VIEW QCEPIGN AS

@@ -14,10 +14,19 @@
 #include "forms/constants.h"
 #include "forms/form.h"
 #include "forms/user.h"
+#include "report/report.h"
 #include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
 
 namespace {
+
+// The hidden window holding the shared report control the large-cash form
+// is printed with.
+class FaboutPrueba : public forms::Form {
+public:
+    FaboutPrueba() : Form("Fabout") {}
+    report::ReportControl Reporte{this, "Reporte"};
+};
 
 double Num(const vb::Variant& v) { return v.IsNull() ? 0 : v.ToDouble(); }
 
@@ -183,6 +192,52 @@ TEST_F(CobroPrestamo, APayoffOfALoanWithoutPledgesIsPosted) {
     EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 0);
     EXPECT_EQ(Num(srv.Value("SELECT DEBICRED FROM PR_ACTI")), 3000);
     EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+}
+
+// Instalments a debit note reversed must be collected before the others: a
+// selection that mixes them is refused, or asked about where the company lets
+// the teller go on; the posting learns whether the collection has reversals.
+TEST_F(CobroPrestamo, InstalmentsWithAReversalAreCollectedFirst) {
+    Carga();
+    const auto codigo = [&](int n) {
+        return srv.Value("SELECT CODICUOT FROM PR_PRTA WHERE NUMECUOT = " + std::to_string(n)).ToLong();
+    };
+    // A debit note on instalment 1, and an annulled one on instalment 2 (no reversal).
+    srv.Exec("INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, TIPOACTI, ESTAACTI) VALUES (1, " + std::to_string(prestamo) +
+             ", 'ND', 'A'), (1, " + std::to_string(prestamo) + ", 'ND', 'N')");
+    srv.Exec("INSERT INTO PR_DEPA (CODIACTI, CODIPRES, CODICUOT) VALUES (1, " + std::to_string(prestamo) + ", " +
+             std::to_string(codigo(1)) + "), (2, " + std::to_string(prestamo) + ", " + std::to_string(codigo(2)) + ")");
+    struct Caso {
+        const char* nombre;
+        std::vector<int> cuotas;  // selected, by position
+        int16_t ncfr, prescure;
+        int respuesta;            // 0: no question expected
+        bool resultado, reversion;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"sin control", {0, 1}, 0, 0, 0, true, false, ""},
+        {"solo con reversión", {0}, 1, 0, 0, true, true, ""},
+        {"solo sin reversión", {1}, 1, 0, 0, true, false, ""},
+        {"mezcla sin permiso", {0, 1}, 1, 0, 0, false, false,
+         "Debe cobrar primero las cuotas que tienen reversión.\nCuota con reversión: 1"},
+        {"mezcla aceptada", {0, 1}, 1, 1, forms::vbYes, true, true, ""},
+        {"mezcla rechazada", {0, 1}, 1, 1, forms::vbNo, false, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f->Guarda_Click = true;
+        for (int32_t i = 0; i < f->Lcuot.ListCount(); ++i) f->Lcuot.Selected(i, false);
+        for (int i : c.cuotas) f->Lcuot.Selected(i, true);
+        f->Guarda_Click = false;
+        if (c.respuesta) usuario->answer(static_cast<int16_t>(c.respuesta));
+        const size_t antes = usuario->messageTexts().size();
+        bool reversion = !c.reversion;
+        EXPECT_EQ(f->Actividad_ValidaReversionCuota(prestamo, c.ncfr, c.prescure, reversion), c.resultado);
+        if (c.resultado) EXPECT_EQ(reversion, c.reversion);
+        if (*c.mensaje) EXPECT_EQ(Ultimo(), c.mensaje);
+        if (c.respuesta) EXPECT_EQ(usuario->messageTexts().size(), antes + 1) << "asked once";
+    }
 }
 
 // A loan backed by the borrower's certificate with a savings account and a
@@ -499,6 +554,10 @@ TEST_F(CobroPrestamo, ACollectionOverTheCashThresholdIsReportedBeforeItPosts) {
     srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC, MONTEQUI, NOMOCHEQ) VALUES (1, 1, 1000, 1)");
     srv.Exec("UPDATE SE_USUA SET TIPOUSUA = 3 WHERE IDENUSUA = 'ANA'");  // a cash officer reports on her own
     forms::Register<CapturaLavado>("Fgelava");
+    // After the posting its large-cash form is printed, here into a folder
+    // without report files.
+    forms::Register<FaboutPrueba>("Fabout");
+    Sesion::Ruta_Reportes = srv.Root() + "/sin_reportes/";
     int capturas = 0;
     bool guarda = false;
     auto captura = [&](forms::Form& w) {
