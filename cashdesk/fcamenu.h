@@ -689,12 +689,6 @@ public:
     void Autorizacion_Pedir();
     void Bcanaut_Click();
     void Timer1_Timer();
-    // The information panel of approval requests: pending ones, and authorised
-    // or refused ones still open, of one savings account of the kind in hand
-    // (0: all of them) or of one certificate (0: all).
-    void Carga_infoAutorizacion(int32_t CODIAHOR);
-    void Carga_infoAutorizacionAp(int32_t CODICERT);
-    void LautoI_Click();
     void Bauto3_Click();
     bool PanelAuto_PresentaFo(const std::string& tipo, double monto);
 
@@ -713,7 +707,7 @@ public:
     forms::ListBox Ltran{this, "Ltran"};
     forms::Label Lbltran{this, "Lbltran"};
     forms::CommandButton Btracer{this, "Btracer"};
-    forms::Panel pautoI{this, "pautoI"};   // the account's approval requests
+    forms::Panel pautoI{this, "pautoI"};
     forms::ListBox LautoI{this, "LautoI"};
     forms::TextBox LetautoI{this, "LetautoI"};
     forms::CommandButton BautcerI{this, "BautcerI"};
@@ -742,6 +736,16 @@ public:
     } Datos_AhorroProgramado;
     std::string Prefijo_Moneda;
     double Factor_Intercambio = 0, Tasa_Cambio = 0;
+    // The exchange rate of the cash-report settings the OK button read last;
+    // the cash count takes it.
+    double CAJA_TASAEQUI = 0;
+    // The in-transit operation to choose by itself when the in-transit window
+    // opens next (an investment withdrawal just approved), and the relation's
+    // update counter read when an operation was chosen there.
+    int32_t Codi_OPTR = 0;
+    vb::Variant Contador_Transito = vb::Variant(0);
+    // The group-collection (1) or payment-assignment launcher of the in-transit mode.
+    void Bcogr_Click(int16_t Index);
     int32_t Cliente_Preseleccionado = 0;
     bool Usa_Cliente_Preseleccionado = false;
     int16_t Indice_Titular = 0;
@@ -763,6 +767,13 @@ public:
     void mnutra01_Click(int16_t Index);
     void Btracer_Click();
     void Binfo_Click();
+    // The approval requests of the savings or debit accounts of the mode's
+    // kind (0: all of them) or of the certificates, pending or still active,
+    // into the requests panel, which is shown even when the list is empty.
+    void Carga_infoAutorizacion(int32_t CODIAHOR);
+    void Carga_infoAutorizacionAp(int32_t CODICERT);
+    void LautoI_Click();
+    void BautcerI_Click();
     void Bfoto_Click();
     void BVerNota2_Click();
     void SSCommand1_Click();
@@ -834,7 +845,6 @@ private:
     std::unique_ptr<TConIng> ing_;
     bool buscando_cuenta_ = false;
     void Conecta_Autorizacion();  // the waiting panel of a supervisor request
-    void Carga_Info(const std::string& sql, const char* identificador);
     int16_t Arrastrando_Panel = 0;  // a panel is being dragged with the mouse
     float Arrastre_X = 0, Arrastre_Y = 0;
     void Clave_Solicitud(std::string& campo, int32_t& valor) const;

@@ -69,9 +69,6 @@ std::string Segundo_Actual() { return std::to_string(static_cast<int>(vb::Second
 
 constexpr int16_t kCruz = 2;  // the cross-hair pointer of a dragged panel
 
-// Requests listed in the information panel: pending, or decided and still open.
-const char* kInfoEstados = " AND ( ESTASOTR = 'N' OR ( (ESTASOTR = 'A' OR ESTASOTR = 'C') AND ESTASOMA = 1) ) ";
-
 }  // namespace
 
 void Fcamenu::Conecta_Autorizacion() {
@@ -86,12 +83,6 @@ void Fcamenu::Conecta_Autorizacion() {
     Command4.Click = [this] {
         Bcanaut.Tag("P");
         Bcanaut_Click();
-    };
-    LautoI.Click = [this] { LautoI_Click(); };
-    BautcerI.Caption("C&errar");
-    BautcerI.Click = [this] {
-        pautoI.Visible(false);
-        LautoI.Clear();
     };
     // The information and transit panels can be dragged about the window.
     for (forms::Panel* p : {&pautoI, &Ptran}) {
@@ -322,50 +313,3 @@ void Fcamenu::Autoriza_Oficial() {
     });
 }
 
-void Fcamenu::Carga_infoAutorizacion(int32_t CODIAHOR) {
-    Carga_Info("SELECT * FROM Qcasotr WHERE CODIEMPR = " + N(Sesion::Codigo_Empresa) +
-                   " AND NOT (CODIAHOR IS NULL) AND TIPOCUEN = '" + Rutinas::Duplica_Comillas(vb::Variant(Tipo_Cuenta)) +
-                   "'" + kInfoEstados + (CODIAHOR > 0 ? " AND CODIAHOR = " + N(CODIAHOR) : std::string()),
-               "IDENAHOR");
-}
-
-void Fcamenu::Carga_infoAutorizacionAp(int32_t CODICERT) {
-    Carga_Info("SELECT * FROM Qcasotr WHERE CODIEMPR = " + N(Sesion::Codigo_Empresa) + " AND NOT (CODICERT IS NULL)" +
-                   kInfoEstados + (CODICERT > 0 ? " AND CODICERT = " + N(CODICERT) : std::string()),
-               "IDENCERT");
-}
-
-// One line per request: the account padded to 16, its state word padded to
-// 10 and the description, the whole padded to 100, then the request's code.
-void Fcamenu::Carga_Info(const std::string& sql, const char* identificador) {
-    Rutinas::Protege("Carga_infoAutorizacion", [&] {
-        LautoI.Clear();
-        ado::Recordset rs = catalogs::Abre(sql);
-        for (; catalogs::Hay_Fila(rs); rs.MoveNext()) {
-            const std::string estado = catalogs::Texto(rs, "ESTASOTR");
-            const char* palabra = estado == "A" ? "Autorizada" : estado == "C" ? "Cancelada" : "Pendiente";
-            LautoI.AddItem(Rutinas::Alinea_Izquierda(
-                               vb::Variant(Rutinas::Alinea_Izquierda(vb::Variant(catalogs::Texto(rs, identificador)), 16) +
-                                           " " + Rutinas::Alinea_Izquierda(vb::Variant(std::string(palabra)), 10) +
-                                           " " + catalogs::Texto(rs, "DESCSOTR")),
-                               100) +
-                           Rutinas::Alinea_Izquierda(vb::Variant(catalogs::Entero(rs, "CODISOTR")), 10));
-        }
-        catalogs::Cierra(rs);
-        if (LautoI.ListCount() > 0) {
-            LautoI.ListIndex(0);
-            LautoI_Click();
-        }
-        pautoI.Top(2250);
-        pautoI.Left(1470);
-        pautoI.Visible(true);
-        pautoI.ZOrder(0);
-        Rutinas::Pone_Foco(&LautoI);
-    });
-}
-
-void Fcamenu::LautoI_Click() {
-    LetautoI.Text("");
-    if (LautoI.ListIndex() < 0) return;
-    LetautoI.Text(vb::Trim(vb::Mid(LautoI.List(LautoI.ListIndex()), 29, 71)));
-}
