@@ -503,6 +503,9 @@ public:
     void FdataP_Inicia();
     void Presenta_Panel_Cobro(bool visible);
     void Restablece_Distribucion_Cobro();
+    // The teller changes the distribution rules for the operation in hand only
+    // (window Fprcdco, opened by name); refusals are messages.
+    void Cambia_Forma_Distribucion();
     void Presenta_Nota();
     void Lcuot_Focus();
     // The distribution rules in force: the override while U_USAR, else the company's.
@@ -790,6 +793,8 @@ public:
     std::shared_ptr<forms::Form> Desglose_Acumulado;
     void Usar_Acumulado(int16_t origen);
     void Actualiza_Desglose_Restante();
+    void Deduce_Depositos(forms::ListBox& acumulados);
+    void Concepto_Deposito(int64_t operacion, int64_t banco);
 
     // ---- After a posting (fcamenu_documento.cpp): the receipt document of
     // the movement in CA_CODMOV, the large-cash record linked to it (unless

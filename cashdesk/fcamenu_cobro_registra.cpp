@@ -607,6 +607,9 @@ void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, double e
     const double capital_extra = R(Dec(abocap.Text()) - Abono_Deuda_Generada);
     Codigo_Transaccion = transaccion;
     if (Cobro_En_Lote) Actividad_Registrada = actividad;
+    // The loan's own procedure already linked the large-cash record to the
+    // movement; here only its receipt document and report form are made (a
+    // batch without printed receipts makes no document).
     Genera_Documento_Movimiento(efectivo, true);
     Cobro_Registrado = true;
     if (!Cobro_En_Lote) {

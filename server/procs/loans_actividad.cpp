@@ -64,7 +64,8 @@
 //             large-cash record CODILAVA, when given, is linked to it
 //             (CA_LAVA CODITRAN, ESTALAVA "I")
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques (under
-//             the code the staging reserved), CA_CDET cards and transfers
+//             the code the staging reserved), CA_CDET cards and transfers;
+//             CA_CDTR transfers and deposits with their bank operations
 // Outputs: CODIACTI, CODIOTMO (as received), and for the teller LASTCUOT (the
 // last instalment of the detail), CodigoAbono, NUM_REC, CodigoMovCaja,
 // CODITRAN. Errors: 50000 with a Spanish text for a missing loan or kind; any
@@ -78,6 +79,7 @@
 
 #include "engine/engine.h"
 #include "procs.h"
+#include "bancos.h"
 #include "valores.h"
 #include "vb/convert.h"
 #include "vb/date.h"
@@ -595,7 +597,10 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
                                      Codigo(a.V("ACT_USUA")), caja);
         Copias_Contables(db, unic, actividad, pr.codigo);
         int32_t movimiento = 0;
-        if (caja) movimiento = Movimiento_Caja(db, a, unic, empresa, pr, actividad, recibo, tran, fecha);
+        if (caja) {
+            movimiento = Movimiento_Caja(db, a, unic, empresa, pr, actividad, recibo, tran, fecha);
+            Depositos_Caja_Registra(ctx, unic, empresa, movimiento);
+        }
 
         db.Execute("COMMIT TRANSACTION");
         a["CODIACTI"].value = vb::Variant(actividad);

@@ -147,6 +147,9 @@ CREATE TABLE CH_CACU (
 
 -- Bank operations of an account: kind (CK cheque, DB, CR, IN, BC balance
 -- point, OM void …), phase ("I" printed, "*" reconciled), document, date, amount.
+-- A deposit made from the cash desk also keeps its initial amount MONTORIG,
+-- the amount in words, the payee text, its long concept (CH_CONC), the label
+-- CARAOPER, its currency and the cash movement that created it (CODIMODU).
 CREATE TABLE CH_OPER (
     CODIOPER INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NULL,
@@ -155,7 +158,24 @@ CREATE TABLE CH_OPER (
     FASEOPER VARCHAR(1) NULL,
     DOCUOPER VARCHAR(20) NULL,
     FECHOPER DATETIME NULL,
-    MONTOPER MONEY NULL
+    MONTOPER MONEY NULL,
+    MONTORIG MONEY NULL,
+    MONTLETR VARCHAR(250) NULL,
+    ALAORDEN VARCHAR(100) NULL,
+    CODICONC INT NULL,
+    CARAOPER VARCHAR(30) NULL,
+    CODITIMO INT NULL,
+    MODUTRAN VARCHAR(4) NULL,
+    CODIMODU INT NULL
+);
+
+-- The long concept text of a bank operation.
+CREATE TABLE CH_CONC (
+    CODICONC INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    CONCOPER TEXT NULL,
+    CODIBANC INT NULL,
+    CODIOPER INT NULL
 );
 
 -- Banks-and-cheques settings per company: document numbers (NUMESOLI the next
