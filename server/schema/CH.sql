@@ -146,7 +146,8 @@ CREATE TABLE CH_CACU (
 );
 
 -- Bank operations of an account: kind (CK cheque, DB, CR, IN, BC balance
--- point, OM void …), phase ("I" printed, "*" reconciled), document, date, amount.
+-- point, OM void …), phase ("I" printed, "*" reconciled), document, date, amount;
+-- MODUTRAN/CODIMODU the module operation that made it ("PRAC" a loan activity).
 CREATE TABLE CH_OPER (
     CODIOPER INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NULL,
@@ -155,7 +156,9 @@ CREATE TABLE CH_OPER (
     FASEOPER VARCHAR(1) NULL,
     DOCUOPER VARCHAR(20) NULL,
     FECHOPER DATETIME NULL,
-    MONTOPER MONEY NULL
+    MONTOPER MONEY NULL,
+    MODUTRAN VARCHAR(4) NULL,
+    CODIMODU INT NULL
 );
 
 -- Banks-and-cheques settings per company: document numbers (NUMESOLI the next
