@@ -73,6 +73,8 @@
 //             (CA_LAVA CODITRAN, ESTALAVA "I")
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques (under
 //             the code the staging reserved), CA_CDET cards and transfers
+// DEPOADMI 1 with a TOTADEPO above 0 (a deposit to CODICUEN) is refused: no
+// movement of this posting places it.
 // Outputs: CODIACTI, CODIOTMO (as received), and for the teller LASTCUOT (the
 // last instalment of the detail), CodigoAbono, NUM_REC, CodigoMovCaja,
 // CODITRAN. Errors: 50000 with a Spanish text for a missing loan or kind; any
@@ -740,6 +742,12 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
                        {P(vb::Variant(empresa)), P(vb::Variant(tipo)), P(vb::Variant(actividad))});
         Reversiones(ctx, unic, actividad, pr);
         Destinos(ctx, unic, actividad, empresa, pr, tipo, fecha);
+        // A deposit handed with the activity has nowhere to go in this posting:
+        // taken silently, its money would be reported as placed.
+        if (Ent(a.V("DEPOADMI")) == 1 && R2(Num(a.V("TOTADEPO"))) > 0)
+            ctx.Fail(kErrorUsuario, "El depósito de " + Monto_Texto(R2(Num(a.V("TOTADEPO")))) + " a la cuenta " +
+                                        std::to_string(Ent(a.V("CODICUEN"))) +
+                                        " no se puede registrar con la actividad del préstamo.");
         Verifica_Contador(ctx, a.V("CONTACTU"), empresa, pr);
 
         const std::vector<Detalle> detalle = Lee_Detalle(db, unic);

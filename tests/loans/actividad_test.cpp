@@ -774,6 +774,29 @@ SET IDENTITY_INSERT CH_BANC OFF
         EXPECT_EQ(Txt(mv[0][3]), "PRAC");
         EXPECT_EQ(Num(mv[0][4]), actividad);
     }
+
+    // A deposit handed with the activity is not taken silently.
+    Entorno e;
+    Prestamo(e);
+    forms::Form f("Fprueba");
+    forms::ListBox Lcarg(&f, "Lcarg"), Ldeta(&f, "Ldeta");
+    TConPre2 a;
+    a.Actividad_Limpia();
+    a.ACT_PRES = vb::Variant(1);
+    a.ACT_ESTA = "A";
+    a.ACT_TIPO = "NC";
+    a.ACT_FECH = vb::Variant(vb::DateSerial(2026, 3, 20));
+    a.ACT_DECR = 100;
+    int32_t actividad = 0;
+    double cap = 0, otr = 0, tot = 100;
+    int16_t depo = 1;
+    int32_t cuenta = 1;
+    std::string otmo;
+    e.usuario->answer(forms::vbYes);
+    EXPECT_FALSE(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(), Lcarg, Ldeta, nullptr, nullptr, 0, true, 0,
+                                        0, cap, otr, depo, tot, cuenta, otmo));
+    EXPECT_TRUE(Menciona(e.sesion.Mensajes(), "El depósito de 100.00 a la cuenta 1 no se puede registrar"));
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 0);
 }
 
 namespace {
