@@ -707,6 +707,9 @@ public:
     forms::Label Lbltran{this, "Lbltran"};
     forms::CommandButton Btracer{this, "Btracer"};
     forms::Panel pautoI{this, "pautoI"};
+    forms::ListBox LautoI{this, "LautoI"};
+    forms::TextBox LetautoI{this, "LetautoI"};
+    forms::CommandButton BautcerI{this, "BautcerI"};
     forms::ControlArray<forms::Label> LSospecha{this, "LSospecha", {1, 2}};
     forms::Label Label3{this, "Label3"};
     forms::Label Lordenp{this, "Lordenp"};
@@ -732,6 +735,16 @@ public:
     } Datos_AhorroProgramado;
     std::string Prefijo_Moneda;
     double Factor_Intercambio = 0, Tasa_Cambio = 0;
+    // The exchange rate of the cash-report settings the OK button read last;
+    // the cash count takes it.
+    double CAJA_TASAEQUI = 0;
+    // The in-transit operation to choose by itself when the in-transit window
+    // opens next (an investment withdrawal just approved), and the relation's
+    // update counter read when an operation was chosen there.
+    int32_t Codi_OPTR = 0;
+    vb::Variant Contador_Transito = vb::Variant(0);
+    // The group-collection (1) or payment-assignment launcher of the in-transit mode.
+    void Bcogr_Click(int16_t Index);
     int32_t Cliente_Preseleccionado = 0;
     bool Usa_Cliente_Preseleccionado = false;
     int16_t Indice_Titular = 0;
@@ -753,6 +766,13 @@ public:
     void mnutra01_Click(int16_t Index);
     void Btracer_Click();
     void Binfo_Click();
+    // The approval requests of the savings or debit accounts of the mode's
+    // kind (0: all of them) or of the certificates, pending or still active,
+    // into the requests panel, which is shown even when the list is empty.
+    void Carga_infoAutorizacion(int32_t CODIAHOR);
+    void Carga_infoAutorizacionAp(int32_t CODICERT);
+    void LautoI_Click();
+    void BautcerI_Click();
     void Bfoto_Click();
     void BVerNota2_Click();
     void SSCommand1_Click();

@@ -102,6 +102,11 @@ void Fcamenu::Conecta_Cuentas() {
     SSCommand2.Click = [this] { SSCommand2_Click(); };
     mnutra01[1].Caption("Información de Cheques en tránsito");
     mnutra01[2].Caption("Información de Autorizaciones");
+    mnutra01.Wire([this](forms::Menu& m, int16_t i) { m.Click = [this, i] { mnutra01_Click(i); }; });
+    Binfo.Click = [this] { Binfo_Click(); };
+    LautoI.Click = [this] { LautoI_Click(); };
+    BautcerI.Caption("C&errar");
+    BautcerI.Click = [this] { BautcerI_Click(); };
     mnutra.Visible(false);
     PanelClie.Visible(false);
     Ptran.Visible(false);

@@ -5,6 +5,7 @@
 
 #include "ado/ado.h"
 #include "cashdesk/fcamenu_int.h"
+#include "cashdesk/fcaoptr.h"
 #include "cashdesk/tconcaj.h"
 #include "catalogs/registros.h"
 #include "config/tconcon.h"
@@ -13,12 +14,15 @@
 #include "core/errors/mensajes.h"
 #include "core/text/cuentas.h"
 #include "core/text/numeros.h"
+#include "core/ui/acceso.h"
 #include "core/ui/listas.h"
 #include "core/ui/navegacion.h"
 #include "forms/dialogs.h"
+#include "forms/lists.h"
 #include "session/termina_sistema.h"
 #include "vb/convert.h"
 #include "vb/date.h"
+#include "vb/error.h"
 #include "vb/format.h"
 #include "session/modulos.h"
 #include "vb/strings.h"
@@ -355,12 +359,25 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                 auto ventana = forms::Create(nombres[Index]);
                 if (Index == 4) {
                     ventana->Member("CAJACODI", vb::Variant(CAJACODI));
+                    ventana->Member("CAJA_TASAEQUI", vb::Variant(CAJA_TASAEQUI));
+                    // The count works on the drawer's cash by denomination.
+                    auto* cajon = dynamic_cast<forms::ListControl*>(ventana->FindControl("LcajaDistribucion"));
+                    if (!cajon)
+                        vb::Raise(424, "La ventana Fcacuad no tiene la lista LcajaDistribucion", "Bactiva_Click");
+                    cajon->Clear();
+                    for (int32_t i = 0; i < Lcaja.ListCount(); ++i) {
+                        cajon->AddItem(Lcaja.List(i));
+                        cajon->ItemData(cajon->NewIndex(), Lcaja.ItemData(i));
+                    }
                 } else if (Index == 5) {
                     ventana->Member("FilCaj", vb::Variant(CAJACODI));
                     ventana->Member("FilSuc", vb::Variant(Sesion::Codigo_Sucursal));
                     ventana->Member("Accion", vb::Variant(int16_t{0}));
                     ventana->Member("DesdeCaja", vb::Variant(true));
                 } else if (Index == 8) {
+                    if (auto* transito = dynamic_cast<Fcaoptr*>(ventana.get())) transito->Caja = caja_.get();
+                    ventana->Member("Codi_OPTR", vb::Variant(Codi_OPTR));
+                    Codi_OPTR = 0;
                     ventana->Member("CAJACODI", vb::Variant(CAJACODI));
                     ventana->Member("filtroMonedasCaja", vb::Variant(Filtro_Monedas));
                     ventana->Member("USUAANTE", vb::Variant(Usuario_Anterior));
@@ -385,6 +402,28 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                     if (ventana->IsLoaded()) forms::Unload(*ventana);
                     return;
                 }
+                if (Index == 8) {
+                    const std::string elegida = vb::Trim(ventana->Member("LreciText").ToString());
+                    const int32_t boton = static_cast<int32_t>(LVelm::Valor_Numerico(ventana->Member("BcogrIndex")));
+                    const bool cambia = ventana->Member("cambiaUsua").ToBool();
+                    Contador_Transito = ventana->Member("CONTREVA");
+                    if (auto* transito = dynamic_cast<Fcaoptr*>(ventana.get())) transito->Caja = nullptr;
+                    if (ventana->IsLoaded()) forms::Unload(*ventana);
+                    if (boton > 0) {
+                        Bcogr_Click(static_cast<int16_t>(boton));
+                        Bactiva_Click(8);
+                    } else if (!elegida.empty()) {
+                        // Loading the chosen operation into the window belongs to
+                        // the in-transit posting, which this program does not have yet.
+                        Rutinas::Muestra_Mensaje(
+                            "La carga de la operación en tránsito elegida no está disponible en este programa.");
+                    } else if (cambia) {
+                        Regresa_UsuarioAnterior();
+                    } else {
+                        OpcionesPermitidas();
+                    }
+                    return;
+                }
                 if (ventana->IsLoaded()) forms::Unload(*ventana);
                 if (Index == 5) {
                     Recalcula_Efectivo_Caja();
@@ -402,6 +441,45 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
         MousePointer(forms::vbDefault);
         OpcionesPermitidas();
     });
+}
+
+void Fcamenu::Bcogr_Click(int16_t Index) {
+    if (Proceso_Lote) return;
+    if (!Verifica_Caja()) return;
+    Posteo_Asignacion = Aplica_Automatico = false;
+    Rutinas::Protege(
+        "Bcogr_Click",
+        [&] {
+            if (Index == 1) {
+                auto lista = forms::Create("Fprvicg");
+                lista->Member("INTEGRA", vb::Variant(true));
+                lista->Tag(LVelm::Acceso_Opcion(Sesion::Codigo_Usuario, "SE_PRES", "Fprvicg"));
+                lista->Show(forms::vbModal);
+                const int32_t grupo = static_cast<int32_t>(LVelm::Valor_Numerico(lista->Member("SelecCod")));
+                if (lista->IsLoaded()) forms::Unload(*lista);
+                if (grupo > 0) {
+                    MousePointer(forms::vbHourglass);
+                    Prestamo_CobroGrupoProcesa(grupo, 0, 0);
+                    MousePointer(forms::vbDefault);
+                }
+            } else {
+                auto lista = forms::Create("Fcavias");
+                for (const char* m : {"INTEGRA", "NOPROCESA", "BUSQUEDA"}) lista->Member(m, vb::Variant(true));
+                lista->Tag(LVelm::Acceso_Opcion(Sesion::Codigo_Usuario, "SE_CAJA", "Fcavias"));
+                lista->Show(forms::vbModal);
+                const int32_t proceso = static_cast<int32_t>(LVelm::Valor_Numerico(lista->Member("SelecCod")));
+                if (lista->IsLoaded()) forms::Unload(*lista);
+                // Posting a payment assignment belongs to the assignment processes,
+                // which this program does not have yet.
+                if (proceso > 0)
+                    vb::Raise(5, "El registro de asignaciones de pago a clientes no está disponible en este programa.",
+                              "Bcogr_Click");
+            }
+        },
+        [&] {
+            Posteo_Asignacion = Aplica_Automatico = false;
+            MousePointer(forms::vbDefault);
+        });
 }
 
 void Fcamenu::Limpia_Campos_Prestamo() {

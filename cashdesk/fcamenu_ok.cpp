@@ -70,6 +70,7 @@ void Fcamenu::Bok_Click() {
         double limite = 0;
         std::string etiqueta;
         if (!caja_->Verifica_TransaccionEfecto(Fecha_Caja, reporta, tasa, limite, solo_efectivo, etiqueta, 0)) return;
+        CAJA_TASAEQUI = LVelm::Valor_Numerico(tasa);
         if (Proceso_Lote) reporta = 0;  // a batch is not reported movement by movement
         if (!Valida_CargosEntreSucursales()) return;
         Bok.Enabled(false);

@@ -10,7 +10,7 @@
 #include "config/registro_fiscal.h"
 #include "vb/variant.h"
 
-namespace forms { class ListControl; }
+namespace forms { class ListControl; class ListView; class FlexGrid; }
 
 class TConCli : public Datos_Fiscales_Cliente {
 public:
@@ -146,12 +146,51 @@ public:
     // it (CUMPCLIE); "" otherwise. False only when the handler left.
     bool Cliente_Cumple(int32_t cliente, int32_t empresa, std::string& mensaje);
 
-    // The customer's position in a company, one fixed-width line per
-    // instrument into the list (kind at 3-4, number from 6, key from 101):
-    // his own first, then those where he is a related person: contribution
-    // certificates, savings and debit accounts, loans. Investments are not kept
-    // by this program and add nothing.
+    // ---- The customer's position in a company: his contribution
+    // certificates, savings and debit accounts and loans, those he holds and
+    // those where he is a related person (marked with the relation kind in
+    // lower case, "d " for a co-debtor). Investments are not kept by this
+    // program and add nothing; FIL_SUC_USU narrows only them and is not read.
+    // Each returns false on an error the handler ends (rows added so far kept).
+    //
+    // The teller's client search: one fixed-width line per active instrument
+    // (kind at 1-4, number from 6, amount, key from 101), his own first.
     // False (list untouched) when the company has no configuration.
     bool Cliente_Datos_Relacion_Empresa(int32_t empresa, int32_t cliente, forms::ListControl& lista,
                                         bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA, bool FIL_SUC_USU);
+    // The same lines for the cancelled instruments; cancelled loans carry no
+    // marker, come last and show the amount lent. The list is cleared first.
+    bool Cliente_Datos_Relacion_Empresa_C(int32_t empresa, int32_t cliente, forms::ListControl& lista,
+                                          bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA, bool FIL_SUC_USU);
+    // The customer statement's list view (TIP, Id, Balance, Disponible,
+    // CODIGO, Tipo-Clasf), active instruments in query order; a certificate's
+    // available amount is the database's real available balance. Defined with
+    // the deposit records (deposits library).
+    bool Cliente_Datos_Relacion_Empresa_OTR(int32_t empresa, int32_t cliente, forms::ListView& vista,
+                                            bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA, bool FIL_SUC_USU);
+    // The list view with the cancelled instruments (cleared first); the _Hist
+    // twin appends to what is there and tags its items "HI".
+    bool Cliente_Datos_Relacion_Empresa_C_OTR(int32_t empresa, int32_t cliente, forms::ListView& vista,
+                                              bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA, bool FIL_SUC_USU);
+    bool Cliente_Datos_Relacion_Empresa_C_OTR_Hist(int32_t empresa, int32_t cliente, forms::ListView& vista,
+                                                   bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA,
+                                                   bool FIL_SUC_USU);
+    // A second fixed-width layout: kind, number in 18, balance and available
+    // in 10 each ("0.00"), key from 101.
+    bool Cliente_Datos_Relacion_Empresa2(int32_t empresa, int32_t cliente, forms::ListControl& lista);
+    // The loan application's grid (rows after the header): kind, number,
+    // balance, available less what loans hold of a certificate, class, key in
+    // column 6, the instrument code in 8. Defined with the deposit records.
+    bool Cliente_Datos_Relacion_Empresa2_2(int32_t empresa, int32_t cliente, forms::FlexGrid& malla);
+    // The same grid with the cancelled instruments.
+    bool Cliente_Datos_Relacion_Empresa_C_2(int32_t empresa, int32_t cliente, forms::FlexGrid& malla,
+                                            bool CONBALANCE, bool CONPIGNORACION, bool FORMATEA, bool FIL_SUC_USU);
+    // Loans only, every state but annulled, newest identifier first: number
+    // (the contract with CargaNumecont), amount lent and balance; a co-debtor's
+    // row marked "d ", "x " when the loan is cancelled.
+    bool Cliente_Datos_RelaPres(int32_t empresa, int32_t cliente, forms::ListControl& lista, bool CargaNumecont);
+    // A certificate of the session's company: what loans hold of it
+    // (`comprometido`) and what is left (balance − transit − pledge − that).
+    // Defined with the deposit records.
+    bool Asigna_Balance(double& disponible, double& comprometido, int32_t CODICERT);
 };

@@ -241,3 +241,11 @@ CREATE VIEW QAHMOVI AS
 SELECT M.*, A.IDENAHOR, A.CODICLIE, CAST(NULL AS VARCHAR(4)) AS TIPOORIG
 FROM AH_MOVI M
 LEFT JOIN AH_CUEN A ON A.CODIAHOR = M.CODIAHOR;
+
+-- The teller approval requests (CA_SOTR) with the account or certificate they
+-- are about; kept with the accounts, whose schema always comes with the others.
+CREATE VIEW Qcasotr AS
+SELECT S.*, A.IDENAHOR, A.TIPOCUEN, C.IDENCERT
+FROM CA_SOTR S
+LEFT JOIN AH_CUEN A ON A.CODIAHOR = S.CODIAHOR
+LEFT JOIN CE_CERT C ON C.CODICERT = S.CODICERT;

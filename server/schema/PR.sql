@@ -1707,6 +1707,10 @@ FROM PR_PRES P
 LEFT JOIN PR_DEUD D ON D.CODIEMPR = P.CODIEMPR AND D.CODIPRES = P.CODIPRES
 LEFT JOIN PR_TIPR T ON T.CODITIPR = P.CODITIPR;
 
+-- The same rows for the co-debtor's loan list and the loan application's grid.
+CREATE VIEW Qprpres_s2 AS SELECT * FROM Qprpres_s;
+CREATE VIEW Qprpres_s3 AS SELECT * FROM Qprpres_s;
+
 -- Debts generated for a loan (an insurance or charge billed in units of
 -- MONTSEGU), with the view the payment split reads.
 CREATE TABLE PR_DEGE (

@@ -278,3 +278,80 @@ TEST_F(Cuentas, TheAccountSearchIsAWindowOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The approval requests of the savings accounts, listed from "Ver Autorizaciones"
+// (every account of the mode's kind) and from the panel's menu (the account on
+// screen): pending ones, and decided ones only while still in use.
+TEST_F(Cuentas, TheRequestsPanelListsTheAccountsRequestsStillInUse) {
+    Ahorro("25");
+    Ahorro("26");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODISUCU, CODICLIE, IDENAHOR, ESTAAHOR, TIPOCUEN, CODITIPO) "
+             "VALUES (1, 1, 1, '" + Cuenta("27") + "', 'A', 'D', 1)\n"
+             "INSERT INTO CA_SOTR (CODIEMPR, CODIAHOR, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA) "
+             "VALUES (1, 1, 'AHRE', 'Retiro mayor al permitido', 'N', 1)\n"
+             "INSERT INTO CA_SOTR (CODIEMPR, CODIAHOR, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA) "
+             "VALUES (1, 2, 'AHRE', 'Retiro de empleado', 'A', 1)\n"
+             "INSERT INTO CA_SOTR (CODIEMPR, CODIAHOR, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA) "
+             "VALUES (1, 2, 'AHRE', 'Ya usada', 'A', 0)\n"
+             "INSERT INTO CA_SOTR (CODIEMPR, CODIAHOR, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA) "
+             "VALUES (1, 1, 'AHRE', 'Rechazada', 'C', 1)\n"
+             "INSERT INTO CA_SOTR (CODIEMPR, CODIAHOR, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA) "
+             "VALUES (1, 3, 'AHRE', 'De una cuenta de débito', 'N', 1)\n"
+             "INSERT INTO CA_SOTR (CODIEMPR, CODIAHOR, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA) "
+             "VALUES (2, 1, 'AHRE', 'De otra empresa', 'N', 1)");
+    Abre(1);
+    f->Binfo_Click();
+    ASSERT_TRUE(f->pautoI.Visible());
+    EXPECT_EQ(f->pautoI.Top(), 2250);
+    EXPECT_EQ(f->pautoI.Left(), 1470);
+    const struct {
+        std::string cuenta;
+        const char* estado;
+        const char* descripcion;
+        const char* codigo;
+    } todas[] = {{Cuenta("25"), "Pendiente", "Retiro mayor al permitido", "1"},
+                 {Cuenta("26"), "Autorizada", "Retiro de empleado", "2"},
+                 {Cuenta("25"), "Cancelada", "Rechazada", "4"}};
+    ASSERT_EQ(f->LautoI.ListCount(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string l = f->LautoI.List(i);
+        EXPECT_EQ(LVelm::Subcadena(l, 1, 16, true), todas[i].cuenta) << i;
+        EXPECT_EQ(LVelm::Subcadena(l, 18, 10, true), todas[i].estado) << i;
+        EXPECT_EQ(LVelm::Subcadena(l, 29, 71, true), todas[i].descripcion) << i;
+        EXPECT_EQ(LVelm::Subcadena(l, 101, 10, true), todas[i].codigo) << i;
+    }
+    // The first request is selected and its description shown; a click shows another.
+    EXPECT_EQ(f->LetautoI.Text(), "Retiro mayor al permitido");
+    f->LautoI.ListIndex(1);
+    f->LautoI_Click();
+    EXPECT_EQ(f->LetautoI.Text(), "Retiro de empleado");
+    // The button again hides the panel; "Cerrar" empties it.
+    f->Binfo_Click();
+    EXPECT_FALSE(f->pautoI.Visible());
+
+    // From the panel's menu: only the requests of the account on screen.
+    Teclea("26");
+    ASSERT_TRUE(f->PanelClie.Visible());
+    f->mnutra01_Click(2);
+    ASSERT_TRUE(f->pautoI.Visible());
+    ASSERT_EQ(f->LautoI.ListCount(), 1);
+    EXPECT_EQ(LVelm::Subcadena(f->LautoI.List(0), 29, 71, true), "Retiro de empleado");
+    f->BautcerI_Click();
+    EXPECT_FALSE(f->pautoI.Visible());
+    EXPECT_EQ(f->LautoI.ListCount(), 0);
+    EXPECT_TRUE(Nuevos().empty());
+
+    // The transit information tells whether the account pays transit, then that
+    // the list of its cheques is not available; no empty list is shown as if it were.
+    f->mnutra01_Click(1);
+    EXPECT_EQ(f->Lbltran.Caption(), "Cuenta no permite pagar tránsito");
+    EXPECT_FALSE(f->Ptran.Visible());
+    const std::vector<std::string> m = Nuevos();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("cheques en tránsito"), std::string::npos);
+    EXPECT_NE(m[0].find("no está disponible"), std::string::npos);
+}
+
+}  // namespace

@@ -14,6 +14,8 @@
 #include "forms/form.h"
 #include "startup_entorno.h"
 #include "support/sesion_prueba.h"
+#include "vb/date.h"
+#include "vb/format.h"
 
 namespace {
 
@@ -95,6 +97,21 @@ TEST_F(VentanaCaja, AnOpenBoxIsIdentifiedCheckedAndPutInLoansModeThenTheBatchRow
     EXPECT_LT(Donde(log, "Caja abierta"), 0);  // it was open already
     // The upload is done and no teller window is left behind.
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+    EXPECT_FALSE(Ventana_Abierta());
+}
+
+// The box date check: a box without a date works on the company's work date,
+// and a company without one on today, so the activation goes on instead of
+// refusing for want of a date.
+TEST_F(VentanaCaja, ABoxWithoutADateOfACompanyWithoutOneWorksOnToday) {
+    run.srv.Exec("UPDATE CA_CAJA SET FECHCAJA = NULL");
+    EXPECT_EQ(Corre(), 0);
+    const auto log = run.Textos_Corrida();
+    EXPECT_GE(Donde(log, "Cajero identificado: CJ7 (Usuario COBROS), caja C01 Caja del cobrador, fecha de caja " +
+                             vb::Format(vb::Today(), "dd/mm/yyyy")),
+              0);
+    EXPECT_LT(Donde(log, "Debe asignar fecha de caja"), 0);
+    EXPECT_GE(Donde(log, "Modo de préstamos elegido"), 0);
     EXPECT_FALSE(Ventana_Abierta());
 }
 
