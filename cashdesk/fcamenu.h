@@ -503,6 +503,9 @@ public:
     void FdataP_Inicia();
     void Presenta_Panel_Cobro(bool visible);
     void Restablece_Distribucion_Cobro();
+    // The teller changes the distribution rules for the operation in hand only
+    // (window Fprcdco, opened by name); refusals are messages.
+    void Cambia_Forma_Distribucion();
     void Presenta_Nota();
     void Lcuot_Focus();
     // The distribution rules in force: the override while U_USAR, else the company's.

@@ -148,8 +148,13 @@ void Fcamenu::Limpia_Busqueda_Cliente() {
 int32_t Fcamenu::Cliente_Operacion() {
     if (Fcaja.Visible()) return 0;
     switch (Modo_Ventana) {
-        case 2:
+        case 2: {
+            // An in-transit investment or receipt names its client in the chosen line.
+            const std::string clase = vb::UCase(vb::Trim(Tipo_Transito));
+            if (clase == "FO" || clase == "RV" || clase == "RR")
+                return static_cast<int32_t>(LVelm::Valor_Subcadena(Relacion_Transito, 11, 10));
             return pre_ ? pre_->PRE_CLIE : 0;
+        }
         case 3:
             return static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(clieserv.Tag())));
         case 8:

@@ -12,6 +12,7 @@
 #include "core/ui/navegacion.h"
 #include "forms/dialogs.h"
 #include "session/inicializa_sistema.h"
+#include "session/modulos.h"
 #include "session/termina_sistema.h"
 #include "vb/strings.h"
 
@@ -29,6 +30,7 @@ void Fcamenu::Limpia_Campos_Ingreso() {
         TConCon cfg;
         int32_t empresa = Sesion::Codigo_Empresa;
         cfg.Config_Emp_Busca(empresa);
+        Evalua_AbonoCuota();
         Cliente_Actual = 0;
         PNotaAdic.Visible(false);
         ballib.Visible(false);
@@ -51,6 +53,7 @@ void Fcamenu::Limpia_Campos_Ingreso() {
         ultpag.Text("");
         ultlin.Text("");
         ordenp.Text("");
+        Limpia_Campos_Desglose(false);
         Limpia_Panel_Cuenta();
         idesuc.Text(Sesion::Identificador_Sucursal);
         if (PanelCliente.Tag().empty() && (idedis.Visible() || idecue.Visible())) {
@@ -87,18 +90,18 @@ void Fcamenu::Blimpia_Click() {
             if (Coper.ListCount() > 0) Coper.ListIndex(0);
             Rutinas::Pone_Foco(&idecue, &numlib);
         } else if (Fpres.Visible()) {
+            Presenta_Panel_Cobro(false);
             Limpia_Campos_Prestamo();
             Rutinas::Pone_Foco(&numconB);
         } else if (Fserv.Visible()) {
             if (Cserv.ListCount() > 0) Cserv.ListIndex(0);
             Rutinas::Pone_Foco(&Cserv);
         } else if (Fcaja.Visible()) {
-            vb::Variant cero(0.0);
-            MonOpec.Text(cero);
-            Rutinas::Pone_Foco(&MonOpec);
+            Limpia_Monto_MovCaja();
             Operacionespermitidas(7, true);
         }
         Limpia_Busqueda_Cliente();
+        Limpia_Anticipo(true);
         Limpia_Promocion();
         Pimpr.Visible(false);
     });
@@ -116,6 +119,10 @@ void Fcamenu::Form_Unload(int16_t& Cancel) {
             Rutinas::Muestra_Mensaje("Debe cancelar la autorización");
             return;
         }
+        if (Desglose_Acumulado) {
+            if (Desglose_Acumulado->IsLoaded()) forms::Unload(*Desglose_Acumulado);
+            Desglose_Acumulado.reset();
+        }
         const std::string maquina = N(Numero_Multimoneda);
         LVelm::Limpia_Tabla_Temporal("TCAMOVI", "NUMEMAQU = " + maquina);
         LVelm::Limpia_Tabla_Temporal("TPRRECI", "NUMEMAQU = " + maquina);
@@ -130,6 +137,7 @@ void Fcamenu::Form_Unload(int16_t& Cancel) {
             if (f->Name() == "Ffimenu") menu = f;
         // The main menu leaves with the teller window unless it opened it as its own (empty tag).
         if (!menu || !menu->Tag().empty()) {
+            LVelm::Cierra_Ventana(LVelm::Titulo_Telefono(), true);
             TConCon cfg;
             cfg.Nomina_Busca(Sesion::Codigo_Empresa);
             if (cfg.NOM_VICE == 1 || cfg.NOM_VIAH == 1 || cfg.NOM_VIDE == 1 || cfg.NOM_VIPR == 1 || cfg.NOM_VIIN == 1)

@@ -29,6 +29,7 @@
 #include "loans/tconpre.h"
 #include "loans/visibilidad_clientes.h"
 #include "session/configuracion_usuario.h"
+#include "vb/convert.h"
 #include "vb/error.h"
 #include "vb/format.h"
 #include "vb/strings.h"
@@ -66,6 +67,26 @@ void Fcamenu::Conecta_Prestamos() {
         numconB.Tag("*");
     };
     numconB.LostFocus = [this] { numconB.Tag(""); };
+    // Another loan or investment: an authorisation asked for the previous one no longer holds.
+    numconB.Change = [this] { Autorizacion_Limpia(); };
+    numinvB.Change = [this] {
+        numinvB.Tag("");
+        Autorizacion_Limpia();
+    };
+    numinvB.GotFocus = [this] { Rutinas::Selecciona_Texto(&numinvB); };
+    numinvB.KeyPress = [this](int16_t& k) {
+        if (k != 13) return;
+        k = 0;
+        Bok.Value(true);
+    };
+    Refreci.KeyPress = [this](int16_t& k) {
+        if (k == 13) {
+            k = 0;
+            Bok.Value(true);
+        } else if (k == '+' || k == '-') {
+            k = 0;
+        }
+    };
     CtiprB.KeyPress = [this](int16_t& k) {
         if (k == 13) numconB_KeyPress(k);
     };
@@ -76,7 +97,7 @@ void Fcamenu::Conecta_Prestamos() {
         if (CtiprB.ListIndex() < 0) {
             CtiprB.ToolTipText(base);
         } else {
-            CtiprB.ToolTipText(base + " (" + vb::Trim(CtiprB.Text().substr(0, 40)) + ")");
+            CtiprB.ToolTipText(base + " (" + vb::Trim(vb::Left(CtiprB.Text(), 40)) + ")");
         }
     };
     Nav2.Wire([this](forms::CommandButton& b, int16_t i) { b.Click = [this, i] { Nav2_Click(i); }; });
@@ -159,6 +180,58 @@ int16_t Fcamenu::Cargos_Primero() { return U_USAR ? U_PCAR : Valor_Empresa(&TCon
 int16_t Fcamenu::Interes_Capital_Primero() { return U_USAR ? U_PINCA : Valor_Empresa(&TConCon::CEMP_PINCA); }
 int16_t Fcamenu::Sin_Cargos_Admin() { return U_USAR ? U_NOINCADM : Valor_Empresa(&TConCon::CEMP_NOINCADM); }
 
+void Fcamenu::Cambia_Forma_Distribucion() {
+    Rutinas::Protege("Cambia_Forma_Distribucion", [&] {
+        if (Prestamo_Actual > 0 && LVelm::Valor_Numerico(vb::Variant(Relacion_Transito)) > 0) {
+            Rutinas::Muestra_Mensaje("La operación no está permitida");
+            return;
+        }
+        if (Prestamo_Actual <= 0) {
+            Rutinas::Muestra_Mensaje("Debe seleccionar el préstamo");
+            return;
+        }
+        {
+            Configuracion_Usuario cous;
+            Configuracion_Usuario::Valores valores;
+            cous.Usuario_Conf_Busca(Sesion::Codigo_Empresa, Sesion::Codigo_Usuario, valores);
+            if (valores.PERMCONO == 0) {
+                Rutinas::Muestra_Mensaje("El usuario no tiene acceso a modificar la forma de distribución del cobro");
+                return;
+            }
+        }
+        // A second opening starts from the override already made.
+        if (!U_USAR) {
+            TConCon cfg;
+            int32_t empresa = Sesion::Codigo_Empresa;
+            cfg.Config_Emp_Busca(empresa);
+            U_PINT = cfg.CEMP_PINT;
+            U_PMOR = cfg.CEMP_PMOR;
+            U_PCAR = cfg.CEMP_PCAR;
+            U_PINCA = cfg.CEMP_PINCA;
+            U_NOINCADM = cfg.CEMP_NOINCADM;
+        }
+        std::shared_ptr<forms::Form> w = forms::Create("Fprcdco");
+        const std::pair<const char*, int16_t*> reglas[] = {{"CEMP_PINT", &U_PINT},
+                                                           {"CEMP_PMOR", &U_PMOR},
+                                                           {"CEMP_PCAR", &U_PCAR},
+                                                           {"CEMP_PINCA", &U_PINCA},
+                                                           {"CEMP_NOINCADM", &U_NOINCADM}};
+        w->Member("Ok", vb::Variant(false));
+        for (const auto& [nombre, valor] : reglas) w->Member(nombre, vb::Variant(*valor));
+        w->Show(forms::vbModal);
+        if (vb::CBool(w->Member("Ok"))) {
+            for (const auto& [nombre, valor] : reglas)
+                *valor = static_cast<int16_t>(LVelm::Valor_Numerico(w->Member(nombre)));
+            U_USAR = true;
+            // The amount is distributed again under the new rules: distribution
+            // mode is switched off through its own click handling.
+            if (DISTRIB.Value() == 0) DISTRIB.Value(1);
+            DISTRIB.Value(0);
+        }
+        if (w->IsLoaded()) forms::Unload(*w);
+    });
+}
+
 void Fcamenu::Presenta_Nota() {
     if (Cobro_En_Lote) return;
     const std::string p = N(Prestamo_Actual);
@@ -173,7 +246,7 @@ void Fcamenu::Lcuot_Focus() {
     if (Lcuot.Visible() && Lcuot.Enabled()) {
         Rutinas::Pone_Foco(&Lcuot);
     } else {
-        Rutinas::Pone_Foco(&Refreci);
+        Rutinas::Pone_Foco(&idemon[0]);
     }
     Rutinas::Err().Clear();
 }
@@ -420,7 +493,7 @@ void Fcamenu::Busca_Datos_Prestamo() {
                 const int64_t buscado = static_cast<int64_t>(LVelm::Valor_Numerico(vb::Variant(numero)));
                 std::string prefijo;
                 if (tag == "S") {
-                    prefijo = item.substr(0, std::min<size_t>(3, item.size()));
+                    prefijo = vb::Left(item, 3);
                 } else {
                     ado::Recordset t =
                         catalogs::Abre("SELECT IDENSUPE FROM PR_TIPR WHERE CODITIPR = " + N(clave));
@@ -435,7 +508,10 @@ void Fcamenu::Busca_Datos_Prestamo() {
                     const std::string numecont = Txt(rs, "NUMECONT");
                     if (Numero_Contrato(numecont) != buscado) continue;
                     const int32_t codigo = static_cast<int32_t>(Num(rs, "CODIPRES"));
-                    const bool prefijo_igual = !prefijo.empty() && numecont.compare(0, prefijo.size(), prefijo) == 0;
+                    // Compared as the database compares text: letter case aside.
+                    const bool prefijo_igual =
+                        !prefijo.empty() && vb::UCase(vb::Left(numecont, vb::Len(prefijo))) ==
+                                                vb::UCase(prefijo);
                     if (por_prefijo == 0 && prefijo_igual) por_prefijo = codigo;
                     const int32_t propia = static_cast<int32_t>(Num(rs, tag == "S" ? "CODISUCU" : "CODITIPR"));
                     if (por_clave == 0 && propia == clave) por_clave = codigo;

@@ -14,6 +14,7 @@
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
+#include "core/reports/reporte.h"
 #include "core/text/numeros.h"
 #include "core/text/teclas.h"
 #include "core/text/textos.h"
@@ -225,11 +226,32 @@ void Fcamenu::Selecciona_Cuotas_Prim() {
                 if (metodo == 2 && En_Periodo(rs, cfg.CEMP_FECH)) v[4] = v[5] = 0;
                 if (metodo == 3 && vencida) v[0] = 0;
                 if (!vencida && pasada == 1) {
-                    if (!Es_Adicional(Lcuot.List(i)) && Monto_Adicional == 0) break;
+                    if (!Es_Adicional(Lcuot.List(i))) {
+                        if (Monto_Adicional == 0) break;
+                        continue;
+                    }
+                    if (Monto_Adicional == 0) continue;
+                }
+                // An instalment the special distribution gave an amount takes
+                // exactly that amount, in the first pass only.
+                double monto_especial = 0;
+                const int32_t fila_especial =
+                    Monto_Adicional > 0 ? Linea_Adicional(*this, Codigo_Linea(Lcuot.List(i)), monto_especial) : -1;
+                const bool de_especial = fila_especial >= 0;
+                if (de_especial && pasada == 2) continue;
+                if (!de_especial && Monto_Adicional > 0 && Es_Adicional(Lcuot.List(i))) {
+                    Lcuot.Selected(i, false);
                     continue;
                 }
+                const double monto_previo = monto;
+                if (de_especial) {
+                    monto = monto_especial;
+                    Adicional_Aplicado = R(Adicional_Aplicado + monto_especial);
+                    Lcuot.Selected(i, true);
+                    Lcuot2.ListIndex(fila_especial);
+                }
                 double parcial = 0;
-                if (vencida && pasada == 1) {
+                if (vencida && pasada == 1 && !de_especial) {
                     parcial = v[0] + v[1] + (metodo == 2 ? 0 : v[4] + v[5]);
                     v[6] = v[0] = v[1] = v[5] = 0;
                     if (metodo != 2) v[4] = 0;
@@ -260,6 +282,7 @@ void Fcamenu::Selecciona_Cuotas_Prim() {
                                     Rutinas::Alinea_Izquierda(vb::Variant(Dos(v[2])), 15);
                 if (v[0] <= 0 && v[1] <= 0 && v[2] <= 0 && v[3] <= 0 && v[4] <= 0 && v[5] <= 0 && v[6] <= 0) {
                     if (monto > 0 || mora_antes > 0) Lcuot.Selected(i, true);
+                    if (de_especial) monto = std::max(0.0, monto_previo);
                     continue;
                 }
                 const std::string numero = Numero_Lista(rs);
@@ -272,6 +295,10 @@ void Fcamenu::Selecciona_Cuotas_Prim() {
                 LVelm::Tercera_Parte("CO", rs, t[0], t[1], t[2], t[3], t[4], t[5], monto, v[0], v[1], v[2], v[3],
                                      v[4], v[5], v[6], t[6]);
                 Lcuot.Selected(i, true);
+                if (de_especial) {
+                    monto = std::max(0.0, monto_previo);
+                    Anota_Adicional(*this, fila_especial, v);
+                }
                 if (distribuye && R(monto + Monto_Adicional - Adicional_Aplicado) <= 0) break;
             }
             if (distribuye && R(monto + Monto_Adicional - Adicional_Aplicado) <= 0) break;
@@ -378,7 +405,8 @@ void Fcamenu::DISTRIB_Click() {
                 SOLADI.Value(cfg.CEMP_DSCA == 1 && cfg.CEMP_DECA != 1 ? 1 : 0);
             }
             procuo.Visible(true);
-            procuo.Value(1);
+            // One installation distributes without projecting instalments by default.
+            procuo.Value(std::string(Rutinas::Codigo_Cliente) == "HUXO" ? 0 : 1);
             mondis.BackColor(0xFFFFFF);
             mondis.Locked(false);
             AdicInicia.Locked(false);

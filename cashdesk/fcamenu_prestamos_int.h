@@ -26,6 +26,14 @@ std::string Numero_Lista(ado::Recordset& rs);
 // Moves `rs` to the instalment with that code; false when it is not there.
 bool Ubica(ado::Recordset& rs, int32_t codigo);
 TConCon Configuracion();  // the company's configuration, read afresh
+// The special distribution's line (Lcuot2) that assigns the instalment an
+// amount above 0 (amount at 31, key at 101): its index, -1 when none.
+int32_t Linea_Adicional(const Fcamenu& f, int32_t codigo, double& monto);
+// What the instalment took of its special amount (capital, interest,
+// commission, late charge and other charges of `v`, laid out as Parte_Inicial
+// reads them) is added to the additional totals and written after the line's
+// first 200 characters, 15 each, for the posting to apply.
+void Anota_Adicional(Fcamenu& f, int32_t fila, const double v[7]);
 // The distribution rules a collection of the panel is laid over the instalment
 // rows with: a batch retry spreads as method 1, the operation's override wins.
 TConCon Reglas_Cobro(const Fcamenu& f, const TConCon& cfg);

@@ -47,6 +47,29 @@ std::string Texto(ado::Recordset& rs, const char* c) { return LVelm::Valor_Texto
 std::string Numero_Lista(ado::Recordset& rs) {
     return ", " + N(static_cast<int64_t>(Columna(rs, "NUMECUOT"))) + (Texto(rs, "TIPOCUOT") == "A" ? "A" : "");
 }
+int32_t Linea_Adicional(const Fcamenu& f, int32_t codigo, double& monto) {
+    monto = 0;
+    for (int32_t j = 0; j < f.Lcuot2.ListCount(); ++j) {
+        const std::string l = f.Lcuot2.List(j);
+        if (Codigo_Linea(l) != codigo) continue;
+        const double m = R(LVelm::Valor_Subcadena(l, 31, 15));
+        if (m <= 0) continue;
+        monto = m;
+        return j;
+    }
+    return -1;
+}
+void Anota_Adicional(Fcamenu& f, int32_t fila, const double v[7]) {
+    const double partes[5] = {R(v[0]), R(v[2]), R(v[3]), R(v[6]), R(v[4])};
+    f.Adicional_Capital = R(f.Adicional_Capital + partes[0]);
+    f.Adicional_Interes = R(f.Adicional_Interes + partes[1]);
+    f.Adicional_Comision = R(f.Adicional_Comision + partes[2]);
+    f.Adicional_Mora = R(f.Adicional_Mora + partes[3]);
+    f.Adicional_Cargos = R(f.Adicional_Cargos + partes[4]);
+    std::string linea = Rutinas::Alinea_Izquierda(vb::Variant(f.Lcuot2.List(fila)), 200);
+    for (double p : partes) linea += Rutinas::Alinea_Izquierda(vb::Variant(Dos(p)), 15);
+    f.Lcuot2.List(fila, linea);
+}
 bool Ubica(ado::Recordset& rs, int32_t codigo) {
     if (rs.Bof() && rs.Eof()) return false;
     rs.MoveFirst();
@@ -234,8 +257,10 @@ void Fcamenu::Lcuot_Click() {
                     for (int32_t i = hueco + 1; i < n; ++i) Lcuot.Selected(i, false);
             }
             Guarda_Click = false;
-            if (Lcuot.ListCount() > 0 && Recalcula_Al_Click) Selecciona_Cuotas();
         }
+        // An instalment chosen out of order is recomputed too.
+        if (Lcuot.ListCount() > 0 && Recalcula_Al_Click) Selecciona_Cuotas();
+        ComprobanteFiscal_Busca(Prestamo_Actual, false);
         Guarda_Click = true;
         Lcuot.ListIndex(fila);
         Guarda_Click = false;
@@ -367,6 +392,20 @@ void Fcamenu::Selecciona_Cuotas() {
         }
         Adicional_Aplicado = 0;
         Adicional_Capital = Adicional_Interes = Adicional_Comision = Adicional_Mora = Adicional_Cargos = 0;
+        const bool especial = Monto_Adicional > 0;
+        if (especial) {
+            // The special distribution pays each instalment what it was given:
+            // charges are not taken first, and the late charge only when the
+            // typed amount covered it.
+            if (cargos_tomados) monto = R(monto + Total_Cargos);
+            cargos_tomados = false;
+            Total_Cargos = 0;
+            if (!(Total_Mora > 0 && monto > 0)) {
+                if (mora_tomada) monto = R(monto + Total_Mora);
+                Total_Mora = 0;
+                mora_tomada = false;
+            }
+        }
 
         double t[7] = {0, 0, 0, 0, 0, 0, 0};  // capital, other, interest, commission, charges, insurance, mora
         double parcial_total = 0;
@@ -374,8 +413,14 @@ void Fcamenu::Selecciona_Cuotas() {
         ado::Recordset& rs = *Tabla_Cuotas;
         const double fecha_cobro = static_cast<double>(Serial(Fecha_Cobro));
         for (int32_t i = 0; i < Lcuot.ListCount(); ++i) {
-            if (!Lcuot.Selected(i)) continue;
             const std::string linea = Lcuot.List(i);
+            double monto_especial = 0;
+            const int32_t fila_especial = especial ? Linea_Adicional(*this, Codigo_Linea(linea), monto_especial) : -1;
+            const bool de_especial = fila_especial >= 0;
+            if (!Lcuot.Selected(i)) {
+                if (!especial || (!de_especial && monto <= 0)) continue;
+                Lcuot.Selected(i, true);
+            }
             const bool adicional = Es_Adicional(linea);
             std::string anterior, copia;
             double v[7];
@@ -386,10 +431,11 @@ void Fcamenu::Selecciona_Cuotas() {
                 continue;
             // What was taken first for every instalment is not taken again here.
             if (mora_tomada && !adicional) v[6] = 0;
-            if (mora_tomada && adicional && Filtro_Linea(linea)) v[6] = 0;
+            if (mora_tomada && adicional && Filtro_Linea(linea) && !especial) v[6] = 0;
             const bool futura = Serial(Fecha_Cuota_Actual) > fecha_cobro;
             if (cargos_tomados && !(futura && procuo.Value() == 1)) v[4] = 0;
-            if (futura && !(distribuye && procuo.Value() == 1)) {
+            // What the special distribution assigned is taken, due or not.
+            if (futura && !de_especial && !(distribuye && procuo.Value() == 1)) {
                 if (Regla_Devengo(Numero_Linea(linea))) {
                     if (!Toma_Devengado(v)) {
                         Lcuot.Selected(i, false);
@@ -412,10 +458,19 @@ void Fcamenu::Selecciona_Cuotas() {
                 }
             }
             const double total_linea = R(v[0] + v[1] + v[2] + v[3] + v[4] + v[5] + v[6]);
-            if (!futura && distribuye && Abono_Cuota != 1 && total_linea > monto) {
+            if (!futura && !de_especial && distribuye && Abono_Cuota != 1 && total_linea > monto) {
                 Detener_Seleccion = true;
                 Lcuot.Selected(i, false);
                 break;
+            }
+            const double monto_previo = monto;
+            if (de_especial) {
+                monto = monto_especial;
+                Adicional_Aplicado = R(Adicional_Aplicado + monto_especial);
+                Lcuot2.ListIndex(fila_especial);
+            } else if (especial && adicional) {
+                Lcuot.Selected(i, false);
+                continue;
             }
             double resto = monto, cifra = 0, parcial = 0;
             int16_t orden = Interes_Capital_Primero();
@@ -427,6 +482,7 @@ void Fcamenu::Selecciona_Cuotas() {
             FECEFE[0].Text(Fecha_Cuota_Actual);
             if (v[0] <= 0 && v[1] <= 0 && v[2] <= 0 && v[3] <= 0 && v[4] <= 0 && v[5] <= 0 && v[6] <= 0) {
                 if (monto <= 0 && distribuye) Lcuot.Selected(i, false);
+                if (de_especial) monto = std::max(0.0, monto_previo);
                 continue;
             }
             if (parcial > 0) {
@@ -437,6 +493,11 @@ void Fcamenu::Selecciona_Cuotas() {
             }
             LVelm::Tercera_Parte("CO", rs, t[0], t[1], t[2], t[3], t[4], t[5], monto, v[0], v[1], v[2], v[3], v[4],
                                  v[5], v[6], t[6]);
+            if (de_especial) {
+                // The special amount is spent on this line alone.
+                monto = std::max(0.0, monto_previo);
+                Anota_Adicional(*this, fila_especial, v);
+            }
             if (distribuye && R(monto + Monto_Adicional - Adicional_Aplicado) <= 0) {
                 // Everything after this line stays out of the collection.
                 for (int32_t j = i + 1; j < Lcuot.ListCount(); ++j) Lcuot.Selected(j, false);

@@ -24,6 +24,7 @@
 #include "loans/distribucion_pago.h"
 #include "loans/tconpre.h"
 #include "session/configuracion_usuario.h"
+#include "vb/convert.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
@@ -503,7 +504,7 @@ void Fprdiad::Cambia_Forma_Distribucion() {
             {"CEMP_PINCA", &U_PINCA}, {"CEMP_INCL_PROY", &incluye_proyeccion_}, {"CEMP_NOINCADM", &U_NOINCADM}};
         for (auto& [nombre, valor] : valores_forma) w->Member(nombre, vb::Variant(*valor));
         w->Show(forms::vbModal);
-        const bool ok = LVelm::Valor_Numerico(w->Member("Ok")) != 0;
+        const bool ok = vb::CBool(w->Member("Ok"));
         if (ok) {
             for (auto& [nombre, valor] : valores_forma)
                 *valor = static_cast<int16_t>(LVelm::Valor_Numerico(w->Member(nombre)));

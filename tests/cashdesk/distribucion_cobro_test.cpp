@@ -8,6 +8,7 @@
 
 #include "cashdesk/fcamenu.h"
 #include "core/data/sesion.h"
+#include "core/text/numeros.h"
 #include "forms/form.h"
 #include "forms/user.h"
 #include "loans/fprtemp.h"
@@ -135,6 +136,119 @@ TEST_F(DistribucionCobro, EachMethodSpreadsTheAmountOverTheInstalments) {
     }
 }
 
+TEST_F(DistribucionCobro, TheSpecialDistributionPaysEachIrregularInstalmentWhatItWasGiven) {
+    // An irregular instalment due on 20/02/2025 owes 300 capital and 20 interest.
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "ACUMINTE, ACUMCOMI, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT) VALUES (1, " +
+             std::to_string(prestamo) + ", 4, 4, 'A', 'A', '02/20/2025', 300, 20, 0, 0, 0, 0, 0, 0)");
+    const std::string codigo = srv.Value("SELECT MAX(CODICUOT) FROM PR_PRTA").ToString();
+    struct Caso {
+        int metodo;
+        double monto;
+        const char *marcas, *capital, *interes, *mora, *total;
+    };
+    const Caso casos[] = {
+        // The first instalment whole from the typed amount, the irregular one from its own.
+        {0, 1267, "1010", "1300.00", "220.00", "25.00", "1,587.00"},
+        // Late charges and interest of the due instalments first, then the irregular one.
+        {1, 300, "1110", "300.00", "285.00", "35.00", "620.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        srv.Exec("UPDATE AD_CONF SET PRIMINTE = " + std::to_string(c.metodo));
+        Carga();
+        ASSERT_EQ(f->Lcuot.ListCount(), 4);
+        f->DISTRIB.Value(1);
+        f->INCADI.Value(1);
+        // What the special distribution window hands back: its amount and its lines.
+        f->Monto_Adicional = 320;
+        f->Lcuot2.AddItem(std::string("4A") + std::string(28, ' ') + "320.00" + std::string(64, ' ') + codigo);
+        Distribuye(c.monto, 1);
+        EXPECT_EQ(Marcas(), c.marcas);
+        EXPECT_EQ(f->Lcapi.Text(), c.capital);
+        EXPECT_EQ(f->Linte.Text(), c.interes);
+        EXPECT_EQ(f->Lmora.Text(), c.mora);
+        EXPECT_EQ(f->Ltotope.Caption(), c.total);
+        EXPECT_DOUBLE_EQ(f->Adicional_Aplicado, 320);
+        EXPECT_DOUBLE_EQ(f->Adicional_Capital, 300);
+        EXPECT_DOUBLE_EQ(f->Adicional_Interes, 20);
+        EXPECT_DOUBLE_EQ(f->Adicional_Mora, 0);
+        // The posting reads the parts each line took after its first 200 characters.
+        ASSERT_EQ(f->Lcuot2.ListCount(), 1);
+        const std::string linea = f->Lcuot2.List(0);
+        EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena(linea, 201, 15), 300);
+        EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena(linea, 216, 15), 20);
+        EXPECT_DOUBLE_EQ(LVelm::Valor_Subcadena(linea, 231, 15) + LVelm::Valor_Subcadena(linea, 246, 15) +
+                             LVelm::Valor_Subcadena(linea, 261, 15),
+                         0);
+        forms::Unload(*f);
+    }
+}
+
+TEST_F(DistribucionCobro, TheDistributionModeAndItsOptionsFollowTheirCheckBoxes) {
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "ACUMINTE, ACUMCOMI, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT) VALUES (1, " +
+             std::to_string(prestamo) + ", 4, 4, 'A', 'A', '02/20/2025', 300, 0, 0, 0, 0, 0, 0, 0)\n"
+             "UPDATE AD_CONF SET DIEVCUAD = 1, DIEVSCAD = 0, NCUOTA = 3\n"
+             "INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, SALTSELE) VALUES (1, 1, 1)");
+    Carga();
+    usuario->click(f->DISTRIB);
+    ASSERT_EQ(f->DISTRIB.Value(), 1);
+    EXPECT_TRUE(f->INCADI.Visible());
+    EXPECT_EQ(f->INCADI.Value(), 1) << "the company's default";
+    EXPECT_EQ(f->SOLADI.Value(), 0);
+    EXPECT_FALSE(f->SOLADI.Enabled()) << "\"S. A.\" and \"Adi.\" are never both ticked";
+    EXPECT_TRUE(f->procuo.Visible());
+    EXPECT_EQ(f->procuo.Value(), 1);
+    EXPECT_FALSE(f->mondis.Locked());
+    EXPECT_FALSE(f->Lcuot.Enabled());
+    EXPECT_FALSE(f->Linte.Enabled()) << "the company edits components only within its overdue limit";
+    EXPECT_FALSE(f->abocap.Visible());
+    EXPECT_EQ(Marcas(), "0000");
+    EXPECT_EQ(f->Lcapi.Text(), "");
+    EXPECT_EQ(f->Lcargo.Text(), "");
+
+    usuario->click(f->INCADI);
+    EXPECT_TRUE(f->SOLADI.Enabled());
+    usuario->click(f->SOLADI);
+    EXPECT_EQ(f->INCADI.Value(), 0);
+    EXPECT_FALSE(f->INCADI.Enabled());
+    EXPECT_EQ(f->procuo.Value(), 1);
+    EXPECT_FALSE(f->procuo.Enabled());
+    EXPECT_TRUE(f->AdicInicia.Visible()) << "a user who may skip instalments says where to start";
+    usuario->click(f->SOLADI);
+    EXPECT_TRUE(f->INCADI.Enabled());
+    EXPECT_TRUE(f->procuo.Enabled());
+    EXPECT_FALSE(f->AdicInicia.Visible());
+
+    usuario->type(f->mondis, "1x50");
+    EXPECT_EQ(f->mondis.Text(), "150");
+    EXPECT_DOUBLE_EQ(f->Monto_Distribuir, 150);
+
+    usuario->click(f->DISTRIB);
+    EXPECT_EQ(f->DISTRIB.Value(), 0);
+    for (forms::CheckBox* c : {&f->INCADI, &f->SOLADI, &f->procuo}) {
+        EXPECT_FALSE(c->Visible());
+        EXPECT_EQ(c->Value(), 0);
+    }
+    EXPECT_TRUE(f->mondis.Locked());
+    EXPECT_EQ(f->mondis.Text(), "");
+    EXPECT_DOUBLE_EQ(f->Monto_Distribuir, 0);
+    EXPECT_TRUE(f->Lcuot.Enabled());
+
+    // Extra capital paid with no interest: the value date is the first instalment's.
+    f->FECEFE[0].Text("10/03/2025");
+    f->abocap.Visible(true);
+    usuario->type(f->abocap, "100");
+    EXPECT_EQ(f->FECEFE[0].Text(), "15/01/2025");
+    EXPECT_EQ(f->Ltotope.Caption(), "100.00");
+    // While the charges box is being typed in, the total waits for it to be left.
+    usuario->click(f->Lcargo);
+    EXPECT_EQ(f->Ltotope.Tag(), "*");
+    usuario->click(f->abocap);
+    EXPECT_EQ(f->Ltotope.Tag(), "");
+}
+
 TEST_F(DistribucionCobro, ThePartsPaidInPartAreNamedInTheNotes) {
     Carga();
     Distribuye(1300, 1);
@@ -183,6 +297,32 @@ TEST_F(DistribucionCobro, ClickedInstalmentsStayContiguous) {
     EXPECT_EQ(Marcas(), "100");
     EXPECT_EQ(f->Lcapi.Text(), "1000.00");
     EXPECT_EQ(f->Linte.Text(), "200.00");
+}
+
+TEST_F(DistribucionCobro, AClickRecomputesAnAdditionalInstalmentChosenAloneAndReviewsTheFiscalReceipt) {
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "ACUMINTE, ACUMCOMI, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT) VALUES (1, " +
+             std::to_string(prestamo) + ", 3, 4, 'A', 'A', '03/01/2025', 500, 0, 0, 0, 0, 0, 0, 0)\n"
+             "INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, SALTSELE) VALUES (1, 1, 1)\n"
+             "UPDATE AD_EMPR SET COMPFISC = 1, SECUSUCU = 0\n"
+             "UPDATE PR_PRES SET COMPFISC = 'B02', COMPFSEC = '00000095'");
+    Carga();
+    ASSERT_EQ(f->Lcuot.ListCount(), 4);
+    ASSERT_EQ(f->Lcuot.List(2).substr(3, 1), "A");
+    usuario->click(f->DISTRIB);
+    usuario->click(f->DISTRIB);
+    f->Selecciona_Todas(false, false, true);
+    ASSERT_TRUE(f->COMPFISC.Visible()) << "the debt to date at load earns interest";
+
+    f->Lcuot.Selected(2, true);
+    EXPECT_EQ(Marcas(), "0010") << "the user may take an additional instalment out of order";
+    EXPECT_EQ(f->Lcapi.Text(), "500.00");
+    EXPECT_FALSE(f->COMPFISC.Visible()) << "capital alone needs no fiscal receipt";
+
+    f->Lcuot.Selected(0, true);
+    EXPECT_EQ(Marcas(), "1010");
+    EXPECT_EQ(f->Linte.Text(), "200.00");
+    EXPECT_TRUE(f->COMPFISC.Visible()) << "interest is income";
 }
 
 TEST_F(DistribucionCobro, ThePayoffTakesTheWholeBalance) {

@@ -3,8 +3,10 @@
 // collection panel with its instalments, charges and figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cashdesk/fcamenu.h"
 #include "core/data/sesion.h"
@@ -13,6 +15,7 @@
 #include "forms/user.h"
 #include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
+#include "vb/date.h"
 
 namespace {
 
@@ -182,6 +185,16 @@ TEST_F(PanelPrestamo, ABatchHandsInItsLoanAndSeesNoCoDebtors) {
     EXPECT_EQ(f->Ldeud.ListCount(), 1) << "only the client's own line";
 }
 
+TEST_F(PanelPrestamo, TheFocusGoesToTheInstalmentsOrElseToTheCashReceived) {
+    Abre();
+    Busca("P-000123");
+    f->Lcuot_Focus();
+    EXPECT_EQ(f->ActiveControl(), &f->Lcuot);
+    f->Lcuot.Enabled(false);
+    f->Lcuot_Focus();
+    EXPECT_EQ(f->ActiveControl(), &f->idemon[0]);
+}
+
 TEST_F(PanelPrestamo, HidingThePanelUnlocksTheNumberAndForgetsTheOverride) {
     Abre();
     Busca("P-000123");
@@ -330,4 +343,333 @@ TEST_F(PanelPrestamo, ThePhotoButtonAsksForAClient) {
     Abre();
     usuario->click(f->CmdFoto[1]);
     EXPECT_EQ(sesion.Mensajes().back(), "Debe especificar un cliente");
+}
+
+TEST_F(PanelPrestamo, ALoanNumberIsReadByBranchTypeOrWholeContract) {
+    srv.Exec("INSERT INTO GE_SUCU (CODIEMPR, IDENSUCU, DESCSUCU) VALUES (1, 'NORT', 'Norte')\n"
+             "INSERT INTO PR_TIPR (CODIEMPR, IDENSUPE, DESCTIPR) VALUES (1, 'P', 'Personal')\n"
+             "INSERT INTO PR_TIPR (CODIEMPR, IDENSUPE, DESCTIPR) VALUES (1, 'V', 'Vivienda')");
+    const auto codigo = [&](const char* tabla, const char* desc) {
+        return static_cast<int32_t>(srv.Value(std::string("SELECT MAX(") + (tabla[3] == 'S' ? "CODISUCU" : "CODITIPR") +
+                                              ") FROM " + tabla + " WHERE " +
+                                              (tabla[3] == 'S' ? "DESCSUCU" : "DESCTIPR") + " = '" + desc + "'")
+                                        .ToLong());
+    };
+    const int32_t norte = codigo("GE_SUCU", "Norte"), personal = codigo("PR_TIPR", "Personal"),
+                  vivienda = codigo("PR_TIPR", "Vivienda");
+    srv.Exec("UPDATE PR_PRES SET CODITIPR = " + std::to_string(personal));
+    // Contract prefixes are upper case while branch names are not: the prefix
+    // is matched as the database compares text.
+    const int32_t por_prefijo = Prestamo("PRI000045", "CODISUCU = " + std::to_string(norte));
+    const int32_t por_sucursal = Prestamo("ZZZ000077", "CODISUCU = " + std::to_string(norte));
+    const int32_t por_tipo = Prestamo("Q-000055", "CODITIPR = " + std::to_string(vivienda));
+    const int32_t con_comilla = Prestamo("O''B-000009", "");
+    Prestamo("PRI00088A", "");
+    for (int32_t p : {por_prefijo, por_sucursal, por_tipo, con_comilla}) Cuota(1, "04/15/2025", 1000, 100, 0, p);
+
+    const auto item = [](const std::string& texto, int32_t clave) {
+        return texto + std::string(40 - texto.size(), ' ') + std::to_string(clave);
+    };
+    struct Caso {
+        const char* tag;
+        int elegido;  // item of CtiprB, -1 none
+        const char* numero;
+        int32_t hallado;  // 0: refused
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"S", -1, "45", 0, "Debe seleccionar la sucursal del préstamo"},
+        {"S", 0, "", 0, "Debe especificar el número de contrato"},
+        {"S", 0, "45", por_prefijo, ""},
+        {"S", 1, "77", por_sucursal, ""},
+        {"S", 0, "88", 0, "El número de contrato de préstamo no existe"},
+        {"T", -1, "123", 0, "Debe seleccionar el tipo de préstamo"},
+        {"T", 0, "123", prestamo, ""},
+        {"T", 1, "55", por_tipo, ""},
+        {"T", 1, "123", 0, "El número de contrato de préstamo no existe"},
+        {"M", -1, "O'B-000009", con_comilla, ""},
+        {"M", -1, "PRI00088", 0, "El número de contrato de préstamo no existe"},
+    };
+    Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.numero);
+        f->Presenta_Panel_Cobro(false);
+        f->Prestamo_Actual = 0;
+        f->CtiprB.Clear();
+        if (std::string(c.tag) == "S") {
+            f->CtiprB.AddItem(item("Principal", 1));
+            f->CtiprB.AddItem(item("Norte", norte));
+        } else if (std::string(c.tag) == "T") {
+            f->CtiprB.AddItem(item("Personal", personal));
+            f->CtiprB.AddItem(item("Vivienda", vivienda));
+        }
+        f->CtiprB.Tag(c.tag);
+        f->CtiprB.ListIndex(c.elegido);
+        f->numconB.Text("");
+        const size_t antes = usuario->messageTexts().size();
+        Busca(c.numero);
+        if (c.hallado) {
+            EXPECT_EQ(f->Prestamo_Actual, c.hallado);
+            EXPECT_TRUE(f->Panel_Cobro_Visible);
+            EXPECT_EQ(usuario->messageTexts().size(), antes);
+        } else {
+            EXPECT_FALSE(f->Panel_Cobro_Visible);
+            ASSERT_GT(usuario->messageTexts().size(), antes);
+            EXPECT_EQ(usuario->messageTexts().back(), c.mensaje);
+        }
+    }
+}
+
+// The window listing the employees linked to a client, as far as the teller
+// window hands it the client.
+struct VinculadosPrueba : forms::Form {
+    int32_t CODICLIE = 0;
+    VinculadosPrueba() : Form("Fnopevi") { Expose("CODICLIE", CODICLIE); }
+};
+
+TEST_F(PanelPrestamo, TheLoadTellsBirthdayLinkedPeoplePromotionAndNotesToTheTellerOnly) {
+    forms::Register<VinculadosPrueba>("Fnopevi");
+    const vb::Date hoy = vb::Now();
+    srv.Exec("UPDATE AD_CONF SET CUMPCLIE = 1\n"
+             "UPDATE GE_CLIE SET TIPOCLIE = 'F', FECHNACI = '" + std::to_string(vb::Month(hoy)) + "/" +
+             std::to_string(vb::Day(hoy)) + "/1980'\n"
+             "INSERT INTO NO_CONF (CODIEMPR, VINCPRES) VALUES (1, 1)\n"
+             "INSERT INTO PR_PRMO (CODIEMPR, DESCPRMO, PROMOCI2) VALUES (1, 'Última cuota gratis', 1)\n"
+             "UPDATE CA_CAJA SET MOSTNOTA = 1\n"
+             "INSERT INTO PR_PRNO (CODIPRES, DESCNOTA, DISPCOBR) VALUES (" + std::to_string(prestamo) +
+             ", 'Llamar antes', 1)");
+    const std::string promocion = srv.Value("SELECT MAX(CODIPRMO) FROM PR_PRMO").ToString();
+    const std::string aviso =
+        "Préstamo tiene promoción de exoneración de última cuota activa y también tiene cargos administrativos, si "
+        "los cargos administrativos aún están activos al momento de aplicar la promoción, esta no procederá.";
+    struct Caso {
+        const char* nombre;
+        const char* prepara;
+        bool lote, avisa_promocion;
+    };
+    const Caso casos[] = {
+        {"teller", "", false, true},
+        {"batch", "", true, true},
+        {"promotion without the last-instalment flag", "UPDATE PR_PRMO SET PROMOCI2 = 0", false, false},
+        {"promotion and no charges", "DELETE FROM PR_CARG", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        srv.Exec("UPDATE PR_PRES SET CODIPRMO = " + promocion);
+        if (*c.prepara) srv.Exec(c.prepara);
+        Abre();
+        int notas = 0;
+        f->Btabla[0].Click = [&] { ++notas; };
+        f->Cobro_En_Lote = c.lote;
+        if (c.lote) f->Prestamo_Lote = prestamo;
+        const size_t antes = sesion.Mensajes().size();
+        Busca("P-000123");
+        ASSERT_TRUE(f->Panel_Cobro_Visible);
+
+        EXPECT_EQ(f->CUMPLE[1].Visible(), !c.lote);
+        if (!c.lote) EXPECT_EQ(f->CUMPLE[1].Caption(), "Hoy es su cumpleaños");
+        forms::Form* vinculados = nullptr;
+        for (forms::Form* w : forms::Forms())
+            if (w->Name() == "Fnopevi" && w->IsLoaded()) vinculados = w;
+        EXPECT_EQ(vinculados != nullptr, !c.lote);
+        if (vinculados) {
+            EXPECT_EQ(static_cast<VinculadosPrueba*>(vinculados)->CODICLIE, 1);
+            forms::Unload(*vinculados);
+        }
+        EXPECT_TRUE(f->Label25[0].Visible());
+        EXPECT_EQ(f->Label25[0].Caption(), "Última cuota gratis");
+        EXPECT_EQ(f->Label25[0].Tag(), promocion);
+        const auto m = sesion.Mensajes();
+        EXPECT_EQ(std::count(m.begin() + static_cast<std::ptrdiff_t>(antes), m.end(), aviso),
+                  c.avisa_promocion ? 1 : 0);
+        EXPECT_EQ(notas, c.lote ? 0 : 1) << "the notes are opened for the teller when the box shows them";
+        forms::Unload(*f);
+    }
+    // A loan without promotion hides the banner a previous loan left.
+    srv.Exec("UPDATE PR_PRES SET CODIPRMO = NULL");
+    Abre();
+    f->Label25[0].Visible(true);
+    Busca("P-000123");
+    EXPECT_FALSE(f->Label25[0].Visible());
+}
+
+// The client photo window, as far as the teller window hands it the client.
+struct FotoPrueba : forms::Form {
+    int32_t codcli = 0;
+    FotoPrueba() : Form("Fgefot2") { Expose("codcli", codcli); }
+};
+
+TEST_F(PanelPrestamo, ThePhotoButtonShowsTheClientOfTheChosenInTransitItem) {
+    forms::Register<FotoPrueba>("Fgefot2");
+    srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODICLIE) VALUES (1, 7)");
+    const auto transaccion = static_cast<int32_t>(srv.Value("SELECT MAX(CODITRAN) FROM CA_TRAN").ToLong());
+    struct Caso {
+        const char* nombre;
+        int32_t transaccion;
+        const char* cliente_servicios;
+        int32_t mostrado;  // 0: refused
+    };
+    const Caso casos[] = {
+        {"in-transit item", transaccion, "", 7},
+        {"item without movement falls back to the services client", transaccion + 1, "3", 3},
+        {"no client", 0, "", 0},
+    };
+    Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f->Transaccion_Transito = c.transaccion;
+        f->clieserv.Tag(c.cliente_servicios);
+        int32_t mostrado = 0;
+        if (c.mostrado)
+            usuario->whenShown("Fgefot2", [&](forms::Form& w) {
+                mostrado = static_cast<FotoPrueba&>(w).codcli;
+                w.Hide();
+            });
+        const size_t antes = sesion.Mensajes().size();
+        usuario->click(f->CmdFoto[1]);
+        EXPECT_EQ(mostrado, c.mostrado);
+        if (!c.mostrado) {
+            ASSERT_GT(sesion.Mensajes().size(), antes);
+            EXPECT_EQ(sesion.Mensajes().back(), "Debe especificar un cliente");
+        }
+    }
+}
+
+TEST_F(PanelPrestamo, TypingInterestOrLateChargeTakesDecimalsAndLeavesTheExtraCapitalBoxAlone) {
+    Abre();
+    Busca("P-000123");
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible);
+        f->abocap.Visible(visible);
+        f->abocap.Text(visible ? "50" : "");
+        for (forms::TextBox* t : {&f->Linte, &f->Lmora}) {
+            t->Text("");
+            usuario->type(*t, "1x2.5");
+            EXPECT_EQ(t->Text(), "12.5");
+            usuario->click(f->Lcomi);
+        }
+        EXPECT_EQ(f->abocap.Visible(), visible) << "the payment priority never shows or hides the box";
+        EXPECT_EQ(f->abocap.Text(), visible ? "50" : "");
+    }
+}
+
+// The options window of the distribution rules, as the teller window reads it.
+struct FormaDistribucionPrueba : forms::Form {
+    bool Ok = false;
+    int16_t CEMP_PINT = 0, CEMP_PMOR = 0, CEMP_PCAR = 0, CEMP_PINCA = 0, CEMP_NOINCADM = 0;
+    FormaDistribucionPrueba() : Form("Fprcdco") {
+        Expose("Ok", Ok);
+        Expose("CEMP_PINT", CEMP_PINT);
+        Expose("CEMP_PMOR", CEMP_PMOR);
+        Expose("CEMP_PCAR", CEMP_PCAR);
+        Expose("CEMP_PINCA", CEMP_PINCA);
+        Expose("CEMP_NOINCADM", CEMP_NOINCADM);
+    }
+};
+
+TEST_F(PanelPrestamo, TheDistributionRulesChangeForTheOperationInHandOnly) {
+    forms::Register<FormaDistribucionPrueba>("Fprcdco");
+    srv.Exec("UPDATE AD_CONF SET PRIMINTE = 2, PRIMMORA = 1, PRIMCARG = 0, PRIMINCA = 1, NOINCADM = 0");
+    srv.Exec("INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, PERMCONO) VALUES (1, 1, 0)");
+    Abre();
+    // Refusals, each before the window opens.
+    struct Rechazo {
+        const char* nombre;
+        bool cargado;
+        const char* relacion;
+        int16_t permiso;
+        const char* mensaje;
+    };
+    const Rechazo rechazos[] = {
+        {"no loan", false, "", 1, "Debe seleccionar el préstamo"},
+        {"in-transit item", true, "5", 1, "La operación no está permitida"},
+        {"user without the right", true, "", 0,
+         "El usuario no tiene acceso a modificar la forma de distribución del cobro"},
+    };
+    for (const Rechazo& r : rechazos) {
+        SCOPED_TRACE(r.nombre);
+        srv.Exec("UPDATE GE_COUS SET PERMCONO = " + std::to_string(r.permiso));
+        f->Presenta_Panel_Cobro(false);
+        f->Prestamo_Actual = 0;
+        f->numconB.Text("");
+        if (r.cargado) Busca("P-000123");
+        f->Relacion_Transito = r.relacion;
+        f->Cambia_Forma_Distribucion();
+        EXPECT_EQ(usuario->messageTexts().back(), r.mensaje);
+        EXPECT_FALSE(f->U_USAR);
+        f->Relacion_Transito = "";
+    }
+
+    srv.Exec("UPDATE GE_COUS SET PERMCONO = 1");
+    std::vector<int16_t> recibido;
+    const auto decide = [&](bool acepta, int16_t metodo) {
+        usuario->whenShown("Fprcdco", [&, acepta, metodo](forms::Form& w) {
+            auto& v = static_cast<FormaDistribucionPrueba&>(w);
+            recibido = {v.CEMP_PINT, v.CEMP_PMOR, v.CEMP_PCAR, v.CEMP_PINCA, v.CEMP_NOINCADM};
+            v.CEMP_PINT = metodo;
+            v.CEMP_NOINCADM = 1;
+            v.Ok = acepta;
+            w.Hide();
+        });
+        f->Cambia_Forma_Distribucion();
+    };
+    decide(false, 4);
+    EXPECT_EQ(recibido, (std::vector<int16_t>{2, 1, 0, 1, 0})) << "the company's rules to start from";
+    EXPECT_FALSE(f->U_USAR) << "a cancelled window changes nothing";
+    EXPECT_EQ(f->Metodo_Distribucion(), 2);
+
+    usuario->click(f->DISTRIB);
+    ASSERT_EQ(f->DISTRIB.Value(), 1);
+    decide(true, 4);
+    EXPECT_TRUE(f->U_USAR);
+    EXPECT_EQ(f->Metodo_Distribucion(), 4);
+    EXPECT_EQ(f->Sin_Cargos_Admin(), 1);
+    EXPECT_EQ(f->Mora_Primero(), 1);
+    EXPECT_EQ(f->DISTRIB.Value(), 0) << "the collection is chosen again under the new rules";
+    EXPECT_TRUE(f->mondis.Locked());
+
+    decide(true, 3);
+    EXPECT_EQ(recibido, (std::vector<int16_t>{4, 1, 0, 1, 1})) << "a second opening starts from the override";
+    EXPECT_EQ(f->Metodo_Distribucion(), 3);
+    f->Presenta_Panel_Cobro(false);
+    EXPECT_EQ(f->Metodo_Distribucion(), 2) << "the override never outlives the operation";
+}
+
+TEST_F(PanelPrestamo, TheNumberAndReferenceBoxesKeys) {
+    Abre();
+    int ok = 0;
+    f->Bok.Click = [&] { ++ok; };
+    struct Caso {
+        const char* nombre;
+        forms::TextBox* caja;
+        const char* tecleado;
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {"reference: signs discarded, Enter presses OK", &f->Refreci, "A+1-2", "A12"},
+        {"investment number: Enter presses OK", &f->numinvB, "77", "77"},
+        {"loan number: Enter presses OK", &f->numconB, "P-9", "P-9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.caja->Visible(true);
+        c.caja->Enabled(true);
+        c.caja->Text("");
+        ok = 0;
+        f->Codigo_Solicitud = 5;
+        usuario->type(*c.caja, c.tecleado);
+        usuario->press(13);
+        EXPECT_EQ(c.caja->Text(), c.queda);
+        EXPECT_EQ(ok, 1);
+        if (c.caja != &f->Refreci)
+            EXPECT_EQ(f->Codigo_Solicitud, 0) << "another number forgets the authorisation asked for the last";
+    }
+    // The branch box names the branch chosen, whole characters only.
+    f->CtiprB.Clear();
+    f->CtiprB.Tag("S");
+    f->CtiprB.Visible(true);
+    f->CtiprB.Enabled(true);
+    f->CtiprB.AddItem("Peñalver" + std::string(32, ' ') + "1");
+    usuario->choose(f->CtiprB, 0);
+    EXPECT_EQ(f->CtiprB.ToolTipText(), "Sucursal del préstamo (Peñalver)");
 }

@@ -218,6 +218,54 @@ TEST_F(Cajero, TheClientSearchTakesTheReferenceLiterallyAndListsTheClientsLoans)
     EXPECT_EQ(f->Cliente_Actual, 0);
 }
 
+// The client of the operation in hand: the in-transit receipts and investments
+// name theirs in the chosen line (characters 11-20); the box movements have none.
+TEST_F(Cajero, TheClientOfTheOperationInHand) {
+    Caja("1", "A");
+    Abre();
+    const std::string linea = "RV  000001        42resto de la línea";
+    const struct {
+        int16_t modo;
+        const char* transito;
+        bool movimientos;
+        int32_t cliente;
+    } casos[] = {{2, "RV", false, 42}, {2, "rr ", false, 42}, {2, "FO", false, 42}, {2, "PR", false, 0},
+                 {8, "CO", false, 42}, {8, "RV", true, 0},   {7, "RV", false, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.modo) + " " + c.transito);
+        f->Modo_Ventana = c.modo;
+        f->Tipo_Transito = c.transito;
+        f->Relacion_Transito = linea;
+        f->Fcaja.Visible(c.movimientos);
+        EXPECT_EQ(f->Cliente_Operacion(), c.cliente);
+    }
+}
+
+// The clear button returns the frame in view to a new operation: the loans
+// frame hides its collection panel and forgets the in-transit item chosen; the
+// box-movement frame empties its amount.
+TEST_F(Cajero, ClearingTheLoansAndBoxMovementFrames) {
+    Caja("1", "A");
+    Abre();
+    f->Bactiva[2].Visible(true);
+    f->Bactiva_Click(2);
+    f->Pdatcli.Visible(true);
+    f->Transito_Elegido = true;
+    f->Blimpia_Click();
+    EXPECT_FALSE(f->Pdatcli.Visible());
+    EXPECT_FALSE(f->Transito_Elegido);
+    EXPECT_EQ(f->numconB.Text(), "");
+
+    f->Bactiva[7].Visible(true);
+    f->Bactiva_Click(7);
+    ASSERT_TRUE(f->Fcaja.Visible());
+    vb::Variant monto(250.0);
+    f->MonOpec.Text(monto);
+    ASSERT_DOUBLE_EQ(f->MonOpec.Text(), 250.0);
+    f->Blimpia_Click();
+    EXPECT_DOUBLE_EQ(f->MonOpec.Text(), 0.0);
+}
+
 TEST_F(Cajero, TheWindowRefusesToCloseWhileAnApprovalIsAwaited) {
     Caja("1", "A");
     Abre();
