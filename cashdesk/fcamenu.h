@@ -792,6 +792,8 @@ public:
     std::shared_ptr<forms::Form> Desglose_Acumulado;
     void Usar_Acumulado(int16_t origen);
     void Actualiza_Desglose_Restante();
+    void Deduce_Depositos(forms::ListBox& acumulados);
+    void Concepto_Deposito(int64_t operacion, int64_t banco);
 
     // ---- After a posting (fcamenu_documento.cpp): the receipt document of
     // the movement in CA_CODMOV, the large-cash record linked to it (unless

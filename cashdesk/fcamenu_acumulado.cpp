@@ -8,9 +8,15 @@
 
 #include "cashdesk/desglose_acumulado.h"
 #include "cashdesk/fcamenu_int.h"
+#include "cashdesk/tconcaj.h"
 #include "config/tconcon.h"
+#include "core/data/rutinas_datos.h"
+#include "core/data/tdatcon.h"
+#include "ledger/tconche.h"
+#include "ado/ado.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
 #include "core/reports/reporte.h"
 #include "loans/tconpre.h"
 #include "core/text/numeros.h"
@@ -41,6 +47,9 @@ double Total_Etiqueta(forms::Form& f, const char* nombre, int16_t indice = -1) {
     auto* l = dynamic_cast<forms::Label*>(f.FindControl(nombre, indice));
     return l ? Rutinas::Redondea(Rutinas::Valor_Decimal(l->Caption(), true)) : 0;
 }
+
+// A number written into a statement as the database reads it.
+std::string Numero_Sql(double v) { return Rutinas::Como_Texto(vb::Variant(Rutinas::Redondea(v))); }
 
 std::string Der(double v, const char* formato, int32_t ancho) {
     return Rutinas::Alinea_Derecha(vb::Variant(vb::Format(vb::Variant(v), formato)), ancho);
@@ -151,6 +160,7 @@ void Fcamenu::Actualiza_Desglose_Restante() {
         }
         Operaciones_Desglose& op = Operaciones(a);
         op.atachar(false, 0);
+        if (Ldepo.ListCount() > 0) Deduce_Depositos(*Lista(a, "Ldepo"));
 
         op.Moneda_Calcula_Total(0);
         op.LLamar_Ltota_Change(0);
@@ -167,6 +177,99 @@ void Fcamenu::Actualiza_Desglose_Restante() {
             Desglose_Acumulado.reset();
         }
     });
+}
+
+// The transfers and deposits the posting took from the accumulated payment:
+// the posted movement's transfer rows pair in order with the posting's lines.
+// The accumulated line keeps what is left and takes the bank operation the
+// posting went to, so that the next transaction adds to the same operation;
+// an operation a line was already attached to grows by the amount, and its
+// payee and concept list every movement paid into it.
+void Fcamenu::Deduce_Depositos(forms::ListBox& acumulados) {
+    TConCaj& caja = Caja();
+    ado::Recordset rs;
+    Rutinas::Acceso_Datos(rs, "SELECT * FROM CA_CDTR WHERE CODICMOV = " + N(caja.CA_CODMOV) +
+                                  " ORDER BY CODICDTR ASC");
+    ado::Connection& con = TDatCon::ConDat();
+    for (int32_t i = 0; i < Ldepo.ListCount(); ++i) {
+        if (rs.Eof()) {
+            Rutinas::Muestra_Mensaje("Error en la busqueda de detalle de transferencias/depósitos.");
+            continue;
+        }
+        const std::string l = Ldepo.List(i);
+        const double monto = LVelm::Valor_Subcadena(l, 63, 12);
+        const int64_t banco = static_cast<int64_t>(LVelm::Valor_Subcadena(l, 101, 10));
+        const int64_t adjunta = static_cast<int64_t>(LVelm::Valor_Subcadena(l, 201, 10));
+        const std::string fecha = vb::Trim(vb::Mid(l, 1, 15));
+        const int64_t operacion = static_cast<int64_t>(LVelm::Valor_Numerico(rs("CODIOPER").Value()));
+        for (int32_t j = 0; j < acumulados.ListCount(); ++j) {
+            const std::string acumulado = acumulados.List(j);
+            if (static_cast<int64_t>(LVelm::Valor_Subcadena(acumulado, 101, 10)) != banco ||
+                vb::Trim(vb::Mid(acumulado, 1, 15)) != fecha ||
+                static_cast<int64_t>(LVelm::Valor_Subcadena(acumulado, 201, 10)) != adjunta)
+                continue;
+            const double queda = Rutinas::Redondea(LVelm::Valor_Subcadena(acumulado, 63, 12) - monto);
+            const std::string inicial = vb::Mid(acumulado, 211, 20);
+            const std::string nueva =
+                Rutinas::Alinea_Izquierda(vb::Variant(vb::Left(acumulado, 62) + Der(queda, "0.00", 12) +
+                                                      vb::Mid(acumulado, 75)),
+                                          200)
+                    .substr(0, 200) +
+                Rutinas::Alinea_Izquierda(vb::Variant(N(operacion)), 10) +
+                Rutinas::Alinea_Izquierda(vb::Variant(inicial), 20);
+            con.Execute("UPDATE CH_OPER SET MONTORIG = " + Numero_Sql(LVelm::Valor_Numerico(vb::Variant(inicial))) +
+                        " WHERE CODIOPER = " + N(operacion));
+            if (queda == 0) acumulados.RemoveItem(j);
+            else acumulados.List(j, nueva);
+            if (adjunta > 0) {
+                con.Execute("UPDATE CH_OPER SET CARAOPER = 'TR-ACUM-MULTIPLE', MONTOPER = MONTOPER + " +
+                            Numero_Sql(monto) + " WHERE CODIOPER = " + N(adjunta));
+                con.Execute("UPDATE CH_OPER SET MONTLETR = dbo.Fu_NumeroALetra(MONTOPER, 1) WHERE CODIOPER = " +
+                            N(adjunta));
+                Concepto_Deposito(adjunta, static_cast<int64_t>(LVelm::Valor_Numerico(rs("CODIBANC").Value())));
+            }
+            break;
+        }
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+// The payee and concept of a bank operation that several movements paid
+// into: "DEPOSITO DE: " the first customer, and one entry per movement.
+void Fcamenu::Concepto_Deposito(int64_t operacion, int64_t banco) {
+    const std::string sel = " SELECT CMOV.CODICMOV, RELACION, ISNULL(NOMBCLIE, '') + ' ' + ISNULL(APELCLI1, '') + ' ' + "
+                            "ISNULL(APELCLI2, '') AS NOMBCLIE, CDTR.MONTDEPO, CDTR.CODIOPER, CDTR.CODIBANC, "
+                            "OPER.CODICONC";
+    const std::string resto = "   INNER JOIN CH_OPER AS OPER ON CDTR.CODIOPER = OPER.CODIOPER \n"
+                              "   LEFT JOIN GE_CLIE AS CLIE ON CMOV.CODICLIE = CLIE.CODICLIE\n"
+                              " WHERE CMOV.ESTAMOVI = 'A' AND CDTR.CODIOPER = " + N(operacion);
+    ado::Recordset rs;
+    Rutinas::Acceso_Datos(rs, "SELECT * FROM (\n" + sel + "\n FROM CA_CDTR AS CDTR \n"
+                              "   INNER JOIN Qcavimo1 AS CMOV ON CDTR.CODICMOV = CMOV.CODICMOV \n" + resto +
+                              "\n UNION\n" + sel + "\n FROM CA_HCDTR AS CDTR \n"
+                              "   INNER JOIN Qcavimh1 AS CMOV ON CDTR.CODICMOV = CMOV.CODICMOV \n" + resto +
+                              "\n) AS T ORDER BY CODICMOV ASC");
+    if (rs.Eof()) {
+        rs.Close();
+        return;
+    }
+    ado::Connection& con = TDatCon::ConDat();
+    con.Execute("UPDATE CH_OPER SET ALAORDEN = 'DEPOSITO DE: " +
+                Rutinas::Duplica_Comillas(LVelm::Valor_Texto(rs("NOMBCLIE").Value())) + "' WHERE CODIOPER = " +
+                N(operacion));
+    vb::Variant concepto = rs("CODICONC").Value();
+    std::string texto;
+    for (; !rs.Eof(); rs.MoveNext())
+        texto += LVelm::Valor_Texto(rs("RELACION").Value()) + "; " + LVelm::Valor_Texto(rs("NOMBCLIE").Value()) +
+                 "; " + vb::Format(rs("MONTDEPO").Value(), "#,##0.00") + "| ";
+    rs.Close();
+    TConChe banco_;
+    if (banco_.Opera_Regis_Conc(Sesion::Codigo_Empresa, concepto, texto, static_cast<int32_t>(operacion),
+                                vb::Variant(static_cast<double>(banco))) &&
+        !concepto.IsNull())
+        con.Execute("UPDATE CH_OPER SET CODICONC = " + LVelm::Valor_Texto(concepto) + " WHERE CODIOPER = " +
+                    N(operacion));
 }
 
 // The instalment-payment mode of a loan payment (Abono_Cuota).

@@ -3,6 +3,7 @@
 // box that takes cheques without detail, and the bank control check of a
 // cheque handed out.
 #include "cashdesk/fcamenu.h"
+#include "core/ui/acceso.h"
 
 #include "ado/ado.h"
 #include "cashdesk/fcamenu_int.h"
@@ -305,6 +306,8 @@ void Fcamenu::Benti_Click() {
         auto busca = forms::Create("Fgeenti");
         busca->Member("BUSQUEDA", vb::Variant(true));
         if (vb::Trim(vb::Mid(Cserv.Text(), 41, 10)) == "C") busca->Member("TIPOFIL", vb::Variant(ideent[1].Tag()));
+        // The search window applies the user's rights on it from its tag.
+        busca->Tag(LVelm::Acceso_Opcion(Sesion::Codigo_Usuario, "SE_GENE", "Fgeenti"));
         busca->Show(forms::vbModal);
         const std::string iden = busca->HasMember("SelecIde") ? busca->Member("SelecIde").ToString() : std::string();
         const std::string numero = busca->HasMember("SelecNum") ? busca->Member("SelecNum").ToString() : std::string();

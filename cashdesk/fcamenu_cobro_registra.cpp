@@ -85,6 +85,7 @@ void Fcamenu::Registra_OtrasOperaciones() {
             Sin_Transito("cobros de préstamos");
         }
         Presenta_Panel_Cobro(false);
+        Actualiza_Desglose_Restante();
         Limpia_Campos_Prestamo();
         Recalcula_Efectivo_Caja();
         Regresa_UsuarioAnterior();
@@ -579,8 +580,11 @@ void Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_
     if (Sesion::Tipo_Sistema == 1) Libera_Garantizados(actividad);
     Codigo_Transaccion = transaccion;
     if (Cobro_En_Lote) Actividad_Registrada = actividad;
+    // The loan's own procedure already linked the large-cash record to the
+    // movement; here only its receipt document and report form are made (a
+    // batch without printed receipts makes no document).
+    Genera_Documento_Movimiento(efectivo, true);
     Cobro_Registrado = true;
-    (void)efectivo;
     if (!Cobro_En_Lote) {
         // The cash documents and the printable receipt of the payment are
         // not part of this program: the teller is told, the payment stays.

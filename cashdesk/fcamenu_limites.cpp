@@ -96,6 +96,21 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
             }
             catalogs::Cierra(d);
         }
+        // Debit accounts are savings accounts of their own kind.
+        std::map<int64_t, std::string> tipo_cuenta;
+        {
+            ado::Recordset a = catalogs::Abre(
+                "SELECT QcavimoAh.CODICMOV, QcavimoAh.TIPOCUEN FROM QcavimoAh WHERE QcavimoAh.CODICAJA = " + N(caja) +
+                " AND QcavimoAh.ESTAMOVI = 'A' ");
+            for (; !a.Eof(); a.MoveNext())
+                tipo_cuenta[static_cast<int64_t>(LVelm::Valor_Numerico(a("CODICMOV").Value()))] =
+                    LVelm::Valor_Texto(a("TIPOCUEN").Value(), true);
+            catalogs::Cierra(a);
+        }
+        const auto ahorro = [&](int64_t movimiento) {
+            const auto t = tipo_cuenta.find(movimiento);
+            return t == tipo_cuenta.end() || t->second == "A";
+        };
         ado::Recordset m = catalogs::Abre("SELECT CODICMOV, TIPOMOVI FROM CA_CMOV WHERE CODICAJA = " + N(caja) +
                                           " AND ESTAMOVI = 'A' AND ISNULL(CODITIMO, 0) = " + N(moneda));
         while (!m.Eof()) {
@@ -135,10 +150,10 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
             } else if (area == "AH" && op == "DE") {
                 deposito();
                 cheques();
-                ++cuenta["DEAH"];
+                ++cuenta[ahorro(movimiento) ? "DEAH" : "DEDB"];
             } else if (area == "AH" && op == "RE") {
                 suma(sale, ef);
-                ++cuenta["REAH"];
+                ++cuenta[ahorro(movimiento) ? "REAH" : "REDB"];
             } else if (area == "_M") {
                 suma(servicios, -ef);
                 ++cuenta["COSE"];

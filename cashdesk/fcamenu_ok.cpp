@@ -18,6 +18,7 @@
 #include "config/tconcon.h"
 #include "core/ui/listas.h"
 #include "session/inicializa_sistema.h"
+#include "session/modulos.h"
 #include "session/termina_sistema.h"
 #include "vb/date.h"
 #include "vb/error.h"
@@ -119,18 +120,30 @@ void Fcamenu::BSalida_Click() {
     Carga_Tipos_Operacion();
     Operacionespermitidas(Modo_Ventana, true);
     if (Coper.ListCount() > 0) Coper.ListIndex(0);
-    if (Sesion::Cierre_Diario_Activo) Rutinas::Termina_Sistema(Name());  // the daily closing ends every session
+    if (Sesion::Cierre_Diario_Activo) {  // the daily closing ends every session
+        LVelm::Cierra_Ventana(LVelm::Titulo_Telefono(), true);
+        Rutinas::Termina_Sistema(Name());
+    }
 
     const bool en_uso = trabajaViaSmartPhone ? Desglose_EnUso : Fdesg.Visible();
-    // Back to the account of the transaction: its panel emptied, the
-    // contributions mode and the operation chosen again. Choosing the
-    // operation and looking the account up again belong to the account
-    // panel's own handlers, which do not exist yet: the teller types it again.
+    // Back to the account of the transaction: its panel emptied, its mode
+    // opened again (which empties the number boxes), the operation chosen
+    // again and the same account looked up as Enter in its box does. The
+    // operation's and the concept's own handlers belong to the deposits
+    // screen, which does not exist yet.
     const auto vuelve_a_cuenta = [&] {
+        const std::string sucursal = idesuc.Text(), distrito = idedis.Text(), cuenta = idecue.Text();
         Limpia_Panel_Cuenta();
-        Bactiva_Click(0);
+        Bactiva_Click(Modo_Ventana);
         int32_t inicio = 1, largo = 2;
         Rutinas::Busca_ItemCombo(vb::Variant(operacion), Coper, inicio, largo);
+        if (!vb::Trim(cuenta).empty()) {
+            idesuc.Text(sucursal);
+            idedis.Text(distrito);
+            idecue.Text(cuenta);
+            int16_t enter = 13;
+            idesuc_KeyPress(enter);  // completes the check digit itself
+        }
         Rutinas::Pone_Foco(&MonOpe);
     };
     switch (Modo_Ventana) {

@@ -25,6 +25,8 @@ class DataControl;
 class ListControl;
 }  // namespace forms
 
+class TConCon;
+
 // What Caja_Busca gives back besides the CAJ_* fields, and what Caja_Registra
 // writes. Codes that may be Null travel as variants.
 struct DatosCaja {
@@ -293,6 +295,13 @@ public:
     // 0 a free slot, grown to 501 slots), each code once; it all ends when
     // the first free slot is slot 500.
     void Evaluar_Mas(std::vector<int32_t>& codigos, int32_t cliente);
+    // The client's latest counted transaction of a date (DD/MM/YYYY), with the
+    // settings loaded into `cfg`: history first, then the day's cash
+    // movements and services, then each module the settings count. `codigo`
+    // holds the code of the last row found in that order; `tipo` is empty, or
+    // "AH" once the savings movements were searched.
+    void Evaluar_Ultima_Transc(TConCon& cfg, int32_t cliente, std::string& tipo, const std::string& fecha,
+                               int32_t& codigo);
     // The TCALAVA row of a record's report form for a work number (the work
     // number's earlier rows removed first); true also when the record does not
     // exist (no row then).

@@ -326,6 +326,71 @@ bool TConCaj::Valida_ClienteSobrePasaMonto(int32_t cliente, const std::string& f
     return resultado;
 }
 
+void TConCaj::Evaluar_Ultima_Transc(TConCon& cfg, int32_t cliente, std::string& tipo, const std::string& fecha,
+                                    int32_t& codigo) {
+    Rutinas::Protege("Evaluar_Ultima_Transc", [&] {
+        const auto dia = vb::ParseDate(vb::Trim(fecha));
+        if (!dia) return;
+        const double inicio = std::floor(dia->serial);
+        // The running latest starts the day before, so that any row of the date is later.
+        std::string ultima = vb::Format(vb::Variant(vb::Date(inicio - 1)), "dd/MM/yyyy");
+        int32_t ultimo = 0;
+        std::string tipo_ultimo;
+        cfg.Config_Caj_Busca(Sesion::Codigo_Empresa);
+        const auto en_dia = [&](const std::string& columna) {
+            return " AND " + columna + " >= '" + vb::Format(vb::Variant(vb::Date(inicio)), "MM/dd/yyyy") + "' AND " +
+                   columna + " < '" + vb::Format(vb::Variant(vb::Date(inicio + 1)), "MM/dd/yyyy") + "'";
+        };
+        // The date and time of a row as the comparison reads them.
+        const auto momento = [](const vb::Variant& v) { return vb::Format(v, "dd/MM/yyyy HH:mm:ss"); };
+        // Offers the first row of `sql` (code, date-time) as the latest.
+        const auto ofrece = [&](const std::string& sql, const std::string& clase) {
+            ado::Recordset rs = catalogs::Abre(sql);
+            if (!rs.Eof()) {
+                codigo = static_cast<int32_t>(LVelm::Valor_Numerico(rs(0L).Value()));
+                ComparaActiFech(ultima, momento(rs(1L).Value()), ultimo, codigo, tipo_ultimo, clase);
+            }
+            catalogs::Cierra(rs);
+        };
+        std::string tipos = "M.TIPOMOVI IN ('NCFO', 'RIPR', 'DEAH', 'DEAP'";
+        if (cfg.CAJ_TRRE == 1) tipos += ", 'REAH', 'REAP', 'NDFO'";
+        tipos += ")";
+        if (cfg.CAJ_LAREVA == 1) tipos += " OR (M.TIPOMOVI = 'RVRE' AND GC.TOMALAVA = 1)";
+        if (cfg.CAJ_LAEGRE == 1) tipos += " OR (M.TIPOMOVI = 'RRRE' AND GC.TOMALAVA = 1)";
+        const std::string cli = N(cliente);
+        for (const char* h : {"H", ""}) {
+            const std::string mov = std::string("CA_") + h + "CMOV";
+            tipo.clear();
+            // The transaction keeps no registration time of its own: the movement's stands for it.
+            ofrece("SELECT TOP 1 M.CODICMOV, M.FECHMOVI FROM " + mov +
+                       " M INNER JOIN CA_TRAN T ON T.CODITRAN = M.CODITRAN LEFT OUTER JOIN GE_CONC GC ON "
+                       "GC.CODICONC = T.CODICONC WHERE T.CODICLIE = " + cli + en_dia("T.FECHTRAN") + " AND (" + tipos +
+                       ") ORDER BY M.FECHMOVI DESC",
+                   "");
+            ofrece("SELECT TOP 1 M.CODICMOV, M.FECHMOVI FROM " + mov +
+                       " M WHERE M.TIPOMOVI IN ('SE_F', 'SE_C', 'SE_E', 'SE_I') AND M.CODIELEM = " + cli +
+                       en_dia("M.FECHMOVI") + " ORDER BY M.FECHMOVI DESC",
+                   "");
+        }
+        struct Modulo {
+            int16_t activo;
+            const char *clase, *vista, *codigo, *fecha;
+        } const modulos[] = {
+            {cfg.CAJ_LAAHOR, "AH", "Qahlava", "CODIMOVI", "FECHMOVI"},
+            {cfg.CAJ_LAAPOR, "AP", "Qcelava", "CODIMOVI", "FECHMOVI"},
+            {cfg.CAJ_LAPRES, "PR", "Qprlava", "CODIACTI", "FECHTRAN"},
+            {cfg.CAJ_LAINVE, "FO", "Qfolava", "CODIACTI", "FECHTRAN"},
+        };
+        for (const Modulo& m : modulos) {
+            if (m.activo != 1) continue;
+            if (std::string(m.clase) == "AH") tipo = "AH";
+            ofrece(std::string("SELECT TOP 1 ") + m.codigo + ", FECHREGI FROM " + m.vista + " WHERE CODICLIE = " + cli +
+                       en_dia(m.fecha) + " ORDER BY FECHREGI DESC",
+                   m.clase);
+        }
+    });
+}
+
 void TConCaj::Evaluar_Mas(std::vector<int32_t>& codigos, int32_t cliente) {
     // Slot 0 is not used; slots 1 to 499 hold codes, reaching slot 500 ends it all.
     if (codigos.size() < 501) codigos.resize(501, 0);

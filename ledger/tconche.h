@@ -65,4 +65,10 @@ public:
     // (DD/MM/YYYY) by the amount, negated for money out ("DB", "CK").
     bool Banco_ActualizaBC(int32_t empresa, int32_t codigo, const std::string& tipo, double monto,
                            const std::string& fecha);
+
+    // The long concept text of a bank operation (CH_CONC), added or changed;
+    // its CODICONC comes back in `concepto`. A Null or 0 code with a blank
+    // text writes nothing and gives Null back.
+    bool Opera_Regis_Conc(int32_t empresa, vb::Variant& concepto, const std::string& texto, int32_t operacion,
+                          const vb::Variant& banco);
 };

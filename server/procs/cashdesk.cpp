@@ -6,6 +6,9 @@
 //   CA_CMOV   the movement, state and kind as sent, its amount and codes
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques under the
 //             code the staging reserved, CA_CDET cards and transfers
+//   CA_CDTR   each transfer or deposit with its bank operation (CH_OPER): a
+//             new deposit for a line staged as one, else the operation of the
+//             accumulated payment the line was taken from
 //   CA_TRAN   the accounting transaction (one is made unless CA_CODTRA names
 //             one), with the journal lines staged in TCAASIE under the batch,
 //             its customer and product taken from the element
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "bancos.h"
 #include "procs.h"
 #include "valores.h"
 #include "vb/convert.h"
@@ -179,6 +183,7 @@ void Caja_MoviRegistra(ProcContext& ctx) {
                    "TIPOREGI = 'TC' THEN MONTTARJ ELSE MONTDEPO END, FECHDEPO, CODIBANC, CODITIMO, CODIDEPO "
                    "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI IN ('TC', 'TR')",
                    {m, u});
+        Depositos_Caja_Registra(ctx, unic, empresa, mov);
         db.Execute("UPDATE CA_TRAN SET CODICMOV = ? WHERE CODITRAN = ?", {m, P(vb::Variant(tran))});
         db.Execute("COMMIT TRANSACTION");
         ctx.Param(pCA_CODMOV).value = vb::Variant(mov);

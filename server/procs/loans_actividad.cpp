@@ -72,7 +72,8 @@
 //             large-cash record CODILAVA, when given, is linked to it
 //             (CA_LAVA CODITRAN, ESTALAVA "I")
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques (under
-//             the code the staging reserved), CA_CDET cards and transfers
+//             the code the staging reserved), CA_CDET cards and transfers;
+//             CA_CDTR transfers and deposits with their bank operations
 // DEPOADMI 1 with a TOTADEPO above 0 (a deposit to CODICUEN) is refused: no
 // movement of this posting places it.
 // Outputs: CODIACTI, CODIOTMO (as received), and for the teller LASTCUOT (the
@@ -89,6 +90,7 @@
 
 #include "engine/engine.h"
 #include "procs.h"
+#include "bancos.h"
 #include "valores.h"
 #include "vb/convert.h"
 #include "vb/date.h"
@@ -583,7 +585,9 @@ void Reversiones(ProcContext& ctx, int32_t unic, int32_t actividad, const Presta
 //   AP          contribution certificate CODIDEST: CE_MOVI "ND" (available
 //               after what other loans hold of it) or "NC", CE_CERT.BALAACTU
 //   TR          the institution's bank account CODIDEST (CH_BANC): CH_OPER
-//               "CR" deposit or "DB" transfer, module "PRAC" with the activity
+//               "CR" deposit or "DB" transfer, module "PRAC" with the activity;
+//               a deposit of the teller's list (CODIDEPO) is the cash
+//               movement's, whose bank operation is written with it
 //   TJ          a card that paid the loan: charged outside, booked by the
 //               caller's journal entry; nothing to move here (paying out to a
 //               card is refused)
@@ -667,7 +671,7 @@ int32_t Mueve_Banco(ProcContext& ctx, bool entra, const Destino& d, int32_t empr
 }
 
 void Destinos(ProcContext& ctx, int32_t unic, int32_t actividad, int32_t empresa, const Prestamo& pr,
-              const std::string& tipo_actividad, const vb::Variant& fecha) {
+              const std::string& tipo_actividad, const vb::Variant& fecha, bool caja) {
     engine::Session& db = ctx.Db();
     const auto filas = Filas(db, "SELECT CODIUNIC, UPPER(LTRIM(RTRIM(ISNULL(TIPODEST, '')))), ROUND(ISNULL(MONTDEST, "
                                  "0), 2), CODIDEST, FECHDEPO, MONTLETR, CODISUPL, CODITIMO, TIPOTRAN, CODICONC, "
@@ -685,6 +689,9 @@ void Destinos(ProcContext& ctx, int32_t unic, int32_t actividad, int32_t empresa
         int32_t movimiento = 0;
         if (d.tipo == "AH" || d.tipo == "DB" || d.tipo == "DE" || d.tipo == "AP") {
             movimiento = Mueve_Cuenta(ctx, d.tipo != "AP", entra, d, empresa, pr, actividad, fecha);
+        } else if (d.tipo == "TR" && caja && !f[10].IsNull()) {
+            // A deposit of the teller's list: the cash movement writes its bank
+            // operation with the rest of the breakdown.
         } else if (d.tipo == "TR") {
             movimiento = Mueve_Banco(ctx, entra, d, empresa, actividad, fecha);
         } else if (d.tipo != "TJ" || !entra) {
@@ -741,7 +748,7 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
                        "CODIEMPR = ? AND TIPOACTI = ?) WHERE CODIACTI = ?",
                        {P(vb::Variant(empresa)), P(vb::Variant(tipo)), P(vb::Variant(actividad))});
         Reversiones(ctx, unic, actividad, pr);
-        Destinos(ctx, unic, actividad, empresa, pr, tipo, fecha);
+        Destinos(ctx, unic, actividad, empresa, pr, tipo, fecha, caja);
         // A deposit handed with the activity has nowhere to go in this posting:
         // taken silently, its money would be reported as placed.
         if (Ent(a.V("DEPOADMI")) == 1 && R2(Num(a.V("TOTADEPO"))) > 0)
@@ -774,7 +781,10 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
                                      Codigo(a.V("ACT_USUA")), caja);
         Copias_Contables(db, unic, actividad, pr.codigo);
         int32_t movimiento = 0;
-        if (caja) movimiento = Movimiento_Caja(db, a, unic, empresa, pr, actividad, recibo, tran, fecha);
+        if (caja) {
+            movimiento = Movimiento_Caja(db, a, unic, empresa, pr, actividad, recibo, tran, fecha);
+            Depositos_Caja_Registra(ctx, unic, empresa, movimiento);
+        }
 
         db.Execute("COMMIT TRANSACTION");
         a["CODIACTI"].value = vb::Variant(actividad);

@@ -242,6 +242,14 @@ SELECT M.*, A.IDENAHOR, A.CODICLIE, CAST(NULL AS VARCHAR(4)) AS TIPOORIG
 FROM AH_MOVI M
 LEFT JOIN AH_CUEN A ON A.CODIAHOR = M.CODIAHOR;
 
+-- The savings movements of the cash boxes with their account's kind
+-- (TIPOCUEN "A" savings, "D" debit).
+CREATE VIEW QcavimoAh AS
+SELECT M.CODICMOV, M.CODICAJA, M.ESTAMOVI, M.TIPOMOVI, A.TIPOCUEN
+FROM CA_CMOV M
+INNER JOIN AH_CUEN A ON A.CODIAHOR = M.CODIELEM
+WHERE SUBSTRING(M.TIPOMOVI, 3, 2) = 'AH';
+
 -- The teller approval requests (CA_SOTR) with the account or certificate they
 -- are about; kept with the accounts, whose schema always comes with the others.
 CREATE VIEW Qcasotr AS

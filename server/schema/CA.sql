@@ -390,6 +390,31 @@ CREATE TABLE CA_CDET (
     CODIDEPO INT NULL
 );
 
+-- Transfers and deposits that paid a cash movement, each into the bank
+-- operation it went to (a new deposit the posting created, or the operation
+-- of an accumulated payment it was attached to); CA_HCDTR is its history.
+CREATE TABLE CA_CDTR (
+    CODICDTR INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    CODICMOV INT NOT NULL,
+    CODIOPER INT NULL,
+    CODIBANC INT NULL,
+    FECHDEPO VARCHAR(10) NULL,
+    MONTDEPO MONEY NULL,
+    CODITIMO INT NULL
+);
+
+CREATE TABLE CA_HCDTR (
+    CODICDTR INT NOT NULL PRIMARY KEY,
+    CODIEMPR INT NULL,
+    CODICMOV INT NOT NULL,
+    CODIOPER INT NULL,
+    CODIBANC INT NULL,
+    FECHDEPO VARCHAR(10) NULL,
+    MONTDEPO MONEY NULL,
+    CODITIMO INT NULL
+);
+
 -- Payment breakdown of a cash posting being prepared, staged by the teller
 -- window under its batch number CODIUNIC for the posting procedure: "EF"
 -- cash, "CK" cheque, "TC" card, "TR" transfer or deposit.
@@ -754,6 +779,22 @@ LEFT JOIN SE_USUA U ON U.CODIUSUA = M.CODIUSUA
 LEFT JOIN CA_CDEO O ON O.CODICDEO = (SELECT MIN(X.CODICDEO) FROM CA_CDEO X WHERE X.CODICMOV = M.CODICMOV)
 LEFT JOIN GE_ENTI E ON E.CODIENTI = O.CODIENTI
 LEFT JOIN CA_PROC P ON P.CODIPROC = O.CODIPROC;
+
+-- The day's and the history's cash movements with their area (RELACION: the
+-- last two letters of the kind, "AH" for savings and debit accounts, "PR",
+-- "RE" ..., "_" and a letter for the services) and the client of their
+-- accounting transaction.
+CREATE VIEW Qcavimo1 AS
+SELECT M.CODICMOV, M.CODIEMPR, M.CODICAJA, M.TIPOMOVI, M.FECHMOVI, M.ESTAMOVI, M.CODITRAN, M.MONTMOVI AS MONTTRAN,
+       SUBSTRING(M.TIPOMOVI, 3, 2) AS RELACION, T.CODICLIE
+FROM CA_CMOV M
+LEFT JOIN CA_TRAN T ON T.CODITRAN = M.CODITRAN;
+
+CREATE VIEW Qcavimh1 AS
+SELECT M.CODICMOV, M.CODIEMPR, M.CODICAJA, M.TIPOMOVI, M.FECHMOVI, M.ESTAMOVI, M.CODITRAN, M.MONTMOVI AS MONTTRAN,
+       SUBSTRING(M.TIPOMOVI, 3, 2) AS RELACION, T.CODICLIE
+FROM CA_HCMOV M
+LEFT JOIN CA_TRAN T ON T.CODITRAN = M.CODITRAN;
 
 -- Payment orders handed over with a cash movement.
 CREATE TABLE CA_ORPD (

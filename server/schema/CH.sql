@@ -146,8 +146,11 @@ CREATE TABLE CH_CACU (
 );
 
 -- Bank operations of an account: kind (CK cheque, DB, CR, IN, BC balance
--- point, OM void …), phase ("I" printed, "*" reconciled), document, date, amount;
--- MODUTRAN/CODIMODU the module operation that made it ("PRAC" a loan activity).
+-- point, OM void …), phase ("I" printed, "*" reconciled), document, date, amount.
+-- A deposit made from the cash desk also keeps its initial amount MONTORIG,
+-- the amount in words, the payee text, its long concept (CH_CONC), the label
+-- CARAOPER, its currency and the cash movement that created it (CODIMODU);
+-- an operation a loan activity made has MODUTRAN "PRAC" and the activity.
 CREATE TABLE CH_OPER (
     CODIOPER INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NULL,
@@ -157,8 +160,23 @@ CREATE TABLE CH_OPER (
     DOCUOPER VARCHAR(20) NULL,
     FECHOPER DATETIME NULL,
     MONTOPER MONEY NULL,
+    MONTORIG MONEY NULL,
+    MONTLETR VARCHAR(250) NULL,
+    ALAORDEN VARCHAR(100) NULL,
+    CODICONC INT NULL,
+    CARAOPER VARCHAR(30) NULL,
+    CODITIMO INT NULL,
     MODUTRAN VARCHAR(4) NULL,
     CODIMODU INT NULL
+);
+
+-- The long concept text of a bank operation.
+CREATE TABLE CH_CONC (
+    CODICONC INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    CONCOPER TEXT NULL,
+    CODIBANC INT NULL,
+    CODIOPER INT NULL
 );
 
 -- Banks-and-cheques settings per company: document numbers (NUMESOLI the next

@@ -719,6 +719,17 @@ CREATE TABLE GE_SERV (
 CREATE VIEW QGESERV AS
 SELECT S.* FROM GE_SERV S;
 
+-- Service movements (one row per service line of a posted service payment)
+-- with the service's identifier and its anti-money-laundering mark. The
+-- service movements themselves are not kept by this program yet: the view
+-- has their shape and no rows, so that the large-cash check and its form can
+-- read it whatever the settings say.
+CREATE VIEW Qgesmov AS
+SELECT CAST(NULL AS INT) AS CODISMOV, S.CODIEMPR, CAST(NULL AS INT) AS CODICMOV, S.CODISERV, S.IDENSERV,
+       S.DESCSERV, CAST(NULL AS MONEY) AS MONTSERV, S.TOMALAVA
+FROM GE_SERV S
+WHERE 1 = 0;
+
 CREATE TABLE GE_SECU (
     CODISECU INT IDENTITY(1,1) PRIMARY KEY,
     CODISERV INT NOT NULL,

@@ -255,6 +255,8 @@ TEST_F(CobroGrupo, APaymentIsPostedAndWhatItDidNotTakeIsIntegratedAsAReceipt) {
     EXPECT_GE(Donde(log, "Fin del proceso. Se registraron 1 de 2 registros"), 0);
     EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM TCAMOVI", run.srv.Names().report).ToLong(), 0)
+        << "a handheld batch prints no receipts, so it builds no receipt document";
 
     run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
     EXPECT_EQ(Corre(), 0);

@@ -165,6 +165,15 @@ TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBala
     EXPECT_EQ(Num(asie[3][1]), -25);
     EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
     EXPECT_EQ(srv.Value("SELECT SUM(MONTSUCU) FROM CA_ASIS").ToDouble(), 0);
+
+    // The receipt document of the movement, under the window's work number,
+    // with the cash received as its breakdown.
+    const auto doc = srv.Rows("SELECT CODIMOVI FROM TCAMOVI WHERE NUMEMAQU = " +
+                                  std::to_string(f->Numero_Multimoneda),
+                              srv.Names().report);
+    ASSERT_EQ(doc.size(), 1u) << Mensajes();
+    EXPECT_EQ(Num(doc[0][0]), srv.Value("SELECT CODICMOV FROM CA_CMOV").ToDouble());
+    EXPECT_DOUBLE_EQ(f->Recibo_Total_Recibido, 1225);
 }
 
 // Paying the whole balance of a loan nobody pledged anything for: the

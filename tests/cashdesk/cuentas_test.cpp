@@ -114,6 +114,29 @@ TEST_F(Cuentas, ASavingsAccountTypedWithoutItsCheckDigitFillsThePanel) {
     EXPECT_FALSE(f->PanelClie.Visible());
 }
 
+// Exit while a savings transaction is being paid: the breakdown is dropped
+// and the same account is on the panel again, in the same mode, ready for
+// its amount; the operation chosen stays chosen.
+TEST_F(Cuentas, ExitWithTheBreakdownInUseGoesBackToTheSameAccount) {
+    Ahorro("25");
+    Abre(1);
+    f->Coper.AddItem("DE- Depósito");
+    f->Coper.AddItem("RE- Retiro");
+    Teclea("25");
+    ASSERT_TRUE(f->PanelClie.Visible());
+    f->Fdesg.Visible(true);  // the teller went on to the payment
+    f->Balance_Total = 0;
+    f->BSalida.Enabled(true);
+    f->BSalida_Click();
+    EXPECT_FALSE(f->Fdesg.Visible());
+    EXPECT_EQ(f->Modo_Ventana, 1) << "savings stays savings";
+    EXPECT_EQ(f->idecue.Text(), "000025");
+    EXPECT_EQ(f->digver.Text(), Cuenta("25").substr(9));
+    EXPECT_TRUE(f->PanelClie.Visible()) << "the account looked up again";
+    EXPECT_DOUBLE_EQ(f->Balance_Total, 1500);
+    EXPECT_TRUE(f->IsLoaded());
+}
+
 TEST_F(Cuentas, AccountsTheFrameRefusesSayWhy) {
     struct Caso {
         const char* caso;

@@ -210,6 +210,34 @@ TEST_F(Desglose, BoxLimitsRefuseWithTheirMessages) {
     EXPECT_EQ(v->ControldeTransacciones[0][5], "1") << "the day's count of loan receipts was refreshed";
 }
 
+// Savings movements count as savings or debit operations by their account's
+// kind; a movement of an account that is not found counts as savings.
+TEST_F(Desglose, TheDrawerCountsSavingsAndDebitAccountsApart) {
+    srv.Exec("INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA) VALUES (1, 1, 'C1', 'Caja', 'A')");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, TIPOCUEN) VALUES (1, 1, 'A')");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, TIPOCUEN) VALUES (1, 1, 'D')");
+    struct Movimiento {
+        const char* tipo;
+        int cuenta;
+        double efectivo;
+    } const movimientos[] = {{"DEAH", 1, 500}, {"DEAH", 2, 300}, {"REAH", 2, 100}, {"DEAH", 9, 50}};
+    for (const auto& m : movimientos) {
+        srv.Exec(std::string("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, ESTAMOVI, CODIELEM) VALUES (1, 1, '") +
+                 m.tipo + "', 'A', " + std::to_string(m.cuenta) + ")");
+        srv.Exec("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC) VALUES ((SELECT MAX(CODICMOV) FROM CA_CMOV), " +
+                 std::to_string(m.efectivo) + ")");
+    }
+    v->ControldeTransacciones = {{"DEAH", "0", "0", "0", "0", "0"}, {"DEDB", "0", "0", "0", "0", "0"},
+                                 {"REAH", "0", "0", "0", "0", "0"}, {"REDB", "0", "0", "0", "0", "0"},
+                                 {"BAMA", "0", "0", "90000", "", "0"}};
+    double balance = -1;
+    v->Valores_caja(1, 0, balance, 90000);
+    EXPECT_DOUBLE_EQ(balance, 750);
+    std::vector<std::string> cuentas;
+    for (const auto& fila : v->ControldeTransacciones) cuentas.push_back(fila[0] + "=" + fila[5]);
+    EXPECT_EQ(cuentas, (std::vector<std::string>{"DEAH=2", "DEDB=1", "REAH=0", "REDB=1", "BAMA=750"}));
+}
+
 TEST_F(Desglose, TheDrawerListNetsReceivedAndDeliveredPiecesOfTheBoxsActiveMovements) {
     v->CAJACODI = 1;
     srv.Exec("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, ESTAMOVI) VALUES (1, 1, 'FOCA', 'A')");

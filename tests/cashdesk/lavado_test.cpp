@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cashdesk/tconcaj.h"
+#include "config/tconcon.h"
 #include "core/data/sesion.h"
 #include "support/sesion_prueba.h"
 
@@ -117,6 +118,72 @@ TEST_F(Lavado, ThePeriodSumCountsTheClientsCashAndModuleMovementsOnce) {
         EXPECT_DOUBLE_EQ(total, c.total) << c.que;
         EXPECT_EQ(marcada, 0) << c.que;
     }
+}
+
+// Every family of movements the settings can add is read, whether or not this
+// program keeps its movements (services and investments have none): the
+// check evaluates, reports and never fails on a setting.
+TEST_F(Lavado, EverySettingIsEvaluatedWithoutFailing) {
+    srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC, MONTEQUI) VALUES (1, 1, 1000)");
+    const char* columnas[] = {"LAVAAHOR", "LAVAAPOR", "LAVAPRES", "LAVAINVE", "LAVASERV",
+                              "TRANRETI", "LAVAREVA", "LAVAEGRE", "LAVTRAHO"};
+    auto evalua = [&](const std::string& que) {
+        int32_t codigo = 0;
+        double total = -1;
+        int16_t marcada = 7;
+        EXPECT_TRUE(caja.Valida_ClienteSobrePasaMonto(5, "15/03/2025", 1000, codigo, 1, 1, 1000, 1, -1, 0, "", 3, 4, 9,
+                                                      8, nullptr, 0, 0, 0, 1, total, marcada))
+            << que << ": the threshold is reached";
+        EXPECT_DOUBLE_EQ(total, 1000) << que;
+        EXPECT_TRUE(sesion.usuario->messageTexts().empty()) << que << ": " << sesion.usuario->messageTexts().front();
+    };
+    for (const char* c : columnas) {
+        srv.Exec(std::string("UPDATE CA_CONF SET ") + c + " = 1, LAVTRCAN = 24");
+        evalua(c);
+        srv.Exec(std::string("UPDATE CA_CONF SET ") + c + " = 0");
+    }
+    for (const char* c : columnas) srv.Exec(std::string("UPDATE CA_CONF SET ") + c + " = 1");
+    evalua("all of them");
+}
+
+// The latest transaction of a client on a date: the code handed back is the
+// one of the last row found, history first, then the day, then the modules.
+TEST_F(Lavado, TheLatestTransactionOfTheDateIsTheLastOneFound) {
+    srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC) VALUES (1, 1)");
+    srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODICLIE, FECHTRAN) VALUES (1, 5, '2025-03-15')");
+    srv.Exec("INSERT INTO CA_HCMOV (CODICMOV, CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODITRAN) "
+             "VALUES (70, 1, 1, 'DEAH', '2025-03-15 09:00:00', 'A', 1)");
+    srv.Exec("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODITRAN) "
+             "VALUES (1, 1, 'RIPR', '2025-03-15 11:00:00', 'A', 1)");
+    const int32_t dia = static_cast<int32_t>(srv.Value("SELECT MAX(CODICMOV) FROM CA_CMOV").ToLong());
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE) VALUES (1, 5)");
+    srv.Exec("INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, FECHMOVI, TIPOMOVI, MONTMOVI, ESTAMOVI) "
+             "VALUES (1, 1, '2025-03-15', 'NC', 10, 'A')");
+    const int32_t ahorro = static_cast<int32_t>(srv.Value("SELECT MAX(CODIMOVI) FROM AH_MOVI").ToLong());
+    struct Caso {
+        const char* que;
+        int16_t ahorros;
+        int32_t cliente;
+        const char* fecha;
+        int32_t codigo;
+        const char* tipo;
+    } const casos[] = {
+        {"the day's movement after the history's", 0, 5, "15/03/2025", dia, ""},
+        {"the savings movement after both", 1, 5, "15/03/2025", ahorro, "AH"},
+        {"another date: nothing found", 0, 5, "16/03/2025", -1, ""},
+        {"another client", 1, 6, "15/03/2025", -1, "AH"},
+    };
+    for (const Caso& c : casos) {
+        srv.Exec("UPDATE CA_CONF SET LAVAAHOR = " + std::to_string(c.ahorros));
+        TConCon cfg;
+        std::string tipo = "x";
+        int32_t codigo = -1;
+        caja.Evaluar_Ultima_Transc(cfg, c.cliente, tipo, c.fecha, codigo);
+        EXPECT_EQ(codigo, c.codigo) << c.que;
+        EXPECT_EQ(tipo, c.tipo) << c.que;
+        EXPECT_EQ(cfg.CAJ_LAAHOR, c.ahorros) << c.que << ": the settings loaded into the caller's configuration";
+    }
+    EXPECT_TRUE(sesion.usuario->messageTexts().empty());
 }
 
 TEST_F(Lavado, TheClientsSharingAProductAreCollectedOnceEach) {

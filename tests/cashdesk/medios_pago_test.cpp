@@ -131,6 +131,38 @@ TEST_F(Cheques, EveryCheckRefusesWithItsMessageAndAddsNothing) {
     }
 }
 
+// The entity search is opened with the user's rights on it; the entity
+// chosen there fills both entity boxes.
+class BuscaEntidad : public forms::Form {
+public:
+    vb::Variant busqueda, tipo, iden{std::string("BHD")}, numero{std::string("4")};
+    BuscaEntidad() : Form("Fgeenti") {
+        Expose("BUSQUEDA", busqueda);
+        Expose("TIPOFIL", tipo);
+        Expose("SelecIde", iden);
+        Expose("SelecNum", numero);
+    }
+};
+
+TEST_F(Cheques, TheEntitySearchOpensWithTheUsersRightsOnIt) {
+    srv.Exec("INSERT INTO SE_GENE (CODICLAS, FGEENTI) VALUES (4, '217')");
+    srv.Exec("INSERT INTO SE_USUA (IDENUSUA, CODICLAS) VALUES ('CAJERA', 4)");
+    Sesion::Codigo_Usuario = static_cast<int32_t>(srv.Value("SELECT MAX(CODIUSUA) FROM SE_USUA").ToLong());
+    forms::Register<BuscaEntidad>("Fgeenti");
+    std::string derechos;
+    bool busqueda = false;
+    sesion.usuario->whenShown("Fgeenti", [&](forms::Form& w) {
+        derechos = w.Tag();
+        busqueda = w.Member("BUSQUEDA").ToBool();
+        forms::Unload(w);
+    });
+    v->Benti_Click();
+    EXPECT_EQ(derechos, "217");
+    EXPECT_TRUE(busqueda);
+    EXPECT_EQ(v->ideent[0].Text(), "BHD");
+    EXPECT_EQ(v->ideent[1].Text(), "4");
+}
+
 TEST_F(Cheques, AcceptedChequesFillTheColumnsThePostingReadsAndTheTotal) {
     v->Cliente_Actual = 1;
     v->Coper.ListIndex(1);  // a blocked customer's cheque is taken on a withdrawal
@@ -447,6 +479,71 @@ TEST_F(PagoAcumulado, APostingDeductsWhatItUsedAndTheLastOneClosesTheWindow) {
     v->Lcheq.AddItem(Cheque("81", "200.00"));
     v->Actualiza_Desglose_Restante();
     EXPECT_FALSE(v->Desglose_Acumulado) << "nothing left: the window goes";
+}
+
+// Transfers taken from an accumulated deposit of 1,000.00: the first
+// transaction's 400.00 went into a new bank operation (the posting created
+// it); the accumulated line keeps 600.00 and takes that operation, so the
+// second transaction's 600.00 is added to it, which then lists both
+// depositors; the deposit used up closes the window.
+TEST_F(PagoAcumulado, TransfersTakenFromTheAccumulatedDepositShareOneBankOperation) {
+    auto adjunto = [](std::string l, const std::string& operacion, const std::string& inicial) {
+        return Pad(l, 200) + Pad(operacion, 10) + Pad(inicial, 20);
+    };
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2) VALUES ('1', 'ANA', 'PAZ', 'GIL')");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2) VALUES ('2', 'LUIS', 'MORA', 'DIAZ')");
+    auto movimiento = [&](const char* tipo, int cliente, double monto, int operacion) {
+        srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODICLIE) VALUES (1, " + std::to_string(cliente) + ")");
+        srv.Exec(std::string("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, ESTAMOVI, CODITRAN, MONTMOVI) "
+                             "VALUES (1, 1, '") + tipo + "', 'A', (SELECT MAX(CODITRAN) FROM CA_TRAN), " +
+                 std::to_string(monto) + ")");
+        const int32_t m = static_cast<int32_t>(srv.Value("SELECT MAX(CODICMOV) FROM CA_CMOV").ToLong());
+        srv.Exec("INSERT INTO CA_CDTR (CODIEMPR, CODICMOV, CODIOPER, CODIBANC, FECHDEPO, MONTDEPO) VALUES (1, " +
+                 std::to_string(m) + ", " + std::to_string(operacion) + ", 9, '12/03/2025', " + std::to_string(monto) +
+                 ")");
+        v->Caja().CA_CODMOV = m;
+    };
+    a->Ldepo.AddItem(adjunto(Deposito(9, "1000.00"), "0", "1000.00"));
+    a->Calcula_Total_Transferencia();
+
+    // The first transaction, as the posting left it: a new operation of 400.00.
+    srv.Exec("INSERT INTO CH_OPER (CODIEMPR, CODIBANC, TIPOOPER, FASEOPER, MONTOPER, MONTORIG) "
+             "VALUES (1, 9, 'IN', 'D', 400, 400)");
+    const std::string operacion = srv.Value("SELECT MAX(CODIOPER) FROM CH_OPER").ToString();
+    movimiento("DEAH", 1, 400, std::stoi(operacion));
+    v->Ldepo.AddItem(adjunto(Deposito(9, "400.00"), "0", "1000.00"));
+    v->Actualiza_Desglose_Restante();
+    ASSERT_EQ(a->Ldepo.ListCount(), 1);
+    EXPECT_EQ(Trim(a->Ldepo.List(0).substr(62, 12)), "600.00");
+    EXPECT_EQ(Trim(a->Ldepo.List(0).substr(200, 10)), operacion) << "the next transaction attaches to it";
+    EXPECT_EQ(Trim(a->Ldepo.List(0).substr(210, 20)), "1000.00");
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTORIG FROM CH_OPER").ToDouble(), 1000);
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTOPER FROM CH_OPER").ToDouble(), 400) << "not attached: not grown";
+    EXPECT_TRUE(v->Desglose_Acumulado);
+
+    // The second transaction takes the rest from the attached line.
+    movimiento("RIPR", 2, 600, std::stoi(operacion));
+    v->Ldepo.Clear();
+    v->Ldepo.AddItem(a->Ldepo.List(0));
+    v->Actualiza_Desglose_Restante();
+    const auto op = srv.Rows("SELECT MONTOPER, CARAOPER, MONTLETR, ALAORDEN, CODICONC FROM CH_OPER");
+    ASSERT_EQ(op.size(), 1u);
+    EXPECT_DOUBLE_EQ(op[0][0].ToDouble(), 1000);
+    EXPECT_EQ(op[0][1].ToString(), "TR-ACUM-MULTIPLE");
+    EXPECT_EQ(op[0][2].ToString(), "MIL CON 00/100");
+    EXPECT_EQ(op[0][3].ToString(), "DEPOSITO DE: ANA PAZ GIL");
+    EXPECT_EQ(srv.Value("SELECT CONCOPER FROM CH_CONC WHERE CODICONC = " + op[0][4].ToString()).ToString(),
+              "AH; ANA PAZ GIL; 400.00| PR; LUIS MORA DIAZ; 600.00| ");
+    EXPECT_FALSE(v->Desglose_Acumulado) << "the deposit used up: the window goes";
+    EXPECT_TRUE(sesion.Mensajes().empty());
+
+    // A posting whose transfer rows are missing says so and leaves the rest.
+    v->Desglose_Acumulado = a;
+    a->Ldepo.AddItem(adjunto(Deposito(9, "50.00"), "0", "50.00"));
+    v->Caja().CA_CODMOV = 999;
+    v->Actualiza_Desglose_Restante();
+    EXPECT_EQ(Ultimo(), "Error en la busqueda de detalle de transferencias/depósitos.");
+    EXPECT_EQ(a->Ldepo.ListCount(), 1);
 }
 
 // ---- Staging and the in-transit counter

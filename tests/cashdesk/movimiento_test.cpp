@@ -195,6 +195,77 @@ TEST_F(Movimiento, AFailedPostingLeavesNothingAndKeepsTheHeader) {
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM TCADETR WHERE CODIUNIC = 777").ToLong(), 2);
 }
 
+// Transfers and deposits paying a movement go each into a bank operation: a
+// new deposit of the account for a line that named none, the accumulated
+// payment's operation for a line attached to one; an attached operation that
+// does not exist refuses the whole posting.
+TEST_F(Movimiento, TransfersGoIntoTheirBankOperations) {
+    auto deposito = [](const std::string& monto, int operacion) {
+        return Pad(Pad(Pad("03/02/2025", 15) + "cuenta", 62) + Der(monto, 12) + std::string(26, ' ') + Pad("9", 10) +
+                       std::string(40, ' ') + Pad("0", 10) + Pad("0", 10),
+                   200) +
+               Pad(std::to_string(operacion), 10);
+    };
+    srv.Exec("INSERT INTO CH_OPER (CODIEMPR, CODIBANC, TIPOOPER, FASEOPER, MONTOPER) VALUES (1, 9, 'IN', 'D', 500)");
+    f->Depositos.AddItem(deposito("80.00", 0));
+    f->Depositos.AddItem(deposito("170.00", 1));
+    ASSERT_TRUE(Registra());
+    const std::string mov = std::to_string(caja.CA_CODMOV);
+    const auto tr = srv.Rows("SELECT CODIOPER, CODIBANC, MONTDEPO, FECHDEPO FROM CA_CDTR WHERE CODICMOV = " + mov +
+                             " ORDER BY CODICDTR");
+    ASSERT_EQ(tr.size(), 2u);
+    EXPECT_EQ(tr[0][0].ToLong(), 2) << "a new deposit";
+    EXPECT_EQ(tr[0][1].ToLong(), 9);
+    EXPECT_DOUBLE_EQ(tr[0][2].ToDouble(), 80);
+    EXPECT_EQ(tr[0][3].ToString(), "03/02/2025");
+    EXPECT_EQ(tr[1][0].ToLong(), 1) << "the accumulated payment's operation";
+    const auto op = srv.Rows("SELECT TIPOOPER, FASEOPER, MONTOPER, MONTORIG, MONTLETR, CODIMODU, CODIBANC, FECHOPER "
+                             "FROM CH_OPER WHERE CODIOPER = 2");
+    ASSERT_EQ(op.size(), 1u);
+    EXPECT_EQ(op[0][0].ToString() + op[0][1].ToString(), "IND");
+    EXPECT_DOUBLE_EQ(op[0][2].ToDouble(), 80);
+    EXPECT_DOUBLE_EQ(op[0][3].ToDouble(), 80);
+    EXPECT_EQ(op[0][4].ToString(), "OCHENTA CON 00/100");
+    EXPECT_EQ(op[0][5].ToString(), mov);
+    EXPECT_EQ(vb::Format(op[0][7], "dd/MM/yyyy"), "03/02/2025");
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTOPER FROM CH_OPER WHERE CODIOPER = 1").ToDouble(), 500)
+        << "the teller's step after posting adds to it, not the posting";
+
+    f->Depositos.Clear();
+    f->Depositos.AddItem(deposito("30.00", 0));
+    f->Depositos.AddItem(deposito("50.00", 77));
+    sesion.usuario->answer(forms::vbYes);  // the handler's "Cancelar ?": leave
+    EXPECT_FALSE(Registra());
+    EXPECT_EQ(Cuenta("CA_CMOV"), 1);
+    EXPECT_EQ(Cuenta("CA_CDTR"), 2);
+    EXPECT_EQ(Cuenta("CH_OPER"), 2) << "the new deposit of the refused posting is gone too";
+}
+
+TEST(Bancos, TheAmountInWordsOfABankOperation) {
+    fixture::TestServer srv;
+    struct Caso {
+        const char* monto;
+        int centavos;
+        const char* letras;
+    } const casos[] = {
+        {"0.5", 1, "CERO CON 50/100"},
+        {"100", 1, "CIEN CON 00/100"},
+        {"101", 0, "CIENTO UNO"},
+        {"1000", 1, "MIL CON 00/100"},
+        {"21000", 0, "VEINTIUN MIL"},
+        {"1250.75", 1, "MIL DOSCIENTOS CINCUENTA CON 75/100"},
+        {"1000000", 0, "UN MILLON"},
+        {"2500101.25", 1, "DOS MILLONES QUINIENTOS MIL CIENTO UNO CON 25/100"},
+        {"71", 0, "SETENTA Y UNO"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(srv.Value(std::string("SELECT dbo.Fu_NumeroALetra(") + c.monto + ", " + std::to_string(c.centavos) +
+                            ")")
+                      .ToString(),
+                  c.letras)
+            << c.monto;
+}
+
 // The large-cash check finds a posting's customer through its transaction.
 TEST_F(Movimiento, TheNewTransactionTakesItsCustomerFromTheElement) {
     srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, CEDUCLIE, RNCCLIE) VALUES ('C1', 'ANA', '001-1234567-8', '1')");

@@ -268,6 +268,17 @@ TEST_F(VentanasPrestamo, TheTellerDistributesWhatTheSpecialWindowLeaves) {
     EXPECT_EQ(f->DISTRIB.Value(), 1);
     EXPECT_EQ(f->INCADI.Value(), 1);
     EXPECT_TRUE(f->mondis.Locked()) << "the amount was distributed";
+    // Each irregular instalment took exactly what the window gave it, and the
+    // parts it took stand after its line for the posting.
+    EXPECT_DOUBLE_EQ(f->Adicional_Aplicado, 500);
+    EXPECT_DOUBLE_EQ(f->Adicional_Capital + f->Adicional_Interes + f->Adicional_Comision + f->Adicional_Mora +
+                         f->Adicional_Cargos,
+                     500);
+    double escrito = 0;
+    for (int32_t i = 0; i < f->Lcuot2.ListCount(); ++i)
+        for (int k = 0; k < 5; ++k) escrito += LVelm::Valor_Subcadena(f->Lcuot2.List(i), 201 + 15 * k, 15);
+    EXPECT_DOUBLE_EQ(escrito, 500);
+    EXPECT_GE(LVelm::Valor_Numerico(vb::Variant(f->Lcapi.Text())), f->Adicional_Capital);
     EXPECT_TRUE(forms::Forms().size() >= 1);
     for (forms::Form* abierta : forms::Forms()) EXPECT_NE(abierta->Name(), "Fprdiad");
     forms::Unload(*f);

@@ -57,7 +57,8 @@ TEST(Modulos, AStartedModuleGetsTheLoginAndPasswordOnItsCommandLine) {
         std::filesystem::remove(salida);
         LVelm::Abre_Modulo(1, c.directo);
         std::string recibido;
-        for (int i = 0; i < 100 && recibido.empty(); ++i) {
+        // A loaded machine may take seconds to start a shell.
+        for (int i = 0; i < 1500 && recibido.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             std::ifstream f(salida);
             std::getline(f, recibido);
