@@ -553,6 +553,7 @@ public:
     forms::ListBox Lcuen{this, "Lcuen"};    // account lines: account 1-10, signed amount 11-30
     forms::ListBox Lsucu{this, "Lsucu"};    // their branch shares
     forms::ListBox Lotcu{this, "Lotcu"};    // participants' accounts of a shared loan
+    forms::ListBox List{this, "List"};      // scratch list of the pledge release
     forms::ListBox Lcuot3{this, "Lcuot3"};  // the instalment list as posted
     forms::ListBox LcargT{this, "LcargT"};  // charges of an extra-capital note (none)
     forms::ControlArray<forms::ListBox> Ldeta2{this, "Ldeta2", {0, 1, 3, 4}};  // entry, destinations, pledges
@@ -849,6 +850,8 @@ private:
     std::unique_ptr<TConIng> ing_;
     bool buscando_cuenta_ = false;
     void Conecta_Autorizacion();  // the waiting panel of a supervisor request
+    int16_t Arrastrando_Panel = 0;  // a panel is being dragged with the mouse
+    float Arrastre_X = 0, Arrastre_Y = 0;
     void Clave_Solicitud(std::string& campo, int32_t& valor) const;
     void Habilita_Espera(bool habilita);
     void Autoriza_Oficial();
@@ -870,10 +873,14 @@ private:
     bool Valida_Saldo_Prestamo(TConCon& cfg);
     bool Valida_Efectivo_Cliente();
     void Abre_Cargos();
-    void Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_t abono, int32_t transaccion, int32_t ultima,
-                              int32_t cuotas_diferido, double efectivo, bool reprograma, int32_t cuotas_antes,
-                              bool sin_comprobante);
-    void Libera_Garantizados(int32_t actividad);
+    // Steps after the posting up to the pledge release; false only when the
+    // release failed (the caller then undoes the payment with it).
+    bool Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_t abono, int32_t transaccion, int32_t ultima,
+                              int32_t cuotas_diferido);
+    // The steps that follow the release: documents, receipt, rescheduling, promotion.
+    void Concluye_Registro(int32_t actividad, int32_t transaccion, double efectivo, bool reprograma,
+                           int32_t cuotas_antes, bool sin_comprobante);
+    bool Libera_Garantizados(int32_t actividad);
     void Promocion_Aplica(int32_t actividad);
     int32_t Cantidad_Cuotas_Prestamo();
     bool Config_Empresa_Fiscal();

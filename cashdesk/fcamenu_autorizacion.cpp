@@ -13,9 +13,11 @@
 #include "config/tconcon.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
+#include "core/text/textos.h"
 #include "core/ui/navegacion.h"
 #include "forms/constants.h"
 #include "forms/form.h"
+#include "forms/lists.h"
 #include "vb/date.h"
 #include "vb/format.h"
 #include "vb/strings.h"
@@ -65,6 +67,8 @@ int Indice_Solicitud(const std::string& tipo) {
 
 std::string Segundo_Actual() { return std::to_string(static_cast<int>(vb::Second(vb::Now()))); }
 
+constexpr int16_t kCruz = 2;  // the cross-hair pointer of a dragged panel
+
 }  // namespace
 
 void Fcamenu::Conecta_Autorizacion() {
@@ -80,6 +84,23 @@ void Fcamenu::Conecta_Autorizacion() {
         Bcanaut.Tag("P");
         Bcanaut_Click();
     };
+    // The information and transit panels can be dragged about the window.
+    for (forms::Panel* p : {&pautoI, &Ptran}) {
+        p->MouseDown = [this, p](int16_t, int16_t, float x, float y) {
+            Arrastre_X = x;
+            Arrastre_Y = y;
+            Arrastrando_Panel = -1;
+            p->MousePointer(kCruz);
+            p->ZOrder(0);
+        };
+        p->MouseMove = [this, p](int16_t, int16_t, float x, float y) {
+            Rutinas::Arrastra_Control(Arrastrando_Panel, *p, nullptr, Arrastre_Y, y, Arrastre_X, x);
+        };
+        p->MouseUp = [this, p](int16_t, int16_t, float, float) {
+            Arrastrando_Panel = 0;
+            p->MousePointer(forms::vbDefault);
+        };
+    }
     for (forms::TextBox* t : {&USUOFIC, &CLAVOFIC}) {
         t->KeyPress = [this](int16_t& k) {
             if (k != 13) return;
@@ -291,3 +312,4 @@ void Fcamenu::Autoriza_Oficial() {
         Timer1_Timer();
     });
 }
+

@@ -17,6 +17,8 @@
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"
+#include "deposits/tconaho.h"
+#include "deposits/tconfon.h"
 #include "ledger/cuentas_sucursal.h"
 #include "ledger/tconche.h"
 #include "ledger/tconcue.h"
@@ -295,10 +297,9 @@ bool Fcamenu::Genera_Asientos_Contables(int32_t maquina, int32_t& sucursal, int3
     return ok;
 }
 
-// Pledges released by the capital paid. The rows are found here; their
-// ledger accounts belong to the savings and investment products, which
-// this program does not keep: a release that needs them stops the posting
-// before anything is written.
+// Pledges released by the capital paid: the savings or investment account
+// credited and its pledge account debited, both at the loan's branch. The
+// pledge records themselves are released after the posting.
 bool Fcamenu::Pignoracion_Libera(double capital) {
     Ldeta2[3].Clear();
     Ldeta2[4].Clear();
@@ -311,9 +312,8 @@ bool Fcamenu::Pignoracion_Libera(double capital) {
     ado::Recordset g;
     Rutinas::Acceso_Datos(g, "SELECT SUM(MONTGARA)as MONTPIGN FROM PR_ASOC WHERE CODIPRES = " + p);
     const double garantizado = g.Eof() ? 0 : LVelm::Valor_Numerico(g("MONTPIGN").Value());
-    // Nothing pledged, nothing to release: a payoff of an unguaranteed loan
-    // must not stop on the pledge lookups.
-    if (garantizado <= 0 || R(pre_->PRE_BALA - capital) > garantizado) return true;
+    g.Close();
+    if (R(pre_->PRE_BALA - capital) > garantizado) return true;
     std::string clases;
     if (pre_->TIP_LPAH > 0 || saldo) clases += "'AH'";
     if (pre_->TIP_LPFO > 0 || saldo) clases += std::string(clases.empty() ? "" : ",") + "'FO'";
@@ -334,6 +334,7 @@ bool Fcamenu::Pignoracion_Libera(double capital) {
         if (pg.Eof()) continue;
         double libre = LVelm::Valor_Numerico(pg("MONTPIGN").Value());
         if (clase == "AH") libre -= LVelm::Valor_Numerico(pg("MONTDESC").Value());
+        pg.Close();
         if (saldo) resto = libre;
         if (resto > 0 && libre > 0) {
             double x = R(libre);
@@ -347,10 +348,56 @@ bool Fcamenu::Pignoracion_Libera(double capital) {
                               Rutinas::Alinea_Derecha(vb::Variant(vb::Format(vb::Variant(-x), "0.00")), 13));
         }
     }
-    if (Ldeta2[3].ListCount() == 0) return true;
-    Rutinas::Muestra_Mensaje("Las cuentas contables de las cuentas pignoradas al préstamo no están disponibles en este "
-                             "programa; el cobro que las libera no puede registrarse");
-    return false;
+    rs.Close();
+
+    const int32_t empresa = Sesion::Codigo_Empresa;
+    const bool extranjera = Moneda_Operacion() != 0;
+    const double factor = Factor_Cambio();
+    const int32_t sucursal = static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(pre_->PRE_SUCU)));
+    auto linea = [&](int32_t cuenta, double monto) {
+        Ldeta2[4].AddItem(Izq(N(cuenta), 10) + Izq(N(sucursal), 10) +
+                          Izq(vb::Format(vb::Variant(R(monto)), "0.00"), 13));
+    };
+    // The amount in the operation's currency on the account, the exchange
+    // difference on its companion when it has one.
+    auto lineas = [&](int32_t cuenta, int32_t companera, double n, double signo) {
+        double l = R(n * factor), diferencia = 0;
+        if (companera > 0 && extranjera) {
+            diferencia = R(l - n);
+            l = n;
+        }
+        linea(cuenta, signo * l);
+        if (diferencia != 0) linea(companera, signo * diferencia);
+    };
+    for (int32_t i = 0; i < Ldeta2[3].ListCount(); ++i) {
+        const std::string l = Ldeta2[3].List(i);
+        const std::string clase = vb::Trim(vb::Left(l, 60));
+        const int32_t cuenta = static_cast<int32_t>(LVelm::Valor_Subcadena(l, 61, 10));
+        const double n = LVelm::Valor_Subcadena(l, 71, 13);
+        int32_t P = 0, Pi = 0, Q = 0, Qi = 0;
+        if (clase == "AH") {
+            TConAho aho;
+            int32_t interes = 0;
+            P = static_cast<int32_t>(LVelm::Valor_Numerico(
+                aho.Ahorro_CuentaContable(empresa, cuenta, nullptr, true, nullptr, nullptr, interes, false)));
+            Pi = aho.TIP_AHO_iCUENAHOR;
+            Q = aho.TIP_AHO_CUEPIG;
+            Qi = aho.TIP_AHO_iCUENPIGN;
+        } else {
+            TConFon fon;
+            TConFon::Cuentas c;
+            fon.Inversion_CuentaContable(empresa, cuenta, c);
+            P = c.capital;
+            Pi = c.capital_i;
+            Q = c.pignoracion;
+            Qi = c.pignoracion_i;
+        }
+        if (Q == 0) continue;
+        lineas(P, Pi, n, 1);
+        lineas(Q, Qi, n, -1);
+    }
+    Pignoracion_AgregaDetalle();
+    return true;
 }
 
 void Fcamenu::Pignoracion_AgregaDetalle() {

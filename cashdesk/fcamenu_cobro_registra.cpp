@@ -4,6 +4,7 @@
 // failure before that call leaves the loan as it was, a failure after it
 // never undoes the payment.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "ado/ado.h"
@@ -13,7 +14,9 @@
 #include "cashdesk/tconcaj.h"
 #include "config/tconcon.h"
 #include "core/data/rutinas_datos.h"
+#include "core/data/registro_sp.h"
 #include "core/data/sesion.h"
+#include "core/data/transaccion.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
@@ -522,6 +525,16 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         double total_depo = 0;
         std::string otmo;
         const double tasa = impuesto > 0 ? cfg.CEMP_TAIM : 0;
+        // A payment that may release the loan's pledged accounts posts in one
+        // transaction with the release: its entry already moves the pledge
+        // accounts, so the pledge records move with it or not at all.
+        std::unique_ptr<Rutinas::Transaccion> con_garantias;
+        std::unique_ptr<Rutinas::En_Transaccion_Del_Llamador> compartida;
+        if (Sesion::Tipo_Sistema == 1 &&
+            Rutinas::Select_Existe("SELECT TOP 1 CODIPRES FROM PR_ASOC WHERE CODIPRES = " + N(Prestamo_Actual))) {
+            con_garantias = std::make_unique<Rutinas::Transaccion>(con);
+            compartida = std::make_unique<Rutinas::En_Transaccion_Del_Llamador>();
+        }
         if (!a.CajaMovi_ActiPrestamo_Registra(empresa, maquina, actividad, Contador_Prestamo, Lcarg, Ldeta, Lmone[0],
                                               Lmone[1], Lcheq, Ltarj, nullptr, nullptr, tasa, sin_comprobante != 0,
                                               sospechosa, 0, dis_capital, dis_otro, depo, total_depo, cuenta_depo,
@@ -529,19 +542,24 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             Rutinas::Muestra_Mensaje("No se pudo registrar la actividad del préstamo");
             return;
         }
-        // Posted: what follows never undoes the payment.
         Actividad_Posteada = actividad;
-        Despues_Del_Registro(actividad, caja.CodigoMovCaja, caja.CodigoAbono, caja.CODITRAN, caja.LASTCUOT, cuotas_diferido, efectivo, reprograma, cuotas_antes,
-                             sin_comprobante != 0);
+        if (!Despues_Del_Registro(actividad, caja.CodigoMovCaja, caja.CodigoAbono, caja.CODITRAN, caja.LASTCUOT,
+                                  cuotas_diferido)) {
+            Actividad_Posteada = 0;
+            Rutinas::Muestra_Mensaje("No se pudo registrar la actividad del préstamo");
+            return;
+        }
+        compartida.reset();
+        if (con_garantias) con_garantias->Commit();
+        // Posted: what follows never undoes the payment.
+        Concluye_Registro(actividad, caja.CODITRAN, efectivo, reprograma, cuotas_antes, sin_comprobante != 0);
         ok = true;
     });
     return ok;
 }
 
-void Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_t abono_codigo, int32_t transaccion,
-                                   int32_t ultima,
-                                   int32_t cuotas_diferido, double efectivo, bool reprograma, int32_t cuotas_antes,
-                                   bool sin_comprobante) {
+bool Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_t abono_codigo, int32_t transaccion,
+                                   int32_t ultima, int32_t cuotas_diferido) {
     const int32_t empresa = Sesion::Codigo_Empresa;
     const int32_t maquina = Numero_Multimoneda;
     TConCon cfg;
@@ -577,7 +595,16 @@ void Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_
             p2.ReGenera_Tabla(empresa, Prestamo_Actual, Ldeta, *pre_, cfg, o);
         });
     }
-    if (Sesion::Tipo_Sistema == 1) Libera_Garantizados(actividad);
+    return Sesion::Tipo_Sistema != 1 || Libera_Garantizados(actividad);
+}
+
+void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, double efectivo, bool reprograma,
+                                int32_t cuotas_antes, bool sin_comprobante) {
+    const int32_t empresa = Sesion::Codigo_Empresa;
+    TConCon cfg;
+    int32_t e = empresa;
+    cfg.Config_Emp_Busca(e);
+    const double capital_extra = R(Dec(abocap.Text()) - Abono_Deuda_Generada);
     Codigo_Transaccion = transaccion;
     if (Cobro_En_Lote) Actividad_Registrada = actividad;
     // The loan's own procedure already linked the large-cash record to the
@@ -586,8 +613,8 @@ void Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_
     Genera_Documento_Movimiento(efectivo, true);
     Cobro_Registrado = true;
     if (!Cobro_En_Lote) {
-        // The cash documents and the printable receipt of the payment are
-        // not part of this program: the teller is told, the payment stays.
+        // The printable receipt of a loan activity is not part of this
+        // program: the teller is told, the payment stays.
         Rutinas::Muestra_Mensaje("El recibo del préstamo para la impresión no está disponible en este programa");
         if (!sin_comprobante && Config_Empresa_Fiscal() && COMPFISC.Tag() == "*") {
             Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
@@ -646,6 +673,8 @@ void Fcamenu::AbonoCapital_RegeneraTabla(double, int32_t ultima, int32_t activid
         o.NoPres = true;
         o.TIPACT = "NC";
         o.FREGTAB = cfg.CEMP_FECH;
+        o.Verifica_DeudaGenerada = true;
+        o.TIENE_DEUDAGENERADA = R(Abono_Deuda_Generada) > 0;
         p2.ReGenera_Tabla(Sesion::Codigo_Empresa, Prestamo_Actual, Ldeta, *pre_, cfg, o);
         (void)actividad;  // its receipt is built with the payment's, which this program does not print
     });
@@ -725,12 +754,27 @@ TConPre2& Fcamenu::Actividad() {
     return *actividad_;
 }
 
-// Pledged accounts are released in proportion to the new balance only in
-// installations of system type 1; their contribution and savings records are
-// not part of this program, so the teller is told the release is pending.
-void Fcamenu::Libera_Garantizados(int32_t) {
-    if (!Rutinas::Select_Existe("SELECT TOP 1 CODIPRES FROM PR_ASOC WHERE CODIPRES = " + N(Prestamo_Actual))) return;
-    Rutinas::Muestra_Mensaje("Error al registrar cambio en pignoración");
+// The loan's pledged accounts released once its new balance allows it. It
+// runs inside the payment's transaction (opened when the loan has pledged
+// accounts): a step that failed, or a transaction the server already ended,
+// fails the payment with it.
+bool Fcamenu::Libera_Garantizados(int32_t actividad) {
+    if (!Rutinas::Select_Existe("SELECT TOP 1 CODIPRES FROM PR_ASOC WHERE CODIPRES = " + N(Prestamo_Actual)))
+        return true;
+    std::string fecha;
+    bool completa = true;
+    pre_->Prestamo_LiberaGarantizados(Sesion::Codigo_Empresa, Sesion::Codigo_Usuario, Prestamo_Actual, fecha, List,
+                                      actividad, &completa);
+    bool abierta = false;
+    Rutinas::Protege("Libera_Garantizados", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT @@TRANCOUNT AS N");
+        abierta = !rs.Eof() && LVelm::Valor_Numerico(rs("N").Value()) > 0;
+        rs.Close();
+    });
+    if (completa && abierta) return true;
+    Rutinas::Muestra_Mensaje("No se pudieron liberar las cuentas pignoradas al préstamo; el cobro no se registró");
+    return false;
 }
 
 void Fcamenu::Promocion_Aplica(int32_t) {

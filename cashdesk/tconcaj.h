@@ -324,6 +324,11 @@ public:
                            int32_t CODIINVE, const std::string& ORIGSOTR, const std::string& DESCSOTR,
                            double MONTSOTR, int32_t CODIUSUA, int16_t ESTASOMA, int32_t& CODICERT,
                            int32_t CANTCUOT = 0);
+    // Binds a queue's data control to the requests of the view Qcasotr that
+    // FILTRO (a whole WHERE clause built from codes and fixed letters) lets
+    // through, ordered by ORDER ("FECHSOTR, CODISOTR" when empty); the rows are
+    // a snapshot until the next call. False: the handler left.
+    bool SoliTran_Consulta(forms::DataControl& Regis, const std::string& FILTRO, const std::string& ORDER);
     // The state letter; "" (outputs untouched) when the company has no such request.
     std::string SoliTran_BuscaEstado(int32_t Empr, int32_t CODISOTR, double& MONTAUTO, int32_t& CANTCUOT,
                                      std::string& ORIGSOTR);

@@ -9,9 +9,11 @@
 #include "catalogs/tcongen.h"
 #include "config/tconcon.h"
 #include "core/data/edicion.h"
+#include "core/data/rutinas_datos.h"
 #include "core/errors/maneja_error.h"
 #include "core/data/tdatcon.h"
 #include "core/text/numeros.h"
+#include "forms/data.h"
 #include "forms/lists.h"
 #include "vb/convert.h"
 #include "vb/date.h"
@@ -166,5 +168,16 @@ bool TConCaj::SoliTran_Autoriza(int32_t Empr, int32_t CODISOTR, int32_t USUAAUTO
                         ", " + N(static_cast<int64_t>(LVelm::Valor_Subcadena(l, 111, 10))) + ", " +
                         Rutinas::Como_Texto(vb::Variant(LVelm::Valor_Subcadena(l, 60, 15))) + ")");
         }
+    });
+}
+
+bool TConCaj::SoliTran_Consulta(forms::DataControl& Regis, const std::string& FILTRO, const std::string& ORDER) {
+    return Rutinas::Protege("SoliTran_Consulta", [&] {
+        Regis.RecordSource =
+            "SELECT * FROM [Qcasotr] " + FILTRO + " ORDER BY " + (ORDER.empty() ? std::string("FECHSOTR, CODISOTR") : ORDER);
+        Rutinas::Acceso_Tabla(Regis);
+        // The grid keeps what it was given until the next call.
+        ado::Recordset rs = Regis.Recordset();
+        rs.ActiveConnection(ado::Connection());
     });
 }

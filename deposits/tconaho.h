@@ -29,6 +29,11 @@ public:
     int32_t TIP_AHO_PRO_CONCCC = 0;
     vb::Variant TIP_TIMO;
     std::string TIP_ESTA;
+    // Set by Ahorro_CuentaContable: the exchange companion of the account's
+    // own ledger account, the pledge account and its companion (0: none).
+    int32_t TIP_AHO_iCUENAHOR = 0;
+    int32_t TIP_AHO_CUEPIG = 0;
+    int32_t TIP_AHO_iCUENPIGN = 0;
 
     // ---- The account record.
     vb::Variant AHO_SUCU, AHO_DIST, AHO_CLIE;
@@ -117,4 +122,22 @@ public:
     bool Ahorro_FechaPrimerUltimoMovimiento(int32_t Empr, int32_t CODIAHOR, std::string& Fecini, std::string& Fecfin);
     // The active garnishment: its amount and note (0 and "" when none).
     bool Ahorro_Embargado_Monto(int32_t CODIAHOR, double& Montemba, std::string& NOTA_EMBA);
+
+    // One pledge (TIPOPIGN 1) or release (−1) through pa_Ahorro_PignRegistra2;
+    // CODIPRES, PIGNCONT, CODIORIG and CodiActi are sent only when above 0 (0 or
+    // more for PIGNCONT, not 0 for CODIORIG). False: the call failed (its
+    // message given, nothing of it written).
+    bool Ahorro_SpRegistraPign2(int32_t CODIUNIC, int32_t CODEMP, int32_t CODIAHOR, int32_t CODIUSUA,
+                                const std::string& FechPign, double MontPign, int32_t TIPOPIGN,
+                                const std::string& DescPign, const std::string& NOTAESTA, int32_t CODIPRES,
+                                double PIGNCONT, int32_t CODIORIG, const vb::Variant& CodiActi);
+    // The account's ledger account from its product row for its currency (or
+    // its product-sector row where the company keeps savings by sector), the
+    // inactive account's by level unless TomarCuentaActiva, the branch's own
+    // account where accounts are kept per branch (unless sinSucursal); sets
+    // TIP_AHO_iCUENAHOR, TIP_AHO_CUEPIG and TIP_AHO_iCUENPIGN. Null: no account
+    // or no product row (the fields then keep what they held).
+    vb::Variant Ahorro_CuentaContable(int32_t Empr, int32_t CODIAHOR, vb::Variant* CUENGAST, bool TomarCuentaActiva,
+                                      vb::Variant* CUENTEMP, vb::Variant* cuenrega, int32_t& Cueninte,
+                                      bool sinSucursal = false);
 };

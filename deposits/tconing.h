@@ -85,4 +85,11 @@ public:
     bool Aportacion_FechaUltimoMovimiento(int32_t Empr, int32_t CODICERT, std::string& fecha);
     bool Aportacion_FechaPrimerUltimoMovimiento(int32_t Empr, int32_t CODICERT, std::string& Fecini,
                                                 std::string& Fecfin);
+
+    // One pledge or release of the certificate through
+    // pa_Aportacion_PignRegistra2, as TConAho::Ahorro_SpRegistraPign2.
+    bool Aportacion_SpRegistraPign2(int32_t CODIUNIC, int32_t CODEMP, int32_t CODICERT, int32_t CODIUSUA,
+                                    const std::string& FechPign, double MontPign, int32_t TIPOPIGN,
+                                    const std::string& DescPign, const std::string& NOTAESTA, int32_t CODIPRES,
+                                    double PIGNCONT, int32_t CODIORIG, const vb::Variant& CodiActi);
 };

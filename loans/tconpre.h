@@ -663,6 +663,30 @@ public:
     // The loan's CODICERT; Null when the loan does not exist.
     vb::Variant Prestamo_BuscaAportacion(int32_t CODIEMPR, int32_t CODIPRES);
 
+    // ---- Release of pledged guarantees (installations of system type 1).
+    // When the borrower's certificate, net of what it guarantees for other
+    // loans, covers the type's PORCLIGA percent of the balance at `fecha`
+    // (resolved and written back: the business date, else today), every
+    // account pledged to the loan is released. `lista` is the caller's
+    // scratch list. False: not system type 1, the pledge change could not be
+    // recorded ("Error al registrar cambio en pignoración") or the handler
+    // left. `completa`, when given, says whether every step was done (the
+    // release itself goes on past a failed counter-entry).
+    bool Prestamo_LiberaGarantizados(int32_t empresa, int32_t usuario, int32_t CODIPRES, std::string& fecha,
+                                     forms::ListBox& lista, int32_t CODIACTI, bool* completa = nullptr);
+    // One PR_CAMB row of origin "P" per pledge-change item of `lista`. False:
+    // no such loan, an empty list or the handler left.
+    bool Prestamo_CambioRegis_Pignoracion(int32_t empresa, int32_t CODIPRES, int32_t usuario,
+                                          const std::string& fecha, forms::ListBox& lista);
+    // Counter-entries of the loan's live certificate / savings pledges.
+    bool Prestamo_DesmontaPignAportacion(int32_t empresa, int32_t usuario, int32_t CODIPRES, const std::string& fecha,
+                                         int32_t CODIACTI, bool* completa = nullptr);
+    bool Prestamo_DesmontaPignAhorros(int32_t empresa, int32_t usuario, int32_t CODIPRES, const std::string& fecha,
+                                      int32_t CODIACTI, bool* completa = nullptr);
+    // The loan's investment pledges deleted (queued for the branches first
+    // when they are synchronised). The user is not used.
+    bool Prestamo_EliminaPign(int32_t empresa, int32_t CODIPRES, int32_t usuario);
+
     // ---- Arrears measures.
     int32_t Prestamo_DeterminaMayorAtraso(int32_t CODIPRES, std::string_view FechProc);
     void Prestamo_DeterminaMayorAtraso2(int32_t CODIPRES, std::string_view FechProc, std::string_view tipo,
@@ -831,4 +855,8 @@ public:
     bool DocumentosFisicos_Inicia(int32_t parte, int32_t numemaqu, forms::ListView& lista);
     void DocumentosFisicos_Inserta(std::string_view linea, std::string_view estado_texto, double entregados,
                                    double total, forms::ListView& lista, std::string_view estado);
+
+private:
+    // The activity's PR_ACPI rows replaced by the activity items of `lista`.
+    bool Prestamos_ActPignorado(int32_t CODIACTI, forms::ListBox& lista);
 };

@@ -30,8 +30,14 @@ int32_t Precision(int32_t tipo) {
     }
 }
 
+int g_en_transaccion = 0;
+
 bool Ejecuta(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
              int reintentos_efail, std::vector<ado::Recordset>* resultados, bool deja_transaccion) {
+    if (g_en_transaccion > 0) {
+        deja_transaccion = true;
+        reintentos_efail = 0;
+    }
     const bool deshace = resultados == nullptr && !deja_transaccion;
     ado::Command cmd = ado::Command::New();
     cmd.CommandText(procedimiento);
@@ -87,6 +93,9 @@ bool Ejecuta(std::string_view procedimiento, std::string_view rutina, std::vecto
 }
 
 }  // namespace
+
+En_Transaccion_Del_Llamador::En_Transaccion_Del_Llamador() { ++g_en_transaccion; }
+En_Transaccion_Del_Llamador::~En_Transaccion_Del_Llamador() { --g_en_transaccion; }
 
 bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
                       int reintentos_efail, bool deja_transaccion) {

@@ -36,6 +36,18 @@ struct ParametroSP {
 bool Ejecuta_Registro(std::string_view procedimiento, std::string_view rutina, std::vector<ParametroSP>& parametros,
                       int reintentos_efail, bool deja_transaccion = false);
 
+// While one is alive, every call above runs inside the transaction its
+// creator holds on ConDat, as `deja_transaccion` does, and a failed call is
+// not repeated: several postings that must stand or fall together (a payment
+// and the pledges it releases) share that one transaction.
+class En_Transaccion_Del_Llamador {
+public:
+    En_Transaccion_Del_Llamador();
+    ~En_Transaccion_Del_Llamador();
+    En_Transaccion_Del_Llamador(const En_Transaccion_Del_Llamador&) = delete;
+    En_Transaccion_Del_Llamador& operator=(const En_Transaccion_Del_Llamador&) = delete;
+};
+
 // The same call for a procedure that answers rows and may run inside the
 // caller's transaction: no rollback statement is sent, and its result sets
 // come back in `resultados`, in order.

@@ -1,5 +1,6 @@
 // Stored procedures of the deposit accounts: the balances of a savings account
-// or a contribution certificate, from its movements and pledges.
+// or a contribution certificate, from its movements and pledges, and the
+// registration of one pledge or release.
 //
 // The balance at a date is the sum of the account's active movements up to it
 // (RE and ND subtract); the part of a movement still in transit is MONTTRAN
@@ -153,6 +154,65 @@ void Aportacion_BalanceEntreFecha(ProcContext& ctx) {
     ctx.Param(5).value = vb::Variant(static_cast<int16_t>(cancelado ? 1 : 0));
 }
 
+constexpr int32_t kErrorUsuario = 50000;
+
+bool Hay_Fila(engine::Session& db, const std::string& sql, const std::vector<Parameter>& params) {
+    engine::BatchResult r = db.Execute(sql, params);
+    return !r.rowsets.empty() && !r.rowsets[0].rows.empty();
+}
+
+vb::Variant Opcional(ProcContext& ctx, size_t i) {
+    const vb::Variant& v = ctx.Param(i).value;
+    return v.IsEmpty() ? vb::Variant(vb::Null) : v;
+}
+
+// One pledge (TIPOPIGN 1) or release (−1) of a savings account or a
+// certificate: (CODIUNIC, account, CODIEMPR, CODIUSUA, FECHPIGN, MONTPIGN,
+// TIPOPIGN, DESCPIGN, NOTAESTA, CODIPRES, PIGNCONT, CODIORIG, CODIACTI,
+// sinCommit). A release must name a pledge of the same account that no other
+// release names yet; the account's pledged balance moves with the row.
+void Pignoracion_Registra(ProcContext& ctx, const std::string& tabla, const std::string& columna,
+                          const std::string& cuentas) {
+    engine::Session& db = ctx.Db();
+    const int32_t cuenta = Entero(ctx, 1), empresa = Entero(ctx, 2);
+    const double monto = Numero(ctx.Param(5).value);
+    const int32_t tipo = Entero(ctx, 6) < 0 ? -1 : 1;
+    const int32_t origen = Entero(ctx, 11);
+    const bool sin_commit = Entero(ctx, 13) != 0;
+    if (!Hay_Fila(db, "SELECT 1 FROM " + cuentas + " WHERE " + columna + " = ? AND CODIEMPR = ?",
+                  {P(vb::Variant(cuenta)), P(vb::Variant(empresa))}))
+        ctx.Fail(kErrorUsuario, "La cuenta de la pignoración no existe.");
+    if (monto <= 0) ctx.Fail(kErrorUsuario, "El monto de la pignoración debe ser mayor de cero.");
+    if (tipo < 0) {
+        if (origen <= 0 || !Hay_Fila(db, "SELECT 1 FROM " + tabla + " WHERE CODIPIGN = ? AND " + columna +
+                                             " = ? AND ISNULL(TIPOPIGN, 1) = 1",
+                                     {P(vb::Variant(origen)), P(vb::Variant(cuenta))}))
+            ctx.Fail(kErrorUsuario, "La pignoración que se desmonta no existe.");
+        if (Hay_Fila(db, "SELECT 1 FROM " + tabla + " WHERE CODIORIG = ?", {P(vb::Variant(origen))}))
+            ctx.Fail(kErrorUsuario, "La pignoración ya fue desmontada.");
+    }
+    const vb::Variant& f = ctx.Param(4).value;
+    const vb::Variant fecha = vb::IsDate(f) ? vb::Variant(vb::DateValue(f.ToDate())) : vb::Variant(vb::DateValue(vb::Today()));
+    db.Execute("BEGIN TRANSACTION");
+    try {
+        db.Execute("INSERT INTO " + tabla + " (CODIEMPR, " + columna +
+                       ", FECHPIGN, ESTAPIGN, TIPOPIGN, MONTPIGN, DESCPIGN, NOTAESTA, CODIPRES, CODIORIG, CODIACTI) "
+                       "VALUES (?, ?, ?, 'A', ?, ?, ?, ?, ?, ?, ?)",
+                   {P(vb::Variant(empresa)), P(vb::Variant(cuenta)), P(fecha), P(vb::Variant(static_cast<int16_t>(tipo))),
+                    P(vb::Variant(monto)), P(Opcional(ctx, 7)), P(Opcional(ctx, 8)), P(Opcional(ctx, 9)),
+                    P(origen != 0 ? vb::Variant(origen) : vb::Variant(vb::Null)), P(Opcional(ctx, 12))});
+        db.Execute("UPDATE " + cuentas + " SET BALAPIGN = ISNULL(BALAPIGN, 0) + ? WHERE " + columna + " = ?",
+                   {P(vb::Variant(tipo * monto)), P(vb::Variant(cuenta))});
+        if (!sin_commit) db.Execute("COMMIT TRANSACTION");
+    } catch (...) {
+        try { db.Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); } catch (...) {}
+        throw;
+    }
+}
+
+void Ahorro_PignRegistra2(ProcContext& ctx) { Pignoracion_Registra(ctx, "AH_PIGN", "CODIAHOR", "AH_CUEN"); }
+void Aportacion_PignRegistra2(ProcContext& ctx) { Pignoracion_Registra(ctx, "CE_PIGN", "CODICERT", "CE_CERT"); }
+
 }  // namespace
 
 void Registra_Deposits() {
@@ -162,6 +222,8 @@ void Registra_Deposits() {
     engine::RegisterProcedure("pa_Aportacion_BalancePres", &Aportacion_BalancePres);
     engine::RegisterProcedure("pa_Ahorro_BalanceEntreFecha", &Ahorro_BalanceEntreFecha);
     engine::RegisterProcedure("pa_Aportacion_BalanceEntreFecha", &Aportacion_BalanceEntreFecha);
+    engine::RegisterProcedure("pa_Ahorro_PignRegistra2", &Ahorro_PignRegistra2);
+    engine::RegisterProcedure("pa_Aportacion_PignRegistra2", &Aportacion_PignRegistra2);
 }
 
 }  // namespace server::procs

@@ -19,16 +19,27 @@ CREATE TABLE AH_MOVI (
 );
 CREATE INDEX IX_AH_MOVI_CUENTA ON AH_MOVI (CODIEMPR, CODIAHOR, CODIMOVI);
 
--- Pledges and releases (TIPOPIGN 1 / -1); EMBAPIGN 1 for a garnishment.
+-- Pledges and releases (TIPOPIGN 1 / -1); EMBAPIGN 1 for a garnishment. A
+-- release names the pledge it undoes in CODIORIG; CODIPRES the loan the
+-- pledge guarantees, CODIACTI the loan activity that wrote the row; MONTDESC
+-- the part of the pledge already taken by the loan's collections.
 CREATE TABLE AH_PIGN (
     CODIPIGN INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
     CODIAHOR INT NOT NULL,
+    FECHPIGN DATETIME NULL,
     ESTAPIGN VARCHAR(1) NULL,
     TIPOPIGN SMALLINT NULL,
     EMBAPIGN SMALLINT NULL,
     MONTPIGN MONEY NULL,
-    NOTAESTA VARCHAR(250) NULL
+    MONTDESC MONEY NULL,
+    DESCPIGN VARCHAR(75) NULL,
+    NOTAESTA VARCHAR(250) NULL,
+    CODIPRES INT NULL,
+    CODIORIG INT NULL,
+    CODIACTI INT NULL
 );
+CREATE INDEX IX_AH_PIGN_PRES ON AH_PIGN (CODIPRES, CODIAHOR);
 
 -- The account: one row per savings ("A") or debit ("D") account; the balance
 -- columns are kept by the postings, the AP* columns describe a scheduled
@@ -117,6 +128,10 @@ CREATE TABLE AH_TIPO (
     TARJELEC SMALLINT NULL
 );
 
+-- The product's rows per currency carry its ledger accounts: the account's
+-- own (CUENAHOR; CUENINAC/CUENINA2/CUENINA3 for an inactive account by level),
+-- temporary, expense and regularisation accounts, their exchange companions
+-- (INTEC*) and the pledge account CUENPIGN with its companion INTECPIGN.
 CREATE TABLE AH_TIPD (
     CODITIPD INT IDENTITY(1,1) PRIMARY KEY,
     CODITIPO INT NOT NULL,
@@ -124,7 +139,54 @@ CREATE TABLE AH_TIPD (
     APPORRET FLOAT NULL,
     APCANRET INT NULL,
     APMONCAR MONEY NULL,
-    APPORCAR FLOAT NULL
+    APPORCAR FLOAT NULL,
+    CUENAHOR INT NULL,
+    CUENINAC INT NULL,
+    CUENINA2 INT NULL,
+    CUENINA3 INT NULL,
+    CUENTEMP INT NULL,
+    CUENTEM1 INT NULL,
+    CUENTEM2 INT NULL,
+    CUENTEM3 INT NULL,
+    CUENGAST INT NULL,
+    CUENREGA INT NULL,
+    INTECAHO INT NULL,
+    INTECIN1 INT NULL,
+    INTECIN2 INT NULL,
+    INTECIN3 INT NULL,
+    CUENPIGN INT NULL,
+    INTECPIGN INT NULL
+);
+
+-- Savings sectors, and the ledger accounts per product, sector and currency
+-- of companies that keep savings by sector (AD_CONF.AHOFORMACODIF 1).
+CREATE TABLE AH_SECT (
+    CODISECT INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    DESCSECT VARCHAR(50) NULL
+);
+
+CREATE TABLE AH_SETI (
+    CODISETI INT IDENTITY(1,1) PRIMARY KEY,
+    CODITIPO INT NOT NULL,
+    CODISECT INT NOT NULL,
+    CODITIMO INT NULL,
+    CUENAHOR INT NULL,
+    CUENINAC INT NULL,
+    CUENINA2 INT NULL,
+    CUENINA3 INT NULL,
+    CUENTEMP INT NULL,
+    CUENTEM1 INT NULL,
+    CUENTEM2 INT NULL,
+    CUENTEM3 INT NULL,
+    CUENGAST INT NULL,
+    CUENREGA INT NULL,
+    INTECAHO INT NULL,
+    INTECIN1 INT NULL,
+    INTECIN2 INT NULL,
+    INTECIN3 INT NULL,
+    CUENPIGN INT NULL,
+    INTECPIGN INT NULL
 );
 
 -- Passbooks ("A" active) and notes of an account (DISPMOVI 1: shown at the cash desk).
@@ -250,10 +312,27 @@ FROM CA_CMOV M
 INNER JOIN AH_CUEN A ON A.CODIAHOR = M.CODIELEM
 WHERE SUBSTRING(M.TIPOMOVI, 3, 2) = 'AH';
 
--- The teller approval requests (CA_SOTR) with the account or certificate they
--- are about; kept with the accounts, whose schema always comes with the others.
+-- The teller approval requests (CA_SOTR) with the account, certificate or
+-- investment they are about and its holder, as the supervisors' queues and the
+-- teller's information panel read them: the savings side (IDENAHOR, TIPOCUEN,
+-- SUCUCUEN, holder and balances; the holder and balance of an investment
+-- request too), the contribution side (*A columns) and the investment's
+-- contract and branch. Kept with the accounts, whose schema always comes with
+-- the others.
 CREATE VIEW Qcasotr AS
-SELECT S.*, A.IDENAHOR, A.TIPOCUEN, C.IDENCERT
+SELECT S.*, A.IDENAHOR, A.TIPOCUEN, A.CODISUCU AS SUCUCUEN,
+       ISNULL(CA.IDENCLIE, CI.IDENCLIE) AS IDENCLIEG, ISNULL(CA.NOMBCLIE, CI.NOMBCLIE) AS NOMBCLIE,
+       ISNULL(CA.APELCLI1, CI.APELCLI1) AS APELCLIE, ISNULL(A.BALAACTU, I.BALAACTU) AS BALAACTU,
+       A.BALATRAN, A.BALAPIGN,
+       E.IDENCERT, E.CODISUCU AS SUCUCERT, CE.IDENCLIE AS IDENCLIEGA, CE.NOMBCLIE AS NOMBCLIEA,
+       CE.APELCLI1 AS APELCLIEA, T.DESCTIPO AS DESCTIPOA, E.BALAACTU AS BALAACTUA, E.BALATRAN AS BALATRANA,
+       E.BALAPIGN AS BALAPIGNA,
+       I.NUMECONT AS NUMECONTI, I.CODISUCU AS SUCUINVE
 FROM CA_SOTR S
 LEFT JOIN AH_CUEN A ON A.CODIAHOR = S.CODIAHOR
-LEFT JOIN CE_CERT C ON C.CODICERT = S.CODICERT;
+LEFT JOIN GE_CLIE CA ON CA.CODICLIE = A.CODICLIE
+LEFT JOIN CE_CERT E ON E.CODICERT = S.CODICERT
+LEFT JOIN GE_CLIE CE ON CE.CODICLIE = E.CODICLIE
+LEFT JOIN CE_TIPO T ON T.CODITIPO = E.CODITIPO
+LEFT JOIN FO_INVE I ON I.CODIINVE = S.CODIINVE
+LEFT JOIN GE_CLIE CI ON CI.CODICLIE = I.CODICLIE;

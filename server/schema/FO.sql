@@ -6,6 +6,46 @@ CREATE TABLE FO_ASOC (
     CODICLIE INT NOT NULL
 );
 
+-- Investment certificates: the holder, the contract number, the product,
+-- currency and branch, and the state ("A" active).
+CREATE TABLE FO_INVE (
+    CODIINVE INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    CODISUCU INT NULL,
+    CODICLIE INT NULL,
+    NUMECONT VARCHAR(30) NULL,
+    CODITIPO INT NULL,
+    CODITIMO INT NULL,
+    ESTAINVE VARCHAR(1) NULL,
+    BALAACTU MONEY NULL
+);
+
+-- Investment products with their ledger accounts: capital, pledge, and
+-- their exchange companions (I*).
+CREATE TABLE FO_TIPO (
+    CODITIPO INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    DESCTIPO VARCHAR(50) NULL,
+    CUENCAPI INT NULL,
+    ICUENCAPI INT NULL,
+    CUENPIGN INT NULL,
+    ICUENPIGN INT NULL
+);
+
+-- Investments pledged to loans (ESTAPIGN "A" active); CINTPUB the pledge's
+-- public code; MONTDESC the part already taken.
+CREATE TABLE FO_PIGN (
+    CODIPIGN INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    CODIINVE INT NOT NULL,
+    CODIPRES INT NULL,
+    CINTPUB INT NULL,
+    MONTPIGN MONEY NULL,
+    MONTDESC MONEY NULL,
+    ESTAPIGN VARCHAR(1) NULL
+);
+CREATE INDEX IX_FO_PIGN_PRES ON FO_PIGN (CODIPRES);
+
 -- Investment activities as the large-cash check counts them (as Qprlava).
 -- Investments and their activities are not kept by this program yet: the
 -- view has their shape and no rows.

@@ -1473,14 +1473,62 @@ CREATE VIEW QprcargP2 AS
 SELECT G.*, C.DESCCONC
 FROM PR_CARG G LEFT JOIN GE_CONC C ON C.CODICONC = G.CODICONC;
 
--- Accounts pledged to a loan with the amount each guarantees.
+-- Accounts pledged to a loan with the amount each guarantees: TIPOASOC "FO"
+-- investment, "AP" contribution certificate, "AH" savings account; CODIASOC
+-- the account's code; CINTPUB the investment pledge's public code.
 CREATE TABLE PR_ASOC (
-    CODIASOC INT IDENTITY(1,1) PRIMARY KEY,
     CODIPRES INT NOT NULL,
-    TIPOCUEN VARCHAR(2) NULL,
-    CODICUEN INT NULL,
+    TIPOASOC VARCHAR(2) NULL,
+    CODIASOC INT NULL,
+    MONTGARA MONEY NULL,
+    CINTPUB INT NULL
+);
+CREATE INDEX IX_PR_ASOC_PRES ON PR_ASOC (CODIPRES);
+
+-- Instalments of a loan that carry a reversal: the detail rows of an active
+-- debit note, the activity that undoes a payment.
+CREATE VIEW Qprcurv AS
+SELECT DISTINCT D.CODIPRES, D.CODICUOT, D.CODIACTI
+FROM PR_DEPA D INNER JOIN PR_ACTI A ON A.CODIACTI = D.CODIACTI
+WHERE A.TIPOACTI = 'ND' AND A.ESTAACTI = 'A';
+
+-- The live pledges on certificates (active, not yet undone by a release),
+-- with the state of the loan each guarantees (Null: no loan).
+CREATE VIEW QCEPIGN AS
+SELECT G.CODIPIGN, G.CODIEMPR, G.CODICERT, G.CODIPRES, P.ESTAPRES, G.MONTPIGN, G.FECHPIGN
+FROM CE_PIGN G LEFT JOIN PR_PRES P ON P.CODIPRES = G.CODIPRES
+WHERE G.ESTAPIGN = 'A' AND ISNULL(G.TIPOPIGN, 1) = 1
+  AND NOT EXISTS (SELECT 1 FROM CE_PIGN R WHERE R.CODIORIG = G.CODIPIGN);
+
+-- Pledged accounts an activity released, one row each.
+CREATE TABLE PR_ACPI (
+    CODIACTI INT NOT NULL,
+    TIPOASOC VARCHAR(10) NULL,
+    CODIASOC INT NULL,
     MONTGARA MONEY NULL
 );
+
+-- The loan change record: one row per change of a running loan. TIPOORIG
+-- "R" reprogramming, "E" restructuring line, "P" pledge change, "C"
+-- cancellation, "D" disbursement; ESTACAMB "A" active, "N" annulled. A pledge
+-- change carries the pledged account's kind, amount, owner, identifier and
+-- the action on it (ACCIPIGN "B" released).
+CREATE TABLE PR_CAMB (
+    CODICAMB INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    CODIPRES INT NOT NULL,
+    CODIUSUA INT NULL,
+    ESTACAMB VARCHAR(1) NULL,
+    TIPOORIG VARCHAR(1) NULL,
+    FECHEFEC DATETIME NULL,
+    FECHCAMB DATETIME NULL,
+    TIPOPIGN VARCHAR(2) NULL,
+    MONTPIGN MONEY NULL,
+    CLIEPIGN INT NULL,
+    IDENCUEN VARCHAR(30) NULL,
+    ACCIPIGN VARCHAR(1) NULL
+);
+CREATE INDEX IX_PR_CAMB_PRES ON PR_CAMB (CODIPRES);
 
 -- The company's arrears grades by average days late.
 CREATE TABLE PR_CAAT (

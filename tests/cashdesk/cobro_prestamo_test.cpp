@@ -14,10 +14,19 @@
 #include "forms/constants.h"
 #include "forms/form.h"
 #include "forms/user.h"
+#include "report/report.h"
 #include "entorno_prestamos.h"
 #include "support/sesion_prueba.h"
 
 namespace {
+
+// The hidden window holding the shared report control the large-cash form
+// is printed with.
+class FaboutPrueba : public forms::Form {
+public:
+    FaboutPrueba() : Form("Fabout") {}
+    report::ReportControl Reporte{this, "Reporte"};
+};
 
 double Num(const vb::Variant& v) { return v.IsNull() ? 0 : v.ToDouble(); }
 
@@ -192,6 +201,152 @@ TEST_F(CobroPrestamo, APayoffOfALoanWithoutPledgesIsPosted) {
     EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 0);
     EXPECT_EQ(Num(srv.Value("SELECT DEBICRED FROM PR_ACTI")), 3000);
     EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+}
+
+// Instalments a debit note reversed must be collected before the others: a
+// selection that mixes them is refused, or asked about where the company lets
+// the teller go on; the posting learns whether the collection has reversals.
+TEST_F(CobroPrestamo, InstalmentsWithAReversalAreCollectedFirst) {
+    Carga();
+    const auto codigo = [&](int n) {
+        return srv.Value("SELECT CODICUOT FROM PR_PRTA WHERE NUMECUOT = " + std::to_string(n)).ToLong();
+    };
+    // A debit note on instalment 1, and an annulled one on instalment 2 (no reversal).
+    srv.Exec("INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, TIPOACTI, ESTAACTI) VALUES (1, " + std::to_string(prestamo) +
+             ", 'ND', 'A'), (1, " + std::to_string(prestamo) + ", 'ND', 'N')");
+    srv.Exec("INSERT INTO PR_DEPA (CODIACTI, CODIPRES, CODICUOT) VALUES (1, " + std::to_string(prestamo) + ", " +
+             std::to_string(codigo(1)) + "), (2, " + std::to_string(prestamo) + ", " + std::to_string(codigo(2)) + ")");
+    struct Caso {
+        const char* nombre;
+        std::vector<int> cuotas;  // selected, by position
+        int16_t ncfr, prescure;
+        int respuesta;            // 0: no question expected
+        bool resultado, reversion;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"sin control", {0, 1}, 0, 0, 0, true, false, ""},
+        {"solo con reversión", {0}, 1, 0, 0, true, true, ""},
+        {"solo sin reversión", {1}, 1, 0, 0, true, false, ""},
+        {"mezcla sin permiso", {0, 1}, 1, 0, 0, false, false,
+         "Debe cobrar primero las cuotas que tienen reversión.\nCuota con reversión: 1"},
+        {"mezcla aceptada", {0, 1}, 1, 1, forms::vbYes, true, true, ""},
+        {"mezcla rechazada", {0, 1}, 1, 1, forms::vbNo, false, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f->Guarda_Click = true;
+        for (int32_t i = 0; i < f->Lcuot.ListCount(); ++i) f->Lcuot.Selected(i, false);
+        for (int i : c.cuotas) f->Lcuot.Selected(i, true);
+        f->Guarda_Click = false;
+        if (c.respuesta) usuario->answer(static_cast<int16_t>(c.respuesta));
+        const size_t antes = usuario->messageTexts().size();
+        bool reversion = !c.reversion;
+        EXPECT_EQ(f->Actividad_ValidaReversionCuota(prestamo, c.ncfr, c.prescure, reversion), c.resultado);
+        if (c.resultado) EXPECT_EQ(reversion, c.reversion);
+        if (*c.mensaje) EXPECT_EQ(Ultimo(), c.mensaje);
+        if (c.respuesta) EXPECT_EQ(usuario->messageTexts().size(), antes + 1) << "asked once";
+    }
+}
+
+// A loan backed by the borrower's certificate with a savings account and a
+// second certificate pledged to it (system type 1, the type releasing at
+// 100 % coverage). Accounts 5 and 6 are the savings product's own and pledge
+// ledger accounts.
+class CobroConGarantias : public CobroPrestamo {
+public:
+    int32_t ahorro = 0, certificado = 0, pignorado = 0;
+    void SetUp() override {
+        CobroPrestamo::SetUp();
+        Sesion::Tipo_Sistema = 1;
+        for (const char* c : {"'2101', 'AHORROS'", "'2102', 'AHORROS PIGNORADOS'"})
+            srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, ") + c + ")");
+        srv.Exec("UPDATE PR_TIMO SET PORCLIGA = 100");
+        srv.Exec("INSERT INTO CE_CERT (CODIEMPR, IDENCERT, CODICLIE, ESTACERT, CODISUCU) VALUES (1, 'C-1', 1, 'A', 1)");
+        srv.Exec("INSERT INTO CE_CERT (CODIEMPR, IDENCERT, CODICLIE, ESTACERT, CODISUCU, BALAPIGN) "
+                 "VALUES (1, 'C-2', 7, 'A', 1, 300)");
+        certificado = static_cast<int32_t>(srv.Value("SELECT MAX(CODICERT) FROM CE_CERT").ToLong());
+        srv.Exec("UPDATE PR_PRES SET CODICERT = " + std::to_string(certificado - 1));
+        srv.Exec("INSERT INTO AH_TIPD (CODITIPO, CODITIMO, CUENAHOR, CUENPIGN) VALUES (1, NULL, 5, 6)");
+        srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODISUCU, CODICLIE, IDENAHOR, ESTAAHOR, CODITIPO, BALAPIGN) "
+                 "VALUES (1, 1, 8, 'A-9', 'A', 1, 500)");
+        ahorro = static_cast<int32_t>(srv.Value("SELECT MAX(CODIAHOR) FROM AH_CUEN").ToLong());
+        const std::string p = std::to_string(prestamo);
+        srv.Exec("INSERT INTO AH_PIGN (CODIEMPR, CODIAHOR, CODIPRES, TIPOPIGN, MONTPIGN, ESTAPIGN, DESCPIGN) VALUES "
+                 "(1, " + std::to_string(ahorro) + ", " + p + ", 1, 500, 'A', 'GARANTIA')");
+        srv.Exec("INSERT INTO CE_PIGN (CODIEMPR, CODICERT, CODIPRES, TIPOPIGN, MONTPIGN, ESTAPIGN, DESCPIGN) VALUES "
+                 "(1, " + std::to_string(certificado) + ", " + p + ", 1, 300, 'A', 'GARANTIA')");
+        srv.Exec("INSERT INTO PR_ASOC (CODIPRES, TIPOASOC, CODIASOC, MONTGARA) VALUES (" + p + ", 'AH', " +
+                 std::to_string(ahorro) + ", 500), (" + p + ", 'AP', " + std::to_string(certificado) + ", 300)");
+    }
+    void TearDown() override {
+        Sesion::Tipo_Sistema = 0;
+        CobroPrestamo::TearDown();
+    }
+    // `respuestas` Yes: the payoff questions, the confirmation and any
+    // "Cancelar ?" of the error handler.
+    void Salda(int respuestas = 3) {
+        Fiscal(100, 0);
+        Carga();
+        usuario->click(f->Bdeuda);
+        Efectivo();
+        for (int i = 0; i < respuestas; ++i) usuario->answer(forms::vbYes);
+        usuario->click(f->Bok);
+    }
+};
+
+// The payoff posts the payment and releases what was pledged in the same
+// transaction: the entry moves the savings pledge back to the account, the
+// pledge change is recorded, the pledges are countered and the associations go.
+TEST_F(CobroConGarantias, APayoffReleasesThePledgedAccountsWithThePayment) {
+    Salda();
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    const int64_t actividad = srv.Value("SELECT CODIACTI FROM PR_ACTI").ToLong();
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 0);
+    // The savings account's own account credited, its pledge account debited.
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODICUEN = 5")), -500);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODICUEN = 6")), 500);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+
+    const auto cambios = srv.Rows("SELECT TIPOORIG, ESTACAMB, TIPOPIGN, MONTPIGN, CLIEPIGN, IDENCUEN, ACCIPIGN, "
+                                  "CODIUSUA FROM PR_CAMB ORDER BY CODICAMB");
+    ASSERT_EQ(cambios.size(), 2u);
+    EXPECT_EQ(cambios[0][2].ToString() + " " + cambios[0][5].ToString(), "AH A-9");
+    EXPECT_EQ(cambios[1][2].ToString() + " " + cambios[1][5].ToString(), "AP C-2");
+    EXPECT_EQ(Num(cambios[0][3]), 500);
+    EXPECT_EQ(Num(cambios[1][4]), 7);
+    for (const auto& c : cambios) EXPECT_EQ(c[0].ToString() + c[1].ToString() + c[6].ToString(), "PAB");
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM PR_ACPI WHERE CODIACTI = " + std::to_string(actividad)).ToLong(), 2);
+    EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTGARA) FROM PR_ACPI")), 800);
+
+    // Each pledge countered by a release naming it, the pledged balances freed.
+    for (const char* t : {"AH_PIGN", "CE_PIGN"}) {
+        const auto r = srv.Rows(std::string("SELECT TIPOPIGN, MONTPIGN, CODIORIG, CODIACTI, NOTAESTA FROM ") + t +
+                                " WHERE TIPOPIGN = -1");
+        ASSERT_EQ(r.size(), 1u) << t;
+        EXPECT_EQ(r[0][2].ToLong(), srv.Value(std::string("SELECT MIN(CODIPIGN) FROM ") + t).ToLong());
+        EXPECT_EQ(r[0][3].ToLong(), actividad);
+        EXPECT_EQ(r[0][4].ToString(), "DESMONTANDO PIGNORACION DE PRESTAMO");
+    }
+    EXPECT_EQ(Num(srv.Value("SELECT BALAPIGN FROM AH_CUEN")), 0);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAPIGN FROM CE_CERT WHERE CODICERT = " + std::to_string(certificado))), 0);
+    EXPECT_EQ(Filas("PR_ASOC"), 0);
+}
+
+// A release that cannot be completed undoes the payment with it: nothing of
+// either is left and the teller keeps the panel.
+TEST_F(CobroConGarantias, AReleaseThatFailsLeavesNeitherPaymentNorRelease) {
+    srv.Exec("DELETE FROM CE_CERT WHERE CODICERT = " + std::to_string(certificado));  // its counter-entry is refused
+    Salda(4);
+    EXPECT_NE(Mensajes().find("No se pudieron liberar las cuentas pignoradas al préstamo"), std::string::npos)
+        << Mensajes();
+    for (const char* t : {"PR_ACTI", "CA_CMOV", "CA_ASIE", "PR_CAMB", "PR_ACPI"}) EXPECT_EQ(Filas(t), 0) << t;
+    EXPECT_EQ(Filas("PR_ASOC"), 2);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM AH_PIGN WHERE TIPOPIGN = -1").ToLong(), 0);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), 3000);
+    EXPECT_EQ(Num(srv.Value("SELECT BALAPIGN FROM AH_CUEN")), 500);
+    EXPECT_EQ(srv.Value("SELECT @@TRANCOUNT").ToLong(), 0);
+    EXPECT_TRUE(f->Panel_Cobro_Visible);
 }
 
 // A failure inside the posting procedure leaves nothing of the payment: no
@@ -408,6 +563,10 @@ TEST_F(CobroPrestamo, ACollectionOverTheCashThresholdIsReportedBeforeItPosts) {
     srv.Exec("INSERT INTO CA_CONF (CODIEMPR, TRANEFEC, MONTEQUI, NOMOCHEQ) VALUES (1, 1, 1000, 1)");
     srv.Exec("UPDATE SE_USUA SET TIPOUSUA = 3 WHERE IDENUSUA = 'ANA'");  // a cash officer reports on her own
     forms::Register<CapturaLavado>("Fgelava");
+    // After the posting its large-cash form is printed, here into a folder
+    // without report files.
+    forms::Register<FaboutPrueba>("Fabout");
+    Sesion::Ruta_Reportes = srv.Root() + "/sin_reportes/";
     int capturas = 0;
     bool guarda = false;
     auto captura = [&](forms::Form& w) {

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "ado/ado.h"
 #include <string>
 
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
+#include "forms/data.h"
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
+#include "vb/strings.h"
 #include "vb/date.h"
 
 namespace {
@@ -257,6 +261,66 @@ TEST_F(Solicitudes, TheWaitingPanelPollsOncePerSecondAndEndsOnTheDecision) {
         v->CLAVOFIC.KeyPress(enter);
         EXPECT_EQ(sesion.Mensajes().back(), o.mensaje);
     }
+    forms::Unload(*v);
+}
+
+// The requests as the queues and the teller's information panel see them:
+// each with its account or certificate and holder, filtered, oldest first by
+// default; the panel lists pending ones and decided ones still open.
+TEST_F(Solicitudes, TheQueueViewAndTheInformationPanelListTheRequestsOfAnAccount) {
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('C-1', 'ANA', 'PEREZ')");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODISUCU, CODICLIE, IDENAHOR, TIPOCUEN, BALAACTU, BALATRAN, BALAPIGN) "
+             "VALUES (1, 4, 1, '001-000123', 'A', 900, 100, 50)");
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODISUCU, CODICLIE, IDENCERT, BALAACTU) VALUES (1, 5, 1, 'AP-7', 300)");
+    // Raised in this order; the clock puts the second one first in time.
+    const int32_t retiro = Pide(0, 0, 1, "AHRE", 500);
+    vb::SetClock(vb::Date(vb::DateSerial(2025, 3, 20).serial + vb::TimeSerial(9, 0, 0).serial));
+    const int32_t deposito = Pide(0, 0, 1, "AHDE", 20);
+    const int32_t cerrada = Pide(0, 0, 1, "AHIN", 5);
+    srv.Exec("UPDATE CA_SOTR SET ESTASOTR = 'C', ESTASOMA = 0 WHERE CODISOTR = " + std::to_string(cerrada));
+    srv.Exec("UPDATE CA_SOTR SET ESTASOTR = 'A' WHERE CODISOTR = " + std::to_string(retiro));
+    int32_t cert = 1, nueva = 0;
+    ASSERT_TRUE(caja.SoliTran_Solicita(1, nueva, 3, 0, 0, 0, "APRE", "Retiro AP", 40, 9, 1, cert));
+
+    auto v = forms::New<Fcamenu>();
+    forms::DataControl datos(v.get(), "Dahor");
+    ASSERT_TRUE(caja.SoliTran_Consulta(datos, "WHERE CODIEMPR = 1 AND LEFT(ORIGSOTR, 2) = 'AH'", ""));
+    ado::Recordset rs = datos.Recordset();
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(vb::CLng(rs("CODISOTR").Value()), deposito) << "oldest first";
+    EXPECT_EQ(vb::CStr(rs("IDENAHOR").Value()) + " " + vb::CStr(rs("IDENCLIEG").Value()) + " " +
+                  vb::CStr(rs("NOMBCLIE").Value()) + " " + vb::CStr(rs("APELCLIE").Value()),
+              "001-000123 C-1 ANA PEREZ");
+    EXPECT_EQ(vb::CLng(rs("SUCUCUEN").Value()), 4);
+    EXPECT_EQ(vb::CDbl(rs("BALATRAN").Value()), 100);
+    srv.Exec("DELETE FROM CA_SOTR WHERE CODISOTR = " + std::to_string(deposito));
+    EXPECT_EQ(rs.RecordCount(), 3) << "a snapshot until the next call";
+    ASSERT_TRUE(caja.SoliTran_Consulta(datos, "WHERE CODICERT = 1", "CODISOTR DESC"));
+    rs = datos.Recordset();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(vb::CStr(rs("IDENCERT").Value()) + " " + vb::CStr(rs("NOMBCLIEA").Value()), "AP-7 ANA");
+    EXPECT_EQ(vb::CDbl(rs("BALAACTUA").Value()), 300);
+
+    // The panel: the authorised request still open and the pending ones, not
+    // the closed refusal; a line's description goes to the box below.
+    v->Tipo_Cuenta = "A";
+    v->Carga_infoAutorizacion(1);
+    EXPECT_TRUE(v->pautoI.Visible());
+    ASSERT_EQ(v->LautoI.ListCount(), 1);
+    const std::string linea = v->LautoI.List(0);
+    EXPECT_EQ(linea.substr(0, 28), "001-000123       Autorizada ");
+    EXPECT_EQ(linea.size(), 110u);
+    EXPECT_EQ(vb::Trim(linea.substr(100)), std::to_string(retiro));
+    EXPECT_EQ(v->LetautoI.Text(), "Pedido");
+    v->Carga_infoAutorizacionAp(0);
+    ASSERT_EQ(v->LautoI.ListCount(), 1);
+    EXPECT_EQ(v->LautoI.List(0).substr(0, 28), "AP-7             Pendiente  ");
+    v->Tipo_Cuenta = "D";
+    v->Carga_infoAutorizacion(0);
+    EXPECT_EQ(v->LautoI.ListCount(), 0);
+    EXPECT_TRUE(v->pautoI.Visible()) << "shown even when empty";
+    v->BautcerI.Click();
+    EXPECT_FALSE(v->pautoI.Visible());
     forms::Unload(*v);
 }
 
