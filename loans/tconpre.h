@@ -633,6 +633,8 @@ public:
     // is below the certificate's (or `Borig`) plus the pledged accounts.
     bool Prestamo_Verfica_Balance_AP_PR(int32_t certificado, int32_t prestamo, double PRESBALA,
                                         const vb::Variant& Borig = vb::Variant());
+    // One month of late charge on an instalment at an annual rate (percent), unrounded.
+    static double Prestamo_Calcula_Mora_Directa(double cuota, double tasa);
 
     // ---- Overdue totals at a date ("ESTADO": statement mode). Outputs are
     // cleared on entry; the loan is loaded into `pre`.

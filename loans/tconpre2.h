@@ -406,6 +406,11 @@ public:
     // The late charge the current row has earned at `m.Fecdoc` (not rounded,
     // except kind "B"); writes nothing. 0 after an error (handler told).
     double Calcula_Mora_Cuota(ado::Recordset& cuota, const TConCon& conf, Mora_Cuota& m);
+    // Charges the loan's overdue instalments that have no late charge yet
+    // with what they earned up to their last calculation date (`pre` holds
+    // the loan). True also when nothing is due; false after an error, with
+    // the rows updated so far kept. Reports under the caller's name.
+    bool ReGenera_Cacula_Mora(int32_t empresa, int32_t prestamo, TConPre& pre, const TConCon& conf);
     bool Regenera_CuotaAdicionalOrden(int32_t empresa, int32_t prestamo);
     // Has the database re-evaluate the loan's number of instalments.
     bool ReGenera_Tabla_ActualizaUltimaCuota(int32_t prestamo, bool actualiza, int32_t ultima);

@@ -8,13 +8,16 @@
 #include "ado/ado.h"
 #include "config/tconcon.h"
 #include "core/data/rutinas_datos.h"
+#include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/calendario.h"
 #include "core/text/numeros.h"
 #include "loans/calendario_prestamo.h"
+#include "loans/tconpre.h"
 #include "loans/tconpre_int.h"
 #include "vb/convert.h"
 #include "vb/date.h"
+#include "vb/format.h"
 #include "vb/strings.h"
 
 namespace {
@@ -162,4 +165,60 @@ double TConPre2::Calcula_Mora_Cuota(ado::Recordset& rs, const TConCon& conf, Mor
         resultado = suma >= 0 ? suma : 0;
     });
     return resultado;
+}
+
+bool TConPre2::ReGenera_Cacula_Mora(int32_t empresa, int32_t prestamo, TConPre& pre, const TConCon& conf) {
+    // The batch reports under whatever routine called it.
+    const std::string nombre = Sesion::Procedimiento_Actual;
+    ado::Recordset rs;
+    bool abierto = false;
+    const bool hecho = Rutinas::Protege(nombre, [&] {
+        if (!abierto) {
+            const std::string hoy = vb::Format(vb::CDate(vb::Variant(conf.CEMP_FECH)), "mm/dd/yyyy");
+            const std::string consulta = "SELECT * FROM PR_PRTA WHERE CODIEMPR = ";
+            const std::string resto = " AND TIPOCUOT <> 'A' AND ESTACUOT<>'C' AND FECHCUOT<=";
+            loans::Abre(rs, consulta + loans::N(empresa) + " AND CODIPRES = " + loans::N(prestamo) + resto + "'" + hoy +
+                                "' ORDER BY FECHCUOT, NUMECUOT",
+                        consulta + "@CODIEMPR AND CODIPRES = @CODIPRES" + resto + "@FECHA ORDER BY FECHCUOT, NUMECUOT",
+                        " @CODIEMPR INT, @CODIPRES INT, @FECHA DATETIME",
+                        " @CODIEMPR=" + loans::N(empresa) + ", @CODIPRES=" + loans::N(prestamo) + ", @FECHA='" + hoy +
+                            "'");
+            abierto = true;
+        }
+        if (rs.Eof()) return;
+        // A loan its contribution certificate covers earns no late charge.
+        const bool permitida =
+            !pre.Prestamo_Verfica_Balance_AP_PR(static_cast<int32_t>(LVelm::Valor_Numerico(pre.PRE_CERT)), prestamo,
+                                                pre.PRE_BALA);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const std::string vence = Fecha_Col(rs, "FECHCUOT");
+            const std::string ultimo = Fecha_Col(rs, "ULTICALC");
+            const double acumulada = Col(rs, "ACUMMORA");
+            double cargo = 0;
+            if ((Serial(ultimo) > Serial(vence) || conf.CEMP_MCIN == 1) && acumulada == 0 && permitida) {
+                Mora_Cuota m;
+                m.Fecdoc = ultimo;
+                m.PRE_DCUO = static_cast<int32_t>(vb::Val(vb::Left(vence, 2)));
+                m.PRE_DGRA = pre.PRE_DGRA;
+                m.PRE_FPAG = pre.PRE_FPAG;
+                m.PRE_MCUO = Rutinas::Redondea(Col(rs, "CAPICUOT") - Col(rs, "DCAPICUOT") + Col(rs, "INTECUOT") -
+                                               Col(rs, "DINTECUOT") + Col(rs, "COMICUOT") - Col(rs, "DCOMICUOT"));
+                m.PRE_MORA = pre.PRE_MORA;
+                m.PRE_TMOR = pre.PRE_TMOR;
+                m.PRE_BAL = pre.PRE_BALA;
+                m.F_INICUO = vence;
+                const std::string fecha_mora = Fecha_Col(rs, "FECHMORA");
+                m.FULTMOR = fecha_mora.empty() ? vence : fecha_mora;
+                // No rate is handed to the batch: the loan's own interest rate
+                // prices the other-charges and insurance parts when asked.
+                m.PRES_TASAINTE = pre.PRE_INTE;
+                cargo = Calcula_Mora_Cuota(rs, conf, m);
+                rs("ACUMMORA").Value(vb::Variant(std::round((acumulada + cargo) * 10000) / 10000));
+                if (cargo > 0 && Serial(fecha_mora) < Serial(ultimo)) rs("FECHMORA").Value(rs("ULTICALC").Value());
+            }
+            rs.Update();
+        }
+    });
+    if (abierto) rs.Close();
+    return hecho;
 }

@@ -167,3 +167,5 @@ bool TConPre::Prestamo_Verfica_Balance_AP_PR(int32_t certificado, int32_t presta
     });
     return cubierto;
 }
+
+double TConPre::Prestamo_Calcula_Mora_Directa(double cuota, double tasa) { return cuota * (tasa / 100) / 12; }

@@ -19,13 +19,18 @@
 //
 // What they write:
 //   PR_ACTI   the activity (every ACT_* parameter in the column of the same
-//             meaning; DES_NOTA in DESCACTI; the receipt number in CODIRECI,
-//             drawn as the company's highest plus one when the caller sends
-//             none; the fiscal number in COMPFISC/COMPFSEC unless NOGECOMP is
-//             1 or the company has no fiscal ranges; CODICMOV, CODICAJA and
+//             meaning; DES_NOTA in DESCACTI; the document number in CODIRECI:
+//             the caller's, or drawn from the kind's series in the loan
+//             settings PR_CONF (CO SECURPRE, NC SECUCRED, ND SECUDEBI, PR
+//             SECUPREX; the branch's row when AD_CONF.SUCUPRES is 1, else the
+//             company's first), raised in this transaction; a company without
+//             loan settings numbers from its highest of the kind; the fiscal
+//             number in COMPFISC/COMPFSEC unless NOGECOMP is 1 or the company
+//             has no fiscal ranges; CODICMOV, CODICAJA and
 //             CODITRAN of the cash movement and journal entry)
 //             and, when AbonoCapital > 0, a second activity "NC" with
-//             ACTIRELA = the collection, ACTICOBR 1 and DEBICRED the amount
+//             ACTIRELA = the collection, ACTICOBR 1, DEBICRED the amount and
+//             its own credit-note number
 //   PR_DEPA   one row per "DC" row: the paid and discounted amounts (plus
 //             PAGIDEVE/PAGISUSP/PAGIINGR from TPRACDE of the same instalment)
 //   PR_PRTA   each instalment of a "DC" row: paid columns raised by payment
@@ -51,7 +56,10 @@
 //             a payment not of the loan, not active or already reversed
 //             refuses the posting
 //   PR_ACDS   one row per "CD" row: kind, amount, destination, supplier,
-//             currency, date, concept and deposit position, as staged
+//             currency, date, concept and deposit position, as staged, and in
+//             CODIMOVI the movement it made (see Destinos below: AH_MOVI,
+//             CE_MOVI with AH_CUEN/CE_CERT balances, CH_OPER; a destination
+//             that cannot be moved refuses the posting)
 //   CA_RELA   CONTACTU is the update counter the caller read: the loan's
 //             (nothing more is written) or an active in-transit item's, which
 //             is closed (ESTARELA "C"); a counter neither still holds refuses
@@ -66,6 +74,8 @@
 //   CA_CDEM   its payment totals; CA_CDEF cash lines, CA_CDEO cheques (under
 //             the code the staging reserved), CA_CDET cards and transfers;
 //             CA_CDTR transfers and deposits with their bank operations
+// DEPOADMI 1 with a TOTADEPO above 0 (a deposit to CODICUEN) is refused: no
+// movement of this posting places it.
 // Outputs: CODIACTI, CODIOTMO (as received), and for the teller LASTCUOT (the
 // last instalment of the detail), CodigoAbono, NUM_REC, CodigoMovCaja,
 // CODITRAN. Errors: 50000 with a Spanish text for a missing loan or kind; any
@@ -75,6 +85,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -83,6 +94,7 @@
 #include "valores.h"
 #include "vb/convert.h"
 #include "vb/date.h"
+#include "vb/format.h"
 #include "vb/strings.h"
 #include "vb/variant.h"
 
@@ -190,7 +202,7 @@ int32_t Inserta_Actividad(engine::Session& db, const Argumentos& a, int32_t empr
         P(vb::Variant(Txt(V("ACT_ESTA")).empty() ? std::string("A") : Txt(V("ACT_ESTA")))), P(Codigo(V("ACT_RELA"))),
         P(Codigo(V("ACT_SUCU"))), P(Fecha(V("ACT_FEFE"))), num("ACT_DECR"), num("ACT_INTE"), num("ACT_COMI"),
         num("ACT_MORA"), num("ACT_OTRO"), num("ACT_CARG"), num("ACT_DESC"), ent16("ACT_NCUO"), num("ACT_SEGU"),
-        P(Codigo(V("ACT_NOTA"))), P(Codigo(V("ACT_CDEC"))), P(vb::Variant(recibo)), P(Codigo(V("ACT_USUA"))),
+        P(Codigo(V("ACT_NOTA"))), P(Codigo(V("ACT_CDEC"))), P(Codigo(vb::Variant(recibo))), P(Codigo(V("ACT_USUA"))),
         num("ACT_INPE"), num("ACT_BARE"), P(Codigo(V("ACT_COOR"))), P(vb::Variant(Txt(V("ACT_TIOR")))),
         num("ACT_MOPE"), P(vb::Variant(vb::Left(Txt(V("DES_NOTA")), 1024))), num("ACT_CAVE"), num("ACT_CAMO"),
         num("ACT_INVE"), num("ACT_INMO"), ent16("ACT_OPER"), num("ACT_SADM"), ent16("ACT_ACCO"), num("ACT_IMPU"),
@@ -333,14 +345,15 @@ void Actualiza_Prestamo(engine::Session& db, const Prestamo& pr, double capital,
 // The principal prepayment posted with a collection: its own credit note,
 // lowering the capital of the open instalment the document date falls in.
 int32_t Abono_Capital(engine::Session& db, const Argumentos& a, int32_t empresa, const Prestamo& pr, int32_t cobro,
-                      double monto, const vb::Variant& fecha) {
+                      double monto, const vb::Variant& fecha, int32_t nota_numero) {
     db.Execute(
         "INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, FECHDOCU, TIPOACTI, ESTAACTI, ACTIRELA, ACTICOBR, CODISUCU, "
         "FECHEFEC, DEBICRED, MONTINTE, MONTCOMI, MONTMORA, MONTOTRO, OTROCARG, MONTDESC, NUMECUOT, MONTSEGU, "
-        "CODIUSUA, OPERACIO, FECHSERV) VALUES (?, ?, ?, 'NC', 'A', ?, 1, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, 0, ?)",
+        "CODIUSUA, OPERACIO, CODIRECI, FECHSERV) VALUES (?, ?, ?, 'NC', 'A', ?, 1, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, "
+        "0, ?, ?)",
         {P(vb::Variant(empresa)), P(vb::Variant(pr.codigo)), P(fecha), P(vb::Variant(cobro)),
          P(Codigo(a.Opcional("ACT_SUCU"))), P(fecha), P(vb::Variant(monto)), P(Codigo(a.Opcional("ACT_USUA"))),
-         P(vb::Variant(vb::Now()))});
+         P(vb::Variant(nota_numero)), P(vb::Variant(vb::Now()))});
     const int32_t nota = Identidad(db);
     auto c = Filas(db,
                    "SELECT TOP 1 CODICUOT FROM PR_PRTA WHERE CODIPRES = ? AND ISNULL(ESTACUOT, 'A') <> 'C' "
@@ -359,6 +372,47 @@ int32_t Abono_Capital(engine::Session& db, const Argumentos& a, int32_t empresa,
     db.Execute("UPDATE PR_PRES SET BALAACTU = ROUND(ISNULL(BALAACTU, 0) - ?, 2) WHERE CODIPRES = ?",
                {P(vb::Variant(monto)), P(vb::Variant(pr.codigo))});
     return nota;
+}
+
+// The column of the loan settings (PR_CONF) that keeps the last number of a
+// document kind's series; none for a kind without one.
+const char* Columna_Serie(const std::string& tipo) {
+    static constexpr std::pair<const char*, const char*> kSeries[] = {
+        {"CO", "SECURPRE"}, {"NC", "SECUCRED"}, {"ND", "SECUDEBI"}, {"PR", "SECUPREX"}, {"PRAS", "SECURPRE2"}};
+    for (const auto& [k, c] : kSeries)
+        if (tipo == k) return c;
+    return nullptr;
+}
+
+// The next document number of a kind's series: the row of the branch when the
+// company keeps its loan settings per branch, else the company's first row.
+// With `guarda` the series is raised by the same statement that draws it, on
+// the caller's transaction, so two postings can never get one number. A
+// company without loan settings numbers from its highest document of the
+// kind. 0 for a kind without a series.
+int32_t Numero_Serie(engine::Session& db, int32_t empresa, int32_t sucursal, const std::string& tipo, bool guarda) {
+    const char* col = Columna_Serie(tipo);
+    if (!col) return 0;
+    const std::string c(col);
+    const auto por_sucursal = Filas(db, "SELECT ISNULL(SUCUPRES, 0) FROM AD_CONF WHERE CODIEMPR = ?",
+                                    {P(vb::Variant(empresa))});
+    auto fila = !por_sucursal.empty() && Ent(por_sucursal[0][0]) == 1
+                    ? Filas(db, "SELECT CODISUCU FROM PR_CONF WHERE CODIEMPR = ? AND CODISUCU = ?",
+                            {P(vb::Variant(empresa)), P(vb::Variant(sucursal))})
+                    : Filas(db, "SELECT TOP 1 CODISUCU FROM PR_CONF WHERE CODIEMPR = ? ORDER BY CODISUCU",
+                            {P(vb::Variant(empresa))});
+    if (fila.empty()) {
+        const std::string kinds = tipo == "PRAS" ? "'CO'" : "'" + tipo + "'";
+        return Ent(Filas(db, "SELECT ISNULL(MAX(CODIRECI), 0) + 1 FROM PR_ACTI WHERE CODIEMPR = ? AND TIPOACTI IN (" +
+                                 kinds + ")",
+                         {P(vb::Variant(empresa))})[0][0]);
+    }
+    const std::vector<Parameter> clave = {P(vb::Variant(empresa)), P(fila[0][0])};
+    if (!guarda)
+        return Ent(Filas(db, "SELECT ISNULL(" + c + ", 0) + 1 FROM PR_CONF WHERE CODIEMPR = ? AND CODISUCU = ?",
+                         clave)[0][0]);
+    db.Execute("UPDATE PR_CONF SET " + c + " = ISNULL(" + c + ", 0) + 1 WHERE CODIEMPR = ? AND CODISUCU = ?", clave);
+    return Ent(Filas(db, "SELECT " + c + " FROM PR_CONF WHERE CODIEMPR = ? AND CODISUCU = ?", clave)[0][0]);
 }
 
 // The fiscal receipt number of the activity, drawn through the database's
@@ -533,12 +587,136 @@ void Reversiones(ProcContext& ctx, int32_t unic, int32_t actividad, const Presta
     }
 }
 
-void Destinos(engine::Session& db, int32_t unic, int32_t actividad) {
-    db.Execute("INSERT INTO PR_ACDS (CODIACTI, TIPODEST, MONTDEST, CODIDEST, MONTLETR, FECHDEPO, CODISUPL, CODITIMO, "
-               "TIPOTRAN, CODICONC, CODIDEPO, PAGOIMPU) SELECT ?, TIPODEST, ROUND(ISNULL(MONTDEST, 0), 2), CODIDEST, "
-               "MONTLETR, FECHDEPO, CODISUPL, CODITIMO, TIPOTRAN, CODICONC, CODIDEPO, PAGOIMPU FROM TACPRDE "
-               "WHERE CODIUNIC = ? AND TIPOREGI = 'CD'",
-               {P(vb::Variant(actividad)), P(vb::Variant(unic))});
+// Where the money of a destination row goes, or where it comes from: an
+// activity that pays into the loan (CO, NC) takes it from the destination;
+// one that pays out of it (ND, PR) gives it to the destination. Each row
+// moves what it names in this transaction and records the movement's code
+// in PR_ACDS; a row that cannot be moved refuses the whole posting.
+//   AH, DB, DE  savings or debit account CODIDEST: AH_MOVI "ND" (its
+//               available balance must cover it) or "NC", AH_CUEN.BALAACTU
+//   AP          contribution certificate CODIDEST: CE_MOVI "ND" (available
+//               after what other loans hold of it) or "NC", CE_CERT.BALAACTU
+//   TR          the institution's bank account CODIDEST (CH_BANC): CH_OPER
+//               "CR" deposit or "DB" transfer, module "PRAC" with the activity;
+//               a deposit of the teller's list (CODIDEPO) is the cash
+//               movement's, whose bank operation is written with it
+//   TJ          a card that paid the loan: charged outside, booked by the
+//               caller's journal entry; nothing to move here (paying out to a
+//               card is refused)
+//   any other   (a supplier "PE"/"PI", a cheque, a concept …) refused: no
+//               movement of this posting applies it
+struct Destino {
+    std::string tipo;
+    double monto = 0;
+    int32_t codigo = 0;
+    vb::Variant fecha;
+};
+
+std::string Monto_Texto(double m) { return vb::Format(m, "#,##0.00"); }
+
+int32_t Mueve_Cuenta(ProcContext& ctx, bool ahorro, bool entra, const Destino& d, int32_t empresa,
+                     const Prestamo& pr, int32_t actividad, const vb::Variant& fecha) {
+    engine::Session& db = ctx.Db();
+    const std::string tabla = ahorro ? "AH_CUEN" : "CE_CERT", clave = ahorro ? "CODIAHOR" : "CODICERT";
+    const std::string nombre = ahorro ? "La cuenta de ahorros " : "El certificado de aportación ";
+    const auto cuenta = Filas(db, "SELECT ISNULL(" + std::string(ahorro ? "ESTAAHOR" : "ESTACERT") + ", '') FROM " +
+                                      tabla + " WHERE CODIEMPR = ? AND " + clave + " = ?",
+                              {P(vb::Variant(empresa)), P(vb::Variant(d.codigo))});
+    if (cuenta.empty()) ctx.Fail(kErrorUsuario, nombre + std::to_string(d.codigo) + " del destino no existe.");
+    const std::string estado = vb::UCase(vb::Trim(Txt(cuenta[0][0])));
+    if (entra) {
+        if (estado != "A") ctx.Fail(kErrorUsuario, nombre + std::to_string(d.codigo) + " no está activa.");
+        std::vector<Parameter> ps(ahorro ? 10 : 13);
+        ps[0].value = vb::Variant(empresa);
+        ps[1].value = vb::Variant(d.codigo);
+        for (size_t i : {2, 3, 4}) ps[i].direction = engine::Direction::InputOutput;
+        if (ahorro) {
+            ps[5].value = fecha;
+            ps[6].value = vb::Variant(pr.codigo);
+        } else {
+            // What the other loans on the certificate hold of it stays there.
+            ps[5].direction = engine::Direction::InputOutput;
+            ps[5].value = vb::Variant(Num(Filas(db, "SELECT ISNULL(SUM(BALAACTU), 0) FROM PR_PRES WHERE CODIEMPR = ? "
+                                                    "AND CODICERT = ? AND CODIPRES <> ? AND ESTAPRES = 'A' AND "
+                                                    "BALAACTU > 0",
+                                                {P(vb::Variant(empresa)), P(vb::Variant(d.codigo)),
+                                                 P(vb::Variant(pr.codigo))})[0][0]));
+            ps[6].value = fecha;
+            ps[7].value = vb::Variant(pr.codigo);
+            ps[8].direction = engine::Direction::InputOutput;
+            ps[12].direction = engine::Direction::InputOutput;
+        }
+        db.CallProcedure(ahorro ? "pa_Ahorro_Balance" : "pa_Aportacion_Balance2", ps);
+        const double disponible = R2(Num(ps[2].value));
+        if (disponible < d.monto)
+            ctx.Fail(kErrorUsuario, nombre + std::to_string(d.codigo) + " no tiene balance disponible para " +
+                                        Monto_Texto(d.monto) + " (disponible " + Monto_Texto(disponible) + ").");
+    } else if (estado == "C" || estado == "N") {
+        ctx.Fail(kErrorUsuario, nombre + std::to_string(d.codigo) + " está cancelada.");
+    }
+    db.Execute("INSERT INTO " + std::string(ahorro ? "AH_MOVI" : "CE_MOVI") + " (CODIEMPR, " + clave +
+                   ", FECHMOVI, TIPOMOVI, MONTMOVI, MONTTRAN, ESTAMOVI, TIPOORIG, CODIORIG) VALUES (?, ?, ?, ?, ?, 0, "
+                   "'A', 'PRAC', ?)",
+               {P(vb::Variant(empresa)), P(vb::Variant(d.codigo)), P(fecha),
+                P(vb::Variant(std::string(entra ? "ND" : "NC"))), P(vb::Variant(d.monto)),
+                P(vb::Variant(actividad))});
+    const int32_t movimiento = Identidad(db);
+    db.Execute("UPDATE " + tabla + " SET BALAACTU = ROUND(ISNULL(BALAACTU, 0) + ?, 2), ULTIACTI = ? WHERE CODIEMPR = ? "
+               "AND " + clave + " = ?",
+               {P(vb::Variant(entra ? -d.monto : d.monto)), P(fecha), P(vb::Variant(empresa)),
+                P(vb::Variant(d.codigo))});
+    return movimiento;
+}
+
+int32_t Mueve_Banco(ProcContext& ctx, bool entra, const Destino& d, int32_t empresa, int32_t actividad,
+                    const vb::Variant& fecha) {
+    engine::Session& db = ctx.Db();
+    if (Filas(db, "SELECT 1 FROM CH_BANC WHERE CODIEMPR = ? AND CODIBANC = ?",
+              {P(vb::Variant(empresa)), P(vb::Variant(d.codigo))}).empty())
+        ctx.Fail(kErrorUsuario, "La cuenta de banco " + std::to_string(d.codigo) + " del destino no existe.");
+    db.Execute("INSERT INTO CH_OPER (CODIEMPR, CODIBANC, TIPOOPER, FASEOPER, DOCUOPER, FECHOPER, MONTOPER, MODUTRAN, "
+               "CODIMODU) VALUES (?, ?, ?, 'A', ?, ?, ?, 'PRAC', ?)",
+               {P(vb::Variant(empresa)), P(vb::Variant(d.codigo)), P(vb::Variant(std::string(entra ? "CR" : "DB"))),
+                P(vb::Variant(std::to_string(actividad))), P(d.fecha.IsNull() ? fecha : d.fecha),
+                P(vb::Variant(d.monto)), P(vb::Variant(actividad))});
+    return Identidad(db);
+}
+
+void Destinos(ProcContext& ctx, int32_t unic, int32_t actividad, int32_t empresa, const Prestamo& pr,
+              const std::string& tipo_actividad, const vb::Variant& fecha, bool caja) {
+    engine::Session& db = ctx.Db();
+    const auto filas = Filas(db, "SELECT CODIUNIC, UPPER(LTRIM(RTRIM(ISNULL(TIPODEST, '')))), ROUND(ISNULL(MONTDEST, "
+                                 "0), 2), CODIDEST, FECHDEPO, MONTLETR, CODISUPL, CODITIMO, TIPOTRAN, CODICONC, "
+                                 "CODIDEPO, PAGOIMPU FROM TACPRDE WHERE CODIUNIC = ? AND TIPOREGI = 'CD'",
+                             {P(vb::Variant(unic))});
+    if (filas.empty()) return;
+    const bool entra = tipo_actividad == "CO" || tipo_actividad == "NC";
+    const bool sale = tipo_actividad == "ND" || tipo_actividad == "PR";
+    if (!entra && !sale)
+        ctx.Fail(kErrorUsuario, "Una actividad de tipo " + tipo_actividad + " no admite destinos del monto.");
+    for (const auto& f : filas) {
+        Destino d{Txt(f[1]), Num(f[2]), Ent(f[3]), f[4].IsNull() ? vb::Variant(vb::Null) : vb::Variant(f[4].ToDate())};
+        const std::string cual = "El destino " + (d.tipo.empty() ? std::string("sin tipo") : "«" + d.tipo + "»");
+        if (d.monto <= 0) ctx.Fail(kErrorUsuario, cual + " tiene un monto que no es mayor que cero.");
+        int32_t movimiento = 0;
+        if (d.tipo == "AH" || d.tipo == "DB" || d.tipo == "DE" || d.tipo == "AP") {
+            movimiento = Mueve_Cuenta(ctx, d.tipo != "AP", entra, d, empresa, pr, actividad, fecha);
+        } else if (d.tipo == "TR" && caja && !f[10].IsNull()) {
+            // A deposit of the teller's list: the cash movement writes its bank
+            // operation with the rest of the breakdown.
+        } else if (d.tipo == "TR") {
+            movimiento = Mueve_Banco(ctx, entra, d, empresa, actividad, fecha);
+        } else if (d.tipo != "TJ" || !entra) {
+            ctx.Fail(kErrorUsuario, cual + " de " + Monto_Texto(d.monto) +
+                                        " no tiene un movimiento que lo aplique; la actividad no se registró.");
+        }
+        db.Execute("INSERT INTO PR_ACDS (CODIACTI, TIPODEST, MONTDEST, CODIDEST, MONTLETR, FECHDEPO, CODISUPL, "
+                   "CODITIMO, TIPOTRAN, CODICONC, CODIDEPO, PAGOIMPU, CODIMOVI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?)",
+                   {P(vb::Variant(actividad)), P(vb::Variant(d.tipo)), P(vb::Variant(d.monto)), P(f[3]), P(f[5]),
+                    P(f[4]), P(f[6]), P(f[7]), P(f[8]), P(f[9]), P(f[10]), P(f[11]),
+                    P(movimiento > 0 ? vb::Variant(movimiento) : vb::Variant(vb::Null))});
+    }
 }
 
 // The update counter the caller read: the loan's own (the teller's guard
@@ -574,16 +752,21 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
     try {
         const Prestamo pr = Lee_Prestamo(ctx, empresa, Ent(a.V("ACT_PRES")));
         int32_t recibo = Ent(a.Opcional("ACT_CREC"));
-        if (recibo <= 0)
-            recibo = Ent(Filas(db, "SELECT ISNULL(MAX(CODIRECI), 0) + 1 FROM PR_ACTI WHERE CODIEMPR = ?",
-                               {P(vb::Variant(empresa))})[0][0]);
+        const int32_t sucursal = Ent(a.V("ACT_SUCU")) > 0 ? Ent(a.V("ACT_SUCU")) : pr.sucursal;
+        if (recibo <= 0) recibo = Numero_Serie(db, empresa, sucursal, tipo, true);
         const int32_t actividad = Inserta_Actividad(db, a, empresa, tipo, recibo, fecha);
         if (caja && Ent(a.V("AsignaNota")) == 1)
             db.Execute("UPDATE PR_ACTI SET CODINOTA = (SELECT ISNULL(MAX(CODINOTA), 0) + 1 FROM PR_ACTI WHERE "
                        "CODIEMPR = ? AND TIPOACTI = ?) WHERE CODIACTI = ?",
                        {P(vb::Variant(empresa)), P(vb::Variant(tipo)), P(vb::Variant(actividad))});
         Reversiones(ctx, unic, actividad, pr);
-        Destinos(db, unic, actividad);
+        Destinos(ctx, unic, actividad, empresa, pr, tipo, fecha, caja);
+        // A deposit handed with the activity has nowhere to go in this posting:
+        // taken silently, its money would be reported as placed.
+        if (Ent(a.V("DEPOADMI")) == 1 && R2(Num(a.V("TOTADEPO"))) > 0)
+            ctx.Fail(kErrorUsuario, "El depósito de " + Monto_Texto(R2(Num(a.V("TOTADEPO")))) + " a la cuenta " +
+                                        std::to_string(Ent(a.V("CODICUEN"))) +
+                                        " no se puede registrar con la actividad del préstamo.");
         Verifica_Contador(ctx, a.V("CONTACTU"), empresa, pr);
 
         const std::vector<Detalle> detalle = Lee_Detalle(db, unic);
@@ -602,7 +785,8 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
 
         int32_t abono = 0;
         if (caja && Num(a.V("AbonoCapital")) > 0)
-            abono = Abono_Capital(db, a, empresa, pr, actividad, R2(Num(a.V("AbonoCapital"))), fecha);
+            abono = Abono_Capital(db, a, empresa, pr, actividad, R2(Num(a.V("AbonoCapital"))), fecha,
+                                  Numero_Serie(db, empresa, sucursal, "NC", true));
         if (Ent(a.V("NOGECOMP")) != 1) Comprobante(ctx, empresa, pr, actividad, Ent(a.V("GENECFCR")) == 1);
         const int32_t tran = Asiento(db, unic, empresa, pr, actividad, recibo, fecha,
                                      caja ? vb::Variant(Ent(a.V("CAJACODI"))) : vb::Variant(vb::Null),
@@ -632,6 +816,19 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
     }
 }
 
+// (CODIEMPR, TIPOTRAN, PRESSUCU, ACT_SUCU, NumeroDeRecibo io, Actualizar, sinCommit): the next number of a
+// document series for callers outside a posting; it runs on the caller's
+// transaction when one is open, so `sinCommit` needs nothing more here.
+void Actividad_Secuencia(ProcContext& ctx) {
+    engine::Session& db = ctx.Db();
+    const int32_t empresa = Ent(ctx.Param(0).value);
+    const std::string tipo = vb::UCase(vb::Trim(Txt(ctx.Param(1).value)));
+    const int32_t sucursal = Ent(ctx.Param(3).value) > 0 ? Ent(ctx.Param(3).value) : Ent(ctx.Param(2).value);
+    int32_t numero = 0;
+    Atomico(db, [&] { numero = Numero_Serie(db, empresa, sucursal, tipo, Ent(ctx.Param(5).value) != 0); });
+    ctx.Param(4).value = numero > 0 ? vb::Variant(numero) : vb::Variant(vb::Null);
+}
+
 }  // namespace
 
 void Prestamo_Acti_Registra(ProcContext& ctx) { Registra(ctx, kActividad, false); }
@@ -640,6 +837,7 @@ void Caja_ActiPrestamo_Registra(ProcContext& ctx) { Registra(ctx, kCaja, true); 
 void Registra_Loans_actividad() {
     engine::RegisterProcedure("pa_prestamo_acti_registra", &Prestamo_Acti_Registra);
     engine::RegisterProcedure("pa_Caja_ActiPrestamo_Registra", &Caja_ActiPrestamo_Registra);
+    engine::RegisterProcedure("Pa_Prestamo_Actividad_Secuencia", &Actividad_Secuencia);
 }
 
 }  // namespace server::procs

@@ -2,7 +2,8 @@
 -- movement dates read them.
 -- Movements: TIPOMOVI "DE" deposit, "RE" withdrawal, "NC" credit note, "ND"
 -- debit note (RE and ND subtract); ESTAMOVI "A" active, "N" annulled;
--- MONTTRAN the part still in transit until FLIBTRAN.
+-- MONTTRAN the part still in transit until FLIBTRAN; TIPOORIG/CODIORIG the
+-- operation of another module that made it ("PRAC" and a loan activity).
 CREATE TABLE AH_MOVI (
     CODIMOVI INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NOT NULL,
@@ -12,7 +13,9 @@ CREATE TABLE AH_MOVI (
     MONTMOVI MONEY NULL,
     MONTTRAN MONEY NULL,
     FLIBTRAN DATETIME NULL,
-    ESTAMOVI VARCHAR(1) NULL
+    ESTAMOVI VARCHAR(1) NULL,
+    TIPOORIG VARCHAR(4) NULL,
+    CODIORIG INT NULL
 );
 CREATE INDEX IX_AH_MOVI_CUENTA ON AH_MOVI (CODIEMPR, CODIAHOR, CODIMOVI);
 

@@ -149,7 +149,8 @@ CREATE TABLE CH_CACU (
 -- point, OM void …), phase ("I" printed, "*" reconciled), document, date, amount.
 -- A deposit made from the cash desk also keeps its initial amount MONTORIG,
 -- the amount in words, the payee text, its long concept (CH_CONC), the label
--- CARAOPER, its currency and the cash movement that created it (CODIMODU).
+-- CARAOPER, its currency and the cash movement that created it (CODIMODU);
+-- an operation a loan activity made has MODUTRAN "PRAC" and the activity.
 CREATE TABLE CH_OPER (
     CODIOPER INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NULL,

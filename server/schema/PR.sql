@@ -1385,7 +1385,8 @@ CREATE TABLE PR_ACRV (
 CREATE UNIQUE INDEX IX_PR_ACRV_REVE ON PR_ACRV (ACTIREVE);
 
 -- Destinations of a loan activity's amount and the deposits that paid it, as
--- the activity was posted.
+-- the activity was posted; CODIMOVI the movement each made (AH_MOVI, CE_MOVI
+-- or CH_OPER by its kind; none for a card).
 CREATE TABLE PR_ACDS (
     CODIACDS INT IDENTITY(1,1) PRIMARY KEY,
     CODIACTI INT NOT NULL,
@@ -1399,7 +1400,8 @@ CREATE TABLE PR_ACDS (
     TIPOTRAN INT NULL,
     CODICONC INT NULL,
     CODIDEPO INT NULL,
-    PAGOIMPU FLOAT NULL
+    PAGOIMPU FLOAT NULL,
+    CODIMOVI INT NULL
 );
 
 -- Detail of a loan activity being posted, staged by the workstation under its

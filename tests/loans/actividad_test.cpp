@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <thread>
 
+#include "ado/ado.h"
 #include "core/data/tdatcon.h"
 #include "core/text/numeros.h"
 #include "engine/engine.h"
@@ -599,6 +602,8 @@ TEST(ActividadPosteo, TransitoReversionYDestinos) {
     EXPECT_FALSE(t.Postea(a, otra, del_prestamo));  // the loan changed with that posting
     EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 2);
 
+    e.srv.Exec("SET IDENTITY_INSERT CH_BANC ON\nINSERT INTO CH_BANC (CODIBANC, CODIEMPR, NOMBBANC) VALUES (55, 1, "
+               "'Banco de la reversión')\nSET IDENTITY_INSERT CH_BANC OFF");
     forms::Form f("Fprueba");
     forms::ListBox Lcarg(&f, "Lcarg"), Ldeta(&f, "Ldeta"), Lpago(&f, "Lpago"), Ldest(&f, "Ldest");
     Lpago.MultiSelect(1);
@@ -640,12 +645,281 @@ TEST(ActividadPosteo, TransitoReversionYDestinos) {
     ASSERT_EQ(rv.size(), 1u);
     EXPECT_EQ(Num(rv[0][0]), reversion);
     EXPECT_EQ(Num(rv[0][1]), 1);
-    const auto ds = e.srv.Rows("SELECT CODIACTI, TIPODEST, MONTDEST, CODIDEST, CONVERT(VARCHAR(10), FECHDEPO, 120) "
-                               "FROM PR_ACDS");
+    const auto ds = e.srv.Rows("SELECT CODIACTI, TIPODEST, MONTDEST, CODIDEST, CONVERT(VARCHAR(10), FECHDEPO, 120), "
+                               "CODIMOVI FROM PR_ACDS");
     ASSERT_EQ(ds.size(), 1u);
     EXPECT_EQ(Num(ds[0][0]), reversion);
     EXPECT_EQ(Txt(ds[0][1]), "TR");
     EXPECT_EQ(Num(ds[0][2]), 1570);
     EXPECT_EQ(Num(ds[0][3]), 55);
     EXPECT_EQ(Txt(ds[0][4]), "2026-03-25");
+    // The amount paid back leaves the institution's bank account, once: the
+    // refused reversals left no operation.
+    const auto op = e.srv.Rows("SELECT CODIOPER, CODIBANC, TIPOOPER, MONTOPER, MODUTRAN, CODIMODU, "
+                               "CONVERT(VARCHAR(10), FECHOPER, 120) FROM CH_OPER");
+    ASSERT_EQ(op.size(), 1u);
+    EXPECT_EQ(Num(ds[0][5]), Num(op[0][0]));
+    EXPECT_EQ(Num(op[0][1]), 55);
+    EXPECT_EQ(Txt(op[0][2]), "DB");
+    EXPECT_EQ(Num(op[0][3]), 1570);
+    EXPECT_EQ(Txt(op[0][4]), "PRAC");
+    EXPECT_EQ(Num(op[0][5]), reversion);
+    EXPECT_EQ(Txt(op[0][6]), "2026-03-25");
+}
+
+// Each destination of an activity's amount moves what it names in the
+// posting's transaction: a payment into the loan (NC) is taken from a savings
+// account, a contribution certificate or deposited in the bank; a debit note
+// (ND) pays out to a savings account. One that cannot be moved refuses the
+// posting and leaves nothing: no activity, no movement, no balance changed.
+TEST(ActividadPosteo, DestinosMuevenLoQueNombranORechazan) {
+    struct Caso {
+        const char* nombre;
+        const char* tipo_actividad;
+        const char* tipo;
+        double monto;
+        int codigo;
+        const char* mensaje;  // empty: posted
+        const char* tabla;    // the movement's table, its code in PR_ACDS.CODIMOVI
+        const char* clase;    // TIPOMOVI or TIPOOPER
+        double ahorro, certificado;  // balances after
+    };
+    const Caso casos[] = {
+        {"de la cuenta de ahorros", "NC", "AH", 300, 1, "", "AH_MOVI", "ND", 700, 800},
+        {"de la cuenta débito", "NC", "DB", 1000, 1, "", "AH_MOVI", "ND", 0, 800},
+        {"del certificado, sin lo que otro préstamo tiene de él", "NC", "AP", 500, 1, "", "CE_MOVI", "ND", 1000, 300},
+        {"depósito en el banco", "NC", "TR", 100, 7, "", "CH_OPER", "CR", 1000, 800},
+        {"nota de débito a la cuenta de ahorros", "ND", "AH", 150, 1, "", "AH_MOVI", "NC", 1150, 800},
+        {"más de lo disponible en ahorros", "NC", "AH", 1000.01, 1, "no tiene balance disponible", "", "", 1000, 800},
+        {"más de lo disponible en el certificado", "NC", "AP", 500.01, 1, "no tiene balance disponible", "", "", 1000,
+         800},
+        {"cuenta inactiva", "NC", "AH", 10, 2, "no está activa", "", "", 1000, 800},
+        {"cuenta que no existe", "NC", "AH", 10, 99, "del destino no existe", "", "", 1000, 800},
+        {"banco que no existe", "NC", "TR", 10, 99, "La cuenta de banco 99 del destino no existe", "", "", 1000, 800},
+        {"a un suplidor", "ND", "PE", 10, 3, "no tiene un movimiento que lo aplique", "", "", 1000, 800},
+        {"monto cero", "NC", "AH", 0, 1, "no es mayor que cero", "", "", 1000, 800},
+        {"tarjeta pagando hacia afuera", "ND", "TJ", 10, 0, "no tiene un movimiento que lo aplique", "", "", 1000, 800},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Entorno e;
+        Prestamo(e);
+        // Savings account 1 holds 1,000 (account 2 is inactive); certificate 1
+        // holds 800, 300 of which back another active loan.
+        e.srv.Exec(R"(
+INSERT INTO AH_CUEN (CODIEMPR, ESTAAHOR, BALAACTU) VALUES (1, 'A', 1000)
+INSERT INTO AH_CUEN (CODIEMPR, ESTAAHOR, BALAACTU) VALUES (1, 'I', 1000)
+INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, FECHMOVI, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, 1, '01/10/2026', 'DE', 1000, 'A')
+INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, FECHMOVI, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, 2, '01/10/2026', 'DE', 1000, 'A')
+INSERT INTO CE_CERT (CODIEMPR, ESTACERT, BALAACTU) VALUES (1, 'A', 800)
+INSERT INTO CE_MOVI (CODIEMPR, CODICERT, FECHMOVI, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, 1, '01/10/2026', 'DE', 800, 'A')
+INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, NUMECONT, BALAACTU, ESTAPRES, CODICERT) VALUES (1, 1, 7, 'P-2', 300, 'A', 1)
+SET IDENTITY_INSERT CH_BANC ON
+INSERT INTO CH_BANC (CODIBANC, CODIEMPR, NOMBBANC) VALUES (7, 1, 'Banco de la cooperativa')
+SET IDENTITY_INSERT CH_BANC OFF
+)");
+        forms::Form f("Fprueba");
+        forms::ListBox Lcarg(&f, "Lcarg"), Ldeta(&f, "Ldeta"), Ldest(&f, "Ldest");
+        Ldest.AddItem(std::string(c.tipo) + std::string(33, ' ') + Der(c.monto, 12) + std::string(13, ' ') +
+                      Izq(std::to_string(c.codigo), 10) + Izq("", 20) + Izq("3", 10));
+        TConPre2 a;
+        a.Actividad_Limpia();
+        a.ACT_PRES = vb::Variant(1);
+        a.ACT_SUCU = vb::Variant(1);
+        a.ACT_ESTA = "A";
+        a.ACT_TIPO = c.tipo_actividad;
+        a.ACT_FECH = vb::Variant(vb::DateSerial(2026, 3, 20));
+        a.ACT_DECR = c.monto;
+        int32_t actividad = 0;
+        double cap = 0, otr = 0, tot = 0;
+        int16_t depo = 0;
+        int32_t cuenta = 0;
+        std::string otmo;
+        const bool posteada = *c.mensaje == 0;
+        if (!posteada) e.usuario->answer(forms::vbYes);  // the handler asks: leave
+        ASSERT_EQ(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(), Lcarg, Ldeta, nullptr, &Ldest, 0, true, 0,
+                                         0, cap, otr, depo, tot, cuenta, otmo),
+                  posteada);
+        EXPECT_EQ(Num(e.srv.Value("SELECT BALAACTU FROM AH_CUEN WHERE CODIAHOR = 1")), c.ahorro);
+        EXPECT_EQ(Num(e.srv.Value("SELECT BALAACTU FROM CE_CERT WHERE CODICERT = 1")), c.certificado);
+        const long movimientos = e.srv.Value("SELECT COUNT(*) FROM AH_MOVI").ToLong() +
+                                 e.srv.Value("SELECT COUNT(*) FROM CE_MOVI").ToLong() +
+                                 e.srv.Value("SELECT COUNT(*) FROM CH_OPER").ToLong();
+        if (!posteada) {
+            EXPECT_TRUE(Menciona(e.sesion.Mensajes(), c.mensaje));
+            EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 0);
+            EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACDS").ToLong(), 0);
+            EXPECT_EQ(movimientos, 3) << "only the opening deposits";
+            EXPECT_EQ(Num(e.srv.Value("SELECT BALAACTU FROM PR_PRES WHERE CODIPRES = 1")), 3000);
+            continue;
+        }
+        EXPECT_EQ(movimientos, 4);
+        const auto ds = e.srv.Rows("SELECT CODIACTI, TIPODEST, MONTDEST, CODIDEST, CODIMOVI FROM PR_ACDS");
+        ASSERT_EQ(ds.size(), 1u);
+        EXPECT_EQ(Num(ds[0][0]), actividad);
+        EXPECT_EQ(Txt(ds[0][1]), c.tipo);
+        EXPECT_EQ(Num(ds[0][2]), c.monto);
+        const std::string tabla = c.tabla;
+        const auto mv = tabla == "CH_OPER"
+                            ? e.srv.Rows("SELECT TIPOOPER, MONTOPER, CODIBANC, MODUTRAN, CODIMODU FROM CH_OPER "
+                                         "WHERE CODIOPER = " + std::to_string(static_cast<int>(Num(ds[0][4]))))
+                            : e.srv.Rows("SELECT TIPOMOVI, MONTMOVI, " +
+                                         std::string(tabla == "AH_MOVI" ? "CODIAHOR" : "CODICERT") +
+                                         ", TIPOORIG, CODIORIG FROM " + tabla + " WHERE CODIMOVI = " +
+                                         std::to_string(static_cast<int>(Num(ds[0][4]))) + " AND ESTAMOVI = 'A'");
+        ASSERT_EQ(mv.size(), 1u);
+        EXPECT_EQ(Txt(mv[0][0]), c.clase);
+        EXPECT_EQ(Num(mv[0][1]), c.monto);
+        EXPECT_EQ(Num(mv[0][2]), c.codigo);
+        EXPECT_EQ(Txt(mv[0][3]), "PRAC");
+        EXPECT_EQ(Num(mv[0][4]), actividad);
+    }
+
+    // A deposit handed with the activity is not taken silently.
+    Entorno e;
+    Prestamo(e);
+    forms::Form f("Fprueba");
+    forms::ListBox Lcarg(&f, "Lcarg"), Ldeta(&f, "Ldeta");
+    TConPre2 a;
+    a.Actividad_Limpia();
+    a.ACT_PRES = vb::Variant(1);
+    a.ACT_ESTA = "A";
+    a.ACT_TIPO = "NC";
+    a.ACT_FECH = vb::Variant(vb::DateSerial(2026, 3, 20));
+    a.ACT_DECR = 100;
+    int32_t actividad = 0;
+    double cap = 0, otr = 0, tot = 100;
+    int16_t depo = 1;
+    int32_t cuenta = 1;
+    std::string otmo;
+    e.usuario->answer(forms::vbYes);
+    EXPECT_FALSE(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(), Lcarg, Ldeta, nullptr, nullptr, 0, true, 0,
+                                        0, cap, otr, depo, tot, cuenta, otmo));
+    EXPECT_TRUE(Menciona(e.sesion.Mensajes(), "El depósito de 100.00 a la cuenta 1 no se puede registrar"));
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 0);
+}
+
+namespace {
+
+// The next number of a series through the database's procedure, on `con`.
+vb::Variant Secuencia(ado::Connection con, const char* tipo, int32_t sucursal, bool actualiza) {
+    ado::Command cmd = ado::Command::New();
+    cmd.ActiveConnection(con);
+    cmd.CommandText("Pa_Prestamo_Actividad_Secuencia");
+    cmd.CommandType(ado::adCmdStoredProc);
+    auto par = [&](const char* n, int32_t t, int32_t d, int32_t tam, vb::Variant v) {
+        cmd.Parameters().Append(cmd.CreateParameter(n, t, d, tam, v));
+    };
+    par("CODIEMPR", ado::adInteger, ado::adParamInput, 0, int32_t(1));
+    par("TIPOTRAN", ado::adVarChar, ado::adParamInput, 4, tipo);
+    par("PRESSUCU", ado::adInteger, ado::adParamInput, 0, int32_t(1));
+    par("ACT_SUCU", ado::adInteger, ado::adParamInput, 0, sucursal);
+    par("NumeroDeRecibo", ado::adInteger, ado::adParamInputOutput, 0, vb::Variant(vb::Null));
+    par("Actualizar", ado::adInteger, ado::adParamInput, 0, int32_t(actualiza ? 1 : 0));
+    par("sinCommit", ado::adInteger, ado::adParamInput, 0, int32_t(0));
+    cmd.Execute();
+    return cmd.Parameters().Item("NumeroDeRecibo").Value();
+}
+
+}  // namespace
+
+// The document number a posting gives its activity comes from the kind's
+// series in the loan settings, raised in the posting's own transaction: the
+// collection from the receipt series, its principal prepayment from the
+// credit-note series; the branch's series when the company keeps its settings
+// per branch. A refused posting leaves the series as it was; two stations
+// drawing at once never get one number; a company without loan settings
+// numbers from its highest receipt.
+TEST(ActividadPosteo, NumeroDelReciboDeLaSerieDelTipo) {
+    struct Caso {
+        const char* nombre;
+        int por_sucursal;  // AD_CONF.SUCUPRES
+        int sucursal;      // ACT_SUCU
+        bool con_serie;
+        int recibo, nota;  // expected numbers
+    };
+    const Caso casos[] = {
+        {"serie de la empresa", 0, 2, true, 42, 8},
+        {"serie de la sucursal", 1, 2, true, 201, 21},
+        {"sin configuración de préstamos", 0, 1, false, 1, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Entorno e;
+        Prestamo(e);
+        e.srv.Exec("INSERT INTO AD_CONF (CODIEMPR, SUCUPRES) VALUES (1, " + std::to_string(c.por_sucursal) + ")");
+        if (c.con_serie)
+            e.srv.Exec(R"(
+INSERT INTO PR_CONF (CODIEMPR, CODISUCU, SECURPRE, SECUCRED, SECUDEBI) VALUES (1, 1, 41, 7, 3)
+INSERT INTO PR_CONF (CODIEMPR, CODISUCU, SECURPRE, SECUCRED, SECUDEBI) VALUES (1, 2, 200, 20, 5)
+)");
+        Registro_Caja rc;
+        Teller t;
+        t.caja.AbonoCapital = 200;
+        TConPre2 a;
+        Cobro(a);
+        a.ACT_SUCU = vb::Variant(c.sucursal);
+        const auto series = [&] { return e.srv.Rows("SELECT SECURPRE, SECUCRED FROM PR_CONF ORDER BY CODISUCU"); };
+        const auto antes = series();
+
+        // Refused by the database after the number was drawn: the series stays.
+        int32_t actividad = 0;
+        e.usuario->answer(forms::vbYes);
+        EXPECT_FALSE(t.Postea(a, actividad, vb::Variant(std::string("no es un contador"))));
+        EXPECT_EQ(series(), antes);
+
+        ASSERT_TRUE(t.Postea(a, actividad)) << (e.sesion.Mensajes().empty() ? "" : e.sesion.Mensajes().back());
+        EXPECT_EQ(t.caja.NUM_REC, c.recibo);
+        const auto leidas = e.srv.Rows("SELECT TIPOACTI, CODIRECI FROM PR_ACTI ORDER BY CODIACTI");
+        ASSERT_EQ(leidas.size(), 2u);
+        EXPECT_EQ(Num(leidas[0][1]), c.recibo);
+        EXPECT_EQ(Txt(leidas[1][0]), "NC");
+        EXPECT_EQ(Num(leidas[1][1]), c.nota);
+        EXPECT_EQ(Num(e.srv.Value("SELECT NUMEDOCU FROM CA_CMOV")), c.recibo);
+        if (c.con_serie) {
+            const auto despues = series();
+            const size_t fila = c.por_sucursal == 1 ? 1 : 0;
+            EXPECT_EQ(Num(despues[fila][0]), c.recibo);
+            EXPECT_EQ(Num(despues[fila][1]), c.nota);
+            EXPECT_EQ(despues[1 - fila], antes[1 - fila]) << "the other branch's series is untouched";
+        }
+    }
+}
+
+// The series drawn outside a posting: a look without storing gives the same
+// number twice; a kind without a series gives none; two connections drawing
+// at once get every number once.
+TEST(ActividadPosteo, SecuenciaDeDocumentosPorTipo) {
+    Entorno e;
+    e.srv.Exec("INSERT INTO PR_CONF (CODIEMPR, CODISUCU, SECURPRE, SECUCRED, SECUDEBI, SECUPREX, SECURPRE2) "
+               "VALUES (1, 1, 10, 20, 30, 40, 50)");
+    ado::Connection con = e.srv.Connect();
+    EXPECT_EQ(Num(Secuencia(con, "CO", 1, false)), 11);
+    EXPECT_EQ(Num(Secuencia(con, "CO", 1, false)), 11);
+    for (const auto& [tipo, numero] : {std::pair{"NC", 21}, {"ND", 31}, {"PR", 41}, {"PRAS", 51}})
+        EXPECT_EQ(Num(Secuencia(con, tipo, 1, true)), numero) << tipo;
+    EXPECT_TRUE(Secuencia(con, "AJ", 1, true).IsNull());
+
+    constexpr int kPorHilo = 25;
+    std::vector<double> sacados[2];
+    std::string fallo[2];
+    auto hilo = [&](int h) {
+        try {
+            ado::Connection c = e.srv.Connect();
+            for (int i = 0; i < kPorHilo; ++i) sacados[h].push_back(Num(Secuencia(c, "CO", 1, true)));
+        } catch (const std::exception& ex) {
+            fallo[h] = ex.what();
+        }
+    };
+    std::thread a(hilo, 0), b(hilo, 1);
+    a.join();
+    b.join();
+    ASSERT_EQ(fallo[0], "");
+    ASSERT_EQ(fallo[1], "");
+    std::set<double> todos(sacados[0].begin(), sacados[0].end());
+    todos.insert(sacados[1].begin(), sacados[1].end());
+    EXPECT_EQ(todos.size(), 2u * kPorHilo);
+    EXPECT_EQ(*todos.begin(), 11);
+    EXPECT_EQ(*todos.rbegin(), 10 + 2 * kPorHilo);
+    EXPECT_EQ(Num(e.srv.Value("SELECT SECURPRE FROM PR_CONF")), 10 + 2 * kPorHilo);
 }

@@ -13,6 +13,7 @@
 #include "cuotas_entorno.h"
 #include "forms/form.h"
 #include "forms/lists.h"
+#include "loans/tconpre.h"
 #include "loans/tconpre2.h"
 
 namespace {
@@ -162,4 +163,65 @@ TEST(MoraCuota, CuotaAdicionalVencidaConTasaNueva) {
     EXPECT_DOUBLE_EQ(LVelm::Valor_Numerico(e.srv.Value("SELECT CUADPMOR FROM PR_CUAD WHERE CODICUOT = " +
                                                       codigos[0][0].ToString())),
                      36);
+}
+
+// The batch charges each overdue principal instalment without late charge up
+// to its last calculation date, on what it still owes of principal, interest
+// and commission; everything else is left as it was. A loan its contribution
+// certificate covers gets nothing.
+TEST(MoraCuota, RecalculoDeLasCuotasVencidas) {
+    struct Fila {
+        const char* nombre;
+        const char* valores;  // TIPOCUOT, ESTACUOT, FECHCUOT, ULTICALC, ACUMMORA, FECHMORA, CAPICUOT, DCAPICUOT, INTECUOT
+        double mora;          // ACUMMORA after the batch
+        const char* fecha_mora;
+        bool cargada;         // the batch charges it (unless the certificate covers the loan)
+    };
+    const Fila filas[] = {
+        {"diez días sobre 1,000", "'P', 'A', '01/15/2026', '01/25/2026', 0, NULL, 1000, 0, 0", 10, "25/01/2026", true},
+        {"sobre lo pendiente: 600", "'P', 'B', '01/15/2026', '01/25/2026', 0, NULL, 1000, 500, 100", 6, "25/01/2026", true},
+        {"sin cálculo posterior al vencimiento", "'P', 'A', '01/15/2026', '01/15/2026', 0, NULL, 1000, 0, 0", 0, "", false},
+        {"ya tenía mora", "'P', 'A', '01/15/2026', '01/25/2026', 5, '01/20/2026', 1000, 0, 0", 5, "20/01/2026", false},
+        {"cuota adicional", "'A', 'A', '01/15/2026', '01/25/2026', 0, NULL, 1000, 0, 0", 0, "", false},
+        {"cuota saldada", "'P', 'C', '01/15/2026', '01/25/2026', 0, NULL, 1000, 1000, 0", 0, "", false},
+        {"aún no vence", "'P', 'A', '04/15/2026', '04/25/2026', 0, NULL, 1000, 0, 0", 0, "", false},
+    };
+    for (const bool cubierto : {false, true}) {
+        SCOPED_TRACE(cubierto ? "cubierto por su certificado" : "sin certificado");
+        prueba::Entorno e;
+        prueba::Empresa(e, "C", 360, 0, "03/20/2026", ", NOMORPR", cubierto ? ", 1" : ", 0");
+        Sesion::Codigo_Empresa = 1;
+        const int32_t pr = prueba::Inserta_Prestamo(e, prueba::Prestamo{});
+        e.srv.Exec("INSERT INTO CE_CERT (CODIEMPR, ESTACERT, BALAACTU) VALUES (1, 'A', 5000)");
+        int secuencia = 0;
+        for (const Fila& f : filas)
+            prueba::Cuota(e, pr, "SECUPAGO, NUMECUOT, TIPOCUOT, ESTACUOT, FECHCUOT, ULTICALC, ACUMMORA, FECHMORA, "
+                                 "CAPICUOT, DCAPICUOT, INTECUOT, DINTECUOT, COMICUOT, DCOMICUOT, MORACUOT, MORAPERI",
+                          std::to_string(++secuencia) + ", " + std::to_string(secuencia) + ", " + f.valores +
+                              ", 0, 0, 0, 0, 0");
+        TConCon conf;
+        conf.CEMP_MDIA = 360;
+        conf.CEMP_MTME = "C";
+        conf.CEMP_FECH = "20/03/2026";
+        TConPre pre;
+        pre.PRE_FPAG = "M";
+        pre.PRE_MORA = 36;
+        pre.PRE_TMOR = "A";
+        pre.PRE_BALA = 1000;
+        pre.PRE_CERT = vb::Variant(static_cast<int32_t>(e.srv.Value("SELECT MAX(CODICERT) FROM CE_CERT").ToLong()));
+        TConPre2 a;
+        ASSERT_TRUE(a.ReGenera_Cacula_Mora(1, pr, pre, conf));
+        const auto leidas = e.srv.Rows("SELECT ACUMMORA, CONVERT(VARCHAR(10), FECHMORA, 103) FROM PR_PRTA "
+                                       "ORDER BY SECUPAGO");
+        ASSERT_EQ(leidas.size(), std::size(filas));
+        for (size_t i = 0; i < std::size(filas); ++i) {
+            SCOPED_TRACE(filas[i].nombre);
+            const bool cobra = !(cubierto && filas[i].cargada);
+            EXPECT_DOUBLE_EQ(LVelm::Valor_Numerico(leidas[i][0]), cobra ? filas[i].mora : 0);
+            EXPECT_EQ(leidas[i][1].IsNull() ? std::string() : leidas[i][1].ToString(),
+                      cobra ? filas[i].fecha_mora : "");
+        }
+    }
+    EXPECT_DOUBLE_EQ(TConPre::Prestamo_Calcula_Mora_Directa(1200, 24), 24);
+    EXPECT_NEAR(TConPre::Prestamo_Calcula_Mora_Directa(1000, 10), 8.333333333, 1e-9) << "not rounded";
 }
