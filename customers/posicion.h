@@ -37,6 +37,10 @@ std::string Clase_Prestamo(ado::Recordset& rs);
 // Balance less transit and pledge (the pledge added back with `pignoracion`);
 // 0 without `balance`.
 double Disponible(ado::Recordset& rs, bool balance, bool pignoracion);
+// The condition that keeps the instruments of the customer, as holder or as
+// their related person (deposit views and the loan view).
+std::string Del_Cliente(int32_t cliente);
+std::string Del_Cliente_Prestamo(int32_t cliente);
 
 // A list box filled with fixed-width rows: the holder's rows before every
 // related row, which keep the order they were met in.

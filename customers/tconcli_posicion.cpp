@@ -110,6 +110,15 @@ void Agrega_Malla(forms::FlexGrid& malla, const std::string& tipo, const std::st
     malla.TextMatrix(f, 8, codigo);
 }
 
+std::string Del_Cliente(int32_t cliente) {
+    const std::string c = std::to_string(cliente);
+    return "(CODICLIE = " + c + " OR (ISNULL(CODICLIE2,0) = " + c + "))";
+}
+std::string Del_Cliente_Prestamo(int32_t cliente) {
+    const std::string c = std::to_string(cliente);
+    return "(CODICLIE = " + c + " OR ISNULL(CODICLIE2,0) = " + c + ")";
+}
+
 }  // namespace Posicion
 
 namespace {
@@ -117,15 +126,8 @@ namespace {
 std::string N(int64_t v) { return std::to_string(v); }
 std::string F(double v, const std::string& formato) { return vb::Format(v, formato); }
 
-// Where the instrument is the customer's, or he is its related person.
-std::string Del_Cliente(int32_t cliente) {
-    const std::string c = N(cliente);
-    return "(CODICLIE = " + c + " OR (ISNULL(CODICLIE2,0) = " + c + "))";
-}
-std::string Del_Cliente_Prestamo(int32_t cliente) {
-    const std::string c = N(cliente);
-    return "(CODICLIE = " + c + " OR ISNULL(CODICLIE2,0) = " + c + ")";
-}
+using Posicion::Del_Cliente;
+using Posicion::Del_Cliente_Prestamo;
 
 // The fixed-width list of the teller's client search (active) and its twin for
 // the cancelled instruments: kind at 1-4, number from 6, amount, key from 101.

@@ -19,14 +19,8 @@ namespace {
 std::string N(int64_t v) { return std::to_string(v); }
 std::string F(double v, const std::string& formato) { return vb::Format(v, formato); }
 
-std::string Del_Cliente(int32_t cliente) {
-    const std::string c = N(cliente);
-    return "(CODICLIE = " + c + " OR (ISNULL(CODICLIE2,0) = " + c + "))";
-}
-std::string Del_Cliente_Prestamo(int32_t cliente) {
-    const std::string c = N(cliente);
-    return "(CODICLIE = " + c + " OR ISNULL(CODICLIE2,0) = " + c + ")";
-}
+using Posicion::Del_Cliente;
+using Posicion::Del_Cliente_Prestamo;
 
 }  // namespace
 
