@@ -361,6 +361,92 @@ TEST_F(ServerBehaviour, DatabaseFunctionsAreCalledWithTheirOwner) {
     EXPECT_EQ(ErrorOf("SELECT dbo.Fu_NoExiste(1)").Errors()[0].native, 4121);
 }
 
+engine::Parameter Valor(const vb::Variant& v) {
+    engine::Parameter p;
+    p.value = v;
+    return p;
+}
+
+// A box's movements summed by a query of the caller's own session.
+vb::Variant Fu_SumaMovimientos(engine::Session& db, const std::vector<vb::Variant>& args) {
+    auto r = db.Execute("SELECT ISNULL(SUM(MONTCMOV), 0) FROM CA_CMOV WHERE CODICAJA = ?", {Valor(args.at(0))});
+    return r.rowsets.at(0).rows.at(0).at(0);
+}
+vb::Variant Fu_Escribe(engine::Session& db, const std::vector<vb::Variant>&) {
+    db.Execute("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 5)");
+    return vb::Variant(1);
+}
+vb::Variant Fu_LlamaProcedimiento(engine::Session& db, const std::vector<vb::Variant>&) {
+    std::vector<engine::Parameter> ps;
+    db.CallProcedure("pa_Cualquiera", ps);
+    return vb::Variant(1);
+}
+vb::Variant Fu_SeLlama(engine::Session& db, const std::vector<vb::Variant>& args) {
+    return db.Execute("SELECT dbo.Fu_SeLlama(?)", {Valor(args.at(0))}).rowsets.at(0).rows.at(0).at(0);
+}
+vb::Variant Fu_LeeOtraTabla(engine::Session& db, const std::vector<vb::Variant>&) {
+    return db.Execute("SELECT COUNT(*) FROM NO_EXISTE").rowsets.at(0).rows.at(0).at(0);
+}
+
+TEST_F(ServerBehaviour, FunctionsThatReadTablesRunInTheCallersStatement) {
+    engine::RegisterQueryFunction("Fu_SumaMovimientos", Fu_SumaMovimientos, engine::DataType::Currency);
+    EXPECT_TRUE(engine::FunctionExists("fu_sumamovimientos"));
+    Run("INSERT INTO CA_CAJA (CODICAJA, DESCCAJA, SALDCAJA) VALUES (2, 'Caja dos', 0)");
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (1, 10), (1, 15.5), (2, 7)");
+
+    // out of any transaction: each row of the update reads its own sum
+    Run("UPDATE CA_CAJA SET SALDCAJA = dbo.Fu_SumaMovimientos(CODICAJA)");
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA WHERE CODICAJA = 1").ToDouble(), 25.5);
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA WHERE CODICAJA = 2").ToDouble(), 7);
+
+    // inside one: the function sees the caller's rows not yet committed, another session
+    // neither them nor what the update computed from them, and a rollback takes both back
+    auto other = Open();
+    Run("BEGIN TRAN");
+    Run("INSERT INTO CA_CMOV (CODICAJA, MONTCMOV) VALUES (2, 3)");
+    Run("UPDATE CA_CAJA SET SALDCAJA = dbo.Fu_SumaMovimientos(2) WHERE CODICAJA = 2");
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA WHERE CODICAJA = 2").ToDouble(), 10);
+    EXPECT_EQ(db_->TranCount(), 1);
+    EXPECT_EQ(other->Execute("SELECT SALDCAJA FROM CA_CAJA WHERE CODICAJA = 2").rowsets[0].rows[0][0].ToDouble(), 7);
+    Run("ROLLBACK");
+    EXPECT_EQ(Scalar("SELECT SALDCAJA FROM CA_CAJA WHERE CODICAJA = 2").ToDouble(), 7);
+    EXPECT_EQ(Scalar("SELECT dbo.Fu_SumaMovimientos(2)").ToDouble(), 7);
+
+    // a function only reads; what it cannot do fails the calling statement, which leaves nothing
+    engine::RegisterQueryFunction("Fu_Escribe", Fu_Escribe, engine::DataType::Integer);
+    engine::RegisterQueryFunction("Fu_LlamaProcedimiento", Fu_LlamaProcedimiento, engine::DataType::Integer);
+    engine::RegisterQueryFunction("Fu_SeLlama", Fu_SeLlama, engine::DataType::Integer);
+    engine::RegisterQueryFunction("Fu_LeeOtraTabla", Fu_LeeOtraTabla, engine::DataType::Integer);
+    const struct {
+        const char* funcion;
+        int32_t native;
+    } fallas[] = {
+        {"Fu_Escribe", 443},
+        {"Fu_LlamaProcedimiento", 443},
+        {"Fu_SeLlama", 217},
+        {"Fu_LeeOtraTabla", 208},
+    };
+    for (bool enTransaccion : {false, true}) {
+        for (const auto& f : fallas) {
+            SCOPED_TRACE(std::string(f.funcion) + (enTransaccion ? " en transacción" : ""));
+            if (enTransaccion) Run("BEGIN TRAN");
+            const auto e = ErrorOf(std::string("UPDATE CA_CAJA SET SALDCAJA = SALDCAJA + dbo.") + f.funcion + "(1)");
+            ASSERT_FALSE(e.Errors().empty());
+            EXPECT_EQ(e.Errors()[0].native, f.native);
+            EXPECT_EQ(Scalar("SELECT SUM(SALDCAJA) FROM CA_CAJA").ToDouble(), 32.5);
+            EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CA_CMOV").ToLong(), 3);
+            if (enTransaccion) {
+                EXPECT_EQ(db_->TranCount(), 1);
+                Run("COMMIT");
+            }
+        }
+    }
+    // the session goes on reading and writing
+    Run("UPDATE CA_CAJA SET SALDCAJA = dbo.Fu_SumaMovimientos(CODICAJA) + 1");
+    EXPECT_EQ(Scalar("SELECT SUM(SALDCAJA) FROM CA_CAJA").ToDouble(), 34.5);
+    EXPECT_EQ(db_->TranCount(), 0);
+}
+
 TEST_F(ServerBehaviour, ColumnsDescribeTheirTable) {
     auto cols = db_->DescribeTable("dbo.CA_CMOV");
     ASSERT_EQ(cols.size(), 4u);

@@ -1344,6 +1344,7 @@ void FnRand(sqlite3_context* ctx, int, sqlite3_value**) {
 struct UserFunction {
     FunctionFn fn;
     DataType result;
+    QueryFunctionFn query = nullptr;
 };
 
 std::mutex& FnMutex() {
@@ -1384,7 +1385,21 @@ void FnUdf(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
     vb::Variant r;
     try {
-        r = uf.fn(args);
+        if (uf.query) {
+            SessionImpl* s = Sess(ctx);
+            if (!s) return Error(ctx, 4121, "The function \"dbo." + name + "\" reads tables and needs a session of the server.");
+            // SQL Server's limit of nested calls; a function that calls itself ends here
+            if (s->functionDepth >= 32)
+                return Error(ctx, 217, "Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).");
+            struct Nested {
+                SessionImpl& s;
+                explicit Nested(SessionImpl& session) : s(session) { ++s.functionDepth; }
+                ~Nested() { --s.functionDepth; }
+            } nested(*s);
+            r = uf.query(*s, args);
+        } else {
+            r = uf.fn(args);
+        }
     } catch (const DbError& e) {
         return Error(ctx, e.Errors().empty() ? 50000 : e.Errors()[0].native, e.Description());
     } catch (const vb::Error& e) {
@@ -1425,6 +1440,11 @@ void ResultVariant(sqlite3_context* ctx, const vb::Variant& r) {
 void RegisterFunction(std::string_view name, FunctionFn fn, DataType result) {
     std::lock_guard<std::mutex> lock(FnMutex());
     UserFunctions()[FnKey(name)] = UserFunction{fn, result};
+}
+
+void RegisterQueryFunction(std::string_view name, QueryFunctionFn fn, DataType result) {
+    std::lock_guard<std::mutex> lock(FnMutex());
+    UserFunctions()[FnKey(name)] = UserFunction{nullptr, result, fn};
 }
 
 bool FunctionExists(std::string_view name) {

@@ -1104,7 +1104,8 @@ sqlite3_stmt* SessionImpl::Prepare(const std::string& sql) {
         sqlite3_finalize(st);
         RaiseSqlite(*this, sqlite3_extended_errcode(db_), msg, "SELECT");
     }
-    if (stmts_.size() > 3000) {
+    // a function that reads runs inside a statement of this cache: none may go while it runs
+    if (stmts_.size() > 3000 && functionDepth == 0) {
         for (auto& [k, s] : stmts_) sqlite3_finalize(s);
         stmts_.clear();
         ++stmtGeneration_;
@@ -1216,6 +1217,7 @@ private:
 }  // namespace
 
 BatchResult SessionImpl::CallProcedure(std::string_view name, std::vector<Parameter>& params) {
+    if (functionDepth > 0) Fail(ado::Generic, 443, "Invalid use of a side-effecting operator 'EXECUTE' within a function.");
     CallClock clock(*this, timeoutSeconds_);
     ProcFn fn = FindProc(name);
     if (!fn) Fail(ado::Syntax, 2812, "Could not find stored procedure '" + std::string(name) + "'.");
@@ -1371,6 +1373,9 @@ private:
             em.prepared = st;
             em.preparedGeneration = s_.StmtGeneration();
         }
+        // a statement still stepping is the one a database function was called from
+        if (sqlite3_stmt_busy(st))
+            Fail(ado::Generic, 217, "Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32).");
         Reset guard{st};
         Bind(st, em);
         sqlite3* db = s_.Db();
@@ -1859,7 +1864,38 @@ private:
         return out;
     }
 
+    // What a database function may not do while it runs inside a statement.
+    void ReadOnlyInFunction(const Stmt& st) {
+        const char* op = nullptr;
+        switch (st.kind) {
+            case SK::Select:
+                if (!Emit(st)->ddl) return;
+                op = "SELECT INTO";
+                break;
+            case SK::Insert: op = "INSERT"; break;
+            case SK::Update: op = "UPDATE"; break;
+            case SK::Delete: op = "DELETE"; break;
+            case SK::Truncate: op = "TRUNCATE TABLE"; break;
+            case SK::CreateTable:
+            case SK::CreateView:
+            case SK::CreateIndex: op = "CREATE"; break;
+            case SK::DropTable:
+            case SK::DropView:
+            case SK::DropIndex: op = "DROP"; break;
+            case SK::AlterAdd: op = "ALTER TABLE"; break;
+            case SK::BeginTran: op = "BEGIN TRANSACTION"; break;
+            case SK::Commit: op = "COMMIT TRANSACTION"; break;
+            case SK::Rollback: op = "ROLLBACK TRANSACTION"; break;
+            case SK::Exec: op = "EXECUTE"; break;
+            case SK::SetOption: op = "SET"; break;
+            case SK::Admin: op = "CREATE"; break;
+            default: return;
+        }
+        Fail(ado::Generic, 443, std::string("Invalid use of a side-effecting operator '") + op + "' within a function.");
+    }
+
     Flow One(const Stmt& st) {
+        if (s_.functionDepth > 0) ReadOnlyInFunction(st);
         switch (st.kind) {
             case SK::Select: {
                 auto em = Emit(st);
@@ -2044,7 +2080,8 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
         vars_.swap(saved);
         lastError = e.Errors().empty() ? 0 : e.Errors().front().native;
         if (tranCount_ > 0 && sqlite3_get_autocommit(db_)) tranCount_ = 0;
-        if (xactAbort_ && tranCount_ > 0) {
+        // inside a database function the calling statement fails next and ends the transaction itself
+        if (xactAbort_ && tranCount_ > 0 && functionDepth == 0) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             tranCount_ = 0;
         }

@@ -274,6 +274,10 @@ public:
     std::chrono::steady_clock::time_point deadline{};
     bool hasDeadline = false;
     int depth = 0;
+    // Database functions that read tables, running inside a statement of this
+    // session: while above 0 the session only reads, and its statement cache
+    // keeps every statement, the running ones among them.
+    int functionDepth = 0;
     bool PastDeadline() const { return hasDeadline && std::chrono::steady_clock::now() > deadline; }
 };
 

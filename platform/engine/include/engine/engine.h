@@ -174,6 +174,14 @@ bool ProcedureExists(std::string_view name);
 // fails the statement.
 using FunctionFn = vb::Variant (*)(const std::vector<vb::Variant>& args);
 void RegisterFunction(std::string_view name, FunctionFn fn, DataType result = DataType::Variant);
+// A scalar function that reads tables. It runs its queries on the session of
+// the statement that calls it, inside that statement and its transaction, so
+// it sees the rows the caller wrote and has not committed. It may only read:
+// a statement that writes, changes the schema, begins or ends a transaction
+// or runs a procedure fails the calling statement with the server's 443, and
+// a function that reaches its own running statement again fails with 217.
+using QueryFunctionFn = vb::Variant (*)(Session& db, const std::vector<vb::Variant>& args);
+void RegisterQueryFunction(std::string_view name, QueryFunctionFn fn, DataType result = DataType::Variant);
 bool FunctionExists(std::string_view name);
 
 // Server administration: dorvan-db and the tests' fixtures.
