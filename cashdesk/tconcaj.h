@@ -346,6 +346,12 @@ public:
     bool SoliTran_Autoriza(int32_t Empr, int32_t CODISOTR, int32_t USUAAUTO, double MONTAUTO,
                            const std::string& DescNota, int32_t CANTCUOT, forms::ListControl* cheques,
                            const std::string& TIPOSOTR);
+    // Applies a grant's cheque detail (CA_STDE): each cheque, of the day or of
+    // history, authorised for at least its amount is released ("P"); then the
+    // account's ("AH") or certificate's ("AP") amount in transit is computed
+    // again at the company's business date. All of it or nothing; false when
+    // the handler left.
+    bool SoliTrans_ActualizaEstado(int32_t Empr, int32_t& CODISOTR, int32_t& CODIINST, const std::string& AREA);
 
     // ---- Accounting cash transactions (CA_TRAN, tconcaj_transacciones.cpp).
     // The record a module prepares and registers; nullable codes are variants

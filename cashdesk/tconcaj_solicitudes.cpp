@@ -12,6 +12,7 @@
 #include "core/data/rutinas_datos.h"
 #include "core/errors/maneja_error.h"
 #include "core/data/tdatcon.h"
+#include "core/data/transaccion.h"
 #include "core/text/numeros.h"
 #include "forms/data.h"
 #include "forms/lists.h"
@@ -168,6 +169,43 @@ bool TConCaj::SoliTran_Autoriza(int32_t Empr, int32_t CODISOTR, int32_t USUAAUTO
                         ", " + N(static_cast<int64_t>(LVelm::Valor_Subcadena(l, 111, 10))) + ", " +
                         Rutinas::Como_Texto(vb::Variant(LVelm::Valor_Subcadena(l, 60, 15))) + ")");
         }
+    });
+}
+
+bool TConCaj::SoliTrans_ActualizaEstado(int32_t Empr, int32_t& CODISOTR, int32_t& CODIINST, const std::string& AREA) {
+    return Rutinas::Protege("SoliTrans_ActualizaEstado", [&] {
+        TConCon cfg;
+        int32_t e = Empr;
+        cfg.Config_Emp_Busca(e);
+        vb::Date dia = vb::Today();
+        if (auto d = vb::ParseDate(cfg.CEMP_FECH)) dia = vb::DateValue(*d);
+        const std::string fecha = vb::Format(vb::Variant(dia), "MM/DD/YYYY");
+        ado::Connection& con = TDatCon::ConDat();
+        // a cheque released while the balance keeps it in transit would hold the funds twice
+        Rutinas::Transaccion tx(con);
+        ado::Recordset det = catalogs::Abre("SELECT CODICDEO, CANTAUTO FROM CA_STDE WHERE CODISOTR = " + N(CODISOTR) +
+                                            " ORDER BY CODICDEM");
+        while (catalogs::Hay_Fila(det)) {
+            const int32_t cheque = catalogs::Entero(det, "CODICDEO");
+            const double autorizado = Rutinas::Redondea(catalogs::Numero(det, "CANTAUTO"));
+            for (const char* tabla : {"CA_CDEO", "CA_HCDEO"}) {
+                ado::Recordset ch = catalogs::Abre(std::string("SELECT CODICDEO, MONTCHEQ FROM ") + tabla +
+                                                   " WHERE CODICDEO = " + N(cheque));
+                if (catalogs::Hay_Fila(ch) && !ch("MONTCHEQ").Value().IsNull() &&
+                    autorizado >= Rutinas::Redondea(catalogs::Numero(ch, "MONTCHEQ")))
+                    con.Execute(std::string("UPDATE ") + tabla + " SET ESTACHEQ = 'P' WHERE CODICDEO = " + N(cheque));
+                catalogs::Cierra(ch);
+            }
+            det.MoveNext();
+        }
+        catalogs::Cierra(det);
+        if (AREA == "AH")
+            con.Execute(" UPDATE AH_CUEN SET BALATRAN =     dbo.Ahorro_CalculaTransito(" + N(CODIINST) + ", '" + fecha +
+                        "') " " WHERE CODIEMPR = " + N(Empr) + " AND CODIAHOR = " + N(CODIINST));
+        else if (AREA == "AP")
+            con.Execute(" UPDATE CE_CERT SET BALATRAN = dbo.Aportacion_CalculaTransito(" + N(CODIINST) + ", '" + fecha +
+                        "') " " WHERE CODIEMPR = " + N(Empr) + " AND CODICERT = " + N(CODIINST));
+        tx.Commit();
     });
 }
 

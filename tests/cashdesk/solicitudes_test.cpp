@@ -325,3 +325,111 @@ TEST_F(Solicitudes, TheQueueViewAndTheInformationPanelListTheRequestsOfAnAccount
 }
 
 }  // namespace
+
+namespace {
+
+// Cheques deposited into account 1 and certificate 1 of company 1, business
+// date Friday 14/03/2025, Thursday 13 a holiday: the origin keeps a cheque two
+// working days in transit.
+class ChequesEnTransito : public Solicitudes {
+protected:
+    void SetUp() override {
+        Solicitudes::SetUp();
+        srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, BALAACTU, BALATRAN) VALUES (1, 5000, 999)");
+        srv.Exec("INSERT INTO CE_CERT (CODIEMPR, BALAACTU, BALATRAN) VALUES (1, 800, 999)");
+        srv.Exec("INSERT INTO CA_PROC (DESCPROC, DIASTRAN, FUERPLAZ, ESTAPROC) VALUES ('Local', 2, 0, 'A')");
+        srv.Exec("INSERT INTO AD_LIBR (CODIEMPR, FECHLIBR) VALUES (1, '03/13/2025')");
+        // movements 1 to 4: savings deposits of Wednesday and of Monday, a loan
+        // collection paid by cheque, a certificate deposit of the day
+        srv.Exec("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODIELEM) VALUES "
+                 "(1, 1, 'DEAH', '03/12/2025 10:30', 'A', 1), (1, 1, 'DEAH', '03/10/2025', 'A', 1), "
+                 "(1, 1, 'RIPR', '03/14/2025', 'A', 1), (1, 1, 'DEAP', '03/14/2025', 'A', 1)");
+        // cheques 1 to 6
+        srv.Exec("INSERT INTO CA_CDEO (CODICMOV, CODIEMPR, NUMEDOCU, MONTCHEQ, CODIPROC, ESTACHEQ) VALUES "
+                 "(1, 1, '101', 300, 1, 'A'), (1, 1, '102', 200, 1, 'A'), (2, 1, '103', 400, 1, 'A'), "
+                 "(2, 1, '104', 70, 1, 'D'), (3, 1, '105', 1000, 1, 'A'), (4, 1, '106', 80, 1, 'A')");
+        srv.Exec("INSERT INTO CA_HCMOV (CODICMOV, CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODIELEM) "
+                 "VALUES (20, 1, 1, 'DEAH', '03/03/2025', 'A', 1)");
+        srv.Exec("INSERT INTO CA_HCDEO (CODICDEO, CODICMOV, CODIEMPR, NUMEDOCU, MONTCHEQ, CODIPROC, ESTACHEQ, "
+                 "DIASTRCH) VALUES (201, 20, 1, '201', 50, 1, 'A', 1), (202, 20, 1, '202', 25, 1, 'P', 2)");
+    }
+    std::string Estado(const std::string& tabla, int cheque) {
+        return srv.Value("SELECT ESTACHEQ FROM " + tabla + " WHERE CODICDEO = " + std::to_string(cheque)).ToString();
+    }
+    double Transito(const std::string& tabla, const std::string& clave) {
+        return srv.Value("SELECT BALATRAN FROM " + tabla + " WHERE " + clave + " = 1").ToDouble();
+    }
+};
+
+TEST_F(ChequesEnTransito, WorkingDaysLeaveOutTheCompanysHolidays) {
+    const struct {
+        const char* llamada;
+        const char* dias;
+    } casos[] = {
+        {"1, '03/12/2025', '03/14/2025'", "1"},   // Thursday is the company's holiday
+        {"2, '03/12/2025', '03/14/2025'", "2"},   // not another company's
+        {"1, '03/10/2025', '03/14/2025'", "3"},
+        {"1, '03/14/2025', '03/14/2025'", "0"},
+        {"1, '03/14/2025', '03/12/2025'", "-2"},  // backwards counts back
+        {"1, '03/12/2025', NULL", "NULL"},
+    };
+    for (const auto& c : casos) {
+        const vb::Variant v = srv.Value(std::string("SELECT dbo.DiasLabEntreFecha2(") + c.llamada + ")");
+        EXPECT_EQ(v.IsNull() ? std::string("NULL") : vb::CStr(v), c.dias) << c.llamada;
+    }
+}
+
+TEST_F(ChequesEnTransito, TheAmountInTransitIsTheChequesStillWithinTheirDaysHeldOrInHistory) {
+    const struct {
+        const char* llamada;
+        double monto;
+    } casos[] = {
+        // 300 + 200 of Wednesday (one working day), 70 held, 50 in history; not
+        // Monday's 400 (three days), the loan's cheque nor the released one
+        {"dbo.Ahorro_CalculaTransito(1, '03/14/2025')", 620},
+        // by the Monday after, the deposits' days have passed: the held cheque and history remain
+        {"dbo.Ahorro_CalculaTransito(1, '03/17/2025')", 120},
+        {"dbo.Aportacion_CalculaTransito(1, '03/14/2025')", 80},
+        {"dbo.Aportacion_CalculaTransito(1, '03/18/2025')", 0},
+        {"dbo.Ahorro_CalculaTransito(2, '03/14/2025')", 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(srv.Value(std::string("SELECT ") + c.llamada).ToDouble(), c.monto) << c.llamada;
+}
+
+TEST_F(ChequesEnTransito, AGrantReleasesTheChequesItCoversAndTheTransitIsComputedAgain) {
+    int32_t t = Pide(0, 0, 1, "AHCT", 650);
+    // 101 for its whole amount, 102 for less than its amount, 201 of history
+    // for more, and a cheque found in neither table
+    srv.Exec("INSERT INTO CA_STDE (CODIEMPR, CODISOTR, CODICDEM, CODICDEO, CANTAUTO) VALUES (1, " + std::to_string(t) +
+             ", 1, 1, 300), (1, " + std::to_string(t) + ", 1, 2, 150), (1, " + std::to_string(t) + ", 20, 201, 60), (1, " +
+             std::to_string(t) + ", 9, 999, 10)");
+    int32_t cuenta = 1;
+    ASSERT_TRUE(caja.SoliTrans_ActualizaEstado(1, t, cuenta, "AH"));
+    EXPECT_EQ(Estado("CA_CDEO", 1), "P");
+    EXPECT_EQ(Estado("CA_CDEO", 2), "A");
+    EXPECT_EQ(Estado("CA_HCDEO", 201), "P");
+    EXPECT_EQ(Estado("CA_CDEO", 4), "D");
+    EXPECT_EQ(Transito("AH_CUEN", "CODIAHOR"), 270);  // 200 + 70
+    EXPECT_EQ(Transito("CE_CERT", "CODICERT"), 999) << "another instrument is left as it was";
+
+    // a certificate: no detail, only its amount in transit computed again
+    int32_t sin_detalle = Pide(0, 0, 0, "APCT", 80);
+    int32_t cert = 1;
+    ASSERT_TRUE(caja.SoliTrans_ActualizaEstado(1, sin_detalle, cert, "AP"));
+    EXPECT_EQ(Transito("CE_CERT", "CODICERT"), 80);
+}
+
+TEST_F(ChequesEnTransito, ATransitThatCannotBeComputedReleasesNoCheque) {
+    int32_t t = Pide(0, 0, 1, "AHCT", 300);
+    srv.Exec("INSERT INTO CA_STDE (CODIEMPR, CODISOTR, CODICDEM, CODICDEO, CANTAUTO) VALUES (1, " + std::to_string(t) +
+             ", 1, 1, 300)");
+    srv.Exec("DROP VIEW Qcahcdeo");
+    int32_t cuenta = 1;
+    sesion.usuario->answer(forms::vbYes);  // the handler's "Cancelar ?": leave
+    EXPECT_FALSE(caja.SoliTrans_ActualizaEstado(1, t, cuenta, "AH"));
+    EXPECT_EQ(Estado("CA_CDEO", 1), "A");
+    EXPECT_EQ(Transito("AH_CUEN", "CODIAHOR"), 999);
+}
+
+}  // namespace
