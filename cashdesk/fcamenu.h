@@ -594,6 +594,8 @@ public:
     void Inserta_Ldeta2_DestinoMoneda(double factor, int32_t intercambio, int32_t cuenta, double monto,
                                       const std::string& tipo, int32_t origen, int32_t sucursal);
     bool Pignoracion_Libera(double capital);
+    // The entry of the payment being posted releases the loan's pledges.
+    bool Pignoracion_Liberada = false;
     void Pignoracion_AgregaDetalle();
     void ComprobanteFiscal_Busca(int32_t prestamo, bool desde_registro);
     void Ver_comprobante(int16_t sin_comprobante);

@@ -299,10 +299,14 @@ bool Fcamenu::Genera_Asientos_Contables(int32_t maquina, int32_t& sucursal, int3
 
 // Pledges released by the capital paid: the savings or investment account
 // credited and its pledge account debited, both at the loan's branch. The
-// pledge records themselves are released after the posting.
+// pledge records themselves are released after the posting, all of the
+// loan's at once and only when its certificate covers the balance left; the
+// entry moves a pledge only when the records will release it, and then the
+// whole of it, so that the ledger's pledge accounts and the pledges agree.
 bool Fcamenu::Pignoracion_Libera(double capital) {
     Ldeta2[3].Clear();
     Ldeta2[4].Clear();
+    Pignoracion_Liberada = false;
     const double abono = Dec(abocap.Text());
     const bool saldo = R(Dec(Lcapi.Text()) + abono - Abono_Deuda_Generada) >= R(pre_->PRE_BALA) &&
                        R(Dec(Lcargo.Text())) >= R(pre_->PRE_BMDI) && Lcapi.Tag().empty();
@@ -314,13 +318,14 @@ bool Fcamenu::Pignoracion_Libera(double capital) {
     const double garantizado = g.Eof() ? 0 : LVelm::Valor_Numerico(g("MONTPIGN").Value());
     g.Close();
     if (R(pre_->PRE_BALA - capital) > garantizado) return true;
-    std::string clases;
-    if (pre_->TIP_LPAH > 0 || saldo) clases += "'AH'";
-    if (pre_->TIP_LPFO > 0 || saldo) clases += std::string(clases.empty() ? "" : ",") + "'FO'";
+    std::string fecha;
+    if (!pre_->Prestamo_GarantizadosLiberables(Sesion::Codigo_Empresa, Prestamo_Actual, fecha,
+                                               R(pre_->PRE_BALA - capital)))
+        return true;
+    Pignoracion_Liberada = true;
     ado::Recordset rs;
     Rutinas::Acceso_Datos(rs, "SELECT CODIASOC, TIPOASOC, MONTGARA, CINTPUB FROM PR_ASOC WHERE CODIPRES = " + p +
-                                  " AND TIPOASOC IN(" + clases + ")");
-    double resto = capital;
+                                  " AND TIPOASOC IN('AH','FO')");
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string clase = vb::Trim(LVelm::Valor_Texto(rs("TIPOASOC").Value(), true));
         const std::string cuenta = N(static_cast<int64_t>(LVelm::Valor_Numerico(rs("CODIASOC").Value())));
@@ -335,15 +340,8 @@ bool Fcamenu::Pignoracion_Libera(double capital) {
         double libre = LVelm::Valor_Numerico(pg("MONTPIGN").Value());
         if (clase == "AH") libre -= LVelm::Valor_Numerico(pg("MONTDESC").Value());
         pg.Close();
-        if (saldo) resto = libre;
-        if (resto > 0 && libre > 0) {
-            double x = R(libre);
-            if (resto < x) {
-                x = resto;
-                resto = 0;
-            } else {
-                resto = std::max(0.0, resto - x);
-            }
+        if (libre > 0) {
+            const double x = R(libre);
             Ldeta2[3].AddItem(Izq(clase, 60) + Izq(cuenta, 10) +
                               Rutinas::Alinea_Derecha(vb::Variant(vb::Format(vb::Variant(-x), "0.00")), 13));
         }

@@ -757,14 +757,20 @@ TConPre2& Fcamenu::Actividad() {
 // The loan's pledged accounts released once its new balance allows it. It
 // runs inside the payment's transaction (opened when the loan has pledged
 // accounts): a step that failed, or a transaction the server already ended,
-// fails the payment with it.
+// fails the payment with it. Savings and investment pledges move in the
+// ledger too: the records release them exactly when the payment's entry
+// did, never one without the other.
 bool Fcamenu::Libera_Garantizados(int32_t actividad) {
     if (!Rutinas::Select_Existe("SELECT TOP 1 CODIPRES FROM PR_ASOC WHERE CODIPRES = " + N(Prestamo_Actual)))
         return true;
+    const std::string en_libro =
+        "SELECT TOP 1 CODIPRES FROM PR_ASOC WHERE CODIPRES = " + N(Prestamo_Actual) + " AND TIPOASOC IN ('AH','FO')";
+    if (!Pignoracion_Liberada && Rutinas::Select_Existe(en_libro)) return true;
     std::string fecha;
     bool completa = true;
     pre_->Prestamo_LiberaGarantizados(Sesion::Codigo_Empresa, Sesion::Codigo_Usuario, Prestamo_Actual, fecha, List,
                                       actividad, &completa);
+    if (Pignoracion_Liberada && Rutinas::Select_Existe(en_libro)) completa = false;
     bool abierta = false;
     Rutinas::Protege("Libera_Garantizados", [&] {
         ado::Recordset rs;

@@ -674,6 +674,11 @@ public:
     // release itself goes on past a failed counter-entry).
     bool Prestamo_LiberaGarantizados(int32_t empresa, int32_t usuario, int32_t CODIPRES, std::string& fecha,
                                      forms::ListBox& lista, int32_t CODIACTI, bool* completa = nullptr);
+    // Whether that release would go ahead with the loan owing `balance` (a
+    // payment's balance after it, before it is posted): system type 1, the
+    // loan has pledged accounts and its certificate covers the percentage.
+    // `fecha` is resolved as above. False as well when the handler left.
+    bool Prestamo_GarantizadosLiberables(int32_t empresa, int32_t CODIPRES, std::string& fecha, double balance);
     // One PR_CAMB row of origin "P" per pledge-change item of `lista`. False:
     // no such loan, an empty list or the handler left.
     bool Prestamo_CambioRegis_Pignoracion(int32_t empresa, int32_t CODIPRES, int32_t usuario,

@@ -5,6 +5,8 @@
 // removed. All associations go at once, or none.
 #include "loans/tconpre.h"
 
+#include <algorithm>
+
 #include "ado/ado.h"
 #include "config/tconcon.h"
 #include "core/data/columnas.h"
@@ -88,6 +90,63 @@ bool Desmonta(const char* rutina, const char* tipo, const char* tabla, const cha
         }
         as.Close();
     });
+}
+
+
+// The loan type's threshold and the certificate's coverage of the balance at
+// the date (resolved and written back); `saldo` below 0: the loan's own
+// balance at the date. Errors reach the caller's handler.
+bool Cobertura_Alcanza(TConPre& pre, int32_t empresa, int32_t CODIPRES, std::string& fecha, double saldo) {
+    ado::Recordset pr;
+    const std::string sql =
+        "SELECT PR_PRES.CODICERT, ISNULL(PR_TIMO.PORCLIGA, 0) AS PORCLIGA FROM PR_PRES INNER JOIN PR_TIMO ON "
+        "PR_PRES.CODITIPO = PR_TIMO.CODITIPO AND ISNULL(PR_PRES.CODITIMO, 0) = ISNULL(PR_TIMO.CODITIMO, 0) WHERE "
+        "PR_PRES.CODIPRES = ";
+    loans::Abre(pr, sql + N(CODIPRES), sql + "@CODIPRES", " @CODIPRES INT", " @CODIPRES=" + N(CODIPRES));
+    if (pr.Eof()) {
+        pr.Close();
+        return false;
+    }
+    const double porcentaje = LVelm::Valor_Numerico(pr("PORCLIGA").Value());
+    const int32_t certificado = Entero(pr("CODICERT").Value());
+    pr.Close();
+    if (porcentaje == 0) return false;
+    if (!Es_Fecha(fecha)) {
+        TConCon cfg;
+        int32_t e = empresa;
+        cfg.Config_Emp_Busca(e);
+        fecha = Es_Fecha(cfg.CEMP_FECH) ? cfg.CEMP_FECH : vb::Format(vb::Variant(vb::Today()), "dd/mm/yyyy");
+    }
+    TConIng ing;
+    double disp = 0, tran = 0, pign = 0, mpre = 0, real = 0, bala = 0;
+    ing.Aportacion_Balance(empresa, certificado, disp, tran, pign, mpre, fecha, 0, real, 0, 0, 0, false, false,
+                           bala);
+    const double certificado_bal = disp + tran + pign + mpre;
+    const double balance = Rutinas::Redondea(saldo < 0 ? pre.Prestamo_Bala_Afecha(empresa, CODIPRES, fecha) : saldo);
+    const std::string dia = vb::Format(Columnas::Fecha_O_Nulo(vb::Variant(fecha)), "mm/dd/yyyy");
+    const std::string otras =
+        "SELECT SUM(MONTPIGN) AS MONTPIGN FROM QCEPIGN WHERE CODIEMPR = %E AND CODICERT = %C AND FECHPIGN <= %F "
+        "AND ((CODIPRES IS NOT NULL AND ESTAPRES = 'A' AND CODIPRES <> %P) OR CODIPRES IS NULL)";
+    auto pone = [](std::string s, const std::string& marca, const std::string& valor) {
+        for (auto k = s.find(marca); k != std::string::npos; k = s.find(marca, k + valor.size()))
+            s.replace(k, marca.size(), valor);
+        return s;
+    };
+    auto llena = [&](const std::string& e, const std::string& c, const std::string& f, const std::string& p) {
+        return pone(pone(pone(pone(otras, "%E", e), "%C", c), "%F", f), "%P", p);
+    };
+    ado::Recordset og;
+    loans::Abre(og, llena(N(empresa), N(certificado), "'" + dia + "'", N(CODIPRES)),
+                llena("@CODIEMPR", "@CODICERT", "@FECHPIGN", "@CODIPRES"),
+                " @CODIEMPR INT, @CODICERT INT, @FECHPIGN DATETIME, @CODIPRES INT",
+                " @CODIEMPR=" + N(empresa) + ", @CODICERT=" + N(certificado) + ", @FECHPIGN='" + dia +
+                    "', @CODIPRES=" + N(CODIPRES));
+    const double otros = og.Eof() ? 0 : LVelm::Valor_Numerico(og("MONTPIGN").Value());
+    og.Close();
+    double libre = certificado_bal - otros;
+    if (libre < 0) libre = 0;
+    const double cobertura = balance == 0 ? 99999 : libre / balance * 100;
+    return cobertura >= porcentaje;
 }
 
 }  // namespace
@@ -212,56 +271,7 @@ bool TConPre::Prestamo_LiberaGarantizados(int32_t empresa, int32_t usuario, int3
             return;
         }
         as.Close();
-        ado::Recordset pr;
-        const std::string sql =
-            "SELECT PR_PRES.CODICERT, ISNULL(PR_TIMO.PORCLIGA, 0) AS PORCLIGA FROM PR_PRES INNER JOIN PR_TIMO ON "
-            "PR_PRES.CODITIPO = PR_TIMO.CODITIPO AND ISNULL(PR_PRES.CODITIMO, 0) = ISNULL(PR_TIMO.CODITIMO, 0) WHERE "
-            "PR_PRES.CODIPRES = ";
-        loans::Abre(pr, sql + N(CODIPRES), sql + "@CODIPRES", " @CODIPRES INT", " @CODIPRES=" + N(CODIPRES));
-        if (pr.Eof()) {
-            pr.Close();
-            return;
-        }
-        const double porcentaje = LVelm::Valor_Numerico(pr("PORCLIGA").Value());
-        const int32_t certificado = Entero(pr("CODICERT").Value());
-        pr.Close();
-        if (porcentaje == 0) return;
-        if (!Es_Fecha(fecha)) {
-            TConCon cfg;
-            int32_t e = empresa;
-            cfg.Config_Emp_Busca(e);
-            fecha = Es_Fecha(cfg.CEMP_FECH) ? cfg.CEMP_FECH : vb::Format(vb::Variant(vb::Today()), "dd/mm/yyyy");
-        }
-        TConIng ing;
-        double disp = 0, tran = 0, pign = 0, mpre = 0, real = 0, bala = 0;
-        ing.Aportacion_Balance(empresa, certificado, disp, tran, pign, mpre, fecha, 0, real, 0, 0, 0, false, false,
-                               bala);
-        const double certificado_bal = disp + tran + pign + mpre;
-        const double balance = Rutinas::Redondea(Prestamo_Bala_Afecha(empresa, CODIPRES, fecha));
-        const std::string dia = vb::Format(Columnas::Fecha_O_Nulo(vb::Variant(fecha)), "mm/dd/yyyy");
-        const std::string otras =
-            "SELECT SUM(MONTPIGN) AS MONTPIGN FROM QCEPIGN WHERE CODIEMPR = %E AND CODICERT = %C AND FECHPIGN <= %F "
-            "AND ((CODIPRES IS NOT NULL AND ESTAPRES = 'A' AND CODIPRES <> %P) OR CODIPRES IS NULL)";
-        auto pone = [](std::string s, const std::string& marca, const std::string& valor) {
-            for (auto k = s.find(marca); k != std::string::npos; k = s.find(marca, k + valor.size()))
-                s.replace(k, marca.size(), valor);
-            return s;
-        };
-        auto llena = [&](const std::string& e, const std::string& c, const std::string& f, const std::string& p) {
-            return pone(pone(pone(pone(otras, "%E", e), "%C", c), "%F", f), "%P", p);
-        };
-        ado::Recordset og;
-        loans::Abre(og, llena(N(empresa), N(certificado), "'" + dia + "'", N(CODIPRES)),
-                    llena("@CODIEMPR", "@CODICERT", "@FECHPIGN", "@CODIPRES"),
-                    " @CODIEMPR INT, @CODICERT INT, @FECHPIGN DATETIME, @CODIPRES INT",
-                    " @CODIEMPR=" + N(empresa) + ", @CODICERT=" + N(certificado) + ", @FECHPIGN='" + dia +
-                        "', @CODIPRES=" + N(CODIPRES));
-        const double otros = og.Eof() ? 0 : LVelm::Valor_Numerico(og("MONTPIGN").Value());
-        og.Close();
-        double libre = certificado_bal - otros;
-        if (libre < 0) libre = 0;
-        const double cobertura = balance == 0 ? 99999 : libre / balance * 100;
-        if (cobertura < porcentaje) return;
+        if (!Cobertura_Alcanza(*this, empresa, CODIPRES, fecha, -1)) return;
 
         Lee_Asociaciones(as, CODIPRES);
         for (; !as.Eof(); as.MoveNext())
@@ -299,4 +309,15 @@ bool TConPre::Prestamo_LiberaGarantizados(int32_t empresa, int32_t usuario, int3
         return false;
     }
     return r;
+}
+
+bool TConPre::Prestamo_GarantizadosLiberables(int32_t empresa, int32_t CODIPRES, std::string& fecha, double balance) {
+    if (Sesion::Tipo_Sistema != 1) return false;
+    bool alcanza = false;
+    Rutinas::Protege("Prestamo_GarantizadosLiberables", [&] {
+        alcanza = false;
+        if (!Rutinas::Select_Existe("SELECT TOP 1 CODIPRES FROM PR_ASOC WHERE CODIPRES = " + N(CODIPRES))) return;
+        alcanza = Cobertura_Alcanza(*this, empresa, CODIPRES, fecha, std::max(0.0, balance));
+    });
+    return alcanza;
 }

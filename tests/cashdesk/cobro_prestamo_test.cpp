@@ -333,6 +333,66 @@ TEST_F(CobroConGarantias, APayoffReleasesThePledgedAccountsWithThePayment) {
     EXPECT_EQ(Filas("PR_ASOC"), 0);
 }
 
+// The payment's entry and the pledge records decide the release together:
+// the ledger never moves a savings pledge the records keep, nor the records
+// release one the ledger keeps. The first instalment pays 1000 of capital,
+// leaving 2000 owed, all of it guaranteed (savings 1500, certificate 500);
+// the borrower's certificate covers that balance only with its deposit.
+TEST_F(CobroConGarantias, TheEntryAndThePledgeRecordsReleaseTogetherOrNotAtAll) {
+    struct Caso {
+        const char* nombre;
+        int tipo_sistema;
+        int libera_ahorros;  // the loan type releases savings pledges on collection
+        double deposito;     // in the borrower's certificate
+        bool saldo;          // the payoff instead of the first instalment
+        bool libera;
+    };
+    const Caso casos[] = {
+        {"el certificado no cubre el saldo", 1, 1, 0, false, false},
+        {"el tipo no libera al cobrar", 1, 0, 2000, false, false},
+        {"ambos liberan, la pignoración entera", 1, 1, 2000, false, true},
+        {"saldo en otro tipo de sistema", 0, 0, 0, true, false},
+    };
+    srv.Exec("INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, ESTATIPO, LIBRPIAH) VALUES (1, 'T1', 'TIPO', 'A', 0)");
+    srv.Exec("UPDATE AH_PIGN SET MONTPIGN = 1500");
+    srv.Exec("UPDATE AH_CUEN SET BALAPIGN = 1500");
+    srv.Exec("UPDATE PR_ASOC SET MONTGARA = CASE TIPOASOC WHEN 'AH' THEN 1500 ELSE 500 END");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* t : {"PR_ACTI", "CA_ASIE", "CA_ASIS", "PR_CAMB", "PR_ACPI", "CE_MOVI", "A_COMFIS"})
+            srv.Exec(std::string("DELETE FROM ") + t);
+        srv.Exec("DELETE FROM AH_PIGN WHERE TIPOPIGN = -1");
+        srv.Exec("DELETE FROM CE_PIGN WHERE TIPOPIGN = -1");
+        srv.Exec("UPDATE PR_TIPO SET LIBRPIAH = " + std::to_string(c.libera_ahorros));
+        if (c.deposito > 0)
+            srv.Exec("INSERT INTO CE_MOVI (CODIEMPR, CODICERT, FECHMOVI, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, " +
+                     std::to_string(certificado - 1) + ", '01/02/2024', 'DE', " + std::to_string(c.deposito) + ", 'A')");
+        Sesion::Tipo_Sistema = c.tipo_sistema;
+        if (c.saldo) {
+            Salda();
+        } else {
+            Fiscal(100, 0);
+            Carga();
+            Primera_Cuota();
+            usuario->answer(forms::vbYes);
+            usuario->click(f->Bok);
+        }
+        forms::Unload(*f);
+        ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+        // the savings product's own account credited and its pledge account debited, or neither
+        EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODICUEN = 5")), c.libera ? -1500 : 0);
+        EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE WHERE CODICUEN = 6")), c.libera ? 1500 : 0);
+        EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+        EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTPIGN) FROM AH_PIGN WHERE TIPOPIGN = -1")), c.libera ? 1500 : 0);
+        EXPECT_EQ(Filas("PR_ASOC"), c.libera ? 0 : 2);
+        if (c.libera) break;  // nothing left pledged for the next case
+        // the loan back as it was for the next case
+        srv.Exec("DELETE FROM CA_CMOV");
+        srv.Exec("UPDATE PR_PRES SET BALAACTU = 3000, ESTAPRES = 'A'");
+        srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'A', DCAPICUOT = 0, DINTECUOT = 0, MORACUOT = 0");
+    }
+}
+
 // A release that cannot be completed undoes the payment with it: nothing of
 // either is left and the teller keeps the panel.
 TEST_F(CobroConGarantias, AReleaseThatFailsLeavesNeitherPaymentNorRelease) {
