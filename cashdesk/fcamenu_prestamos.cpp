@@ -447,6 +447,8 @@ void Fcamenu::Busca_Datos_Prestamo() {
         CUMPLE[0].Visible(false);
         CUMPLE[1].Visible(false);
         Lsospecha.Visible(false);
+        LSospecha[1].Visible(false);
+        LSospecha[2].Visible(false);
         const auto seleccion = [&]() -> int32_t {
             if (!Busqueda_Prestamo || !Busqueda_Prestamo->HasMember("Selec")) return 0;
             return static_cast<int32_t>(LVelm::Valor_Numerico(Busqueda_Prestamo->Member("Selec")));

@@ -78,7 +78,12 @@ protected:
 TEST_F(PanelPrestamo, ATypedLoanIsLoadedWithItsInstalmentsChargesAndFigures) {
     Abre();
     EXPECT_EQ(f->CtiprB.Tag(), "M");
+    // The suspicious mark and the currency of a previous operation do not carry over.
+    f->LSospecha[1].Visible(true);
+    f->LSospecha[2].Visible(true);
     Busca("P-000123");
+    EXPECT_FALSE(f->LSospecha[1].Visible());
+    EXPECT_FALSE(f->LSospecha[2].Visible());
 
     ASSERT_EQ(f->Prestamo_Actual, prestamo);
     EXPECT_TRUE(f->Panel_Cobro_Visible);
