@@ -285,6 +285,7 @@ public:
     int32_t Origen_Transito = 0;      // its origin code and kind (none for a loan pay-out)
     std::string TipoOrigen_Transito;
     double Monto_Relacion = 0;        // MONTREGI of its relation
+    int32_t Transaccion_Relacion = 0; // the accounting cash transaction it was prepared with
     bool Transito_Cheque = false, Transito_Efectivo = false;  // how a savings or contribution item is paid
     int32_t Codigo_Transaccion = 0;  // the accounting transaction in hand
     // The operation-control table: kind, currency, minimum, maximum, maximum count, counted.

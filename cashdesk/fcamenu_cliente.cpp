@@ -110,7 +110,7 @@ void Fcamenu::Ldata_DblClick() {
         const std::string tipo = vb::Mid(linea, 3, 2);
         const int16_t modo = tipo == "AP" ? 0 : tipo == "AH" ? 1 : tipo == "PR" ? 2 : -1;
         if (modo < 0) return;
-        Relacion_Transito.clear();
+        Limpia_ReciboTran();
         Bactiva_Click(modo);
         const std::string numero = vb::Replace(vb::Trim(vb::Mid(linea, 6, 20)), "-", "");
         if (modo == 2) {

@@ -75,7 +75,7 @@ void Fcamenu::Lreci_DblClick() {
         Origen_Transito = 0;
         TipoOrigen_Transito.clear();
         Relacion_Transito = N(Codigo(linea, 121));
-        Codigo_Transaccion = Codigo(linea, 141);
+        Transaccion_Relacion = Codigo(linea, 141);
         Prestamo_Transito = Codigo(linea, 71);
         Transaccion_Transito = Codigo(linea, 81);
         Tipo_Transito = Texto(linea, 6, 4);
@@ -246,7 +246,7 @@ void Fcamenu::Carga_Recibo_Transito(bool egreso) {
 
         TConCon emp;
         emp.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa));
-        ado::Recordset t = catalogs::Abre("SELECT * FROM CA_TRAN WHERE CODITRAN = " + N(Codigo_Transaccion));
+        ado::Recordset t = catalogs::Abre("SELECT * FROM CA_TRAN WHERE CODITRAN = " + N(Transaccion_Relacion));
         if (!t.Eof()) {
             const auto concepto = static_cast<int32_t>(LVelm::Valor_Numerico(t("CODICONC").Value()));
             std::string identificador, descripcion;
@@ -286,7 +286,7 @@ void Fcamenu::Limpia_ReciboTran() {
         Relacion_Transito.clear();
         Prestamo_Transito = 0;
         Transaccion_Transito = 0;
-        Codigo_Transaccion = 0;
+        Transaccion_Relacion = 0;
         Tipo_Transito.clear();
         Linea_Transito.clear();
         Pidepre.Visible(true);
