@@ -719,6 +719,30 @@ CREATE TABLE GE_SERV (
 CREATE VIEW QGESERV AS
 SELECT S.* FROM GE_SERV S;
 
+-- Service lines of a service document: the cash movement of a service
+-- points to its document through CA_CMOV.CODIORIG = CODISMOV.
+CREATE TABLE GE_SDMO (
+    CODISDMO INT IDENTITY(1,1) PRIMARY KEY,
+    CODISMOV INT NOT NULL,
+    CODISERV INT NOT NULL,
+    DESCSERV VARCHAR(60) NULL,
+    DESCSER1 VARCHAR(100) NULL,
+    DESCSER2 VARCHAR(100) NULL,
+    DESCSER3 VARCHAR(100) NULL,
+    MONTSERV MONEY NULL,
+    CODIOPER INT NULL
+);
+
+CREATE INDEX IX_GE_SDMO_CODISMOV ON GE_SDMO (CODISMOV);
+
+-- The service lines with what their service says of them: TIPOREST 1 marks
+-- a cash shortage, NOCUCHEQ 1 keeps its cheques and cards out of the drawer.
+CREATE VIEW Qgesdmo AS
+SELECT D.CODISDMO, D.CODISMOV, D.CODISERV, D.DESCSERV, D.DESCSER1, D.DESCSER2, D.DESCSER3, D.MONTSERV, D.CODIOPER,
+       S.CODIEMPR, S.IDENSERV, S.TIPOSERV, S.TIPOREST, S.NOCUCHEQ
+FROM GE_SDMO D
+INNER JOIN GE_SERV S ON S.CODISERV = D.CODISERV;
+
 -- Service movements (one row per service line of a posted service payment)
 -- with the service's identifier and its anti-money-laundering mark. The
 -- service movements themselves are not kept by this program yet: the view
