@@ -804,6 +804,11 @@ public:
     // The receipt's breakdown texts and totals as the document step left them.
     std::string Recibo_Detalle_Recibido, Recibo_Detalle_Entregado;
     double Recibo_Total_Recibido = 0, Recibo_Total_Entregado = 0;
+    // The company prints the cash breakdown slip of a teller's loan payment
+    // (its cash-desk setting, kept when the window loads), and the movement
+    // whose slip the deferred receipt printing is to print (0: none).
+    int16_t CAJ_IMDE = 0;
+    int32_t Movimiento_Desglose = 0;
 
     TConCaj& Caja();
 
