@@ -13,10 +13,13 @@
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
 #include "core/text/letras.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "ledger/tconcue.h"
+#include "loans/tconpre.h"
+#include "loans/tconpre2.h"
 #include "vb/convert.h"
 #include "vb/format.h"
 #include "vb/strings.h"
@@ -167,6 +170,9 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
             m = catalogs::Abre("SELECT * FROM " + vista + " WHERE CODICMOV=" + N(movimiento));
         }
         int32_t cantidad_reimpresa = 0;
+        // The cash transaction whose journal lines the receipt may carry.
+        const int32_t transaccion =
+            !m.Eof() && (actual || vista_mayus == "QCAHMOV") ? Entero(m, "CODITRAN") : 0;
 
         if (!m.Eof()) {
             TConCon emp;
@@ -315,7 +321,12 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
                 // The loan, its holders and the persons the receipt names.
                 const int32_t prestamo = Entero(m, "CODIELEM");
                 producto = catalogs::Abre("SELECT * FROM QPRPRES WHERE CODIPRES = " + N(prestamo));
-                if (!producto.Eof()) pon("MONTPRES", producto("MONTPRES").Value());
+                if (!producto.Eof()) {
+                    pon("MONTPRES", producto("MONTPRES").Value());
+                    pon("APARCLIE", producto("APARCLIE").Value());
+                }
+                if (!TConPre().Prestamos_Descuento_Llena(t, prestamo))
+                    Rutinas::Muestra_Mensaje("Error al registrar los descuentos del préstamo");
                 ado::Recordset p = catalogs::Abre(
                     "SELECT CODIPRES,IDENCLIE,NOMBCLIE,APELCLIE FROM Qprdeud WHERE CODIPRES = " + N(prestamo));
                 if (!p.Eof()) Registra_Relacionado(Entero(p, "CODIPRES"), "PR", t);
@@ -435,9 +446,10 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
         TConCon cfg;
         int32_t e = empresa;
         cfg.Config_Emp_Busca(e);
-        // The loan receipt's journal lines are not copied for the cash receipt:
-        // the loan receipt prints them itself.
-        if (cfg.CEMP_IMCO == 1) rep.Execute("DELETE FROM TPRRECIA WHERE NUMEMAQU = " + trabajo);
+        if (cfg.CEMP_IMCO == 1) {
+            rep.Execute("DELETE FROM TPRRECIA WHERE NUMEMAQU = " + trabajo);
+            if (transaccion > 0) TConPre2().Recibo_ImprimeCodificacion(empresa, transaccion, maquina);
+        }
         if (cfg.CEMP_ETDC == 1) CajaMovi_Desgloce_imprime(empresa, maquina, movimiento, !actual);
         if (reimpresion == 1) {
             for (const char* tabla : {"CA_CMOV", "CA_HCMOV"}) {
