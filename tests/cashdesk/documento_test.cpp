@@ -217,6 +217,48 @@ TEST_F(Documento, TheReceiptCarriesItsTransactionsJournalWhenTheCompanyPrintsIt)
     }
 }
 
+// A savings or contribution receipt names the account, its holders and its
+// authorised persons with their roles (two per column), from the account's
+// own movement; a contribution without certificate has no holders.
+TEST_F(Documento, AnAccountReceiptNamesTheAccountItsHoldersAndItsAuthorisedPersons) {
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, CEDUCLIE) VALUES "
+             "('C1', 'JUAN', 'PEREZ', 'DIAZ', '001-0000001-1')");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('C2', 'ROSA', 'LIMA')");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('C3', 'ANA', 'GIL')");
+    srv.Exec("INSERT INTO AH_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Ahorro Corriente')");
+    srv.Exec("INSERT INTO CE_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Aportacion Ordinaria')");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, IDENAHOR, TIPOCUEN, CODITIPO) VALUES (1, 1, '0010000251', 'A', 1)");
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE, IDENCERT, CODITIPO) VALUES (1, 1, 'AP-0007', 1)");
+    for (const char* r : {"1, 'C'", "2, 'A'", "3, 'B'"}) {
+        srv.Exec(std::string("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS) VALUES (1, 1, ") + r + ")");
+        srv.Exec(std::string("INSERT INTO CE_RELA (CODIEMPR, CODICERT, CODICLIE, TIPOPERS) VALUES (1, 1, ") + r + ")");
+    }
+    srv.Exec("INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, 1, 'DE', 700, 'A')");
+    srv.Exec("INSERT INTO CE_MOVI (CODIEMPR, CODICERT, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, 1, 'DE', 300, 'A')");
+    struct Caso {
+        const char *tipo, *elemento, *cuenta, *clase, *titular1, *titular3;
+    } const casos[] = {
+        {"DEAH", "1", "0010000251", "Ahorro Corriente", "C1", "C3"},
+        {"DEAP", "1", "AP-0007", "Aportacion Ordinaria", "C1", "C3"},
+        {"DEAP", "0", "AP-0007", "Aportacion Ordinaria", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " of element " + c.elemento);
+        int32_t mov = Movimiento(c.tipo, 700, ", CODIELEM, CODIORIG", std::string(", ") + c.elemento + ", 1");
+        ASSERT_TRUE(Documenta(mov));
+        EXPECT_EQ(Col("IDENCUEN"), c.cuenta);
+        EXPECT_EQ(Col("DESCCLAS"), c.clase);
+        EXPECT_EQ(Col("NOMBCLIE") + " " + Col("APELCLIE"), "JUAN PEREZ");
+        EXPECT_EQ(Col("CEDUCLIE"), "001-0000001-1");
+        EXPECT_EQ(Col("IDENRELA1"), c.titular1);
+        EXPECT_EQ(Col("IDENRELA3"), c.titular3);
+        EXPECT_EQ(Col("IDENCLIE"), std::string(c.elemento) == "0" ? "" : "C1") << "from the product record";
+        EXPECT_EQ(Col("PERSAUT1"), "C1 JUAN PEREZ Propietaria - C2 ROSA LIMA Autorizada");
+        EXPECT_EQ(Col("PERSAUT2"), "C3 ANA GIL Beneficiaria");
+        EXPECT_EQ(Col("NUMEDOCU"), "345") << "the movement keeps no document of its own";
+    }
+}
+
 TEST_F(Documento, TheKindDecidesTheTitleTheOperationAndWhetherThereIsARow) {
     struct Caso {
         const char* tipo;
