@@ -52,10 +52,13 @@ struct FormaPrueba : forms::Form {
     }
 };
 
-forms::Form* Abierta(const std::string& nombre) {
+// The test's own window of that name still open (windows other tests left are not ours).
+VentanaF* Abierta(const std::string& nombre) {
+    VentanaF* hallada = nullptr;
     for (forms::Form* w : forms::Forms())
-        if (w->Name() == nombre && w->IsLoaded()) return w;
-    return nullptr;
+        if (w->Name() == nombre && w->IsLoaded())
+            if (auto* v = dynamic_cast<VentanaF*>(w)) hallada = v;
+    return hallada;
 }
 
 class TeclasCaja : public ::testing::Test {
@@ -74,7 +77,7 @@ protected:
     }
     void TearDown() override {
         for (const char* n : {"Fcadesg", "Fgeesta", "Fcavimh"})
-            if (forms::Form* w = Abierta(n)) forms::Unload(*w);
+            if (VentanaF* w = Abierta(n)) forms::Unload(*w);
         if (f && f->IsLoaded()) forms::Unload(*f);
     }
     void Abre(int16_t modo) {
@@ -125,7 +128,7 @@ TEST_F(TeclasCaja, FunctionKeysOpenTheirWindowsOrRefuseTheUser) {
     f->Bok.Enabled(true);
     f->CodiAnte.Tag("001");
     usuario->press(forms::vbKeyF1 + 4);
-    auto* acumulado = static_cast<VentanaF*>(Abierta("Fcadesg"));
+    auto* acumulado = Abierta("Fcadesg");
     ASSERT_NE(acumulado, nullptr);
     EXPECT_EQ(acumulado->PANTALLA.ToLong(), 1);
     EXPECT_EQ(acumulado->ORIGTRAN.ToString(), "A");
@@ -134,7 +137,7 @@ TEST_F(TeclasCaja, FunctionKeysOpenTheirWindowsOrRefuseTheUser) {
     f->SetFocus();  // the teller goes back to the teller window
 
     usuario->press(forms::vbKeyF1 + 6);
-    auto* estado = static_cast<VentanaF*>(Abierta("Fgeesta"));
+    auto* estado = Abierta("Fgeesta");
     ASSERT_NE(estado, nullptr);
     EXPECT_EQ(estado->cod.ToString(), "001");
     EXPECT_TRUE(estado->Dcaja.ToBool());
@@ -142,7 +145,7 @@ TEST_F(TeclasCaja, FunctionKeysOpenTheirWindowsOrRefuseTheUser) {
 
     Sesion::Tipo_Usuario = 1;
     usuario->press(forms::vbKeyF1 + 7);
-    auto* historico = static_cast<VentanaF*>(Abierta("Fcavimh"));
+    auto* historico = Abierta("Fcavimh");
     ASSERT_NE(historico, nullptr);
     EXPECT_EQ(historico->FilCaj.ToLong(), f->CAJACODI);
     EXPECT_EQ(historico->FilSuc.ToLong(), Sesion::Codigo_Sucursal);
