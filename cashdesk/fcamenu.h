@@ -193,6 +193,7 @@ public:
     forms::ListBox Lcaja{this, "Lcaja"};
     forms::Label TotalCaja{this, "TotalCaja"};
     forms::Label Lsospecha{this, "Lsospecha"};
+    bool Transaccion_Sospechosa = false;  // the teller marked the operation as suspicious (F12)
     forms::ControlArray<forms::TextBox> idemon{this, "idemon", 2};
     forms::ControlArray<forms::TextBox> canmon{this, "canmon", 2};
     forms::ControlArray<forms::Label> Ltota{this, "Ltota", 2};
@@ -848,8 +849,11 @@ public:
     int32_t Movimiento_Desglose = 0;
 
     TConCaj& Caja();
+    // The function keys (F1 to F12, Ctrl with F12), only while OK is enabled.
+    void Tecla_Funcion(int16_t KeyCode, int16_t Shift);
 
 protected:
+    void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int16_t& Cancel) override;
