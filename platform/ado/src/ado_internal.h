@@ -85,6 +85,8 @@ struct RowStore {
     uint64_t version = 0;  // bumped when rows come or go
 };
 
+struct NameIndex;  // recordset.cpp
+
 struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     int32_t cursorLocation = adUseServer;
     int32_t cursorType = adOpenForwardOnly;
@@ -140,8 +142,9 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     void MoveTo(int64_t newPos);
     void Reset();
     int32_t ColumnIndex(std::string_view name) const;  // -1 when absent
-    // ColumnIndex's index of folded names, rebuilt when the columns it was made of change.
-    mutable std::unordered_map<std::string, int32_t> nameIndex;
+    // ColumnIndex's index of folded names, shared by every recordset of the
+    // same columns and looked up again when the columns it was made of change.
+    mutable std::shared_ptr<const NameIndex> nameIndex;
     mutable const void* nameIndexOf = nullptr;
     mutable size_t nameIndexSize = 0;
     bool BatchMode() const { return lockType == adLockBatchOptimistic || !conn; }
