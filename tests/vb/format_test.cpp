@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "vb/error.h"
@@ -61,6 +62,27 @@ TEST(FormatNumberTest, Patterns) {
         {1e15, "#,##0", "1,000,000,000,000,000"},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::Format(c.v, c.pattern), c.expected) << c.v << " " << c.pattern;
+}
+
+// The two amount patterns go a shorter way than the rest: they must give what
+// the same patterns written another way give through the general one.
+TEST(FormatNumberTest, AmountPatternsMatchTheirGeneralForm) {
+    const double values[] = {0,        0.004,     -0.004,     0.005,       -0.005,     1.005,      0.125,
+                             -0.125,   1,         -1,         12.3,        999.995,    -999.995,   1234.5,
+                             -1234.5,  100000,    999999.995, 1234567.891, -9876543.21, 1e15,      0.1 + 0.2,
+                             2.675,    -2.675,    1400,       175,         1225.004999, 5e-324,    -1e-10};
+    for (double v : values) {
+        EXPECT_EQ(vb::Format(v, "0.00"), vb::Format(v, "#0.00")) << v;
+        EXPECT_EQ(vb::Format(v, "#,##0.00"), vb::Format(v, "##,##0.00")) << v;
+        EXPECT_EQ(vb::Format(Variant::Currency(v < 1e14 && v > -1e14 ? v : 0), "#,##0.00"),
+                  vb::Format(Variant::Currency(v < 1e14 && v > -1e14 ? v : 0), "##,##0.00"))
+            << v;
+        EXPECT_EQ(vb::Format(Variant(static_cast<int32_t>(v > 2e9 || v < -2e9 ? 7 : v)), "0.00"),
+                  vb::Format(Variant(static_cast<int32_t>(v > 2e9 || v < -2e9 ? 7 : v)), "#0.00"))
+            << v;
+    }
+    EXPECT_EQ(vb::Format(Variant(true), "0.00"), vb::Format(Variant(true), "#0.00"));
+    EXPECT_EQ(ErrorOf([] { vb::Format(std::numeric_limits<double>::infinity(), "0.00"); }), 6);
 }
 
 TEST(FormatDateTest, Patterns) {

@@ -259,8 +259,29 @@ bool RoundsToZero(double v, std::string_view section) {
     return w.empty() && f.find_first_not_of('0') == std::string::npos;
 }
 
+// The two amount patterns of every screen total and log line, formatted as
+// the general path does them without reading the pattern each time.
+bool AmountPattern(std::string_view p, bool& grouped) {
+    grouped = p.size() == 8;
+    return p == "0.00" || p == "#,##0.00";
+}
+
 std::string FormatNumber(double v, std::string_view pattern) {
     if (!std::isfinite(v)) Raise(err::Overflow);
+    if (bool grouped; AmountPattern(pattern, grouped)) {
+        std::string w, f;
+        Digits(std::fabs(v), 2, w, f);
+        // A negative amount that shows as zero carries no sign.
+        const bool zero = w.empty() && f == "00";
+        if (w.empty()) w = "0";
+        std::string r;
+        r.reserve(w.size() + w.size() / 3 + 4);
+        if (v < 0 && !zero) r += '-';
+        r += grouped ? Group(w) : w;
+        r += '.';
+        r += f;
+        return r;
+    }
     std::vector<std::string> s = Sections(pattern);
     if (s.size() > 4) Unknown(pattern);
     if (v == 0 && s.size() >= 3 && !s[2].empty()) return FormatNumberSection(0, s[2], pattern);
@@ -459,6 +480,9 @@ std::string_view NamedPattern(std::string_view p) {
 
 std::string Format(const Variant& value, std::string_view pattern) {
     if (value.IsNull() || value.IsEmpty()) return {};
+    if (bool grouped; AmountPattern(pattern, grouped) && value.Type() != VarType::String &&
+                      value.Type() != VarType::ByteArray)
+        return FormatNumber(value.ToDouble(), pattern);
     if (pattern.empty() || SameText(pattern, "General Number") || SameText(pattern, "General Date"))
         return value.ToString();
     if (SameText(pattern, "Yes/No") || SameText(pattern, "True/False") || SameText(pattern, "On/Off")) {
