@@ -259,20 +259,33 @@ bool RoundsToZero(double v, std::string_view section) {
     return w.empty() && f.find_first_not_of('0') == std::string::npos;
 }
 
-// The two amount patterns of every screen total and log line, formatted as
-// the general path does them without reading the pattern each time.
-bool AmountPattern(std::string_view p, bool& grouped) {
-    grouped = p.size() == 8;
-    return p == "0.00" || p == "#,##0.00";
+// Amount patterns, "0.00", "#,##0.00", "#,###,##0.00" and the like (any run
+// of "#" and "," before "0." and zeros after it), are those of every screen
+// total and log line: they are formatted as the general path does them
+// without reading the pattern into tokens each time.
+bool AmountPattern(std::string_view p, bool& grouped, int& decimals) {
+    const size_t point = p.find('.');
+    if (point == std::string_view::npos || point == 0 || p[point - 1] != '0' || point + 1 >= p.size()) return false;
+    grouped = false;
+    for (size_t k = 0; k + 1 < point; ++k) {
+        if (p[k] == ',') grouped = true;
+        else if (p[k] != '#') return false;
+    }
+    for (size_t k = point + 1; k < p.size(); ++k)
+        if (p[k] != '0') return false;
+    decimals = static_cast<int>(p.size() - point - 1);
+    return true;
 }
 
 std::string FormatNumber(double v, std::string_view pattern) {
     if (!std::isfinite(v)) Raise(err::Overflow);
-    if (bool grouped; AmountPattern(pattern, grouped)) {
+    bool grouped = false;
+    int decimals = 0;
+    if (AmountPattern(pattern, grouped, decimals)) {
         std::string w, f;
-        Digits(std::fabs(v), 2, w, f);
+        Digits(std::fabs(v), decimals, w, f);
         // A negative amount that shows as zero carries no sign.
-        const bool zero = w.empty() && f == "00";
+        const bool zero = w.empty() && f.find_first_not_of('0') == std::string::npos;
         if (w.empty()) w = "0";
         std::string r;
         r.reserve(w.size() + w.size() / 3 + 4);
@@ -480,8 +493,10 @@ std::string_view NamedPattern(std::string_view p) {
 
 std::string Format(const Variant& value, std::string_view pattern) {
     if (value.IsNull() || value.IsEmpty()) return {};
-    if (bool grouped; AmountPattern(pattern, grouped) && value.Type() != VarType::String &&
-                      value.Type() != VarType::ByteArray)
+    bool grouped = false;
+    int decimals = 0;
+    if (AmountPattern(pattern, grouped, decimals) && value.Type() != VarType::String &&
+        value.Type() != VarType::ByteArray)
         return FormatNumber(value.ToDouble(), pattern);
     if (pattern.empty() || SameText(pattern, "General Number") || SameText(pattern, "General Date"))
         return value.ToString();
