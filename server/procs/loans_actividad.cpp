@@ -126,18 +126,21 @@ bool Existe_Tabla(engine::Session& db, const char* tabla) { return db.TableExist
 int32_t Identidad(engine::Session& db) { return Ent(db.LastIdentity()); }
 
 // Names equal but for case. Every posting looks its hundred parameters up
-// by name: plain letters are compared in place, anything else as UCase has it.
+// by name: plain letters are compared in place, up to the first that
+// differs; a name with anything else is compared as UCase has it.
 bool Mismo_Nombre(std::string_view a, std::string_view b) {
     const auto llano = [](std::string_view t) {
         return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     };
-    if (!llano(a) || !llano(b)) return vb::UCase(a) == vb::UCase(b);
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
         const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) return vb::UCase(a) == vb::UCase(b);
         if ((x >= 'a' && x <= 'z' ? x - 32 : x) != (y >= 'a' && y <= 'z' ? y - 32 : y)) return false;
     }
-    return true;
+    if (a.size() == b.size()) return true;
+    // One is the other's beginning: only a rest that is not plain could still match.
+    return !llano(a.substr(n)) || !llano(b.substr(n)) ? vb::UCase(a) == vb::UCase(b) : false;
 }
 
 // The parameters of one procedure, by the names its callers give them in
