@@ -71,7 +71,19 @@ struct CommandImpl {
 
 struct Row {
     std::vector<vb::Variant> values;
-    std::vector<vb::Variant> original;  // as the server holds it
+    // As the server holds it. Most rows read are never changed: no copy is
+    // kept until the first change (Keep), and Original is the values till then.
+    std::vector<vb::Variant> original;
+    bool kept = false;
+    const std::vector<vb::Variant>& Original() const { return kept ? original : values; }
+    void Keep() {
+        if (!kept) original = values;
+        kept = true;
+    }
+    void Settle() {  // the values are now what the server holds
+        original.clear();
+        kept = false;
+    }
     std::vector<bool> changed;          // columns changed since read
     enum class St { Clean, Modified, New, Deleted };
     St st = St::Clean;

@@ -266,7 +266,6 @@ void RecordsetImpl::Load(engine::RowSet rs) {
     for (auto& values : rs.rows) {
         Row r;
         values.resize(n);
-        r.original = values;
         r.values = std::move(values);
         r.changed.assign(n, false);
         s->rows.push_back(std::move(r));
@@ -447,7 +446,7 @@ void RecordsetImpl::WriteRow(Row& row) {
         std::vector<engine::Parameter> cps;
         for (size_t k = 0; k < w.size(); ++k) {
             if (k) cond += " AND ";
-            const vb::Variant& o = row.original[w[k]];
+            const vb::Variant& o = row.Original()[w[k]];
             if (o.IsNull() || o.IsEmpty()) {
                 cond += base(w[k]) + " IS NULL";
             } else {
@@ -546,7 +545,7 @@ void RecordsetImpl::WriteRow(Row& row) {
             if (r.recordsAffected == 0) Fail(kRowNotFound, kSrc);
         }
     }
-    row.original = row.values;
+    row.Settle();
     std::fill(row.changed.begin(), row.changed.end(), false);
     row.st = Row::St::Clean;
 }
@@ -913,7 +912,6 @@ void Recordset::AddNew() {
     Row row;
     size_t n = r.store->columns.size();
     row.values.assign(n, vb::Variant(vb::Null));
-    row.original = row.values;
     row.changed.assign(n, false);
     row.st = Row::St::New;
     r.store->rows.push_back(std::move(row));
@@ -1060,7 +1058,8 @@ void Recordset::CancelBatch(int32_t) {
         if (row.st == Row::St::New) {
             row.gone = true;
         } else {
-            row.values = row.original;
+            if (row.kept) row.values = row.original;
+            row.Settle();
             std::fill(row.changed.begin(), row.changed.end(), false);
             row.st = Row::St::Clean;
         }
