@@ -1,8 +1,6 @@
 // Client-side recordsets: navigation, Filter, Sort, Find, clones and fields.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -323,45 +321,6 @@ TEST_F(RecordsetTest, WideRowsFindEachFieldByNameWhateverSetTheyShareAnIndexWith
     EXPECT_EQ(dup.Fields().Count(), 19);
     EXPECT_EQ(dup("d03").Value().ToLong(), 4);
     EXPECT_EQ(dup("D17").Value().ToLong(), 18);
-}
-
-// A name is looked up again by where its text lies: the same place holding
-// another name, in another case, or a name of another recordset, must still
-// find its own field.
-TEST_F(RecordsetTest, NamesAtTheSameAddressFindTheirOwnFields) {
-    for (int ancho : {4, 20}) {
-        ado::Recordset rs = ado::Recordset::New();
-        for (int i = 0; i < ancho; ++i) rs.Fields().Append("C" + std::to_string(i), ado::adInteger);
-        rs.Open();
-        rs.AddNew();
-        for (int i = 0; i < ancho; ++i) rs("C" + std::to_string(i)) = vb::Variant(int32_t{i});
-        rs.Update();
-        char nombre[8];
-        const char* pedidos[] = {"C1", "C3", "c1", "C2", "C9", "C1"};
-        for (const char* p : pedidos) {
-            std::snprintf(nombre, sizeof nombre, "%s", p);
-            const std::string_view n(nombre);
-            const int want = std::atoi(p + 1);
-            if (want < ancho) {
-                EXPECT_EQ(rs(n).Value().ToLong(), want) << ancho << " " << p;
-            } else {
-                EXPECT_FALSE(rs.Fields().Exists(n)) << ancho << " " << p;
-            }
-        }
-        // The same literal on another recordset whose fields stand elsewhere.
-        ado::Recordset otro = ado::Recordset::New();
-        otro.Fields().Append("X", ado::adInteger);
-        otro.Fields().Append("C1", ado::adInteger);
-        otro.Open();
-        otro.AddNew();
-        otro("X") = vb::Variant(int32_t{50});
-        otro("C1") = vb::Variant(int32_t{51});
-        otro.Update();
-        for (int vuelta = 0; vuelta < 2; ++vuelta) {
-            EXPECT_EQ(rs("C1").Value().ToLong(), 1) << ancho;
-            EXPECT_EQ(otro("C1").Value().ToLong(), 51) << ancho;
-        }
-    }
 }
 
 }  // namespace

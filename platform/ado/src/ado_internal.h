@@ -1,13 +1,12 @@
 #pragma once
 // What the object model's own files share: the state behind each handle.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -155,22 +154,11 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     void MoveTo(int64_t newPos);
     void Reset();
     int32_t ColumnIndex(std::string_view name) const;  // -1 when absent
-    int32_t FindColumn(std::string_view name) const;   // the same, without the recent names
     // ColumnIndex's index of folded names, shared by every recordset of the
     // same columns and looked up again when the columns it was made of change.
     mutable std::shared_ptr<const NameIndex> nameIndex;
     mutable const void* nameIndexOf = nullptr;
     mutable size_t nameIndexSize = 0;
-    // The last names looked up, by where the caller's text lies: a program
-    // reads the same fields by the same literal names row after row. A hit
-    // is checked against the column's name, never taken on the address alone.
-    struct Recent {
-        const char* text = nullptr;
-        int32_t index = -1;
-    };
-    mutable std::array<Recent, 16> recent{};
-    mutable const void* recentOf = nullptr;
-    mutable size_t recentSize = 0;
     bool BatchMode() const { return lockType == adLockBatchOptimistic || !conn; }
 };
 

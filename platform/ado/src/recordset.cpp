@@ -146,22 +146,6 @@ std::shared_ptr<const NameIndex> SharedNameIndex(const std::vector<engine::Colum
 
 int32_t RecordsetImpl::ColumnIndex(std::string_view name) const {
     const auto& cols = store ? store->columns : appended;
-    if (recentOf != &cols || recentSize != cols.size()) {
-        recent.fill({});
-        recentOf = &cols;
-        recentSize = cols.size();
-    }
-    Recent& slot = recent[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % recent.size()];
-    if (slot.text == name.data() && slot.index >= 0 && static_cast<size_t>(slot.index) < cols.size() &&
-        SameName(cols[static_cast<size_t>(slot.index)].name, name))
-        return slot.index;
-    const int32_t found = FindColumn(name);
-    if (found >= 0) slot = {name.data(), found};
-    return found;
-}
-
-int32_t RecordsetImpl::FindColumn(std::string_view name) const {
-    const auto& cols = store ? store->columns : appended;
     // A wide row is read field by field: its names are indexed, the first of
     // equal names winning.
     if (cols.size() < 16) {
