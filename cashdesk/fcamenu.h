@@ -89,6 +89,11 @@ public:
     forms::TextBox ballib{this, "ballib"};
     forms::Label Lballib{this, "Lballib"};
     forms::ComboBox Coper{this, "Coper"};
+    // The movement concept: its identifier (the accepted concept's code in
+    // the tag) and its description (the tag holds the concept's kind, origin,
+    // cancels-account, needs-approval and passbook flags, 10 characters each).
+    forms::TextBox idecon{this, "idecon"};
+    forms::TextBox descon{this, "descon"};
     CtrNumer MonOpe{this, "MonOpe"};
     forms::Label Lcomisi{this, "Lcomisi"};
     forms::TextBox ultpag{this, "ultpag"};
@@ -184,6 +189,7 @@ public:
     forms::ListBox Lcaja{this, "Lcaja"};
     forms::Label TotalCaja{this, "TotalCaja"};
     forms::Label Lsospecha{this, "Lsospecha"};
+    bool Transaccion_Sospechosa = false;  // the teller marked the operation as suspicious (F12)
     forms::ControlArray<forms::TextBox> idemon{this, "idemon", 2};
     forms::ControlArray<forms::TextBox> canmon{this, "canmon", 2};
     forms::ControlArray<forms::Label> Ltota{this, "Ltota", 2};
@@ -764,6 +770,11 @@ public:
     void Asigna_Balance(double& Disponible, double& Transito, double& Pignorado, double& Prestamo,
                         const vb::Variant& Certificado);
     void Limpia_Panel_Cuenta();
+    // A changed concept identifier drops the accepted concept and any
+    // pending approval; leaving the box checks the typed concept against the
+    // mode and the operation and accepts it, or says why not.
+    void idecon_Change();
+    void idecon_LostFocus();
     static std::string Formato_Identificacion(const std::string& Cedula, const std::string& Rnc,
                                               const std::string& Pasaporte);
     int16_t Carga_AhorroProgramado(int32_t CODITIPO, bool Programado);
@@ -808,10 +819,18 @@ public:
     // The receipt's breakdown texts and totals as the document step left them.
     std::string Recibo_Detalle_Recibido, Recibo_Detalle_Entregado;
     double Recibo_Total_Recibido = 0, Recibo_Total_Entregado = 0;
+    // The company prints the cash breakdown slip of a teller's loan payment
+    // (its cash-desk setting, kept when the window loads), and the movement
+    // whose slip the deferred receipt printing is to print (0: none).
+    int16_t CAJ_IMDE = 0;
+    int32_t Movimiento_Desglose = 0;
 
     TConCaj& Caja();
+    // The function keys (F1 to F12, Ctrl with F12), only while OK is enabled.
+    void Tecla_Funcion(int16_t KeyCode, int16_t Shift);
 
 protected:
+    void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int16_t& Cancel) override;

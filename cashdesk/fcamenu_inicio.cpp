@@ -76,6 +76,8 @@ using caja_int::N;
 
 Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Caption("Opciones de Caja");
+    // The window hears every key before its controls (function keys, keypad moves).
+    KeyPreview(true);
     Conecta_Desglose();
     Expose("CAJACODI", CAJACODI);
     Expose("CAJAESTA", CAJAESTA);
@@ -124,6 +126,8 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Lcomisi.Caption("Total Comisión:");
     Lentrega.Caption("Monto a entregar :");
     Lsospecha.Caption("F12 -> Marcar Como Sospechosa");
+    LSospecha[1].Caption("TRANSACCION SOSPECHOSA");
+    LSospecha[1].Visible(false);
     Binfo.Caption("Ver Autor&izaciones");
     Bprest.Caption("&Id Préstamo");
     Label25[0].Caption("PROMOCIONES");
@@ -243,6 +247,7 @@ void Fcamenu::Form_Load() {
         Permiso_Usuario(prescure_);
         TConCon caj_cfg;
         caj_cfg.Config_Caj_Busca(Sesion::Codigo_Empresa);
+        CAJ_IMDE = caj_cfg.CAJ_IMDE;
         caj_cfg.Nomina_Busca(Sesion::Codigo_Empresa);
         Configuracion_Usuario cous;
         Configuracion_Usuario::Valores valores;
