@@ -7,6 +7,7 @@
 #include "ado/ado.h"
 #include "cashdesk/fcamenu_int.h"
 #include "cashdesk/fcaoptr.h"
+#include "cashdesk/fcaotan.h"
 #include "cashdesk/tconcaj.h"
 #include "catalogs/registros.h"
 #include "catalogs/tcongen.h"
@@ -532,5 +533,6 @@ namespace Caja_Ventanas {
 void Registra_Ventanas() {
     forms::Register<Fcamenu>("Fcamenu");
     Registra_Fcaoptr();
+    Registra_Fcaotan();
 }
 }  // namespace Caja_Ventanas
