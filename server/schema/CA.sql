@@ -890,8 +890,10 @@ CREATE TABLE CA_ORPA (
     ESTAORDE VARCHAR(1) NULL
 );
 
--- Client-assignment processes waiting at the cash desk (the in-transit window
--- enables its "Procesar asignaciones" button while one is processed, "P").
+-- Payment-assignment processes: "A" active, "P" processed (the cash desk
+-- posts it; the in-transit window enables its "Procesar asignaciones" button
+-- while one is), "I" integrated, "N" annulled. A filter column is Null when
+-- its filter was not used.
 CREATE TABLE CA_ASIG (
     CODIASIG INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NOT NULL,
@@ -900,19 +902,66 @@ CREATE TABLE CA_ASIG (
     DESCASIG VARCHAR(100) NULL,
     TOTAPAGO MONEY NULL,
     CODISUCU INT NULL,
-    CODIUSUA INT NULL
+    CODIUSUA INT NULL,
+    CODIDIST INT NULL,
+    CODIOCUP INT NULL,
+    CODITIPO INT NULL,
+    CODICARA INT NULL,
+    CODIOFNE INT NULL,
+    DIACOBRO INT NULL,
+    TIPOCALC VARCHAR(1) NULL,
+    FORMPAGO VARCHAR(3) NULL,
+    CODITIPR INT NULL,
+    CODITIPO1 INT NULL,
+    CODITICL INT NULL,
+    CODICLIE INT NULL,
+    CODITCLI INT NULL,
+    FECHEVAL DATETIME NULL,
+    FECHRECI DATETIME NULL,
+    INCLCUVM SMALLINT NULL,
+    INCLCUVE SMALLINT NULL,
+    INCLCUAD SMALLINT NULL
 );
 
--- The destinations of an assignment process: the loan collection warns of a
--- loan still named by a process waiting to be posted.
+-- The customers of a process: what each pays in total and per kind of
+-- destination; "A" until the cash desk has tried his destinations ("I").
+CREATE TABLE CA_ASDC (
+    CODIASIG INT NOT NULL,
+    CODICLIE INT NOT NULL,
+    MONTDISP MONEY NULL,
+    MONTPRES MONEY NULL,
+    MONTAHOR MONEY NULL,
+    MONTAPOR MONEY NULL,
+    MONTPLAN MONEY NULL,
+    TOTAPAGA MONEY NULL,
+    ESTAASDC VARCHAR(1) NULL
+);
+
+-- The destinations of a customer in a process: a loan "PR" (CANCRELA 1: paid
+-- off with it), a savings account "AH", a certificate "AP" or a service plan
+-- "PA"; the cash desk writes the cash movement of the posting (CODICMOV) and
+-- the loan activity or account movement it made (INTEMOVI). The loan
+-- collection warns of a loan still named by a process waiting to be posted.
 CREATE TABLE CA_ASDE (
     CODIASDE INT IDENTITY(1,1) PRIMARY KEY,
     CODIASIG INT NOT NULL,
+    CODICLIE INT NULL,
     TIPORELA VARCHAR(2) NULL,
     CODIRELA INT NULL,
+    BALARELA MONEY NULL,
+    NOTARELA VARCHAR(250) NULL,
     MONTRELA MONEY NULL,
-    CODICMOV INT NULL
+    CANCRELA SMALLINT NULL,
+    CODICMOV INT NULL,
+    INTEMOVI INT NULL
 );
+
+-- A process with the saving user's name and the single customer's identifier.
+CREATE VIEW Qcavias AS
+SELECT A.*, U.NOMBUSUA, C.IDENCLIE
+FROM CA_ASIG A
+LEFT JOIN SE_USUA U ON U.CODIUSUA = A.CODIUSUA
+LEFT JOIN GE_CLIE C ON C.CODICLIE = A.CODICLIE;
 
 -- Document series of the cash desk: a branch row (CODISUCU, NUMESECU) or a
 -- cash-box row (CODICAJA, NUMESECA) per kind ("INGR" income, "EGRE" expense);
