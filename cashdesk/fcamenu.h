@@ -340,6 +340,9 @@ public:
     // Forgets the in-transit relation and the withheld charges; closes the linked-employees window.
     void Olvida_Relacion_Cargos();
     void Limpia_Campos_Ingreso();
+    // The services frame back to no service, customer or amount, the
+    // company's currency and an empty breakdown.
+    void Limpia_Campos_Servicio();
     vb::Variant Limpia_Promocion();
 
     // ---- Breakdown entry, change and rounding (fcamenu_desglose.cpp)
@@ -796,6 +799,10 @@ public:
     // into the requests panel, which is shown even when the list is empty.
     void Carga_infoAutorizacion(int32_t CODIAHOR);
     void Carga_infoAutorizacionAp(int32_t CODICERT);
+    // The account's (certificate's) deposited cheques still in transit into
+    // `Lista`, as of the processing date `Fecha` (DD/MM/YYYY).
+    void Documento_Carga(int32_t Empresa, int32_t CODIAHOR, const std::string& Fecha, forms::ListBox& Lista);
+    void Documento_CargaAp(int32_t Empresa, int32_t CODICERT, const std::string& Fecha, forms::ListBox& Lista);
     void LautoI_Click();
     void BautcerI_Click();
     void Bfoto_Click();

@@ -299,7 +299,7 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                 Fdemo[1].Visible(false);
                 Recibido_EnUso = Entregado_EnUso = true;
                 Pimpr.Visible(false);
-                Cserv.ListIndex(Cserv.ListCount() > 0 ? 0 : -1);
+                Limpia_Campos_Servicio();
                 Lsospecha.Visible(false);
                 if (Bactiva[9].Visible() && Bactiva[9].Enabled()) {
                     Ldecu[4].Clear();
