@@ -35,6 +35,7 @@ class TConCli;
 class TConIng;
 class TConPre;
 class TConCon;
+class TConFon;
 class TConPre2;
 namespace ado { class Recordset; }
 struct Detalle_Lote;  // a row of a group collection being posted
@@ -509,6 +510,9 @@ public:
     int16_t Cargo_Cuenta_Moneda = 0;
     // All the loan's instalment rows in SECUPAGO order, kept from the load.
     std::unique_ptr<ado::Recordset> Tabla_Cuotas;
+    // The window's investment record: the investment of an in-transit
+    // investment receipt, loaded when the item is chosen (created on first use).
+    TConFon& Inversion();
 
     void FdataP_Inicia();
     void Presenta_Panel_Cobro(bool visible);
@@ -918,6 +922,10 @@ private:
     std::unique_ptr<TConCaj> caja_;
     std::unique_ptr<TConCli> cli_;
     std::unique_ptr<TConPre> pre_;
+    std::unique_ptr<TConFon> fon_;
+    // The display end of a load: client, co-debtors, grid, panel, promotion,
+    // charges and receipt; `inversion` for an in-transit investment receipt.
+    void Presenta_Prestamo(TConCli& cli, TConCon& cfg, bool inversion, bool en_transito);
     bool activada_ = false;   // the first activation after a load ran
     bool cargando_ = false;   // the load mark, cleared by the activation
     int16_t prescure_ = 0;

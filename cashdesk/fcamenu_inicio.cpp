@@ -26,6 +26,7 @@
 #include "core/ui/navegacion.h"
 #include "customers/tconcli.h"
 #include "deposits/tconaho.h"
+#include "deposits/tconfon.h"
 #include "deposits/tconing.h"
 #include "forms/dialogs.h"
 #include "loans/tconpge.h"

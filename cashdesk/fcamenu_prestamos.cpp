@@ -22,6 +22,7 @@
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"
 #include "customers/tconcli.h"
+#include "deposits/tconfon.h"
 #include "ledger/tconcue.h"
 #include "loans/calendario_prestamo.h"
 #include "loans/intereses.h"
@@ -242,6 +243,11 @@ void Fcamenu::Presenta_Nota() {
     Btabla[0].Tag(notas ? "1" : "0");
 }
 
+TConFon& Fcamenu::Inversion() {
+    if (!fon_) fon_ = std::make_unique<TConFon>();
+    return *fon_;
+}
+
 void Fcamenu::Lcuot_Focus() {
     if (Lcuot.Visible() && Lcuot.Enabled()) {
         Rutinas::Pone_Foco(&Lcuot);
@@ -258,7 +264,8 @@ void Fcamenu::Presenta_Panel_Cobro(bool visible) {
     Btabla[0].Visible(true);
     Cver.Visible(true);
     Cver.Clear();
-    if (visible) {
+    // An investment receipt has no loan views.
+    if (visible && vb::UCase(vb::Trim(Tipo_Transito)) != "FO") {
         Item_Vista(Cver, "Tabla", 1);
         Item_Vista(Cver, "Estado", 2);
         Item_Vista(Cver, "Prest.", 3);
@@ -440,6 +447,8 @@ void Fcamenu::Busca_Datos_Prestamo() {
         CUMPLE[0].Visible(false);
         CUMPLE[1].Visible(false);
         Lsospecha.Visible(false);
+        LSospecha[1].Visible(false);
+        LSospecha[2].Visible(false);
         const auto seleccion = [&]() -> int32_t {
             if (!Busqueda_Prestamo || !Busqueda_Prestamo->HasMember("Selec")) return 0;
             return static_cast<int32_t>(LVelm::Valor_Numerico(Busqueda_Prestamo->Member("Selec")));
@@ -463,6 +472,16 @@ void Fcamenu::Busca_Datos_Prestamo() {
         Lmora.Enabled(!sin_componentes);
         Restablece_Distribucion_Cobro();
         if (Fecha_Efectiva.empty()) Fecha_Efectiva = !Fecha_Caja.empty() ? Fecha_Caja : Fecha_Empresa;
+
+        // An investment receipt brings only the investment's client: there is
+        // no loan to look up or to refuse.
+        if (vb::UCase(vb::Trim(Tipo_Transito)) == "FO") {
+            TConCli cli;
+            Cliente_Prestamo = static_cast<int32_t>(LVelm::Valor_Numerico(Inversion().FON_CLIE));
+            cli.Cliente_Busca(Cliente_Prestamo);
+            Presenta_Prestamo(cli, cfg, true, en_transito);
+            return;
+        }
 
         const std::string numero = vb::Trim(numconB.Text());
         auto Rechaza = [&](forms::Control* foco, const std::string& mensaje) {
@@ -645,30 +664,42 @@ void Fcamenu::Busca_Datos_Prestamo() {
         cli.Cliente_Busca(pre_->PRE_CLIE);
         Cliente_Prestamo = pre_->PRE_CLIE;
 
-        // Display.
-        Ldeud.Clear();
-        if (!Cobro_En_Lote) pre_->Prestamo_CodeudCarga(empresa, Prestamo_Actual, Ldeud);
-        if (!Cobro_En_Lote) {
-            std::string aviso;
-            cli.Cliente_Cumple(Cliente_Prestamo, empresa, aviso);
-            if (!aviso.empty()) {
-                CUMPLE[1].Caption(aviso);
-                CUMPLE[1].Visible(true);
-            }
-        }
-        Nav2[0].Visible(Ldeud.ListCount() > 0);
-        Nav2[1].Visible(Ldeud.ListCount() > 0);
-        Ldeud.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(Rutinas::Alinea_Izquierda(vb::Variant(cli.CLI_IDE), 11) +
-                                                            cli.CLI_NOM + " " + cli.CLI_APE),
-                                                100) +
-                      N(Cliente_Prestamo));
-        Codeudor_Actual = 0;
+        Presenta_Prestamo(cli, cfg, false, en_transito);
+    });
+}
 
-        FdataP.TextMatrix(0, 1, vb::Trim(cli.CLI_NOM + " " + cli.CLI_APE + " " + cli.CLI_APE2));
+void Fcamenu::Presenta_Prestamo(TConCli& cli, TConCon& cfg, bool inversion, bool en_transito) {
+    const int32_t empresa = Sesion::Codigo_Empresa;
+    CUMPLE[1].Visible(false);
+    Ldeud.Clear();
+    if (!Cobro_En_Lote) {
+        // An investment has no co-debtors.
+        if (!inversion) pre_->Prestamo_CodeudCarga(empresa, Prestamo_Actual, Ldeud);
+        std::string aviso;
+        cli.Cliente_Cumple(Cliente_Prestamo, empresa, aviso);
+        if (!aviso.empty()) {
+            CUMPLE[1].Caption(aviso);
+            CUMPLE[1].Visible(true);
+        }
+    }
+    Nav2[0].Visible(Ldeud.ListCount() > 0);
+    Nav2[1].Visible(Ldeud.ListCount() > 0);
+    Ldeud.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(Rutinas::Alinea_Izquierda(vb::Variant(cli.CLI_IDE), 11) +
+                                                        cli.CLI_NOM + " " + cli.CLI_APE),
+                                            100) +
+                  N(Cliente_Prestamo));
+    Codeudor_Actual = 0;
+
+    FdataP.TextMatrix(0, 1, vb::Trim(cli.CLI_NOM + " " + cli.CLI_APE + " " + cli.CLI_APE2));
+    for (int32_t fila = 1; fila < 9; ++fila) FdataP.TextMatrix(fila, 1, "");
+    FdataP.TextMatrix(6, 0, "Cobrador:");
+    FdataP.TextMatrix(7, 0, "Clasif:");
+    // The loan rows describe a loan; an investment receipt leaves them blank
+    // rather than show the loan the window held before.
+    if (!inversion) {
         {
             TConPge pge;
             Datos_OficialNegocio of;
-            FdataP.TextMatrix(8, 1, "");
             if (pge.OficialNegocio_Busca(empresa, static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_OFNE)), of))
                 FdataP.TextMatrix(8, 1, of.descofne);
         }
@@ -676,10 +707,6 @@ void Fcamenu::Busca_Datos_Prestamo() {
         FdataP.TextMatrix(4, 1, Dos(pre_->PRE_INTE));
         FdataP.TextMatrix(3, 1, Dos(pre_->PRE_MPRE + pre_->Prestamo_DesembTotal(empresa, Prestamo_Actual, false)));
         FdataP.TextMatrix(2, 1, pre_->PRE_NUME);
-        FdataP.TextMatrix(6, 1, "");
-        FdataP.TextMatrix(7, 1, "");
-        FdataP.TextMatrix(6, 0, "Cobrador:");
-        FdataP.TextMatrix(7, 0, "Clasif:");
         const int32_t cobrador = static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_COBR));
         if (cobrador > 0) {
             TConGen gen;
@@ -712,66 +739,70 @@ void Fcamenu::Busca_Datos_Prestamo() {
             cuota = pre_->PRE_MCUO + pre_->PRE_CSEG + pre_->PRE_CCAR;
         }
         FdataP.TextMatrix(5, 1, Dos(cuota));
+    }
 
-        Pdatcli.Visible(true);
-        PanelCliente.Tag("");
-        CodiAnte.Text(cli.CLI_APA);
-        if (!en_transito) Deudaaldiadehoy(false, cfg.CEMP_IADI);
-        {
-            int16_t enter = 13;
-            CodiAnte_KeyPress(enter);
-        }
-        Presenta_Panel_Cobro(true);
-        Rutinas::Pone_Foco(&idemon[0]);
-        if (!Cobro_En_Lote) Presenta_Vinculado(pre_->PRE_CLIE, "PR");
+    Pdatcli.Visible(true);
+    PanelCliente.Tag("");
+    CodiAnte.Text(cli.CLI_APA);
+    if (!inversion) Deudaaldiadehoy(false, cfg.CEMP_IADI);
+    {
+        int16_t enter = 13;
+        CodiAnte_KeyPress(enter);
+    }
+    Presenta_Panel_Cobro(true);
+    Rutinas::Pone_Foco(&idemon[0]);
+    if (inversion) {
+        Presenta_Vinculado(Cliente_Prestamo, "FO");
+    } else if (!Cobro_En_Lote) {
+        Presenta_Vinculado(pre_->PRE_CLIE, "PR");
+    }
 
-        if (!en_transito) {
-            int32_t p = Prestamo_Actual;
-            double mora = 0;
-            bool ultima = false;
-            LVelm::Interes_Acumulado_Pend(p, Interes_Pendiente, mora, Comision_Pendiente, ultima);
-            Mora_Pendiente = LVelm::Valor_Numerico(vb::Variant(Lmora.Text()));
-            Capital_Pendiente = LVelm::Valor_Numerico(vb::Variant(Lcapi.Text()));
-        }
-        int16_t exonera_ultima = 0;
-        {
-            TConPge pge;
-            int32_t promocion = 0;
-            std::string descripcion;
-            if (pge.Promociones_Letrero(promocion, descripcion, 0, Prestamo_Actual, exonera_ultima) && promocion > 0) {
-                Label25[0].Caption(descripcion);
-                Label25[0].Tag(N(promocion));
-                Label25[0].Visible(true);
-            } else {
-                Limpia_Promocion();
-            }
-        }
-        if (Lcarg.ListCount() > 0) {
-            Btabla[1].Enabled(true);
-            Selecciona_Cargos(true, false);
-            if (LVelm::Valor_Numerico(vb::Variant(Label25[0].Tag())) > 0 && exonera_ultima == 1)
-                Rutinas::Muestra_Mensaje(
-                    "Préstamo tiene promoción de exoneración de última cuota activa y también tiene cargos "
-                    "administrativos, si los cargos administrativos aún están activos al momento de aplicar la "
-                    "promoción, esta no procederá.");
+    if (!en_transito) {
+        int32_t p = Prestamo_Actual;
+        double mora = 0;
+        bool ultima = false;
+        LVelm::Interes_Acumulado_Pend(p, Interes_Pendiente, mora, Comision_Pendiente, ultima);
+        Mora_Pendiente = LVelm::Valor_Numerico(vb::Variant(Lmora.Text()));
+        Capital_Pendiente = LVelm::Valor_Numerico(vb::Variant(Lcapi.Text()));
+    }
+    int16_t exonera_ultima = 0;
+    {
+        TConPge pge;
+        int32_t promocion = 0;
+        std::string descripcion;
+        if (pge.Promociones_Letrero(promocion, descripcion, 0, Prestamo_Actual, exonera_ultima) && promocion > 0) {
+            Label25[0].Caption(descripcion);
+            Label25[0].Tag(N(promocion));
+            Label25[0].Visible(true);
         } else {
-            Btabla[1].Enabled(false);
+            Limpia_Promocion();
         }
-        Calcula_TotalP();
-        Ltotope_Change();
-        if (Btabla[0].Tag() == "1") {
-            ado::Recordset nota = catalogs::Abre("SELECT MOSTNOTA FROM CA_CAJA WHERE CODICAJA = " + N(CAJACODI) +
-                                                " AND CODIEMPR = " + N(empresa));
-            if (catalogs::Hay_Fila(nota) && Num(nota, "MOSTNOTA") == 1) {
-                for (int32_t i = 0; i < Cver.ListCount(); ++i)
-                    if (LVelm::Valor_Subcadena(Cver.List(i), 41, 1) == 4) Cver.ListIndex(i);
-                if (Cver.ListIndex() >= 0 && LVelm::Valor_Subcadena(Cver.Text(), 41, 1) == 4 && Btabla[0].Click)
-                    Btabla[0].Click();
-            }
+    }
+    if (Lcarg.ListCount() > 0) {
+        Btabla[1].Enabled(true);
+        Selecciona_Cargos(true, false);
+        if (LVelm::Valor_Numerico(vb::Variant(Label25[0].Tag())) > 0 && exonera_ultima == 1)
+            Rutinas::Muestra_Mensaje(
+                "Préstamo tiene promoción de exoneración de última cuota activa y también tiene cargos "
+                "administrativos, si los cargos administrativos aún están activos al momento de aplicar la "
+                "promoción, esta no procederá.");
+    } else {
+        Btabla[1].Enabled(false);
+    }
+    Calcula_TotalP();
+    Ltotope_Change();
+    if (Btabla[0].Tag() == "1") {
+        ado::Recordset nota = catalogs::Abre("SELECT MOSTNOTA FROM CA_CAJA WHERE CODICAJA = " + N(CAJACODI) +
+                                            " AND CODIEMPR = " + N(empresa));
+        if (catalogs::Hay_Fila(nota) && Num(nota, "MOSTNOTA") == 1) {
+            for (int32_t i = 0; i < Cver.ListCount(); ++i)
+                if (LVelm::Valor_Subcadena(Cver.List(i), 41, 1) == 4) Cver.ListIndex(i);
+            if (Cver.ListIndex() >= 0 && LVelm::Valor_Subcadena(Cver.Text(), 41, 1) == 4 && Btabla[0].Click)
+                Btabla[0].Click();
         }
-        ComprobanteFiscal_Busca(Prestamo_Actual, false);
-        cargaCuentasBanco();
-    });
+    }
+    ComprobanteFiscal_Busca(Prestamo_Actual, false);
+    cargaCuentasBanco();
 }
 
 void Fcamenu::Carga_Prestamo(int32_t CODITIPR, int32_t CODIPRES, const std::string& NUMECONT) {

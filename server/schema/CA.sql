@@ -1057,3 +1057,9 @@ CREATE INDEX IX_CA_RELA_REGI ON CA_RELA (CODIREGI, ESTARELA);
 CREATE INDEX IX_CA_ASIE_TRAN ON CA_ASIE (CODITRAN, CODIEMPR);
 CREATE INDEX IX_CA_ASIS_ASIE ON CA_ASIS (CODIASIE);
 CREATE INDEX IX_CA_ASIP_ASIE ON CA_ASIP (CODIASIE);
+
+-- A movement's denomination lines are read, and the movements it replaced
+-- repointed, at every cash posting: without these each posting reads both
+-- tables whole.
+CREATE INDEX IX_CA_CDEF_CMOV ON CA_CDEF (CODICMOV);
+CREATE INDEX IX_CA_CMOV_ORIG ON CA_CMOV (CMOVORIG);

@@ -1076,6 +1076,11 @@ CREATE TABLE PR_ACTI (
     FECHSERV DATETIME NULL
 );
 CREATE INDEX IX_PR_ACTI_PRES ON PR_ACTI (CODIPRES, CODIACTI);
+-- The next receipt and note numbers of a kind of activity are read from its
+-- highest one at every posting: without these each posting reads the whole
+-- activity table, and an import slows down as its batch grows.
+CREATE INDEX IX_PR_ACTI_RECI ON PR_ACTI (CODIEMPR, TIPOACTI, CODIRECI);
+CREATE INDEX IX_PR_ACTI_NOTA ON PR_ACTI (CODIEMPR, TIPOACTI, CODINOTA);
 
 -- Disbursements of a loan: "P" pending, "E" executed by activity CODIACTI, "R" out of use.
 CREATE TABLE PR_DESE (

@@ -11,6 +11,7 @@
 #include "cashdesk/fcamenu.h"
 #include "core/data/sesion.h"
 #include "core/text/numeros.h"
+#include "deposits/tconfon.h"
 #include "forms/form.h"
 #include "forms/user.h"
 #include "entorno_prestamos.h"
@@ -77,7 +78,12 @@ protected:
 TEST_F(PanelPrestamo, ATypedLoanIsLoadedWithItsInstalmentsChargesAndFigures) {
     Abre();
     EXPECT_EQ(f->CtiprB.Tag(), "M");
+    // The suspicious mark and the currency of a previous operation do not carry over.
+    f->LSospecha[1].Visible(true);
+    f->LSospecha[2].Visible(true);
     Busca("P-000123");
+    EXPECT_FALSE(f->LSospecha[1].Visible());
+    EXPECT_FALSE(f->LSospecha[2].Visible());
 
     ASSERT_EQ(f->Prestamo_Actual, prestamo);
     EXPECT_TRUE(f->Panel_Cobro_Visible);
@@ -672,4 +678,89 @@ TEST_F(PanelPrestamo, TheNumberAndReferenceBoxesKeys) {
     f->CtiprB.AddItem("Peñalver" + std::string(32, ' ') + "1");
     usuario->choose(f->CtiprB, 0);
     EXPECT_EQ(f->CtiprB.ToolTipText(), "Sucursal del préstamo (Peñalver)");
+}
+
+// An in-transit investment receipt, chosen as the in-transit loader chooses it,
+// brings only the investment's client into the panel: no loan is looked up or
+// refused, and nothing of the loan the window held before is shown.
+TEST_F(PanelPrestamo, AnInvestmentReceiptShowsItsClientWithoutLoanChecks) {
+    forms::Register<VinculadosPrueba>("Fnopevi");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APARCLIE) VALUES ('002', 'Luis', 'Mota', 'R-9')\n"
+             "INSERT INTO NO_CONF (CODIEMPR, VINCINVE) VALUES (1, 1)");
+    const std::string cliente = srv.Value("SELECT MAX(CODICLIE) FROM GE_CLIE").ToString();
+    srv.Exec("INSERT INTO FO_INVE (CODIEMPR, CODISUCU, CODICLIE, NUMECONT, ESTAINVE, BALAACTU) VALUES (1, 1, " +
+             cliente + ", 'INV-77', 'A', 5000)");
+    const auto inversion = static_cast<int32_t>(srv.Value("SELECT MAX(CODIINVE) FROM FO_INVE").ToLong());
+    // The loan in the window before is written off: its refusal must not apply.
+    srv.Exec("UPDATE PR_PRES SET CODICAST = 1");
+    Abre();
+    f->Prestamo_Actual = prestamo;
+    f->Lcarg.AddItem("cargo de otro préstamo");
+    f->FdataP.TextMatrix(1, 1, "3000.00");
+
+    f->Tipo_Transito = "FO";
+    f->Prestamo_Transito = inversion;
+    f->Transaccion_Transito = 3;
+    f->Relacion_Transito = "4";
+    f->Transito_Elegido = true;
+    ASSERT_TRUE(f->Inversion().Inversion_Busca(1, inversion));
+    const size_t antes = sesion.Mensajes().size();
+    f->Busca_Datos_Prestamo();
+
+    EXPECT_EQ(sesion.Mensajes().size(), antes) << "no refusal for an investment";
+    EXPECT_EQ(f->Prestamo_Actual, 0);
+    EXPECT_EQ(std::to_string(f->Cliente_Prestamo), cliente);
+    EXPECT_TRUE(f->Panel_Cobro_Visible);
+    EXPECT_TRUE(f->Pdatcli.Visible());
+    EXPECT_EQ(f->Cver.ListCount(), 0) << "an investment has no loan views";
+    ASSERT_EQ(f->Ldeud.ListCount(), 1);
+    EXPECT_EQ(f->Ldeud.List(0).substr(0, 15), "002        Luis");
+    EXPECT_EQ(std::to_string(static_cast<int32_t>(LVelm::Valor_Subcadena(f->Ldeud.List(0), 101, 10))), cliente);
+    EXPECT_FALSE(f->Nav2[0].Visible());
+    EXPECT_EQ(f->FdataP.TextMatrix(0, 1), "Luis Mota");
+    for (int32_t fila = 1; fila < 9; ++fila) EXPECT_EQ(f->FdataP.TextMatrix(fila, 1), "") << "row " << fila;
+    EXPECT_EQ(f->CodiAnte.Text(), "R-9");
+    EXPECT_EQ(f->Lcarg.ListCount(), 0);
+    EXPECT_FALSE(f->Btabla[1].Enabled());
+
+    forms::Form* vinculados = nullptr;
+    for (forms::Form* w : forms::Forms())
+        if (w->Name() == "Fnopevi" && w->IsLoaded()) vinculados = w;
+    ASSERT_NE(vinculados, nullptr) << "the investment's linked employees are shown";
+    EXPECT_EQ(std::to_string(static_cast<VinculadosPrueba*>(vinculados)->CODICLIE), cliente);
+    forms::Unload(*vinculados);
+}
+
+// A loan chosen as an in-transit item settles an operation prepared elsewhere:
+// the cash desk's refusals do not hold it back, and its debt to date is still
+// computed for the teller.
+TEST_F(PanelPrestamo, AnInTransitLoanIsLoadedDespiteTheCashDeskRefusals) {
+    struct Caso {
+        const char* ajuste;
+        const char* capital;  // the debt to date's capital; a settled loan owes none
+    };
+    const Caso casos[] = {{"CODICAST = 1", "2000.00"},
+                          {"BALAACTU = 0", ""},
+                          {"NOCOPRES = 1", "2000.00"},
+                          {"NOCOCAJA = 1", "2000.00"},
+                          {"FECHLEGA = '01/01/2025'", "2000.00"}};
+    for (const Caso& c : casos) {
+        const char* ajuste = c.ajuste;
+        SCOPED_TRACE(ajuste);
+        srv.Exec("UPDATE PR_PRES SET CODICAST = NULL, BALAACTU = 3000, NOCOPRES = 0, NOCOCAJA = 0, FECHLEGA = NULL");
+        srv.Exec(std::string("UPDATE PR_PRES SET ") + ajuste);
+        Abre();
+        f->Tipo_Transito = "CO";
+        f->Prestamo_Transito = prestamo;
+        f->Relacion_Transito = "9";
+        f->Transito_Elegido = true;
+        const size_t antes = sesion.Mensajes().size();
+        f->Busca_Datos_Prestamo();
+        EXPECT_EQ(sesion.Mensajes().size(), antes);
+        EXPECT_EQ(f->Prestamo_Actual, prestamo);
+        EXPECT_TRUE(f->Panel_Cobro_Visible);
+        EXPECT_EQ(f->Lcuot.ListCount(), 3);
+        EXPECT_EQ(f->Lcapi.Text(), c.capital) << "the overdue capital, as for a typed loan";
+        forms::Unload(*f);
+    }
 }
