@@ -90,12 +90,12 @@ public:
     forms::TextBox ballib{this, "ballib"};
     forms::Label Lballib{this, "Lballib"};
     forms::ComboBox Coper{this, "Coper"};
-    // The movement concept: its identifier (Tag: the accepted concept's code)
-    // and description (Tag: module, operation, cancels the account, needs an
-    // approval, updates the passbook, ten characters each); the picker button.
+    // The movement concept: its identifier (the accepted concept's code in
+    // the tag) and its description (the tag holds the concept's kind, origin,
+    // cancels-account, needs-approval and passbook flags, 10 characters each).
     forms::TextBox idecon{this, "idecon"};
     forms::TextBox descon{this, "descon"};
-    forms::CommandButton Command1{this, "Command1"};
+    forms::CommandButton Command1{this, "Command1"};  // the concept picker
     CtrNumer MonOpe{this, "MonOpe"};
     forms::Label Lcomisi{this, "Lcomisi"};
     forms::TextBox ultpag{this, "ultpag"};
@@ -778,6 +778,11 @@ public:
     void Asigna_Balance(double& Disponible, double& Transito, double& Pignorado, double& Prestamo,
                         const vb::Variant& Certificado);
     void Limpia_Panel_Cuenta();
+    // A changed concept identifier drops the accepted concept and any
+    // pending approval; leaving the box checks the typed concept against the
+    // mode and the operation and accepts it, or says why not.
+    void idecon_Change();
+    void idecon_LostFocus();
     static std::string Formato_Identificacion(const std::string& Cedula, const std::string& Rnc,
                                               const std::string& Pasaporte);
     int16_t Carga_AhorroProgramado(int32_t CODITIPO, bool Programado);
@@ -785,8 +790,6 @@ public:
     // The operation and concept of the deposits frame (fcamenu_concepto.cpp).
     void Coper_Click();
     void Coper_KeyPress(int16_t& KeyAscii);
-    void idecon_Change();
-    void idecon_LostFocus();
     void idecon_KeyPress(int16_t& KeyAscii);
     void Command1_Click();
     // The account loaded for the operation typed in the frame, the first step
@@ -836,6 +839,11 @@ public:
     // The receipt's breakdown texts and totals as the document step left them.
     std::string Recibo_Detalle_Recibido, Recibo_Detalle_Entregado;
     double Recibo_Total_Recibido = 0, Recibo_Total_Entregado = 0;
+    // The company prints the cash breakdown slip of a teller's loan payment
+    // (its cash-desk setting, kept when the window loads), and the movement
+    // whose slip the deferred receipt printing is to print (0: none).
+    int16_t CAJ_IMDE = 0;
+    int32_t Movimiento_Desglose = 0;
 
     TConCaj& Caja();
 

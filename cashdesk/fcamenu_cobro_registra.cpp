@@ -611,6 +611,9 @@ void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, double e
     // movement; here only its receipt document and report form are made (a
     // batch without printed receipts makes no document).
     Genera_Documento_Movimiento(efectivo, true);
+    if (!Cobro_En_Lote && CAJ_IMDE == 1 &&
+        !(vb::Trim(Recibo_Detalle_Recibido).empty() && vb::Trim(Recibo_Detalle_Entregado).empty()))
+        Movimiento_Desglose = Caja().CA_CODMOV;
     Cobro_Registrado = true;
     if (!Cobro_En_Lote) {
         // The printable receipt of a loan activity is not part of this

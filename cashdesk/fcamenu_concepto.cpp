@@ -1,20 +1,20 @@
-// The operation and the movement concept of the deposits and withdrawals
-// frame: choosing the operation proposes the company's default concept for
-// the mode; every concept entered is checked against the mode, the operation
-// and the branch, and its flags are kept in the description's tag for the
-// checks and the posting that follow.
+// The operation and the movement concept of a deposit or withdrawal: choosing
+// the operation proposes the company's default concept for the mode; a
+// concept is accepted only when it belongs to the mode's module and matches
+// the operation chosen, and its flags are kept for the checks and the posting.
 #include "cashdesk/fcamenu.h"
 
 #include "cashdesk/fcamenu_int.h"
 #include "catalogs/tconconc.h"
+#include "catalogs/tcongen.h"
 #include "config/tconcon.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
-#include "core/ui/navegacion.h"
 #include "core/ui/acceso.h"
+#include "core/ui/navegacion.h"
 #include "vb/error.h"
 #include "vb/strings.h"
 
@@ -28,15 +28,11 @@ constexpr int32_t kColorRetiro = 0x800000;    // dark blue
 }  // namespace
 
 void Fcamenu::Conecta_Concepto() {
-    idecon.MaxLength(5);
     Command1.Caption("&Tipo Ope.");
     Coper.Click = [this] { Coper_Click(); };
     Coper.KeyPress = [this](int16_t& k) { Coper_KeyPress(k); };
-    idecon.Change = [this] { idecon_Change(); };
     idecon.GotFocus = [this] { Rutinas::Selecciona_Texto(&idecon); };
-    idecon.LostFocus = [this] { idecon_LostFocus(); };
     idecon.KeyPress = [this](int16_t& k) { idecon_KeyPress(k); };
-    descon.Locked(true);
     descon.KeyPress = [this](int16_t& k) {
         if (k == 13) idecon_KeyPress(k);
     };
@@ -99,46 +95,62 @@ void Fcamenu::idecon_Change() {
 
 void Fcamenu::idecon_LostFocus() {
     Rutinas::Protege("idecon_LostFocus", [&] {
+        // A concept already accepted is not checked again.
         if (idecon.Text().empty() || !descon.Text().empty()) return;
-        TConConc conc;
-        std::string iden = idecon.Text(), desc, orig, tipo;
+        const std::string tecleado = idecon.Text();
+        std::string ide = tecleado, desc, orig, tipo;
         int32_t codigo = 0, cltrcxpa = 0, cltrcxco = 0;
         vb::Variant cuenta, cargo;
         int16_t reticanc = 0, agenexte = 0, requauto = 0, actulibr = 0, tipoahor = 0, cheqreve = 0, desgcuen = 0,
-                noingr = 0, defecarg = 0, genecarg = 0, detacuen = 0, capringr = 0, desepres = 0, reteimpu = 0,
+                noiningr = 0, defecarg = 0, genecarg = 0, detacuen = 0, capringr = 0, desepres = 0, reteimpu = 0,
                 tranbanc = 0, debicxpa = 0, debicxco = 0, canctran = 0;
         double porccarg = 0, montcarg = 0;
-        if (!conc.Concepto_BuscaIde(Sesion::Codigo_Empresa, iden, codigo, desc, orig, cuenta, tipo, reticanc,
-                                    agenexte, requauto, actulibr, tipoahor, cheqreve, desgcuen, noingr, defecarg,
-                                    genecarg, porccarg, montcarg, cargo, detacuen, capringr, desepres, reteimpu,
-                                    tranbanc, debicxpa, debicxco, cltrcxpa, cltrcxco, canctran))
-            return;  // the first OK says the concept does not exist
+        TConGen gen;
+        // An unknown identifier says nothing now: OK refuses it later.
+        if (!gen.Concepto_BuscaIde(Sesion::Codigo_Empresa, ide, codigo, desc, orig, cuenta, tipo, reticanc, agenexte,
+                                   requauto, actulibr, tipoahor, cheqreve, desgcuen, noiningr, defecarg, genecarg,
+                                   porccarg, montcarg, cargo, detacuen, capringr, desepres, reteimpu, tranbanc,
+                                   debicxpa, debicxco, cltrcxpa, cltrcxco, canctran))
+            return;
         if (!Visible()) return;
-        tipo = vb::UCase(vb::Trim(tipo));
-        orig = vb::UCase(vb::Trim(orig));
-        const std::string operacion = vb::UCase(vb::Left(Coper.Text(), 2));
-        auto rechaza = [&](const char* mensaje, bool enfoca) {
-            if (enfoca) Rutinas::Pone_Foco(&idecon);
-            Rutinas::Muestra_Mensaje(mensaje);
-        };
-        if (Modo_Ventana == 0 && Sesion::Tipo_Sistema == 1 && tipo != "AP")
-            return rechaza("El tipo de operación o concepto no pertenece a aportaciones", false);
-        if (Modo_Ventana == 1 || Modo_Ventana == 6) {
-            if (tipo != "AH") return rechaza("El tipo de operación o concepto no pertenece a Ahorros / Débito", false);
-            if (Modo_Ventana == 1 && tipoahor == 2) return rechaza("El concepto no aplica para ahorros", true);
-            if (Modo_Ventana == 6 && tipoahor == 1) return rechaza("El concepto no aplica para débito", true);
+        const std::string operacion = vb::Left(Coper.Text(), 2);
+        if (Modo_Ventana == 0 && Sesion::Tipo_Sistema == 1 && tipo != "AP") {
+            Rutinas::Muestra_Mensaje("El tipo de operación o concepto no pertenece a aportaciones");
+            return;
         }
-        if ((orig == "CK" && operacion != "RE") || (orig != "CK" && orig != operacion))
-            return rechaza("El tipo de operación o concepto no concuerda con la operación", true);
-        if (orig == "CK" && cksosucu_ != 1) return rechaza("La sucursal no permite solicitud de cheques", true);
-        // Accepted: the Change handler runs first and must not wipe what is set here.
-        idecon.Text(iden);
+        if (Modo_Ventana == 1 || Modo_Ventana == 6) {
+            if (tipo != "AH") {
+                Rutinas::Muestra_Mensaje("El tipo de operación o concepto no pertenece a Ahorros / Débito");
+                return;
+            }
+            if (Modo_Ventana == 1 && tipoahor == 2) {
+                Rutinas::Pone_Foco(&idecon);
+                Rutinas::Muestra_Mensaje("El concepto no aplica para ahorros");
+                return;
+            }
+            if (Modo_Ventana == 6 && tipoahor == 1) {
+                Rutinas::Pone_Foco(&idecon);
+                Rutinas::Muestra_Mensaje("El concepto no aplica para débito");
+                return;
+            }
+        }
+        if ((orig == "CK" && operacion != "RE") || (orig != "CK" && orig != operacion)) {
+            Rutinas::Pone_Foco(&idecon);
+            Rutinas::Muestra_Mensaje("El tipo de operación o concepto no concuerda con la operación");
+            return;
+        }
+        if (orig == "CK" && cksosucu_ != 1) {
+            Rutinas::Pone_Foco(&idecon);
+            Rutinas::Muestra_Mensaje("La sucursal no permite solicitud de cheques");
+            return;
+        }
+        idecon.Text(tecleado);
         idecon.Tag(N(codigo));
         descon.Text(desc);
-        descon.Tag(Rutinas::Alinea_Izquierda(vb::Variant(tipo), 10) + Rutinas::Alinea_Izquierda(vb::Variant(orig), 10) +
-                   Rutinas::Alinea_Izquierda(vb::Variant(reticanc), 10) +
-                   Rutinas::Alinea_Izquierda(vb::Variant(requauto), 10) +
-                   Rutinas::Alinea_Izquierda(vb::Variant(actulibr), 10));
+        std::string banderas;
+        for (const std::string& campo : {tipo, orig, N(reticanc), N(requauto), N(actulibr)})
+            banderas += Rutinas::Alinea_Izquierda(vb::Variant(campo), 10);
+        descon.Tag(banderas);
     });
 }
 

@@ -75,6 +75,10 @@ void Fcamenu::Conecta_Cuentas() {
             if (k != 8 && (k < '0' || k > '9')) k = 0;
         };
     }
+    idecon.MaxLength(5);
+    idecon.Change = [this] { idecon_Change(); };
+    idecon.LostFocus = [this] { idecon_LostFocus(); };
+    descon.Locked(true);
     idesuc.LostFocus = [this] {
         if (!idesuc.Text().empty())
             idesuc.Text(vb::Format(vb::Variant(idesuc.Text()), "000"));
@@ -473,6 +477,7 @@ void Fcamenu::Limpia_Panel_Cuenta() {
         Fdata.TextMatrix(8, 1, "");
         MonOpe.Enabled(true);
         ordenp.Enabled(true);
+        idecon.Enabled(true);
         Fdesg.Visible(false);
         Desglose_EnUso = false;
         Binfo.Visible(cuenta);

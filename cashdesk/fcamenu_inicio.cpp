@@ -244,6 +244,7 @@ void Fcamenu::Form_Load() {
         Permiso_Usuario(prescure_);
         TConCon caj_cfg;
         caj_cfg.Config_Caj_Busca(Sesion::Codigo_Empresa);
+        CAJ_IMDE = caj_cfg.CAJ_IMDE;
         caj_cfg.Nomina_Busca(Sesion::Codigo_Empresa);
         Configuracion_Usuario cous;
         Configuracion_Usuario::Valores valores;

@@ -9,6 +9,7 @@
 #include "cashdesk/tconcaj.h"
 #include "catalogs/registros.h"
 #include "config/tconcon.h"
+#include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/errors/caja.h"
 #include "core/errors/maneja_error.h"
@@ -111,8 +112,9 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
             const auto t = tipo_cuenta.find(movimiento);
             return t == tipo_cuenta.end() || t->second == "A";
         };
-        ado::Recordset m = catalogs::Abre("SELECT CODICMOV, TIPOMOVI FROM CA_CMOV WHERE CODICAJA = " + N(caja) +
-                                          " AND ESTAMOVI = 'A' AND ISNULL(CODITIMO, 0) = " + N(moneda));
+        ado::Recordset m = catalogs::Abre("SELECT CODICMOV, TIPOMOVI, CODIORIG, ORDEPAGO, SERVINTE FROM CA_CMOV WHERE "
+                                          "CODICAJA = " +
+                                          N(caja) + " AND ESTAMOVI = 'A' AND ISNULL(CODITIMO, 0) = " + N(moneda));
         while (!m.Eof()) {
             const std::string tipo = LVelm::Valor_Texto(m("TIPOMOVI").Value(), true);
             const std::string op = vb::Left(tipo, 2), area = vb::Mid(tipo, 3, 2);
@@ -123,6 +125,7 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
                 continue;
             }
             const double ef = it->second.efectivo;
+            const int64_t documento = static_cast<int64_t>(LVelm::Valor_Numerico(m("CODIORIG").Value()));
             const int32_t movimiento = static_cast<int32_t>(it->first);
             auto cheques = [&] {
                 Evalua_Cheque(movimiento, it->second.cheques, cfg.CEMP_MECH, en_transito, sin_transito, internos,
@@ -154,8 +157,57 @@ void Fcamenu::Valores_caja(int32_t caja, int32_t moneda, double& balance, double
             } else if (area == "AH" && op == "RE") {
                 suma(sale, ef);
                 ++cuenta[ahorro(movimiento) ? "REAH" : "REDB"];
+            } else if (area == "_C") {
+                // A cheque exchange whose service keeps its cheques out of the
+                // drawer leaves the drawer as it was.
+                if (!Rutinas::Select_Existe(
+                        "SELECT TOP 1 GE_SERV.CODISERV FROM GE_SERV INNER JOIN GE_SDMO ON GE_SERV.CODISERV = "
+                        "GE_SDMO.CODISERV WHERE GE_SDMO.CODISMOV = " +
+                        N(documento) + " AND GE_SERV.NOCUCHEQ = 1 ")) {
+                    suma(servicios, -ef);
+                    cheques();
+                }
+                ++cuenta["COSE"];
+            } else if (area == "_S") {
+                ado::Recordset s = catalogs::Abre(
+                    "SELECT SUM(GE_SERV.NOCUCHEQ) AS NOCUCHEQ FROM GE_SDMO INNER JOIN GE_SERV ON GE_SDMO.CODISERV = "
+                    "GE_SERV.CODISERV WHERE GE_SDMO.CODISMOV = " +
+                    N(documento));
+                const double excluidos = s.Eof() ? 0 : LVelm::Valor_Numerico(s("NOCUCHEQ").Value());
+                catalogs::Cierra(s);
+                if (excluidos != 1) {
+                    suma(servicios, -ef);
+                    cheques();
+                }
             } else if (area == "_M") {
                 suma(servicios, -ef);
+                ++cuenta["COSE"];
+            } else if (area == "_F") {
+                suma(servicios, ef);
+                ado::Recordset s = catalogs::Abre(
+                    "SELECT DISTINCT GE_SDMO.CODISMOV, GE_SERV.CODISERV, GE_SERV.DESCSERV, GE_SERV.NOCUCHEQ FROM GE_SDMO "
+                    "INNER JOIN GE_SERV ON GE_SDMO.CODISERV = GE_SERV.CODISERV WHERE GE_SDMO.CODISMOV = " +
+                    N(documento));
+                const bool cuenta_cheques = !s.Eof() && LVelm::Valor_Numerico(s("NOCUCHEQ").Value()) == 0;
+                catalogs::Cierra(s);
+                if (cuenta_cheques) {
+                    cheques();
+                    suma(tarjetas, it->second.tarjetas);
+                }
+                ++cuenta["COSE"];
+            } else if (area == "_R") {
+                // A shortage takes cash out of the drawer, a surplus puts it in.
+                ado::Recordset s = catalogs::Abre("SELECT DESCSER1, MONTSERV, TIPOREST FROM Qgesdmo WHERE CODISMOV = " +
+                                                  N(documento));
+                for (; !s.Eof(); s.MoveNext()) {
+                    const double monto = LVelm::Valor_Numerico(s("MONTSERV").Value());
+                    suma(servicios, LVelm::Valor_Numerico(s("TIPOREST").Value()) == 1 ? -monto : monto);
+                }
+                catalogs::Cierra(s);
+                ++cuenta["COSE"];
+            } else if (area == "_E") {
+                if (Rutinas::Select_Existe("SELECT DESCSERV FROM Qgesdmo WHERE CODISMOV = " + N(documento)))
+                    suma(servicios, -ef);
                 ++cuenta["COSE"];
             } else if (area == "CA" && op == "FO") {
                 suma(fondo, ef);

@@ -115,6 +115,7 @@ void Fcamenu::BSalida_Click() {
     if (!BSalida.Enabled()) return;
     Olvida_Relacion_Cargos();
     const std::string operacion = vb::Left(Coper.Text(), 2);
+    const std::string concepto = idecon.Text();
     vb::Variant vacio{std::string()};
     MonOpec.Text(vacio);
     Carga_Tipos_Operacion();
@@ -127,16 +128,17 @@ void Fcamenu::BSalida_Click() {
 
     const bool en_uso = trabajaViaSmartPhone ? Desglose_EnUso : Fdesg.Visible();
     // Back to the account of the transaction: its panel emptied, its mode
-    // opened again (which empties the number boxes), the operation chosen
-    // again and the same account looked up as Enter in its box does. The
-    // operation's and the concept's own handlers belong to the deposits
-    // screen, which does not exist yet.
+    // opened again (which empties the number boxes), the operation and the
+    // concept chosen again, the concept checked, and the same account looked
+    // up as Enter in its box does.
     const auto vuelve_a_cuenta = [&] {
         const std::string sucursal = idesuc.Text(), distrito = idedis.Text(), cuenta = idecue.Text();
         Limpia_Panel_Cuenta();
         Bactiva_Click(Modo_Ventana);
         int32_t inicio = 1, largo = 2;
         Rutinas::Busca_ItemCombo(vb::Variant(operacion), Coper, inicio, largo);
+        idecon.Text(concepto);
+        idecon_LostFocus();
         if (!vb::Trim(cuenta).empty()) {
             idesuc.Text(sucursal);
             idedis.Text(distrito);

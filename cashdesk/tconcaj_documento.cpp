@@ -13,10 +13,13 @@
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
 #include "core/text/letras.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "ledger/tconcue.h"
+#include "loans/tconpre.h"
+#include "loans/tconpre2.h"
 #include "vb/convert.h"
 #include "vb/format.h"
 #include "vb/strings.h"
@@ -167,6 +170,9 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
             m = catalogs::Abre("SELECT * FROM " + vista + " WHERE CODICMOV=" + N(movimiento));
         }
         int32_t cantidad_reimpresa = 0;
+        // The cash transaction whose journal lines the receipt may carry.
+        const int32_t transaccion =
+            !m.Eof() && (actual || vista_mayus == "QCAHMOV") ? Entero(m, "CODITRAN") : 0;
 
         if (!m.Eof()) {
             TConCon emp;
@@ -298,12 +304,37 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
             Grupo grupo = Grupo::Ninguno;
             const std::string ingreso = operacion == "NC" ? " INGRESOS " : " EGRESOS ";
             ado::Recordset producto;
+            // The authorised persons of an account, each with its role.
+            const auto personas_con_tipo = [&](ado::Recordset& p) {
+                for (; !p.Eof(); p.MoveNext()) {
+                    const vb::Variant& a = p("IDENCLIE").Value();
+                    const vb::Variant& b = p("NOMBCLIE").Value();
+                    const vb::Variant& c = p("APELCLIE").Value();
+                    const std::string entrada = a.IsNull() || b.IsNull() || c.IsNull()
+                                                    ? std::string()
+                                                    : a.ToString() + " " + b.ToString() + " " + c.ToString() + " " +
+                                                          TipoPersona(Texto(p, "TIPOPERS"));
+                    personas += Rutinas::Alinea_Izquierda(vb::Variant(entrada), 100);
+                }
+                catalogs::Cierra(p);
+            };
+            const int32_t elemento = Entero(m, "CODIELEM");
             if (area == "AP") {
                 titulo += " APORTACIONES ";
                 grupo = Grupo::Producto;
+                if (elemento > 0) {
+                    Registra_Relacionado(elemento, "AP", t);
+                    producto = catalogs::Abre("SELECT * FROM QCECERT WHERE CODICERT=" + N(elemento));
+                }
+                ado::Recordset p = catalogs::Abre("SELECT * FROM Qcerela2 WHERE CODIMOVI=" + N(origen));
+                personas_con_tipo(p);
             } else if (area == "AH") {
                 titulo += " AHORROS ";
                 grupo = Grupo::Producto;
+                if (elemento > 0) producto = catalogs::Abre("SELECT * FROM QAHCUEN WHERE CODIAHOR=" + N(elemento));
+                ado::Recordset p = catalogs::Abre("SELECT * FROM QAHRELA WHERE CODIAHOR = " + N(elemento));
+                if (!p.Eof()) Registra_Relacionado(Entero(p, "CODIAHOR"), "AH", t);
+                personas_con_tipo(p);
             } else if (area == "FO") {
                 titulo = ingreso + " FONDO INVERSIONES ";
                 columna_operacion = operacion == "NC" ? "DE" : "RE";
@@ -315,7 +346,12 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
                 // The loan, its holders and the persons the receipt names.
                 const int32_t prestamo = Entero(m, "CODIELEM");
                 producto = catalogs::Abre("SELECT * FROM QPRPRES WHERE CODIPRES = " + N(prestamo));
-                if (!producto.Eof()) pon("MONTPRES", producto("MONTPRES").Value());
+                if (!producto.Eof()) {
+                    pon("MONTPRES", producto("MONTPRES").Value());
+                    pon("APARCLIE", producto("APARCLIE").Value());
+                }
+                if (!TConPre().Prestamos_Descuento_Llena(t, prestamo))
+                    Rutinas::Muestra_Mensaje("Error al registrar los descuentos del préstamo");
                 ado::Recordset p = catalogs::Abre(
                     "SELECT CODIPRES,IDENCLIE,NOMBCLIE,APELCLIE FROM Qprdeud WHERE CODIPRES = " + N(prestamo));
                 if (!p.Eof()) Registra_Relacionado(Entero(p, "CODIPRES"), "PR", t);
@@ -392,16 +428,34 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
                 if (!junto.empty()) pon_texto(columnas_personas[k], junto);
             }
 
-            // Service lines and outside-service requests live with the service
-            // movements, which this program does not keep: a service receipt is
-            // its single row. A product receipt completes the row from the
-            // product's own movement (loan activities; the other products'
-            // movement views are not kept, so they take the document number of
-            // their cash transaction).
+            // A service receipt is its single row. A product receipt completes
+            // the row from the product's own movement (savings and contribution
+            // movements, loan activities); investments keep no activities here,
+            // so theirs take the document number of their cash transaction.
             bool guarda = grupo != Grupo::Ninguno;
             if (grupo == Grupo::Producto) {
                 bool hallada = false;
-                if (area == "PR") {
+                if (area == "AH" || area == "AP") {
+                    const bool ahorro = area == "AH";
+                    ado::Recordset v = catalogs::Abre(std::string(" SELECT * FROM ") +
+                                                      (ahorro ? " Qahmovi " : " Qcemovi ") + " WHERE  CODIMOVI=" +
+                                                      N(origen));
+                    if (!v.Eof()) {
+                        hallada = true;
+                        pon("IDENCUEN", v(ahorro ? "IDENAHOR2" : "IDENCERT2").Value());
+                        for (const char* c : {"DESCCONC", "NOMBCLIE", "APELCLIE", "APARCLIE"}) pon(c, v(c).Value());
+                        if (ahorro) {
+                            pon_texto("TIPOCUEN", Texto(v, "TIPOCUEN"));
+                            pon_texto("NUMELIBR", Texto(v, "IDENLIBR"));
+                            pon_texto("AHORIDBC", Texto(v, "AHORIDBC"));
+                        }
+                        pon_texto("DESCCLAS", Texto(v, "DESCTIPO"));
+                        for (const char* c : {"CEDUCLIE", "RNCCLIE", "PASACLIE"}) pon_texto(c, Texto(v, c));
+                        if (!v("NUMEDOCU").Value().IsNull()) pon("NUMEDOCU", v("NUMEDOCU").Value());
+                        if (!producto.IsNothing() && !producto.Eof()) pon("IDENCLIE", producto("IDENCLIE").Value());
+                    }
+                    catalogs::Cierra(v);
+                } else if (area == "PR") {
                     ado::Recordset v = catalogs::Abre(" SELECT * FROM  Qpracti  WHERE  CODIACTI=" + N(origen));
                     if (!v.Eof()) {
                         hallada = true;
@@ -435,9 +489,10 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
         TConCon cfg;
         int32_t e = empresa;
         cfg.Config_Emp_Busca(e);
-        // The loan receipt's journal lines are not copied for the cash receipt:
-        // the loan receipt prints them itself.
-        if (cfg.CEMP_IMCO == 1) rep.Execute("DELETE FROM TPRRECIA WHERE NUMEMAQU = " + trabajo);
+        if (cfg.CEMP_IMCO == 1) {
+            rep.Execute("DELETE FROM TPRRECIA WHERE NUMEMAQU = " + trabajo);
+            if (transaccion > 0) TConPre2().Recibo_ImprimeCodificacion(empresa, transaccion, maquina);
+        }
         if (cfg.CEMP_ETDC == 1) CajaMovi_Desgloce_imprime(empresa, maquina, movimiento, !actual);
         if (reimpresion == 1) {
             for (const char* tabla : {"CA_CMOV", "CA_HCMOV"}) {

@@ -64,9 +64,7 @@ std::string Linea(int32_t cliente, const std::string& tipo, const std::string& d
            Rutinas::Alinea_Derecha(vb::Variant(importe), 15);
 }
 
-// The client block (prefix "" for the client, "B" for the beneficiary). The
-// client's phones and politically exposed relations are not kept by this
-// program: only the client's own mark counts.
+// The client block (prefix "" for the client, "B" for the beneficiary).
 void Bloque_Cliente(Fila& f, const std::string& b, int32_t cliente) {
     ado::Recordset c = catalogs::Abre("SELECT * FROM QGECLIE WHERE CODICLIE = " + N(cliente));
     if (!c.Eof()) {
@@ -86,9 +84,29 @@ void Bloque_Cliente(Fila& f, const std::string& b, int32_t cliente) {
         f.Texto(b + "NACICLIE", Texto(c, "DESCNACI"), 60);
         f.Texto(b + "IDENPROV", Texto(c, "IDENPROV"), 10);
         f.Texto(b + "IDENTDEU", Texto(c, "IDENTDEU"), 10);
-        const bool expuesto = LVelm::Valor_Numerico(c("CLIEPEPS").Value()) == 1;
-        f.Pon(b + "CLIEPEPS", vb::Variant(static_cast<int16_t>(expuesto ? 1 : 0)));
-        if (expuesto) f.Pon(b + "POLITIPO", vb::Variant(static_cast<int16_t>(0)));
+        // One phone of each kind, by its type's description; a later one
+        // of the same kind wins.
+        ado::Recordset t = catalogs::Abre("SELECT DESCTELE, NUMETELE FROM Qgeclte WHERE CODICLIE = " + N(cliente));
+        for (; !t.Eof(); t.MoveNext()) {
+            const std::string clase = vb::UCase(Texto(t, "DESCTELE"));
+            const std::string numero = vb::Trim(Texto(t, "NUMETELE"));
+            if (vb::InStr(clase, "CASA") > 0) f.Texto(b + "TELCLICA", numero, 30);
+            if (vb::InStr(clase, "TRAB") > 0) f.Texto(b + "TELCLITR", numero, 30);
+            if (vb::InStr(clase, "CEL") > 0) f.Texto(b + "TELCLICE", numero, 30);
+        }
+        catalogs::Cierra(t);
+        // Politically exposed: the client itself, or (a person, not a
+        // company) through a related customer or person who is.
+        int16_t expuesto = 0, por_relacion = 0;
+        if (LVelm::Valor_Numerico(c("CLIEPEPS").Value()) == 1) {
+            expuesto = 1;
+        } else if (Texto(c, "TIPOCLIE") != "J" &&
+                   Rutinas::Select_Existe("SELECT TOP 1 CODICLIE FROM Qgeclpe WHERE CODICLIE = " + N(cliente) +
+                                          " AND (CLIEPEPS = 1 OR PERSPEPS = 1)")) {
+            expuesto = por_relacion = 1;
+        }
+        f.Pon(b + "CLIEPEPS", vb::Variant(expuesto));
+        if (expuesto == 1) f.Pon(b + "POLITIPO", vb::Variant(por_relacion));
     }
     catalogs::Cierra(c);
 }
@@ -254,9 +272,21 @@ bool TConCaj::Lavado_Genera_Docu(int32_t registro, int32_t maquina) {
                 doc = "SC-" + (s.Eof() ? std::string() : Texto(s, "IDENSERV"));
                 catalogs::Cierra(s);
                 Agrega(lst.otros, doc);
+            } else if (tipo == "SE_F" || tipo == "SE_C" || tipo == "SE_I" || tipo == "SE_E") {
+                if (tipo == "SE_E") lst.compdivi++;
+                clase = vb::Left(tipo, 2);
+                ado::Recordset s = catalogs::Abre(
+                    "SELECT TOP 1 C.CODIELEM, C.TIPOMOVI, G.IDENSERV FROM Qgesmov G INNER JOIN CA_CMOV C ON "
+                    "C.CODICMOV = G.CODICMOV WHERE G.CODISMOV = " +
+                    N(Entero(m, "CODIORIG")));
+                if (!s.Eof()) {
+                    cli = Entero(s, "CODIELEM");
+                    doc = Texto(s, "TIPOMOVI") + "-" + Texto(s, "IDENSERV");
+                }
+                catalogs::Cierra(s);
+                Agrega(lst.otros, doc);
             } else {
-                // Investment movements and the services paid through the
-                // service movements are not kept by this program.
+                // Investment movements are not kept by this program.
                 return;
             }
             const vb::Variant sel = m("MONTOSELEC").Value();
@@ -305,6 +335,17 @@ bool TConCaj::Lavado_Genera_Docu(int32_t registro, int32_t maquina) {
                     " D ON D.CODICMOV = M.CODICMOV INNER JOIN GE_SERV G ON G.CODISERV = M.SERVINTE WHERE "
                     "M.TIPOMOVI IN ('SC_E', 'SC_R') AND ISNULL(M.CODITIMO, 0) = 0 AND G.TOMALAVA = 1 AND "
                     "M.ESTAMOVI = 'A' AND M.CODIELEM" + en + " AND CONVERT(VARCHAR(10), M.FECHMOVI, 101) = '" +
+                    vb::Format(l("FECHPROC").Value(), "MM/dd/yyyy") + "' ORDER BY M.CODICMOV");
+                for (; !m.Eof(); m.MoveNext()) lista(m);
+                catalogs::Cierra(m);
+                // Service payments whose service is marked for the report.
+                m = catalogs::Abre(
+                    "SELECT M.*, M.MONTMOVI AS MONTTRAN, " +
+                    std::string(solo_efectivo ? "ISNULL(D.MONTEFEC, M.MONTMOVI)" : "M.MONTMOVI") +
+                    " AS MONTOSELEC, 0 AS DEPONOCT FROM " + mov + " M INNER JOIN " + dem +
+                    " D ON D.CODICMOV = M.CODICMOV WHERE M.TIPOMOVI IN ('SE_F', 'SE_C', 'SE_E', 'SE_I') AND "
+                    "M.CODIORIG IN (SELECT CODISMOV FROM Qgesmov WHERE TOMALAVA = 1) AND M.ESTAMOVI = 'A' AND "
+                    "M.CODIELEM" + en + " AND CONVERT(VARCHAR(10), M.FECHMOVI, 101) = '" +
                     vb::Format(l("FECHPROC").Value(), "MM/dd/yyyy") + "' ORDER BY M.CODICMOV");
                 for (; !m.Eof(); m.MoveNext()) lista(m);
                 catalogs::Cierra(m);

@@ -462,6 +462,10 @@ public:
                     int32_t numemaqu = 0, forms::ListControl* Ltimo = nullptr);
     // The currency rows of a type into `rs` (first row current) and, when
     // given, into the list: DESCMONE cut to 40, CODITIMO to 10, CODITIMO.
+    // The loan's discounts written into the receipt row being built (an open
+    // TCAMOVI row, not saved here): contributions, savings, loans,
+    // investments and retentions. True also without discounts.
+    bool Prestamos_Descuento_Llena(ado::Recordset& fila, int32_t prestamo);
     bool Tipo_BuscaDetalle(int32_t tipo, ado::Recordset& rs, std::string_view filtro = {},
                            forms::ListControl* Ltimo = nullptr);
     // The PR_TICO range holding `monto`; false when none does (the amount

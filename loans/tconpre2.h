@@ -65,6 +65,10 @@ public:
                           int32_t caja, std::string orden);
     // Annuls the active item; true also when there was none.
     bool Recibo_CajaBorra(int32_t empresa, int32_t CODIRELA, int32_t usuario, const std::string& filtro);
+    // The journal lines of a cash transaction copied for its printed receipt
+    // (TPRRECIA of the work number, replaced). Errors go to the shared
+    // handler (leave: false, the lines copied so far stay).
+    bool Recibo_ImprimeCodificacion(int32_t empresa, int32_t transaccion, int32_t maquina);
 
     // True when a guarantee link of the loan expired strictly before `fecha`
     // (DD/MM/YYYY). Errors go to the shared handler (leave: false).

@@ -719,16 +719,48 @@ CREATE TABLE GE_SERV (
 CREATE VIEW QGESERV AS
 SELECT S.* FROM GE_SERV S;
 
--- Service movements (one row per service line of a posted service payment)
--- with the service's identifier and its anti-money-laundering mark. The
--- service movements themselves are not kept by this program yet: the view
--- has their shape and no rows, so that the large-cash check and its form can
--- read it whatever the settings say.
+-- Service lines of a service document: the cash movement of a service
+-- points to its document through CA_CMOV.CODIORIG = CODISMOV.
+CREATE TABLE GE_SDMO (
+    CODISDMO INT IDENTITY(1,1) PRIMARY KEY,
+    CODISMOV INT NOT NULL,
+    CODISERV INT NOT NULL,
+    DESCSERV VARCHAR(60) NULL,
+    DESCSER1 VARCHAR(100) NULL,
+    DESCSER2 VARCHAR(100) NULL,
+    DESCSER3 VARCHAR(100) NULL,
+    MONTSERV MONEY NULL,
+    CODIOPER INT NULL
+);
+
+CREATE INDEX IX_GE_SDMO_CODISMOV ON GE_SDMO (CODISMOV);
+
+-- The service lines with what their service says of them: TIPOREST 1 marks
+-- a cash shortage, NOCUCHEQ 1 keeps its cheques and cards out of the drawer.
+CREATE VIEW Qgesdmo AS
+SELECT D.CODISDMO, D.CODISMOV, D.CODISERV, D.DESCSERV, D.DESCSER1, D.DESCSER2, D.DESCSER3, D.MONTSERV, D.CODIOPER,
+       S.CODIEMPR, S.IDENSERV, S.TIPOSERV, S.TIPOREST, S.NOCUCHEQ
+FROM GE_SDMO D
+INNER JOIN GE_SERV S ON S.CODISERV = D.CODISERV;
+
+-- Service documents: the service payment a cash movement posted
+-- (CA_CMOV.CODIORIG = CODISMOV), with the rate of its service.
+CREATE TABLE GE_SMOV (
+    CODISMOV INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    CODICMOV INT NULL,
+    PORCTASA FLOAT NULL
+);
+CREATE INDEX IX_GE_SMOV_CMOV ON GE_SMOV (CODICMOV);
+
+-- Service movements, one row per service line, with the service's
+-- identifier and its anti-money-laundering mark.
 CREATE VIEW Qgesmov AS
-SELECT CAST(NULL AS INT) AS CODISMOV, S.CODIEMPR, CAST(NULL AS INT) AS CODICMOV, S.CODISERV, S.IDENSERV,
-       S.DESCSERV, CAST(NULL AS MONEY) AS MONTSERV, S.TOMALAVA
-FROM GE_SERV S
-WHERE 1 = 0;
+SELECT M.CODISMOV, M.CODIEMPR, M.CODICMOV, D.CODISERV, S.IDENSERV, S.DESCSERV, D.MONTSERV, S.TOMALAVA
+FROM GE_SMOV M
+INNER JOIN GE_SDMO D ON D.CODISMOV = M.CODISMOV
+INNER JOIN GE_SERV S ON S.CODISERV = D.CODISERV;
+
 
 CREATE TABLE GE_SECU (
     CODISECU INT IDENTITY(1,1) PRIMARY KEY,
@@ -1567,3 +1599,40 @@ LEFT JOIN GE_ENSA E ON E.CODIENSA = C.CODIENSA
 LEFT JOIN GE_NACI N ON N.CODINACI = C.CODINACI
 LEFT JOIN GE_DIMU D ON D.CODIDIMU = C.CODIDIMU
 LEFT JOIN GE_TDEU T ON T.CODITDEU = C.CODITDEU;
+
+-- A customer's telephones, by telephone type (GE_TELE) and classification.
+CREATE TABLE GE_CLTE (
+    CODICLTE INT IDENTITY(1,1) PRIMARY KEY,
+    CODICLIE INT NOT NULL,
+    CODITELE INT NULL,
+    CODITITE INT NULL,
+    NUMETELE VARCHAR(20) NULL,
+    EXTETELE VARCHAR(10) NULL
+);
+CREATE INDEX IX_GE_CLTE_CLIE ON GE_CLTE (CODICLIE);
+
+CREATE VIEW Qgeclte AS
+SELECT L.CODICLTE, L.CODICLIE, L.CODITELE, L.CODITITE, L.NUMETELE, L.EXTETELE, T.DESCTELE
+FROM GE_CLTE L
+LEFT JOIN GE_TELE T ON T.CODITELE = L.CODITELE;
+
+-- The persons related to a customer: a person of GE_PERS or another customer
+-- (CLIERELA), with the kinship and the relation (TIPORELA "R" related, "P"
+-- representative, other director).
+CREATE TABLE GE_CLPE (
+    CODICLPE INT IDENTITY(1,1) PRIMARY KEY,
+    CODICLIE INT NOT NULL,
+    CODIPARE INT NULL,
+    CODIPERS INT NULL,
+    CLIERELA INT NULL,
+    TIPORELA VARCHAR(1) NULL
+);
+CREATE INDEX IX_GE_CLPE_CLIE ON GE_CLPE (CODICLIE);
+
+-- The related persons with their politically exposed marks: CLIEPEPS of a
+-- related customer, PERSPEPS of a related person.
+CREATE VIEW Qgeclpe AS
+SELECT R.CODICLPE, R.CODICLIE, R.CODIPARE, R.CODIPERS, R.CLIERELA, R.TIPORELA, C.CLIEPEPS, P.PERSPEPS
+FROM GE_CLPE R
+LEFT JOIN GE_CLIE C ON C.CODICLIE = R.CLIERELA
+LEFT JOIN GE_PERS P ON P.CODIPERS = R.CODIPERS;

@@ -1015,7 +1015,7 @@ FROM PR_PRGA P INNER JOIN PR_GARA G ON G.CODIGARA = P.CODIGARA;
 
 -- Loans with their customer's name and identifications.
 CREATE VIEW Qprpres AS
-SELECT P.*, C.IDENCLIE, C.NOMBCLIE, C.APELCLI1, C.APELCLI2, C.CEDUCLIE
+SELECT P.*, C.IDENCLIE, C.NOMBCLIE, C.APELCLI1, C.APELCLI2, C.CEDUCLIE, C.APARCLIE
 FROM PR_PRES P LEFT JOIN GE_CLIE C ON C.CODICLIE = P.CODICLIE;
 
 -- Loan activities (the postings on a loan), by document date.
@@ -1105,6 +1105,7 @@ CREATE TABLE PR_TIDE (
     CODIEMPR INT NULL,
     IDENTIDE VARCHAR(10) NULL,
     DESCTIDE VARCHAR(60) NULL,
+    TIPOTIDE VARCHAR(2) NULL,
     TIPORELA VARCHAR(2) NULL,
     CANCPRES SMALLINT NULL,
     CUENPRED SMALLINT NULL,
@@ -1112,6 +1113,30 @@ CREATE TABLE PR_TIDE (
     DESGSUCD SMALLINT NULL,
     DESUDETA SMALLINT NULL
 );
+
+-- What is discounted from or charged on a loan, by discount type: a
+-- percentage or amount (PORCDESC) and a further amount (DESCOTRO).
+CREATE TABLE PR_DESC (
+    CODIDESC INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NULL,
+    CODIPRES INT NOT NULL,
+    CODITIDE INT NULL,
+    DESCDESC VARCHAR(50) NULL,
+    PORCDESC MONEY NULL,
+    DESCOTRO MONEY NULL,
+    CUENDESC INT NULL
+);
+CREATE INDEX IX_PR_DESC_PRES ON PR_DESC (CODIPRES);
+
+-- A loan's discounts with the loan's contract and the type's kind
+-- ("AP" contributions, "AH" savings, "PR" loans, "FO" investments, "RE"
+-- retentions) and description.
+CREATE VIEW Qprdesc AS
+SELECT D.CODIDESC, D.CODIEMPR, D.CODIPRES, P.NUMECONT, D.CODITIDE, T.IDENTIDE, T.TIPOTIDE, T.DESCTIDE,
+       D.DESCDESC, D.PORCDESC, D.DESCOTRO, D.CUENDESC
+FROM PR_DESC D
+INNER JOIN PR_PRES P ON P.CODIPRES = D.CODIPRES
+LEFT JOIN PR_TIDE T ON T.CODITIDE = D.CODITIDE;
 
 -- Loan applications, their co-applicants and their disbursement lines
 -- (CODIRELA the loan a line pays off or collects; CHEQADEL 1 when paid by an

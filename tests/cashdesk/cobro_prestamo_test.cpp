@@ -185,6 +185,28 @@ TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBala
     EXPECT_DOUBLE_EQ(f->Recibo_Total_Recibido, 1225);
 }
 
+// A company that prints the cash breakdown slip has the teller's loan
+// payment remember its movement for the deferred printing; without the
+// setting (no cash-desk settings at all) nothing is remembered.
+TEST_F(CobroPrestamo, TheBreakdownSlipRemembersThePaymentsMovementOnlyWhenTheCompanyPrintsIt) {
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime ? "prints the slip" : "no cash-desk settings");
+        if (imprime) {
+            srv.Exec("INSERT INTO CA_CONF (CODIEMPR, IMPRDESG) VALUES (1, 1)");
+            srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'A', DCAPICUOT = 0, DINTECUOT = 0, MORACUOT = 0");
+            srv.Exec("UPDATE PR_PRES SET BALAACTU = 3000");
+            forms::Unload(*f);
+        }
+        Carga();
+        EXPECT_EQ(f->CAJ_IMDE, imprime ? 1 : 0);
+        Primera_Cuota();
+        usuario->answer(forms::vbYes);
+        usuario->click(f->Bok);
+        ASSERT_EQ(Filas("CA_CMOV"), imprime ? 2 : 1) << Mensajes();
+        EXPECT_EQ(f->Movimiento_Desglose, imprime ? srv.Value("SELECT MAX(CODICMOV) FROM CA_CMOV").ToLong() : 0);
+    }
+}
+
 // Paying the whole balance of a loan nobody pledged anything for: the
 // pledge release has nothing to do and must not stop the posting.
 TEST_F(CobroPrestamo, APayoffOfALoanWithoutPledgesIsPosted) {

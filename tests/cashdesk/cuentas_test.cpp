@@ -137,6 +137,113 @@ TEST_F(Cuentas, ExitWithTheBreakdownInUseGoesBackToTheSameAccount) {
     EXPECT_TRUE(f->IsLoaded());
 }
 
+// A concept typed for a deposit or withdrawal is accepted only when it is of
+// the mode's module, of the accounts the mode serves and of the operation
+// chosen; a cheque request also needs a branch that takes them. An accepted
+// concept keeps its code and its flags for the posting.
+TEST_F(Cuentas, AConceptIsAcceptedOnlyForItsModuleAccountsAndOperation) {
+    for (const char* c : {"'DAH', 'Deposito ahorro', 'AH', 'DE', 0, 1", "'SDB', 'Solo debito', 'AH', 'DE', 2, 0",
+                          "'SAH', 'Solo ahorro', 'AH', 'DE', 1, 0", "'DAP', 'Deposito aport', 'AP', 'DE', 0, 0",
+                          "'CHK', 'Cheque', 'AH', 'CK', 0, 0", "'RAH', 'Retiro ahorro', 'AH', 'RE', 0, 0"})
+        srv.Exec(std::string("INSERT INTO GE_CONC (CODIEMPR, IDENCONC, DESCCONC, TIPOCONC, ORIGCONC, TIPOAHOR, "
+                             "REQUAUTO) VALUES (1, ") + c + ")");
+    struct Caso {
+        int16_t modo;
+        const char* operacion;
+        const char* concepto;
+        int sistema, cheques;
+        const char* mensaje;  // nullptr: accepted; "": refused without a word
+    } const casos[] = {
+        {1, "DE", "DAH", 0, 0, nullptr},
+        {6, "DE", "DAH", 0, 0, nullptr},
+        {1, "DE", "SDB", 0, 0, "El concepto no aplica para ahorros"},
+        {6, "DE", "SAH", 0, 0, "El concepto no aplica para débito"},
+        {1, "DE", "DAP", 0, 0, "El tipo de operación o concepto no pertenece a Ahorros / Débito"},
+        {0, "DE", "DAP", 1, 0, nullptr},
+        {0, "DE", "DAH", 1, 0, "El tipo de operación o concepto no pertenece a aportaciones"},
+        {0, "DE", "DAH", 0, 0, nullptr},
+        {1, "DE", "RAH", 0, 0, "El tipo de operación o concepto no concuerda con la operación"},
+        {1, "DE", "CHK", 0, 1, "El tipo de operación o concepto no concuerda con la operación"},
+        {1, "RE", "CHK", 0, 0, "La sucursal no permite solicitud de cheques"},
+        {1, "RE", "CHK", 0, 1, nullptr},
+        {1, "DE", "NOHAY", 0, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.concepto) + " in mode " + std::to_string(c.modo) + " " + c.operacion);
+        srv.Exec("UPDATE GE_SUCU SET CKSOSUCU = " + std::to_string(c.cheques));
+        Sesion::Tipo_Sistema = c.sistema;
+        Abre(c.modo);
+        f->Coper.Clear();
+        f->Coper.AddItem("DE- Depósito");
+        f->Coper.AddItem("RE- Retiro");
+        f->Coper.ListIndex(std::string(c.operacion) == "DE" ? 0 : 1);
+        Nuevos();
+        f->idecon.Text(c.concepto);
+        f->idecon_LostFocus();
+        const auto dichos = Nuevos();
+        if (c.mensaje == nullptr) {
+            EXPECT_TRUE(dichos.empty()) << dichos.front();
+            EXPECT_EQ(f->idecon.Tag(), srv.Value(std::string("SELECT CODICONC FROM GE_CONC WHERE IDENCONC = '") +
+                                                 c.concepto + "'").ToString());
+            EXPECT_EQ(f->descon.Text(), srv.Value(std::string("SELECT DESCCONC FROM GE_CONC WHERE IDENCONC = '") +
+                                                  c.concepto + "'").ToString());
+        } else {
+            EXPECT_EQ(dichos, *c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{});
+            EXPECT_EQ(f->idecon.Tag(), "") << "not accepted";
+            EXPECT_EQ(f->descon.Text(), "");
+        }
+        forms::Unload(*f);
+    }
+    // The flags the posting reads, ten characters each; changing the
+    // identifier drops the accepted concept.
+    Sesion::Tipo_Sistema = 0;
+    Abre(1);
+    f->Coper.Clear();
+    f->Coper.AddItem("DE- Depósito");
+    f->Coper.ListIndex(0);
+    f->idecon.Text("DAH");
+    f->idecon_LostFocus();
+    EXPECT_EQ(f->descon.Tag(), "AH        DE        0         1         0         ");
+    f->idecon.Text("DA");
+    EXPECT_EQ(f->idecon.Tag() + f->descon.Text() + f->descon.Tag(), "");
+}
+
+// Going back to the account puts the transaction's concept back, checked.
+TEST_F(Cuentas, ExitWithTheBreakdownInUseChecksTheConceptAgain) {
+    srv.Exec("INSERT INTO GE_CONC (CODIEMPR, IDENCONC, DESCCONC, TIPOCONC, ORIGCONC, TIPOAHOR) "
+             "VALUES (1, 'DAH', 'Deposito ahorro', 'AH', 'DE', 0)");
+    Ahorro("25");
+    Abre(1);
+    Teclea("25");
+    f->Coper.ListIndex(0);
+    ASSERT_EQ(f->Coper.Text().substr(0, 2), "DE");
+    f->idecon.Text("DAH");
+    f->idecon_LostFocus();
+    ASSERT_EQ(f->descon.Text(), "Deposito ahorro");
+    f->Fdesg.Visible(true);
+    f->BSalida.Enabled(true);
+    f->BSalida_Click();
+    EXPECT_EQ(f->idecon.Text(), "DAH");
+    EXPECT_EQ(f->idecon.Tag(), srv.Value("SELECT CODICONC FROM GE_CONC").ToString()) << "accepted again";
+    EXPECT_EQ(f->descon.Text(), "Deposito ahorro");
+    EXPECT_TRUE(f->PanelClie.Visible());
+
+    // A concept the operation refused is refused again on the way back.
+    srv.Exec("INSERT INTO GE_CONC (CODIEMPR, IDENCONC, DESCCONC, TIPOCONC, ORIGCONC, TIPOAHOR) "
+             "VALUES (1, 'RAH', 'Retiro ahorro', 'AH', 'RE', 0)");
+    f->idecon.Text("RAH");
+    f->idecon_LostFocus();
+    Nuevos();
+    f->Fdesg.Visible(true);
+    f->BSalida_Click();
+    EXPECT_EQ(f->idecon.Text(), "RAH");
+    // Every time the focus leaves the refused concept it is said again.
+    const auto dichos = Nuevos();
+    ASSERT_FALSE(dichos.empty());
+    for (const std::string& d : dichos) EXPECT_EQ(d, "El tipo de operación o concepto no concuerda con la operación");
+    EXPECT_EQ(f->idecon.Tag(), "");
+}
+
 TEST_F(Cuentas, AccountsTheFrameRefusesSayWhy) {
     struct Caso {
         const char* caso;

@@ -238,6 +238,47 @@ TEST_F(Desglose, TheDrawerCountsSavingsAndDebitAccountsApart) {
     EXPECT_EQ(cuentas, (std::vector<std::string>{"DEAH=2", "DEDB=1", "REAH=0", "REDB=1", "BAMA=750"}));
 }
 
+// Service movements change the drawer by their service lines: a cheque
+// exchange or a cheque request whose service keeps its cheques out leaves it
+// alone, an invoice collection brings its cards only when its service counts
+// them, a shortage/surplus document moves its lines' amounts, a payout only
+// when its document has lines.
+TEST_F(Desglose, ServiceMovementsMoveTheDrawerByTheirServiceLines) {
+    srv.Exec("INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA) VALUES (1, 1, 'C1', 'Caja', 'A')");
+    srv.Exec("INSERT INTO GE_SERV (CODIEMPR, DESCSERV, NOCUCHEQ, TIPOREST) VALUES (1, 'Cuenta cheques', 0, 0)");
+    srv.Exec("INSERT INTO GE_SERV (CODIEMPR, DESCSERV, NOCUCHEQ, TIPOREST) VALUES (1, 'Sin cheques', 1, 0)");
+    srv.Exec("INSERT INTO GE_SERV (CODIEMPR, DESCSERV, NOCUCHEQ, TIPOREST) VALUES (1, 'Faltante', 0, 1)");
+    for (const char* linea : {"10, 1, 0", "20, 2, 0", "30, 3, 40", "30, 1, 15", "40, 1, 0", "40, 2, 0"})
+        srv.Exec(std::string("INSERT INTO GE_SDMO (CODISMOV, CODISERV, MONTSERV) VALUES (") + linea + ")");
+    struct Caso {
+        const char* tipo;
+        int documento;
+        double efectivo, tarjetas, balance;
+        const char* servicios;  // the day's count of service operations
+    } const casos[] = {
+        {"SE_C", 10, 200, 0, 800, "1"},    {"SE_C", 20, 200, 0, 1000, "1"}, {"SE_S", 10, 300, 0, 700, "0"},
+        {"SE_S", 20, 300, 0, 1000, "0"},   {"SE_S", 40, 300, 0, 1000, "0"}, {"SE_S", 99, 300, 0, 700, "0"},
+        {"SE_F", 10, 250, 50, 1300, "1"},  {"SE_F", 20, 250, 50, 1250, "1"}, {"SE_R", 30, 999, 0, 975, "1"},
+        {"SE_E", 10, 120, 0, 880, "1"},    {"SE_E", 99, 120, 0, 1000, "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " document " + std::to_string(c.documento));
+        srv.Exec("DELETE FROM CA_CDEM");
+        srv.Exec("DELETE FROM CA_CMOV");
+        srv.Exec("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, ESTAMOVI) VALUES (1, 1, 'FOCA', 'A')");
+        srv.Exec("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC) VALUES ((SELECT MAX(CODICMOV) FROM CA_CMOV), 1000)");
+        srv.Exec(std::string("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, ESTAMOVI, CODIORIG) VALUES (1, 1, '") +
+                 c.tipo + "', 'A', " + std::to_string(c.documento) + ")");
+        srv.Exec("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC, MONTTARJ) VALUES ((SELECT MAX(CODICMOV) FROM CA_CMOV), " +
+                 std::to_string(c.efectivo) + ", " + std::to_string(c.tarjetas) + ")");
+        v->ControldeTransacciones = {{"COSE", "0", "0", "0", "0", "0"}, {"BAMA", "0", "0", "90000", "", "0"}};
+        double balance = -1;
+        v->Valores_caja(1, 0, balance, 90000);
+        EXPECT_DOUBLE_EQ(balance, c.balance);
+        EXPECT_EQ(v->ControldeTransacciones[0][5], c.servicios);
+    }
+}
+
 TEST_F(Desglose, TheDrawerListNetsReceivedAndDeliveredPiecesOfTheBoxsActiveMovements) {
     v->CAJACODI = 1;
     srv.Exec("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, ESTAMOVI) VALUES (1, 1, 'FOCA', 'A')");

@@ -146,6 +146,119 @@ TEST_F(Documento, ALoanReceiptRowCarriesTheHeadTheLoanAndItsHolders) {
     EXPECT_EQ(Col("IDENMONE"), "") << "neither currency nor company has an identifier here";
 }
 
+// What was taken from a loan when it was paid out: contributions show the
+// last discount, savings, loans and investments their sum, retentions their
+// amounts with the further amounts and the contract; a Null amount or an
+// unknown kind takes no part.
+TEST_F(Documento, ALoanReceiptShowsTheLoansDiscountsByKind) {
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APARCLIE) VALUES ('C1', 'JUAN', 'PEREZ', 'CASA')");
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODICLIE, NUMECONT, MONTPRES) VALUES (1, 1, 'P-000123', 50000)");
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODICLIE, NUMECONT, MONTPRES) VALUES (1, 1, 'P-000124', 9000)");
+    for (const char* t : {"'AP', 'APORTES'", "'AH', 'AHORROS'", "'PR', 'PRESTAMOS'", "'FO', 'INVERSION'",
+                          "'RE', 'RETENCION'", "'XX', 'OTRO'"})
+        srv.Exec(std::string("INSERT INTO PR_TIDE (CODIEMPR, TIPOTIDE, DESCTIDE) VALUES (1, ") + t + ")");
+    // Type codes follow the order above: AP 1, AH 2, PR 3, FO 4, RE 5, XX 6.
+    for (const char* d : {"1, 300, NULL", "1, 200, NULL", "2, 300, NULL", "2, 200, NULL", "3, NULL, NULL",
+                          "4, 75, NULL", "5, 100, 15", "5, 10, NULL", "6, 999, 1"})
+        srv.Exec(std::string("INSERT INTO PR_DESC (CODIEMPR, CODIPRES, CODITIDE, PORCDESC, DESCOTRO) VALUES (1, 1, ") +
+                 d + ")");
+    int32_t mov = Movimiento("COPR", 1000, ", CODIELEM, CODIORIG", ", 1, 0");
+    ASSERT_TRUE(Documenta(mov));
+    std::vector<std::string> columnas;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        columnas.push_back(Col("DESCDES" + n) + "=" +
+                           srv.Value("SELECT ISNULL(CAST(MONTDES" + n + " AS VARCHAR(20)), '') FROM TCAMOVI", rep)
+                               .ToString());
+    }
+    EXPECT_EQ(columnas, (std::vector<std::string>{"APORTES=200.00", "AHORROS=500.00", "=", "INVERSION=75.00",
+                                                  "RETENCIONES=125.00"}));
+    EXPECT_EQ(Col("IDENCUEN"), "P-000123") << "the contract goes with the retentions";
+    EXPECT_EQ(Col("APARCLIE"), "CASA");
+
+    // A loan without discounts, or with no retention, leaves the columns alone.
+    srv.Exec("DELETE FROM PR_DESC WHERE CODITIDE = 5");
+    mov = Movimiento("COPR", 1000, ", CODIELEM, CODIORIG", ", 2, 0");
+    ASSERT_TRUE(Documenta(mov));
+    EXPECT_EQ(Col("DESCDES1") + Col("DESCDES5") + Col("IDENCUEN"), "");
+}
+
+// With the company printing codifications, the receipt of a movement carries
+// the journal lines of its cash transaction, replacing the work number's.
+TEST_F(Documento, TheReceiptCarriesItsTransactionsJournalWhenTheCompanyPrintsIt) {
+    srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '1101', 'CAJA')");
+    srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '4101', 'INTERESES')");
+    srv.Exec("INSERT INTO CA_ASIE (CODIEMPR, CODITRAN, CODICUEN, MONTASIE) VALUES (1, 7, 1, 250)");
+    srv.Exec("INSERT INTO CA_ASIE (CODIEMPR, CODITRAN, CODICUEN, MONTASIE) VALUES (1, 7, 2, -250)");
+    srv.Exec("INSERT INTO CA_ASIE (CODIEMPR, CODITRAN, CODICUEN, MONTASIE) VALUES (1, 8, 2, -1)");
+    srv.Exec("INSERT INTO TPRRECIA (NUMEMAQU, CODITRAN) VALUES (50, 99)", rep);
+    int32_t mov = Movimiento("DEAH", 250, ", CODITRAN", ", 7");
+    for (const int imprime : {0, 1}) {
+        SCOPED_TRACE(imprime);
+        srv.Exec("DELETE FROM AD_CONF");
+        // The settings a company row must have, and whether it prints codifications.
+        srv.Exec("INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, CALCDOMI, "
+                 "REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, IDENRECI, DIASANOI, "
+                 "TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, IMPRCODI) VALUES (1, 'S', 'T', 'R', "
+                 "365, 1, 1, 0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, '03/15/2025', " +
+                 std::to_string(imprime) + ")");
+        ASSERT_TRUE(Documenta(mov));
+        const auto filas = srv.Rows("SELECT CODITRAN, IDENCUEN, NOMBCUEN, MONTASIE FROM TPRRECIA WHERE NUMEMAQU = 50 "
+                                    "ORDER BY CODIASIE",
+                                    rep);
+        if (imprime == 0) {
+            EXPECT_EQ(filas.size(), 1u) << "left as it was";
+            continue;
+        }
+        ASSERT_EQ(filas.size(), 2u);
+        EXPECT_EQ(filas[0][0].ToLong(), 7);
+        EXPECT_EQ(filas[0][1].ToString() + " " + filas[0][2].ToString(), "1101 CAJA");
+        EXPECT_DOUBLE_EQ(filas[1][3].ToDouble(), -250);
+    }
+}
+
+// A savings or contribution receipt names the account, its holders and its
+// authorised persons with their roles (two per column), from the account's
+// own movement; a contribution without certificate has no holders.
+TEST_F(Documento, AnAccountReceiptNamesTheAccountItsHoldersAndItsAuthorisedPersons) {
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2, CEDUCLIE) VALUES "
+             "('C1', 'JUAN', 'PEREZ', 'DIAZ', '001-0000001-1')");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('C2', 'ROSA', 'LIMA')");
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES ('C3', 'ANA', 'GIL')");
+    srv.Exec("INSERT INTO AH_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Ahorro Corriente')");
+    srv.Exec("INSERT INTO CE_TIPO (CODIEMPR, DESCTIPO) VALUES (1, 'Aportacion Ordinaria')");
+    srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, CODICLIE, IDENAHOR, TIPOCUEN, CODITIPO) VALUES (1, 1, '0010000251', 'A', 1)");
+    srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE, IDENCERT, CODITIPO) VALUES (1, 1, 'AP-0007', 1)");
+    for (const char* r : {"1, 'C'", "2, 'A'", "3, 'B'"}) {
+        srv.Exec(std::string("INSERT INTO AH_RELA (CODIEMPR, CODIAHOR, CODICLIE, TIPOPERS) VALUES (1, 1, ") + r + ")");
+        srv.Exec(std::string("INSERT INTO CE_RELA (CODIEMPR, CODICERT, CODICLIE, TIPOPERS) VALUES (1, 1, ") + r + ")");
+    }
+    srv.Exec("INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, 1, 'DE', 700, 'A')");
+    srv.Exec("INSERT INTO CE_MOVI (CODIEMPR, CODICERT, TIPOMOVI, MONTMOVI, ESTAMOVI) VALUES (1, 1, 'DE', 300, 'A')");
+    struct Caso {
+        const char *tipo, *elemento, *cuenta, *clase, *titular1, *titular3;
+    } const casos[] = {
+        {"DEAH", "1", "0010000251", "Ahorro Corriente", "C1", "C3"},
+        {"DEAP", "1", "AP-0007", "Aportacion Ordinaria", "C1", "C3"},
+        {"DEAP", "0", "AP-0007", "Aportacion Ordinaria", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " of element " + c.elemento);
+        int32_t mov = Movimiento(c.tipo, 700, ", CODIELEM, CODIORIG", std::string(", ") + c.elemento + ", 1");
+        ASSERT_TRUE(Documenta(mov));
+        EXPECT_EQ(Col("IDENCUEN"), c.cuenta);
+        EXPECT_EQ(Col("DESCCLAS"), c.clase);
+        EXPECT_EQ(Col("NOMBCLIE") + " " + Col("APELCLIE"), "JUAN PEREZ");
+        EXPECT_EQ(Col("CEDUCLIE"), "001-0000001-1");
+        EXPECT_EQ(Col("IDENRELA1"), c.titular1);
+        EXPECT_EQ(Col("IDENRELA3"), c.titular3);
+        EXPECT_EQ(Col("IDENCLIE"), std::string(c.elemento) == "0" ? "" : "C1") << "from the product record";
+        EXPECT_EQ(Col("PERSAUT1"), "C1 JUAN PEREZ Propietaria - C2 ROSA LIMA Autorizada");
+        EXPECT_EQ(Col("PERSAUT2"), "C3 ANA GIL Beneficiaria");
+        EXPECT_EQ(Col("NUMEDOCU"), "345") << "the movement keeps no document of its own";
+    }
+}
+
 TEST_F(Documento, TheKindDecidesTheTitleTheOperationAndWhetherThereIsARow) {
     struct Caso {
         const char* tipo;

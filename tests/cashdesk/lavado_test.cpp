@@ -291,4 +291,79 @@ TEST_F(Formulario, TheFormListsTheRecordsOperationsWithTheClientAndItsCounters) 
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM TCALAVA WHERE NUMEMAQU = 9", rep).ToLong(), 0);
 }
 
+// The client block carries one phone of each kind and the politically
+// exposed mark: the client's own, or (for a person, not a company) one
+// through a related customer or person.
+TEST_F(Formulario, TheClientBlockCarriesItsPhonesAndItsExposedRelations) {
+    for (const char* t : {"Casa", "Trabajo", "Celular"})
+        srv.Exec(std::string("INSERT INTO GE_TELE (DESCTELE) VALUES ('") + t + "')");
+    for (const char* t : {"1, '809-555-0001'", "2, '809-555-0002'", "3, ' 829-555-0003 '", "1, '809-555-0004'"})
+        srv.Exec(std::string("INSERT INTO GE_CLTE (CODICLIE, CODITELE, NUMETELE) VALUES (2, ") + t + ")");
+    srv.Exec("INSERT INTO GE_PERS (NOMBPERS, PERSPEPS) VALUES ('MINISTRO', 1)");
+    srv.Exec("INSERT INTO GE_PERS (NOMBPERS, PERSPEPS) VALUES ('VECINO', 0)");
+    // Clients 3 to 6: a person related to client 1 (exposed), a company related
+    // to client 1, a person related to an exposed person, a person whose
+    // relations are not exposed.
+    for (const char* c : {"'C3', 'ANA', 'F'", "'C4', 'EMPRESA SRL', 'J'", "'C5', 'LUIS', 'F'", "'C6', 'EVA', 'F'"})
+        srv.Exec(std::string("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, TIPOCLIE) VALUES (") + c + ")");
+    for (const char* r : {"3, 1, NULL", "4, 1, NULL", "5, NULL, 1", "6, 2, 2"})
+        srv.Exec(std::string("INSERT INTO GE_CLPE (CODICLIE, CLIERELA, CODIPERS) VALUES (") + r + ")");
+    struct Caso {
+        int cliente;
+        const char *expuesto, *tipo;
+    } const casos[] = {{1, "1", "0"}, {3, "1", "1"}, {4, "0", ""}, {5, "1", "1"}, {6, "0", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("client " + std::to_string(c.cliente));
+        srv.Exec("DELETE FROM CA_LAVA");
+        srv.Exec("INSERT INTO CA_LAVA (CODICLIE, CLIEBENE, CODICAJA, FECHPROC, FECHLAVA, CODITRAN, SOSPECHA, PASAMONT) "
+                 "VALUES (" + std::to_string(c.cliente) + ", 2, 1, '2025-03-15', '2025-03-15 16:45:00', 0, 0, 1)");
+        const int32_t codigo = static_cast<int32_t>(srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA").ToLong());
+        ASSERT_TRUE(caja.Lavado_Genera_Docu(codigo, 9));
+        EXPECT_EQ(Col("CLIEPEPS"), c.expuesto);
+        EXPECT_EQ(Col("POLITIPO"), c.tipo);
+        EXPECT_EQ(Col("TELCLICA") + Col("TELCLITR") + Col("TELCLICE"), "") << "the beneficiary's phones only";
+        EXPECT_EQ(Col("BTELCLICA") + "|" + Col("BTELCLITR") + "|" + Col("BTELCLICE"),
+                  "809-555-0004|809-555-0002|829-555-0003")
+            << "the later home phone wins; numbers trimmed";
+    }
+}
+
+// Service payments whose service is marked for the report are listed by
+// their service document: the payer, the kind and the service's identifier;
+// a payout counts as a currency sale.
+TEST_F(Formulario, MarkedServicePaymentsOfTheDayAreListed) {
+    srv.Exec("UPDATE CA_CONF SET LAVASERV = 1");
+    srv.Exec("INSERT INTO GE_SERV (CODIEMPR, IDENSERV, DESCSERV, TOMALAVA) VALUES (1, 'LUZ', 'Factura luz', 1)");
+    srv.Exec("INSERT INTO GE_SERV (CODIEMPR, IDENSERV, DESCSERV, TOMALAVA) VALUES (1, 'AGUA', 'Factura agua', 0)");
+    struct Pago {
+        const char* tipo;
+        int servicio;
+        double monto;
+    } const pagos[] = {{"SE_F", 1, 900}, {"SE_E", 1, 300}, {"SE_F", 2, 5000}};
+    for (const Pago& p : pagos) {
+        srv.Exec("INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, FECHMOVI, ESTAMOVI, CODIELEM, MONTMOVI) VALUES "
+                 "(1, 1, '" + std::string(p.tipo) + "', '2025-03-15 09:00:00', 'A', 1, " + std::to_string(p.monto) +
+                 ")");
+        const std::string mov = srv.Value("SELECT MAX(CODICMOV) FROM CA_CMOV").ToString();
+        srv.Exec("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC) VALUES (" + mov + ", " + std::to_string(p.monto) + ")");
+        srv.Exec("INSERT INTO GE_SMOV (CODIEMPR, CODICMOV) VALUES (1, " + mov + ")");
+        const std::string doc = srv.Value("SELECT MAX(CODISMOV) FROM GE_SMOV").ToString();
+        srv.Exec("INSERT INTO GE_SDMO (CODISMOV, CODISERV, MONTSERV) VALUES (" + doc + ", " +
+                 std::to_string(p.servicio) + ", " + std::to_string(p.monto) + ")");
+        srv.Exec("UPDATE CA_CMOV SET CODIORIG = " + doc + " WHERE CODICMOV = " + mov);
+    }
+    const int32_t propio = Deposito(1100, "A");
+    srv.Exec("INSERT INTO CA_LAVA (CODICLIE, CODICAJA, FECHPROC, FECHLAVA, CODITRAN, SOSPECHA, PASAMONT) VALUES "
+             "(1, 1, '2025-03-15', '2025-03-15 16:45:00', " + std::to_string(propio) + ", 0, 1)");
+    lavado = static_cast<int32_t>(srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA").ToLong());
+    ASSERT_TRUE(caja.Lavado_Genera_Docu(lavado, 9));
+    EXPECT_EQ(Col("DATOTRA0").substr(51, 17), "AH A-77          ");
+    EXPECT_EQ(Col("DATOTRA1").substr(51), "SE SE_F-LUZ      " + std::string(9, ' ') + "900.00");
+    EXPECT_EQ(Col("DATOTRA2").substr(51), "SE SE_E-LUZ      " + std::string(9, ' ') + "300.00");
+    EXPECT_EQ(Col("DATOTRA3"), "") << "the unmarked service is not listed";
+    EXPECT_EQ(Col("OTROSINS"), "SE_F-LUZ,SE_E-LUZ");
+    EXPECT_EQ(Col("COMPDIVI"), "1");
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT TOTATRAN FROM TCALAVA WHERE NUMEMAQU = 9", rep).ToDouble(), 2300);
+}
+
 }  // namespace
