@@ -127,6 +127,10 @@ public:
     forms::ComboBox Cver{this, "Cver"};
     forms::ControlArray<forms::CommandButton> Btabla{this, "Btabla", 4};
     forms::Panel PanelPrestamo{this, "PanelPrestamo"};
+    // The loan-identifier panel, and the receipt lines of an in-transit
+    // miscellaneous receipt (concept, fiscal number, card).
+    forms::Panel Pidepre{this, "Pidepre"};
+    forms::ControlArray<forms::Label> LetrReci{this, "LetrReci", 3};
     forms::ControlArray<forms::Label> Label25{this, "Label25", 1};
     forms::TextBox comfis{this, "comfis"};
     forms::CheckBox NoRedondear{this, "NoRedondear"};
@@ -191,6 +195,7 @@ public:
     forms::ListBox Lcaja{this, "Lcaja"};
     forms::Label TotalCaja{this, "TotalCaja"};
     forms::Label Lsospecha{this, "Lsospecha"};
+    bool Transaccion_Sospechosa = false;  // the teller marked the operation as suspicious (F12)
     forms::ControlArray<forms::TextBox> idemon{this, "idemon", 2};
     forms::ControlArray<forms::TextBox> canmon{this, "canmon", 2};
     forms::ControlArray<forms::Label> Ltota{this, "Ltota", 2};
@@ -284,6 +289,13 @@ public:
     double Total_Operacion = 0;
     std::string Clave_Transito;  // currency (1-10) and customer (11-20) of the in-transit item
     std::string Tipo_Transito;   // kind of the selected in-transit item: "RV", "RR" or another
+    // ---- The in-transit operation loaded (fcamenu_transito.cpp)
+    std::string Linea_Transito;       // the line chosen in the in-transit window (160 columns)
+    int32_t Origen_Transito = 0;      // its origin code and kind (none for a loan pay-out)
+    std::string TipoOrigen_Transito;
+    double Monto_Relacion = 0;        // MONTREGI of its relation
+    int32_t Transaccion_Relacion = 0; // the accounting cash transaction it was prepared with
+    bool Transito_Cheque = false, Transito_Efectivo = false;  // how a savings or contribution item is paid
     int32_t Codigo_Transaccion = 0;  // the accounting transaction in hand
     // The operation-control table: kind, currency, minimum, maximum, maximum count, counted.
     std::vector<std::array<std::string, 6>> ControldeTransacciones;
@@ -477,6 +489,18 @@ public:
     // and not applied to it; `CODITRAN` is 0 unless everything was registered.
     void ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string& mensaje, const std::string& referencia,
                               const std::string& pagador, int32_t& CODITRAN, int16_t nulo);
+    // The breakdown of an in-transit income or expense receipt against its
+    // amount, and the teller's confirmation; false (said) when it is not to post.
+    bool Valida_ReciboIngEgr();
+
+    // ---- Loading the in-transit operation chosen in Fcaoptr
+    // (fcamenu_transito.cpp). A refusal is said and the list opened again.
+    void Lreci_DblClick();
+    void Recibos_Varios();
+    void Recibos_Retiros();
+    void Datos_OperacionTransito();
+    void Limpia_ReciboTran();
+    void Carga_Recibo_Transito(bool egreso);
 
     // ---- The loan collection panel (fcamenu_prestamos.cpp: panel and
     // lookup). Window values describing the loan now in the panel.
@@ -846,8 +870,11 @@ public:
     int32_t Movimiento_Desglose = 0;
 
     TConCaj& Caja();
+    // The function keys (F1 to F12, Ctrl with F12), only while OK is enabled.
+    void Tecla_Funcion(int16_t KeyCode, int16_t Shift);
 
 protected:
+    void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int16_t& Cancel) override;

@@ -110,7 +110,7 @@ void Fcamenu::Ldata_DblClick() {
         const std::string tipo = vb::Mid(linea, 3, 2);
         const int16_t modo = tipo == "AP" ? 0 : tipo == "AH" ? 1 : tipo == "PR" ? 2 : -1;
         if (modo < 0) return;
-        Relacion_Transito.clear();
+        Limpia_ReciboTran();
         Bactiva_Click(modo);
         const std::string numero = vb::Replace(vb::Trim(vb::Mid(linea, 6, 20)), "-", "");
         if (modo == 2) {
@@ -152,13 +152,13 @@ int32_t Fcamenu::Cliente_Operacion() {
             // An in-transit investment or receipt names its client in the chosen line.
             const std::string clase = vb::UCase(vb::Trim(Tipo_Transito));
             if (clase == "FO" || clase == "RV" || clase == "RR")
-                return static_cast<int32_t>(LVelm::Valor_Subcadena(Relacion_Transito, 11, 10));
+                return static_cast<int32_t>(LVelm::Valor_Subcadena(Clave_Transito, 11, 10));
             return pre_ ? pre_->PRE_CLIE : 0;
         }
         case 3:
             return static_cast<int32_t>(LVelm::Valor_Numerico(vb::Variant(clieserv.Tag())));
         case 8:
-            return static_cast<int32_t>(LVelm::Valor_Subcadena(Relacion_Transito, 11, 10));
+            return static_cast<int32_t>(LVelm::Valor_Subcadena(Clave_Transito, 11, 10));
         case 0:
             return ing_ ? static_cast<int32_t>(LVelm::Valor_Numerico(ing_->CER_CLIE)) : 0;
         case 1:

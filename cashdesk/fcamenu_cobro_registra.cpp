@@ -71,8 +71,7 @@ void Fcamenu::Registra_OtrasOperaciones() {
         emp.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa));
         const int32_t relacion = static_cast<int32_t>(Val(Relacion_Transito));
         if (relacion > 0) {
-            const std::string linea = Ctipo[0].ListIndex() >= 0 ? Ctipo[0].List(Ctipo[0].ListIndex()) : std::string();
-            const auto codigo = static_cast<int32_t>(vb::Int(LVelm::Valor_Subcadena(linea, 121, 10)));
+            const auto codigo = static_cast<int32_t>(vb::Int(LVelm::Valor_Subcadena(Linea_Transito, 121, 10)));
             if (!Rutinas::Select_Existe("SELECT CODIRELA FROM CA_RELA WHERE CODIEMPR = " + N(Sesion::Codigo_Empresa) +
                                         " AND CODIRELA = " + N(codigo) + " AND ESTARELA = 'A'")) {
                 Rutinas::Muestra_Mensaje("La operación en tránsito no existe, verifique");

@@ -7,6 +7,7 @@
 #include "ado/ado.h"
 #include "cashdesk/fcamenu_int.h"
 #include "cashdesk/fcaoptr.h"
+#include "cashdesk/fcaotan.h"
 #include "cashdesk/tconcaj.h"
 #include "catalogs/registros.h"
 #include "catalogs/tcongen.h"
@@ -76,6 +77,8 @@ using caja_int::N;
 
 Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Caption("Opciones de Caja");
+    // The window hears every key before its controls (function keys, keypad moves).
+    KeyPreview(true);
     Conecta_Desglose();
     Expose("CAJACODI", CAJACODI);
     Expose("CAJAESTA", CAJAESTA);
@@ -124,6 +127,8 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Lcomisi.Caption("Total Comisión:");
     Lentrega.Caption("Monto a entregar :");
     Lsospecha.Caption("F12 -> Marcar Como Sospechosa");
+    LSospecha[1].Caption("TRANSACCION SOSPECHOSA");
+    LSospecha[1].Visible(false);
     Binfo.Caption("Ver Autor&izaciones");
     Bprest.Caption("&Id Préstamo");
     Label25[0].Caption("PROMOCIONES");
@@ -529,5 +534,6 @@ namespace Caja_Ventanas {
 void Registra_Ventanas() {
     forms::Register<Fcamenu>("Fcamenu");
     Registra_Fcaoptr();
+    Registra_Fcaotan();
 }
 }  // namespace Caja_Ventanas

@@ -403,7 +403,8 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                     return;
                 }
                 if (Index == 8) {
-                    const std::string elegida = vb::Trim(ventana->Member("LreciText").ToString());
+                    const std::string linea = ventana->Member("LreciText").ToString();
+                    const std::string elegida = vb::Trim(linea);
                     const int32_t boton = static_cast<int32_t>(LVelm::Valor_Numerico(ventana->Member("BcogrIndex")));
                     const bool cambia = ventana->Member("cambiaUsua").ToBool();
                     Contador_Transito = ventana->Member("CONTREVA");
@@ -413,10 +414,8 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                         Bcogr_Click(static_cast<int16_t>(boton));
                         Bactiva_Click(8);
                     } else if (!elegida.empty()) {
-                        // Loading the chosen operation into the window belongs to
-                        // the in-transit posting, which this program does not have yet.
-                        Rutinas::Muestra_Mensaje(
-                            "La carga de la operación en tránsito elegida no está disponible en este programa.");
+                        Linea_Transito = linea;
+                        Lreci_DblClick();
                     } else if (cambia) {
                         Regresa_UsuarioAnterior();
                     } else {

@@ -177,10 +177,8 @@ void Fcamenu::BSalida_Click() {
             }
             break;
         case 2:
-            Tipo_Transito.clear();
+            Limpia_ReciboTran();
             Clave_Transito.clear();
-            Transaccion_Transito = 0;
-            Prestamo_Transito = 0;
             Limpia_Promocion();
             if (en_uso) {
                 Autorizacion_Limpia();

@@ -15,6 +15,7 @@
 #include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
+#include "core/ui/navegacion.h"
 #include "forms/lists.h"
 #include "ledger/tcontra.h"
 #include "loans/tconpre2.h"
@@ -139,4 +140,54 @@ void Fcamenu::ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string&
         codigo = tran;
     });
     CODITRAN = codigo;
+}
+
+bool Fcamenu::Valida_ReciboIngEgr() {
+    bool ok = false;
+    Rutinas::Protege("Valida_ReciboIngEgr", [&] {
+        const auto R = [](const forms::Label& l) { return Rutinas::Valor_Decimal(l.Caption()); };
+        const auto rechaza = [](forms::Control* foco, const std::string& mensaje) {
+            if (foco) Rutinas::Pone_Foco(foco);
+            Rutinas::Muestra_Mensaje(mensaje);
+        };
+        Verificar_Dist_NoSignificativa();
+        const double operacion = R(Ltotope), recibido = R(Ltotrec), entregado = R(Ltotent);
+        const double neto = Rutinas::Redondea(recibido - entregado);
+        if (Panel_EnUso(0)) {
+            if (R(Ltotche) > operacion && Caja_Ajustes.DEVEFCHK == 0) {
+                Tabche.Tab(0);
+                return rechaza(&docche, "Total de cheque (" + Ltotche.Caption() +
+                                            ") no puede ser mayor que el monto de la operación (" + Ltotope.Caption() +
+                                            ")");
+            }
+            if (Tabche.TabEnabled(1) && R(Ltottar) > operacion) {
+                Tabche.Tab(1);
+                return rechaza(nullptr, "Total de pago con tarjeta de crédito (" + Ltottar.Caption() +
+                                            ") no puede ser mayor que el monto de la operación (" + Ltotope.Caption() +
+                                            ")");
+            }
+            if (neto < operacion) return rechaza(&idemon[0], "Monto recibido es menor que monto de la operación");
+            if (neto > operacion) return rechaza(&idemon[0], "Monto recibido es mayor que el monto de la operación");
+        } else {
+            if (entregado < operacion) return rechaza(&idemon[1], "Monto entregado es menor que monto de la operación");
+            if (entregado > operacion) return rechaza(&idemon[1], "Monto entregado es mayor que el monto de la operación");
+        }
+        if (Panel_EnUso(0) && Panel_EnUso(1)) {
+            if (trabajaViaSmartPhone) Calcula_Totales(true);
+            const double devolver = R(Ltotdevo);
+            if (devolver != 0 && devolver != R(Ltotent))
+                return rechaza(&idemon[1], "Tiene monto pendiente por devolver.");
+        }
+        if (Posteo_Asignacion) {
+            ok = true;
+            return;
+        }
+        if (caja_->CAJ_CONFREGI == 1 &&
+            !Rutinas::Confirma_Mensaje("TIPO OPERACIÓN : " + Fpres.Caption() + "\nMONTO: " +
+                                       vb::Format(operacion, "#,###,##0.00") + "\nCLIENTE : " +
+                                       vb::Trim(FdataP.TextMatrix(0, 1)) + "\n¿Desea registrar la transacción?"))
+            return;
+        ok = true;
+    });
+    return ok;
 }

@@ -4,6 +4,7 @@
 
 #include "ado/ado.h"
 #include "cashdesk/tconcaj.h"
+#include "catalogs/registros.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
@@ -12,6 +13,7 @@
 #include "core/text/teclas.h"
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"
+#include "deposits/tconaho.h"
 #include "loans/tconpre2.h"
 #include "session/clave_usuario.h"
 #include "vb/convert.h"
@@ -250,9 +252,147 @@ void Fcaoptr::Bcogr_Click(int16_t Index) {
 }
 
 void Fcaoptr::Anular_Click() {
-    // The annulment of marked operations undoes what each one prepared; it is
-    // not part of this program yet, and nothing is annulled.
-    Rutinas::Muestra_Mensaje("La anulación de operaciones en tránsito no está disponible en este programa");
+    if (!Anular.Enabled() || Lreci.ListIndex() < 0) return;
+    int32_t marcadas = 0;
+    for (int32_t i = 0; i < Lreci.ListCount(); ++i)
+        if (vb::Mid(Lreci.List(i), 3, 1) == "*") ++marcadas;
+    if (marcadas == 0) {
+        Rutinas::Pone_Foco(&Lreci);
+        Rutinas::Muestra_Mensaje("Debe marcar las transacciones a anular");
+        return;
+    }
+    if (!Rutinas::Confirma_Mensaje("Está seguro de anular el o los recibos?")) return;
+    Lreci.Enabled(false);
+    bool sigue = true;
+    Rutinas::Protege("Anular_Click", [&] {
+        // The list is not reloaded before the end: the line positions hold.
+        for (int32_t i = 0; i < Lreci.ListCount() && sigue; ++i) {
+            Lreci.ListIndex(i);
+            const std::string linea = Lreci.List(i);
+            if (vb::Mid(linea, 3, 1) != "*") continue;
+            sigue = Anula_Linea(linea);
+        }
+    });
+    // Never left disabled, whatever happened in the run.
+    Lreci.Enabled(true);
+    if (!sigue) return;
+    Rutinas::Pone_Foco(&Lreci);
+    Limpia_Campos_Operaciones();
+    if (USUAANTE > 0) cambiaUsua = true;
+    if (IsLoaded()) forms::Unload(*this);
+}
+
+namespace {
+
+// The undo of an item that this program has no module for: said, never
+// reported as done; the relation stays active.
+bool Sin_Anulacion(const std::string& que, bool& mensaje) {
+    Rutinas::Muestra_Mensaje("La anulación de " + que + " en tránsito no está disponible en este programa");
+    mensaje = true;
+    return false;
+}
+
+bool Relacion_Activa(int32_t relacion, forms::Control& foco) {
+    TConPre2 p;
+    if (p.Recibo_CajaExiste2(Sesion::Codigo_Empresa, relacion)) return true;
+    Rutinas::Pone_Foco(&foco);
+    Rutinas::Muestra_Mensaje("La operación en tránsito no existe");
+    return false;
+}
+
+}  // namespace
+
+bool Fcaoptr::Anula_Linea(const std::string& linea) {
+    const int32_t relacion = Codigo(linea, 121), transaccion = Codigo(linea, 141);
+    int32_t registro = Codigo(linea, 71), actividad = Codigo(linea, 81);
+    const std::string tipo = Texto(linea, 91);
+    const std::string empresa = N(Sesion::Codigo_Empresa);
+    if (!Relacion_Activa(relacion, Anular)) return true;
+    int32_t razon = 0;
+    std::string nota;
+    if (tipo == "CO") {
+        auto dialogo = forms::Create("Fcaotan");
+        dialogo->Member("CODIRELA", vb::Variant(relacion));
+        dialogo->Show(forms::vbModal);
+        const bool confirmado = dialogo->Member("RESULT").ToBool();
+        razon = static_cast<int32_t>(LVelm::Valor_Numerico(dialogo->Member("CODITANU")));
+        nota = dialogo->Member("TEXTNOTA").ToString();
+        if (dialogo->IsLoaded()) forms::Unload(*dialogo);
+        if (!confirmado) {
+            Rutinas::Muestra_Mensaje("No especificó la razón para la operación:");
+            return true;
+        }
+    }
+    if (Rela_Existe(registro, actividad, tipo, 2)) {
+        Rutinas::Muestra_Mensaje("Existen actividades posteriores a esta actividad");
+        return true;
+    }
+    if (tipo == "FO" || tipo == "PR" || tipo == "CO") {
+        int32_t posterior = 0;
+        if (Caja_En_Uso().TransConta_Existe(Sesion::Codigo_Empresa, registro, actividad, tipo, posterior)) {
+            Rutinas::Muestra_Mensaje("Existen actividades posteriores a esta transacción");
+            return true;
+        }
+    }
+    if (tipo == "FO") {
+        ado::Recordset rs = catalogs::Abre("SELECT * FROM CA_TRAN WHERE CODIEMPR = " + empresa +
+                                           " AND CODITRAN = " + N(transaccion));
+        if (!rs.Eof()) {
+            registro = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CODIINVE").Value()));
+            actividad = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CODIORIG").Value()));
+        }
+    }
+    bool mensaje = false;
+    if (tipo == "AP" || tipo == "AH") {
+        ado::Recordset rs = catalogs::Abre("SELECT * FROM CA_RELA WHERE CODIEMPR = " + empresa + " AND CODIRELA = " +
+                                           N(relacion) + " AND ESTARELA = 'A' ");
+        if (rs.Eof()) return true;
+        const bool cheque = LVelm::Valor_Numerico(rs("CODIDOCU").Value()) > 0;
+        if (!Relacion_Activa(relacion, Anular)) return true;
+        if (tipo == "AH" && !cheque) {
+            TConAho aho;
+            if (!aho.Ahorro_Busca(Sesion::Codigo_Empresa, registro)) {
+                // The run stops here: the later lines keep their mark.
+                Rutinas::Pone_Foco(&Anular);
+                Rutinas::Muestra_Mensaje("No se encontró la cuenta");
+                return false;
+            }
+        }
+        Sin_Anulacion(tipo == "AP" ? "movimientos de aportaciones" : "movimientos de ahorros", mensaje);
+        return true;
+    }
+    if (tipo == "RV" || tipo == "RR") {
+        if (!Relacion_Activa(relacion, Anular)) return true;
+        if (!Caja_En_Uso().TransConta_AnularCod(Sesion::Codigo_Empresa, actividad, Sesion::Codigo_Usuario)) {
+            Rutinas::Muestra_Mensaje("No se pudo anular el recibo");
+            return true;
+        }
+    }
+    if (!Cancelar_TranPendientes(registro, actividad, tipo, relacion, mensaje, razon, nota) && !mensaje)
+        Rutinas::Muestra_Mensaje("No se pudo anular el recibo");
+    return true;
+}
+
+bool Fcaoptr::Cancelar_TranPendientes(int32_t registro, int32_t actividad, const std::string& tipo,
+                                      int32_t relacion, bool& mensaje, int32_t razon, const std::string& nota) {
+    (void)registro, (void)actividad, (void)razon, (void)nota;
+    mensaje = false;
+    bool hecho = false;
+    Rutinas::Protege("Cancelar_TranPendientes", [&] {
+        // Loan activities, savings and contribution movements, investments and
+        // loan discounts are undone by their own modules, not carried here.
+        if (tipo == "PR") return void(Sin_Anulacion("desembolsos de préstamos", mensaje));
+        if (tipo == "CO") return void(Sin_Anulacion("cobros de préstamos", mensaje));
+        if (tipo == "AP") return void(Sin_Anulacion("movimientos de aportaciones", mensaje));
+        if (tipo == "AH") return void(Sin_Anulacion("movimientos de ahorros", mensaje));
+        if (tipo == "FO") return void(Sin_Anulacion("operaciones de inversiones", mensaje));
+        if (tipo == "RE") return void(Sin_Anulacion("recibos varios de préstamos", mensaje));
+        TConPre2 p;
+        if (!p.Recibo_CajaBorra(Sesion::Codigo_Empresa, relacion, Sesion::Codigo_Usuario, ""))
+            Rutinas::Muestra_Mensaje("Error al eliminar esta transacción");
+        hecho = true;
+    });
+    return hecho;
 }
 
 void Fcaoptr::Bcanaut_FO() {

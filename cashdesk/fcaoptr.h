@@ -56,6 +56,10 @@ public:
     void Lreci_KeyPress(int16_t& KeyAscii);
     void Bcogr_Click(int16_t Index);
     void Anular_Click();
+    // Undoes what the operation prepared and closes its relation. False when
+    // it could not; `mensaje` tells whether the reason was already shown.
+    bool Cancelar_TranPendientes(int32_t registro, int32_t actividad, const std::string& tipo, int32_t relacion,
+                                 bool& mensaje, int32_t razon, const std::string& nota);
     void Bcanaut_FO();
 
 protected:
@@ -63,6 +67,8 @@ protected:
 
 private:
     TConCaj& Caja_En_Uso();
+    // One marked line of an annulment run; false when the run must stop there.
+    bool Anula_Linea(const std::string& linea);
     std::unique_ptr<TConCaj> caja_propia_;
 };
 

@@ -398,6 +398,11 @@ public:
                            int32_t& posterior);
     // The update counter of the first in-transit item of that transaction; 0 when none.
     vb::Variant Recibo_ContadorActu(int32_t CODITRAN);
+    // Annuls an active transaction by its code with the payable it generated
+    // (and, for an expense receipt, the payables it paid). False, after saying
+    // why, when it is not active, a generated payable has payments applied, or
+    // it generated a receivable (not annulled by this program).
+    bool TransConta_AnularCod(int32_t empresa, int32_t CODITRAN, int32_t usuario);
     // True when an open box of the session branch may take the operation;
     // otherwise false with the reason shown.
     bool ValidaCajasAbierta(int32_t moneda, const std::string& tipo, const std::string& modulo, int32_t grupo);

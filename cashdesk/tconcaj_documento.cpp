@@ -304,16 +304,18 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
             Grupo grupo = Grupo::Ninguno;
             const std::string ingreso = operacion == "NC" ? " INGRESOS " : " EGRESOS ";
             ado::Recordset producto;
-            // The authorised persons of an account, each with its role.
-            const auto personas_con_tipo = [&](ado::Recordset& p) {
+            // The persons the receipt names, an account's with their role.
+            // A Null in any piece blanks the whole entry.
+            const auto agrega_personas = [&](ado::Recordset& p, bool con_tipo) {
                 for (; !p.Eof(); p.MoveNext()) {
                     const vb::Variant& a = p("IDENCLIE").Value();
                     const vb::Variant& b = p("NOMBCLIE").Value();
                     const vb::Variant& c = p("APELCLIE").Value();
-                    const std::string entrada = a.IsNull() || b.IsNull() || c.IsNull()
-                                                    ? std::string()
-                                                    : a.ToString() + " " + b.ToString() + " " + c.ToString() + " " +
-                                                          TipoPersona(Texto(p, "TIPOPERS"));
+                    std::string entrada;
+                    if (!(a.IsNull() || b.IsNull() || c.IsNull())) {
+                        entrada = a.ToString() + " " + b.ToString() + " " + c.ToString();
+                        if (con_tipo) entrada += " " + TipoPersona(Texto(p, "TIPOPERS"));
+                    }
                     personas += Rutinas::Alinea_Izquierda(vb::Variant(entrada), 100);
                 }
                 catalogs::Cierra(p);
@@ -327,18 +329,26 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
                     producto = catalogs::Abre("SELECT * FROM QCECERT WHERE CODICERT=" + N(elemento));
                 }
                 ado::Recordset p = catalogs::Abre("SELECT * FROM Qcerela2 WHERE CODIMOVI=" + N(origen));
-                personas_con_tipo(p);
+                agrega_personas(p, true);
             } else if (area == "AH") {
                 titulo += " AHORROS ";
                 grupo = Grupo::Producto;
                 if (elemento > 0) producto = catalogs::Abre("SELECT * FROM QAHCUEN WHERE CODIAHOR=" + N(elemento));
                 ado::Recordset p = catalogs::Abre("SELECT * FROM QAHRELA WHERE CODIAHOR = " + N(elemento));
                 if (!p.Eof()) Registra_Relacionado(Entero(p, "CODIAHOR"), "AH", t);
-                personas_con_tipo(p);
+                agrega_personas(p, true);
             } else if (area == "FO") {
                 titulo = ingreso + " FONDO INVERSIONES ";
                 columna_operacion = operacion == "NC" ? "DE" : "RE";
                 grupo = Grupo::Producto;
+                producto = catalogs::Abre("SELECT * FROM QFOINVE WHERE CODIINVE = " + N(elemento));
+                if (!producto.Eof()) {
+                    pon("IDENCLIE", producto("IDENCLIE").Value());
+                    pon("NUMECONT", producto("NUMECONT").Value());
+                }
+                ado::Recordset p = catalogs::Abre("SELECT * FROM Qfoasoc WHERE CODIINVE = " + N(elemento));
+                if (!p.Eof()) Registra_Relacionado(Entero(p, "CODIINVE"), "FO", t);
+                agrega_personas(p, false);
             } else if (area == "PR") {
                 titulo = ingreso + " PRESTAMOS ";
                 columna_operacion = operacion == "NC" ? "DE" : "RE";
@@ -355,17 +365,7 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
                 ado::Recordset p = catalogs::Abre(
                     "SELECT CODIPRES,IDENCLIE,NOMBCLIE,APELCLIE FROM Qprdeud WHERE CODIPRES = " + N(prestamo));
                 if (!p.Eof()) Registra_Relacionado(Entero(p, "CODIPRES"), "PR", t);
-                for (; !p.Eof(); p.MoveNext()) {
-                    const vb::Variant& a = p("IDENCLIE").Value();
-                    const vb::Variant& b = p("NOMBCLIE").Value();
-                    const vb::Variant& c = p("APELCLIE").Value();
-                    // A Null in any piece blanks the whole entry.
-                    const std::string entrada = a.IsNull() || b.IsNull() || c.IsNull()
-                                                    ? std::string()
-                                                    : a.ToString() + " " + b.ToString() + " " + c.ToString();
-                    personas += Rutinas::Alinea_Izquierda(vb::Variant(entrada), 100);
-                }
-                catalogs::Cierra(p);
+                agrega_personas(p, false);
             } else if (area == "_C") {
                 titulo += " CAMBIO CHEQUE ";
                 grupo = Grupo::Servicio;

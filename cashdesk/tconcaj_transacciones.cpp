@@ -8,6 +8,7 @@
 #include "catalogs/registros.h"
 #include "catalogs/sincronizacion.h"
 #include "core/data/columnas.h"
+#include "core/data/conexiones.h"
 #include "core/data/registro_sp.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
@@ -15,6 +16,7 @@
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
+#include "payables/tconcxp.h"
 #include "vb/error.h"
 #include "vb/strings.h"
 
@@ -289,4 +291,52 @@ vb::Variant TConCaj::Recibo_ContadorActu(int32_t CODITRAN) {
         if (!rs.Eof()) contador = rs("CONTACTU").Value();
     });
     return contador;
+}
+
+bool TConCaj::TransConta_AnularCod(int32_t empresa, int32_t CODITRAN, int32_t usuario) {
+    if (CODITRAN <= 0) return false;
+    bool anulada = false;
+    const bool ok = Rutinas::Protege("TransConta_AnularCod", [&] {
+        ado::Recordset rs = catalogs::Abre("SELECT * FROM CA_TRAN  WHERE CODIEMPR = " + N(empresa) +
+                                           " AND CODITRAN = " + N(CODITRAN) + " AND ESTATRAN = 'A' ");
+        if (rs.Eof()) return;
+        // A payable the receipt generated goes with it only while nothing was paid on it.
+        const auto cxp = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CODICXPA").Value()));
+        int32_t suplidor = 0;
+        bool hay_cxp = false;
+        if (cxp > 0) {
+            ado::Recordset p = catalogs::Abre("SELECT * FROM CP_TRAN WHERE CODITRAN = " + N(cxp) +
+                                              " AND ESTATRAN = 'A' ");
+            if (!p.Eof()) {
+                const double pagado = Rutinas::Redondea(LVelm::Valor_Numerico(p("MONTTRAN").Value()) -
+                                                        LVelm::Valor_Numerico(p("BALAPEND").Value()));
+                if (pagado != 0) {
+                    Rutinas::Muestra_Mensaje("El recibo tiene cuenta x pagar [Documento: " +
+                                             LVelm::Valor_Texto(p("DOCUTRAN").Value(), true) +
+                                             "] relacionada con pagos aplicados");
+                    return;
+                }
+                hay_cxp = true;
+                suplidor = static_cast<int32_t>(LVelm::Valor_Numerico(p("CODISUPL").Value()));
+            }
+        }
+        // Receivables are kept by a module this program does not carry: a
+        // receipt that generated one is not annulled half-way here.
+        if (LVelm::Valor_Numerico(rs("CODICXCO").Value()) > 0) {
+            Rutinas::Muestra_Mensaje("El recibo tiene cuenta x cobrar relacionada; su anulación no está disponible en "
+                                     "este programa");
+            return;
+        }
+        rs("ESTATRAN").Value(vb::Variant(std::string("N")));
+        rs("USUAANUL").Value(vb::Variant(usuario));
+        rs("FECHANUL").Value(vb::Variant(LVelm::Fecha_Servidor()));
+        rs.Update();
+        TConCxp cxp_clase;
+        // An expense receipt undoes the payables it paid.
+        if (LVelm::Valor_Texto(rs("TIPORECI").Value(), true) == "RR") cxp_clase.Transa_Elimina_TRANREEG(empresa, CODITRAN);
+        if (hay_cxp && cxp_clase.Transa_Deshacer(empresa, cxp, suplidor)) cxp_clase.Transa_Anula(empresa, cxp);
+        Sincroniza(empresa, "MOD", vb::Variant(CODITRAN));
+        anulada = true;
+    });
+    return ok && anulada;
 }

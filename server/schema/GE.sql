@@ -1585,9 +1585,11 @@ CREATE TABLE GE_COND (
 );
 
 -- A customer with the descriptions of its activity, address places,
--- nationality and debtor type, as forms print them.
+-- nationality and debtor type, as forms print them, and the whole name
+-- (name and both surnames) as one text.
 CREATE VIEW QGECLIE AS
-SELECT C.*, A.DESCACCO, P.DESCPAIS, V.IDENPROV, V.DESCPROV, M.DESCMUNI, S.DESCSECT, E.DESCENSA, N.DESCNACI,
+SELECT C.*, LTRIM(RTRIM(ISNULL(C.NOMBCLIE, '') + ' ' + ISNULL(C.APELCLI1, '') + ' ' +
+                        ISNULL(C.APELCLI2, ''))) AS NOMBAPEL, A.DESCACCO, P.DESCPAIS, V.IDENPROV, V.DESCPROV, M.DESCMUNI, S.DESCSECT, E.DESCENSA, N.DESCNACI,
        D.DESCDIMU, T.DESCTDEU, T.IDENTDEU
 FROM GE_CLIE C
 LEFT JOIN GE_ACCO A ON A.CODIACCO = C.CODIACCO

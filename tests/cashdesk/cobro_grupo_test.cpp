@@ -434,6 +434,54 @@ TEST(CobroGrupoMontos, APaymentRefusedSilentlyIsTriedOnceMore) {
     }
 }
 
+// The retry of a loan whose instalments after the first owe interest only
+// (no capital): a payment that covers the first instalment and the second's
+// interest pays the balance off and leaves the third's interest unpaid, so
+// the first attempt is refused without a message. The row is then tried again
+// spreading the amount over the components in their fixed order (late
+// charge, interest, then capital), and that order stays on for the rows that
+// follow in the same run: the next row's part payment goes to late charge and
+// interest before any capital.
+TEST(CobroGrupoMontos, AnInterestOnlyTailIsRetriedInComponentOrderForTheRestOfTheRun) {
+    Escenario e;
+    e.Prepara(true);
+    auto& srv = e.run.srv;
+    const int32_t intereses = e.Prestamo_Con_Cuotas("0000000801");
+    // The capital of the second and third instalments was paid earlier; their interest was not.
+    srv.Exec("UPDATE PR_PRES SET BALAACTU = 1000 WHERE CODIPRES = " + std::to_string(intereses) +
+             "\nUPDATE PR_PRTA SET DCAPICUOT = CAPICUOT WHERE NUMECUOT > 1 AND CODIPRES = " +
+             std::to_string(intereses) + "\nUPDATE PR_PRTA SET FECHCUOT = '03/01/2025' WHERE NUMECUOT = 3 AND "
+             "CODIPRES = " + std::to_string(intereses));
+    const int32_t siguiente = e.Prestamo_Con_Cuotas("0000000802");
+    e.Fila(44, intereses, "0001", "A", "NULL", 1405);
+    e.Fila(44, siguiente, "0002", "A", "NULL", 300);
+
+    EXPECT_EQ(e.Corre(), 0);
+
+    const auto log = e.run.Textos_Corrida();
+    const std::string intento = "Inicio registra actividad. CODIPRES: " + std::to_string(intereses) + " ";
+    const int primero = Donde(log, intento);
+    ASSERT_GE(primero, 0);
+    EXPECT_GT(Donde(std::vector<std::string>(log.begin() + primero + 1, log.end()), intento), 0)
+        << "the row is posted a second time";
+    struct Caso {
+        int32_t prestamo;
+        double capital, interes, mora, balance;
+    };
+    for (const Caso& c : {Caso{intereses, 840, 540, 25, 160}, Caso{siguiente, 0, 275, 25, 3000}}) {
+        SCOPED_TRACE(c.prestamo);
+        const std::string p = std::to_string(c.prestamo);
+        EXPECT_EQ(srv.Value("SELECT ESTADETA FROM PR_CGDE WHERE CODIPRES = " + p).ToString(), "I");
+        const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTMORA FROM PR_ACTI WHERE CODIPRES = " + p);
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_DOUBLE_EQ(a[0][0].ToDouble(), c.capital);
+        EXPECT_DOUBLE_EQ(a[0][1].ToDouble(), c.interes);
+        EXPECT_DOUBLE_EQ(a[0][2].ToDouble(), c.mora);
+        EXPECT_DOUBLE_EQ(srv.Value("SELECT BALAACTU FROM PR_PRES WHERE CODIPRES = " + p).ToDouble(), c.balance);
+        EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV' AND CODIPRES = " + p).ToLong(), 0);
+    }
+}
+
 // Fiscal receipt numbers run out in the middle of a batch: the company has
 // numbers for one payment of two; the row that can get none is closed as a
 // receipt of its amount with the reason, the batch is checked again without

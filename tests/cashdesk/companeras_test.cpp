@@ -5,6 +5,7 @@
 // the drawer; the in-transit list's answer is followed up.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,21 @@ protected:
     }
 };
 
+// A line of the in-transit list as the list writes it: currency, kind, name,
+// amount, then the codes in ten columns each from column 71.
+std::string Linea_Transito(const std::string& tipo, int32_t registro, int32_t actividad, int32_t transaccion,
+                           int32_t relacion, double monto, const std::string& nombre = "Cliente de paso") {
+    auto izq = [](std::string t, size_t n) {
+        t.resize(n, ' ');
+        return t;
+    };
+    auto num = [&](int64_t v) { return izq(std::to_string(v), 10); };
+    char importe[32];
+    std::snprintf(importe, sizeof importe, "%15.2f", monto);
+    return izq("RD$", 5) + izq(tipo, 4) + izq(nombre, 43) + importe + "   " + num(registro) + num(actividad) +
+           izq(tipo, 10) + num(0) + izq("", 10) + num(relacion) + num(1) + num(transaccion) + num(1);
+}
+
 class Companeras : public ::testing::Test {
 protected:
     fixture::TestServer srv;
@@ -237,13 +253,15 @@ TEST_F(Companeras, TheInTransitListsAnswerIsFollowedUp) {
     EXPECT_EQ(f->Codi_OPTR, 0);
     const size_t antes = usuario->messageTexts().size();
 
-    // A chosen line keeps the relation's counter and says its loading is not available.
-    g_transito.respuestas = {{"  CO  PR000011 linea elegida", 0, false, 4}};
+    // A chosen line is loaded: a loan that is not there is refused and the list
+    // opens again (its counter is the one the teller window keeps).
+    g_transito.respuestas = {{Linea_Transito("CO", 11, 1, 0, 5, 100), 0, false, 4}, {"", 0, false, 6}};
     f->Bactiva_Click(8);
-    EXPECT_EQ(f->Contador_Transito.ToString(), "4");
+    EXPECT_EQ(f->Contador_Transito.ToString(), "6");
     std::vector<std::string> m = usuario->messageTexts();
     ASSERT_EQ(m.size(), antes + 1);
-    EXPECT_NE(m.back().find("operación en tránsito elegida no está disponible"), std::string::npos);
+    EXPECT_EQ(m.back(), "Préstamo indicado no existe");
+    EXPECT_EQ(g_transito.codigos.size(), 4u);
 
     // A user switch done in the list takes the teller back to the previous user.
     f->Usuario_Anterior = 1;
@@ -254,6 +272,67 @@ TEST_F(Companeras, TheInTransitListsAnswerIsFollowedUp) {
     EXPECT_EQ(m.back(), "Se realizó el cambio al usuario anterior");
     EXPECT_EQ(f->Usuario_Anterior, 0);
     for (forms::Form* w : forms::Forms()) EXPECT_NE(w->Name(), "Fcaoptr");
+}
+
+TEST_F(Companeras, AChosenMiscellaneousReceiptIsLoadedForItsPayment) {
+    forms::Register<FcaoptrDePrueba>("Fcaoptr");
+    f->Bactiva[8].Visible(true);
+    srv.Exec("INSERT INTO GE_CONC (CODIEMPR, IDENCONC, DESCCONC, TIPOCONC) VALUES (1, 'RV1', 'Cuota social', 'CA')\n"
+             "INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1) VALUES ('Rosa', 'Peña')");
+    const auto concepto = srv.Value("SELECT MAX(CODICONC) FROM GE_CONC").ToLong();
+    const auto cliente = srv.Value("SELECT MAX(CODICLIE) FROM GE_CLIE").ToLong();
+    struct Caso {
+        const char* tipo;
+        const char* marco;
+        const char* total;
+        const char* letrero;
+        bool recibe;
+    };
+    for (const Caso& c : {Caso{"RV", "Recibos Varios", "1,234.50", "Monto a Recibir:", true},
+                          Caso{"RR", "Recibos de Retiros", "1234.5", "Monto a entregar:", false}}) {
+        SCOPED_TRACE(c.tipo);
+        srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, ESTATRAN, TIPORECI, MONTTRAN, CODICONC, CODICAJA) VALUES (1, 'A', '" +
+                 std::string(c.tipo) + "', 1234.5, " + std::to_string(concepto) + ", -1)");
+        const auto t = static_cast<int32_t>(srv.Value("SELECT MAX(CODITRAN) FROM CA_TRAN").ToLong());
+        srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI, CODIACTI, MONTREGI, CODICLIE, "
+                 "CODITIMO, CODITRAN) VALUES (1, 'A', 1, '" + std::string(c.tipo) + "', " + std::to_string(t) + ", " +
+                 std::to_string(t) + ", 1234.5, " + std::to_string(cliente) + ", 0, " + std::to_string(t) + ")");
+        const auto r = static_cast<int32_t>(srv.Value("SELECT MAX(CODIRELA) FROM CA_RELA").ToLong());
+        g_transito.respuestas = {{Linea_Transito(c.tipo, t, t, t, r, 1234.5), 0, false, 2}};
+        f->Bactiva_Click(8);
+        EXPECT_EQ(f->Modo_Ventana, 2);
+        EXPECT_EQ(f->Contador_Transito.ToString(), "2");
+        EXPECT_EQ(f->Fpres.Caption(), c.marco);
+        EXPECT_EQ(f->Ltotope.Caption(), c.total);
+        EXPECT_EQ(f->Lentrega.Caption(), c.letrero);
+        EXPECT_EQ(f->Montoentrega.Caption(), c.total);
+        EXPECT_EQ(f->Fdemo[0].Visible(), c.recibe);
+        EXPECT_FALSE(f->numconB.Enabled());
+        EXPECT_EQ(f->LetrReci[0].Caption(), "Concepto: RV1 Cuota social");
+        // The relation and the customer the posting reads.
+        EXPECT_EQ(f->Relacion_Transito, std::to_string(r));
+        EXPECT_EQ(f->Tipo_Transito, c.tipo);
+        EXPECT_EQ(f->Transaccion_Transito, t);
+        EXPECT_EQ(f->Cliente_Operacion(), cliente);
+        EXPECT_EQ(f->Moneda_Operacion(), 0);
+        EXPECT_EQ(f->FdataP.TextMatrix(1, 0), srv.Value("SELECT NOMBAPEL FROM Qgeclie").ToString());
+        f->Limpia_ReciboTran();
+        EXPECT_TRUE(f->Relacion_Transito.empty());
+        EXPECT_TRUE(f->Tipo_Transito.empty());
+    }
+}
+
+TEST_F(Companeras, AnOperationThisProgramCannotPostIsNotLoaded) {
+    forms::Register<FcaoptrDePrueba>("Fcaoptr");
+    f->Bactiva[8].Visible(true);
+    for (const char* tipo : {"FO", "AH", "AP"}) {
+        SCOPED_TRACE(tipo);
+        g_transito = {};
+        g_transito.respuestas = {{Linea_Transito(tipo, 3, 4, 0, 9, 50), 0, false, 0}};
+        f->Bactiva_Click(8);
+        EXPECT_NE(usuario->messageTexts().back().find("no está disponible en este programa"), std::string::npos);
+        EXPECT_EQ(g_transito.codigos.size(), 2u);  // the list opened again
+    }
 }
 
 }  // namespace

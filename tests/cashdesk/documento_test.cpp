@@ -259,6 +259,24 @@ TEST_F(Documento, AnAccountReceiptNamesTheAccountItsHoldersAndItsAuthorisedPerso
     }
 }
 
+// An investment receipt names the investment's contract and holder, and its
+// associates as related holders and persons (without a role).
+TEST_F(Documento, AnInvestmentReceiptNamesItsContractHolderAndAssociates) {
+    for (const char* c : {"'C1', 'JUAN', 'PEREZ'", "'C2', 'ROSA', 'LIMA'", "'C3', 'ANA', 'GIL'"})
+        srv.Exec(std::string("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1) VALUES (") + c + ")");
+    srv.Exec("INSERT INTO FO_INVE (CODIEMPR, CODICLIE, NUMECONT, ESTAINVE) VALUES (1, 1, 'INV-0042', 'A')");
+    srv.Exec("INSERT INTO FO_ASOC (CODIEMPR, CODIINVE, CODICLIE) VALUES (1, 1, 2)");
+    srv.Exec("INSERT INTO FO_ASOC (CODIEMPR, CODIINVE, CODICLIE) VALUES (1, 1, 3)");
+    int32_t mov = Movimiento("NCFO", 5000, ", CODIELEM, CODIORIG", ", 1, 0");
+    ASSERT_TRUE(Documenta(mov));
+    EXPECT_EQ(Col("TIPOMOVI"), " INGRESOS  FONDO INVERSIONES ");
+    EXPECT_EQ(Col("NUMECONT"), "INV-0042");
+    EXPECT_EQ(Col("IDENCLIE"), "C1");
+    EXPECT_EQ(Col("IDENRELA1") + " " + Col("IDENRELA2"), "C2 C3");
+    EXPECT_EQ(Col("APELRELA1"), "LIMA");
+    EXPECT_EQ(Col("PERSAUT1"), "C2 ROSA LIMA - C3 ANA GIL");
+}
+
 TEST_F(Documento, TheKindDecidesTheTitleTheOperationAndWhetherThereIsARow) {
     struct Caso {
         const char* tipo;

@@ -9,7 +9,9 @@
 
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/fcaoptr.h"
+#include "cashdesk/fcaotan.h"
 #include "core/data/sesion.h"
+#include "forms/constants.h"
 #include "forms/form.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
@@ -150,6 +152,154 @@ TEST_F(Transito, MarkingIsForUsersOfTypeThreeAndTheGroupButtonsClose) {
         EXPECT_EQ(v->BcogrIndex, 2);
         EXPECT_FALSE(v->IsLoaded());
     }
+}
+
+// Annulment: marked lines one by one (in the list's order), each refusal said
+// and the run going on.
+class AnulacionTransito : public Transito {
+protected:
+    // A miscellaneous receipt prepared as it is in the savings window: its
+    // transaction is both the register and the activity of the relation.
+    int32_t Recibo(const std::string& tipo, const std::string& orden, const std::string& cxp = "NULL") {
+        srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, ESTATRAN, TIPORECI, MONTTRAN, CODICAJA, CODICXPA) VALUES (1, 'A', '" +
+                 tipo + "', 80, -1, " + cxp + ")");
+        const int32_t t = static_cast<int32_t>(srv.Value("SELECT MAX(CODITRAN) FROM CA_TRAN").ToLong());
+        Item(tipo, 3, "NULL", t, t, 80, orden);
+        srv.Exec("UPDATE CA_RELA SET CODITRAN = " + std::to_string(t) + " WHERE CODIREGI = " + std::to_string(t));
+        return t;
+    }
+    static void Marca(Fcaoptr& v, const std::string& nombre) {
+        v.Lreci.ListIndex(Linea(v, nombre));
+        int16_t espacio = 32;
+        v.Lreci_KeyPress(espacio);
+    }
+    std::string Estado(const std::string& orden) {
+        return srv.Value("SELECT ESTARELA FROM CA_RELA WHERE ALAORDEN = '" + orden + "'").ToString();
+    }
+};
+
+TEST_F(AnulacionTransito, NothingMarkedAnnulsNothing) {
+    const int32_t t = Recibo("RV", "Recibo");
+    auto v = Abre();
+    v->Anular_Click();
+    EXPECT_EQ(sesion.usuario->messageTexts().back(), "Debe marcar las transacciones a anular");
+    EXPECT_TRUE(v->IsLoaded());
+    EXPECT_EQ(Estado("Recibo"), "A");
+    EXPECT_EQ(srv.Value("SELECT ESTATRAN FROM CA_TRAN WHERE CODITRAN = " + std::to_string(t)).ToString(), "A");
+    // Marked but not confirmed: nothing either.
+    Marca(*v, "Recibo");
+    sesion.usuario->answer(forms::vbNo);
+    v->Anular_Click();
+    EXPECT_EQ(Estado("Recibo"), "A");
+}
+
+TEST_F(AnulacionTransito, EachMarkedLineIsUndoneOrRefusedAndTheRunGoesOn) {
+    Sesion::Codigo_Usuario = 7;
+    const int32_t rv = Recibo("RV", "Ingreso");
+    // An expense receipt whose payable was partly paid stays as it is.
+    srv.Exec("INSERT INTO CP_TRAN (CODIEMPR, DOCUTRAN, MONTTRAN, BALAPEND, ESTATRAN) VALUES (1, 'F-9', 50, 20, 'A')");
+    const auto cxp = srv.Value("SELECT MAX(CODITRAN) FROM CP_TRAN").ToString();
+    const int32_t rr = Recibo("RR", "Egreso", cxp);
+    Item("CO", 3, "NULL", 30, 4, 100, "Cobro sin razon");
+    Item("CO", 3, "NULL", 31, 4, 100, "Cobro con posterior");
+    Item("CO", 3, "NULL", 31, 5, 100, "Cobro posterior");
+    Item("XX", 3, "NULL", 32, 1, 10, "Otra clase");
+    Item("AH", 3, "NULL", 33, 1, 10, "Retiro");
+    srv.Exec("UPDATE CA_RELA SET CODIDOCU = 5 WHERE ALAORDEN = 'Retiro'");  // paid by a cheque
+    auto v = Abre();
+    v->USUAANTE = 4;
+    for (const char* n : {"Ingreso", "Egreso", "Cobro sin razon", "Cobro con posterior", "Otra clase", "Retiro"})
+        Marca(*v, n);
+    sesion.usuario->answer(forms::vbYes);
+    // The first collection's reason is cancelled, the second's given.
+    sesion.usuario->whenShown("Fcaotan", [](forms::Form& f) { static_cast<Fcaotan&>(f).SSCommand2.Click(); });
+    sesion.usuario->whenShown("Fcaotan", [&](forms::Form& f) {
+        auto& d = static_cast<Fcaotan&>(f);
+        sesion.usuario->type(d.Concepto, "Error del cajero");
+        d.SSCommand1_Click();
+    });
+    const std::size_t antes = sesion.usuario->messageTexts().size();
+    v->Anular_Click();
+    auto m = sesion.usuario->messageTexts();
+    m.erase(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(antes));
+    EXPECT_EQ(m, (std::vector<std::string>{
+                     "Está seguro de anular el o los recibos?",
+                     "La anulación de movimientos de ahorros en tránsito no está disponible en este programa",
+                     "El recibo tiene cuenta x pagar [Documento: F-9] relacionada con pagos aplicados",
+                     "No se pudo anular el recibo",
+                     "No especificó la razón para la operación:",
+                     "Existen actividades posteriores a esta actividad"}));
+
+    // The income receipt and the item with nothing to undo are closed, by this user.
+    EXPECT_EQ(Estado("Ingreso"), "N");
+    EXPECT_EQ(Estado("Otra clase"), "N");
+    EXPECT_EQ(srv.Value("SELECT USUAANUL FROM CA_RELA WHERE ALAORDEN = 'Ingreso'").ToLong(), 7);
+    auto t = srv.Rows("SELECT ESTATRAN, USUAANUL FROM CA_TRAN WHERE CODITRAN = " + std::to_string(rv));
+    EXPECT_EQ(t[0][0].ToString(), "N");
+    EXPECT_EQ(t[0][1].ToLong(), 7);
+    // The refused ones stay in transit, their transactions and payable untouched.
+    for (const char* n : {"Egreso", "Cobro sin razon", "Cobro con posterior", "Cobro posterior", "Retiro"}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Estado(n), "A");
+    }
+    EXPECT_EQ(srv.Value("SELECT ESTATRAN FROM CA_TRAN WHERE CODITRAN = " + std::to_string(rr)).ToString(), "A");
+    EXPECT_EQ(srv.Value("SELECT ESTATRAN FROM CP_TRAN").ToString(), "A");
+    // The run closes the window and sends the teller window back to its previous user.
+    EXPECT_FALSE(v->IsLoaded());
+    EXPECT_TRUE(v->cambiaUsua);
+    EXPECT_EQ(sesion.usuario->pendingScripts(), 0u);
+}
+
+TEST_F(AnulacionTransito, ASavingsItemWhoseAccountIsGoneStopsTheRun) {
+    Item("AH", 3, "NULL", 999, 1, 10, "Cuenta perdida");
+    Recibo("RV", "Recibo");
+    auto v = Abre();
+    Marca(*v, "Cuenta perdida");
+    Marca(*v, "Recibo");
+    sesion.usuario->answer(forms::vbYes);
+    v->Anular_Click();
+    EXPECT_EQ(sesion.usuario->messageTexts().back(), "No se encontró la cuenta");
+    EXPECT_TRUE(v->IsLoaded());
+    EXPECT_TRUE(v->Lreci.Enabled());
+    EXPECT_EQ(Estado("Recibo"), "A");
+    EXPECT_EQ(vb::Mid(v->Lreci.List(Linea(*v, "Recibo")), 3, 1), "*");
+    EXPECT_FALSE(v->cambiaUsua);
+}
+
+TEST_F(AnulacionTransito, TheReasonDialogWantsANoteAndAReasonWhenTheFiscalSettingsSaySo) {
+    Item("CO", 3, "NULL", 30, 4, 1234.5, "Cobro");
+    srv.Exec("INSERT INTO GE_TANU (CODIEMPR, IDENTANU, DESCTANU) VALUES (1, 'ERR', 'Error de digitación')\n"
+             "INSERT INTO A_COMFIS (CODIEMPR, CODISUCU, RAANOBLG) VALUES (1, 0, 1)");
+    const int32_t relacion = static_cast<int32_t>(srv.Value("SELECT CODIRELA FROM CA_RELA").ToLong());
+    auto d = forms::New<Fcaotan>();
+    d->CODIRELA = relacion;
+    forms::Load(*d);
+    EXPECT_EQ(d->Frazo.Caption(), "Operación:CO   1,234.50");
+    ASSERT_EQ(d->Ctanu.ListCount(), 2);
+    EXPECT_EQ(d->Ctanu.ListIndex(), 0);
+
+    d->SSCommand1_Click();
+    EXPECT_EQ(sesion.usuario->messageTexts().back(), "Debe especificar las notas");
+    d->Concepto.Text("Mal cobrado");
+    d->SSCommand1_Click();
+    EXPECT_EQ(sesion.usuario->messageTexts().back(), "Debe especificar la razón de anulación");
+    EXPECT_TRUE(d->IsLoaded());
+    EXPECT_EQ(d->Ctanu.ListIndex(), 1);  // the first reason is offered
+    d->SSCommand1_Click();
+    EXPECT_FALSE(d->IsLoaded());
+    EXPECT_TRUE(d->RESULT);
+    EXPECT_EQ(d->CODITANU, srv.Value("SELECT CODITANU FROM GE_TANU").ToLong());
+    EXPECT_EQ(d->TEXTNOTA, "Mal cobrado");
+
+    // Without the fiscal requirement the blank reason passes as 0.
+    srv.Exec("UPDATE A_COMFIS SET RAANOBLG = 0");
+    auto e = forms::New<Fcaotan>();
+    e->CODIRELA = relacion;
+    forms::Load(*e);
+    e->Concepto.Text("Sin razón");
+    e->SSCommand1_Click();
+    EXPECT_TRUE(e->RESULT);
+    EXPECT_EQ(e->CODITANU, 0);
 }
 
 }  // namespace

@@ -219,11 +219,12 @@ TEST_F(Cajero, TheClientSearchTakesTheReferenceLiterallyAndListsTheClientsLoans)
 }
 
 // The client of the operation in hand: the in-transit receipts and investments
-// name theirs in the chosen line (characters 11-20); the box movements have none.
+// name theirs in the item's currency-and-customer text (characters 11-20, as
+// the loading of the chosen operation sets it); the box movements have none.
 TEST_F(Cajero, TheClientOfTheOperationInHand) {
     Caja("1", "A");
     Abre();
-    const std::string linea = "RV  000001        42resto de la línea";
+    const std::string clave = "0         42        ";
     const struct {
         int16_t modo;
         const char* transito;
@@ -235,7 +236,7 @@ TEST_F(Cajero, TheClientOfTheOperationInHand) {
         SCOPED_TRACE(std::to_string(c.modo) + " " + c.transito);
         f->Modo_Ventana = c.modo;
         f->Tipo_Transito = c.transito;
-        f->Relacion_Transito = linea;
+        f->Clave_Transito = clave;
         f->Fcaja.Visible(c.movimientos);
         EXPECT_EQ(f->Cliente_Operacion(), c.cliente);
     }
