@@ -958,6 +958,7 @@ private:
     std::unique_ptr<TConCli> cli_;
     std::unique_ptr<TConPre> pre_;
     std::unique_ptr<TConFon> fon_;
+    void Noredo_Presenta();
     // The display end of a load: client, co-debtors, grid, panel, promotion,
     // charges and receipt; `inversion` for an in-transit investment receipt.
     void Presenta_Prestamo(TConCli& cli, TConCon& cfg, bool inversion, bool en_transito);

@@ -346,13 +346,18 @@ void Fcamenu::CargoPrestamo_Activa() {
         Concepto_Cargo_Adicional = static_cast<int32_t>(LVelm::Valor_Numerico(cfg.CEMP_COCA));
         Cargo_Cuenta_Moneda = cfg.CEMP_CMCM;
         Lcargo.Locked(true);
-        if (Concepto_Cargo_Adicional > 0) {
-            noredo.Visible(true);
-        } else {
-            noredo.Visible(false);
-            noredo.Value(0);
-        }
+        Noredo_Presenta();
     });
+}
+
+void Fcamenu::Noredo_Presenta() {
+    // "No Redondear" only means something when there is a concept to book the rounding under.
+    if (Concepto_Cargo_Adicional > 0) {
+        noredo.Visible(true);
+    } else {
+        noredo.Visible(false);
+        noredo.Value(0);
+    }
 }
 
 bool Fcamenu::Prestamo_BuscaDatosTipo(int32_t CODITIPO, int32_t CODITICL) {

@@ -3,14 +3,17 @@
 #include "config/tconcon.h"
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "ado/ado.h"
 #include "config/tconcon_marco.h"
 #include "core/data/edicion.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
@@ -66,23 +69,61 @@ const Campo kEmpresa[] = {
 
 std::string Sql_Empresa(int32_t codigo) { return "SELECT * FROM AD_EMPR WHERE CODIEMPR=" + N(codigo); }
 
+// The company is looked for several times per payment by the teller window
+// and its postings. A company found is kept as read while the table's mark
+// on the connection it was read on stays (no row of it written by this
+// process or another, no rollback, the same connection).
+struct Empresa_Leida {
+    ado::Connection::ChangeMark marca;
+    std::vector<Columnas::Valor_Campo> campos;
+};
+std::map<int32_t, Empresa_Leida>& Empresas_Leidas() {
+    static std::map<int32_t, Empresa_Leida> l;
+    return l;
+}
+// False when the connection cannot say (closed): then nothing is kept.
+bool Marca_Empresas(ado::Connection* con, ado::Connection::ChangeMark& marca) {
+    try {
+        ado::Connection& c = con ? *con : TDatCon::ConDat();
+        if (c.IsNothing() || c.State() != ado::adStateOpen) return false;
+        marca = c.TableChangeMark("AD_EMPR");
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
 }  // namespace
 }  // namespace config
 
 using namespace config;
 
 bool TConCon::Empresa_Busca(const vb::Variant& codigo, ado::Connection* con) {
-    Columnas::Limpia_Campos(Columnas::Enlaza(*this, kEmpresa));
+    const auto t = Columnas::Enlaza(*this, kEmpresa);
+    Columnas::Limpia_Campos(t);
     if (codigo.IsNull()) return false;
     bool encontrada = false;
     Rutinas::Protege("Empresa_Busca", [&] {
         // The code is written as a whole number, whatever the caller held.
-        std::string sql = Sql_Empresa(vb::CLng(codigo));
+        const int32_t clave = vb::CLng(codigo);
+        ado::Connection::ChangeMark marca;
+        const bool guarda = Marca_Empresas(con, marca);
+        if (guarda) {
+            const auto it = Empresas_Leidas().find(clave);
+            if (it != Empresas_Leidas().end() && it->second.marca == marca) {
+                Columnas::Pone_Campos(t, it->second.campos);
+                encontrada = true;
+                return;
+            }
+            if (it != Empresas_Leidas().end()) Empresas_Leidas().erase(it);
+        }
         ado::Recordset rs = ado::Recordset::New();
-        Rutinas::Acceso_Datos(rs, sql, con);
+        Rutinas::Acceso_Datos(rs, Sql_Empresa(clave), con);
         if (rs.RecordCount() > 0) {
-            Columnas::Lee_Fila(Columnas::Enlaza(*this, kEmpresa), rs);
+            Columnas::Lee_Fila(t, rs);
             encontrada = true;
+            // only a row read whole is kept: a company not found is looked for again
+            if (guarda && Columnas::Campos_Copiables(t)) Empresas_Leidas()[clave] = Empresa_Leida{marca, Columnas::Copia_Campos(t)};
         }
         rs.Close();
     });

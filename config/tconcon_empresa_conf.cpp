@@ -693,20 +693,22 @@ void TConCon::Config_Emp_Limpia() { Limpia_Conf(*this, Columnas::Enlaza(*this, k
 void TConCon::Config_Emp_Olvida() { Leidas().clear(); }
 
 bool TConCon::Config_Emp_Busca(int32_t& empresa) {
-    const auto t = Columnas::Enlaza(*this, kEmpresaConf);
     ado::Connection::ChangeMark marca;
     const bool guarda = Marca(marca);
     if (guarda) {
         const auto it = Leidas().find(empresa);
         if (it != Leidas().end() && it->second.marca == marca) {
             // every field the clear touches is a field of the table: all are put back
-            const bool ok = Rutinas::Protege("Config_Emp_Busca", [&] { Columnas::Pone_Campos(t, it->second.campos); });
+            const bool ok = Rutinas::Protege("Config_Emp_Busca", [&] {
+                Columnas::Pone_Campos(*this, std::span<const Campo>(kEmpresaConf), it->second.campos);
+            });
             if (!ok) return false;
             if (!Es_Fecha(vb::Variant(CEMP_FECH))) CEMP_FECH = Texto_Fecha(vb::Variant(LVelm::Fecha_Servidor()));
             return true;
         }
         Leidas().erase(empresa);
     }
+    const auto t = Columnas::Enlaza(*this, kEmpresaConf);
     Limpia_Conf(*this, t);
     bool abierta = true;
     bool ok = Rutinas::Protege("Config_Emp_Busca", [&] {

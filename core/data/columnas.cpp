@@ -319,6 +319,8 @@ bool Campos_Copiables(Tabla t) {
     return true;
 }
 
+void Copia_Ajena() { throw vb::Error(vb::err::TypeMismatch, "Pone_Campos"); }
+
 void Pone_Campos(Tabla t, std::span<const Valor_Campo> valores) {
     if (valores.size() != t.size()) throw vb::Error(vb::err::SubscriptOutOfRange, "Pone_Campos");
     for (size_t i = 0; i < t.size(); ++i)

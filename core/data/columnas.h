@@ -175,6 +175,24 @@ using Valor_Campo = std::variant<int16_t, int32_t, float, double, std::string, v
 bool Campos_Copiables(Tabla t);
 std::vector<Valor_Campo> Copia_Campos(Tabla t);
 void Pone_Campos(Tabla t, std::span<const Valor_Campo> valores);
+// The same on a record's own table, without binding it first: a wide
+// configuration replayed many times per payment.
+[[noreturn]] void Copia_Ajena();  // throws as Pone_Campos does for a copy of another table
+template <class R>
+void Pone_Campos(R& r, std::span<const Campo<R>> campos, std::span<const Valor_Campo> valores) {
+    if (valores.size() != campos.size()) Copia_Ajena();
+    for (size_t i = 0; i < campos.size(); ++i) {
+        const Campo<R>& c = campos[i];
+        if (c.limpia == Limpia::Conserva && (c.nombre == nullptr || c.lee == Lee::Ninguna)) continue;
+        std::visit(
+            [&](auto m) {
+                const auto* v = std::get_if<std::remove_reference_t<decltype(r.*m)>>(&valores[i]);
+                if (!v) Copia_Ajena();
+                r.*m = *v;
+            },
+            c.miembro);
+    }
+}
 
 // Which columns a write assigns: all of them, or only those whose value
 // changes (the row ends the same; the write-back condition of the update

@@ -82,9 +82,12 @@
 // failed write rolls the whole posting back and is raised as it came.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,32 +129,68 @@ bool Existe_Tabla(engine::Session& db, const char* tabla) { return db.TableExist
 int32_t Identidad(engine::Session& db) { return Ent(db.LastIdentity()); }
 
 // Names equal but for case. Every posting looks its hundred parameters up
-// by name: plain letters are compared in place, anything else as UCase has it.
+// by name: plain letters are compared in place, up to the first that
+// differs; a name with anything else is compared as UCase has it.
+bool Llano(std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 bool Mismo_Nombre(std::string_view a, std::string_view b) {
-    const auto llano = [](std::string_view t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    };
-    if (!llano(a) || !llano(b)) return vb::UCase(a) == vb::UCase(b);
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
         const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) return vb::UCase(a) == vb::UCase(b);
         if ((x >= 'a' && x <= 'z' ? x - 32 : x) != (y >= 'a' && y <= 'z' ? y - 32 : y)) return false;
     }
-    return true;
+    if (a.size() == b.size()) return true;
+    // One is the other's beginning: only a rest that is not plain could still match.
+    return !Llano(a.substr(n)) || !Llano(b.substr(n)) ? vb::UCase(a) == vb::UCase(b) : false;
 }
 
 // The parameters of one procedure, by the names its callers give them in
 // order; a value is looked up by name so that both procedures share one body.
+// Where each name of a procedure's list stands, the first of equal names
+// winning, by its plain letters in capitals. The lists are the static tables
+// below: each is indexed once.
+struct Indice_Nombres {
+    std::unordered_map<std::string, size_t> lugar;
+    bool llanos = true;  // every name of the list plain: a plain name not indexed is not in it
+};
+const Indice_Nombres& Indice_De(std::span<const char* const> nombres) {
+    static std::mutex m;
+    static std::map<const char* const*, Indice_Nombres> indices;
+    std::lock_guard<std::mutex> g(m);
+    auto [it, nuevo] = indices.try_emplace(nombres.data());
+    if (nuevo)
+        for (size_t i = 0; i < nombres.size(); ++i) {
+            it->second.lugar.emplace(vb::UCase(nombres[i]), i);
+            it->second.llanos = it->second.llanos && Llano(nombres[i]);
+        }
+    return it->second;
+}
+
 struct Argumentos {
     ProcContext& ctx;
     std::span<const char* const> nombres;
-    bool Tiene(std::string_view n) const {
-        return std::any_of(nombres.begin(), nombres.end(), [&](const char* x) { return Mismo_Nombre(x, n); });
-    }
-    Parameter& operator[](std::string_view n) const {
+    // The place of `n` in the list, nombres.size() when absent.
+    size_t Lugar(std::string_view n) const {
+        if (Llano(n)) {
+            std::string clave(n);
+            for (char& c : clave)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            const Indice_Nombres& ix = Indice_De(nombres);
+            const auto it = ix.lugar.find(clave);
+            if (it != ix.lugar.end() && it->second < nombres.size() && Mismo_Nombre(nombres[it->second], n))
+                return it->second;
+            if (it == ix.lugar.end() && ix.llanos) return nombres.size();
+        }
+        // Not plain, or not among the names as indexed: the list the long way.
         for (size_t i = 0; i < nombres.size(); ++i)
-            if (Mismo_Nombre(nombres[i], n)) return ctx.Param(i);
-        return ctx.Param(nombres.size());  // not among them: the server's missing-parameter error
+            if (Mismo_Nombre(nombres[i], n)) return i;
+        return nombres.size();
+    }
+    bool Tiene(std::string_view n) const { return Lugar(n) < nombres.size(); }
+    Parameter& operator[](std::string_view n) const {
+        return ctx.Param(Lugar(n));  // not among them: the server's missing-parameter error
     }
     const vb::Variant& V(std::string_view n) const { return (*this)[n].value; }
     vb::Variant Opcional(std::string_view n) const { return Tiene(n) ? V(n) : vb::Variant(vb::Null); }

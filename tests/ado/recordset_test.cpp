@@ -1,6 +1,7 @@
 // Client-side recordsets: navigation, Filter, Sort, Find, clones and fields.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ado/ado.h"
@@ -269,6 +270,57 @@ TEST_F(RecordsetTest, ProgramBuiltRecordsetHoldsRowsWithoutAServer) {
     rs.MoveFirst();
     EXPECT_EQ(rs("NOMBRE").Value().ToString(), "Tres");
     EXPECT_THROW(rs("NOMBRE") = vb::Variant("demasiado largo"), vb::Error);
+}
+
+// Wide rows are read by name through one index per set of names, shared by
+// every recordset of those names: each must still find its own columns,
+// whatever order they stand in, the first of equal names, and a field
+// appended after the first lookup.
+TEST_F(RecordsetTest, WideRowsFindEachFieldByNameWhateverSetTheyShareAnIndexWith) {
+    auto wide = [](const std::vector<int>& order) {
+        ado::Recordset rs = ado::Recordset::New();
+        for (int i : order) rs.Fields().Append("C" + std::to_string(i), ado::adInteger);
+        rs.Open();
+        rs.AddNew();
+        for (int i : order) rs("c" + std::to_string(i)) = vb::Variant(int32_t{i});
+        rs.Update();
+        return rs;
+    };
+    std::vector<int> up, down;
+    for (int i = 0; i < 20; ++i) up.push_back(i);
+    down.assign(up.rbegin(), up.rend());
+    struct Case {
+        const char* what;
+        std::vector<int> order;
+    } cases[] = {{"in order", up}, {"the same names reversed", down}, {"the first set again", up}};
+    std::vector<ado::Recordset> open;
+    for (const auto& c : cases) {
+        open.push_back(wide(c.order));
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(open.back()("C" + std::to_string(i)).Value().ToLong(), i) << c.what;
+        EXPECT_FALSE(open.back().Fields().Exists("C20")) << c.what;
+    }
+    // The earlier recordsets still read through their own columns.
+    EXPECT_EQ(open[0]("c5").Value().ToLong(), 5);
+    EXPECT_EQ(open[1].Fields()("C5").Name(), "C5");
+    EXPECT_EQ(open[1].Fields().Item(std::string_view("C5")).Value().ToLong(), 5);
+
+    // Appended after the index was made: found, and the old fields still right.
+    ado::Recordset more = ado::Recordset::New();
+    for (int i : up) more.Fields().Append("C" + std::to_string(i), ado::adInteger);
+    EXPECT_FALSE(more.Fields().Exists("EXTRA"));
+    more.Fields().Append("EXTRA", ado::adInteger);
+    EXPECT_TRUE(more.Fields().Exists("extra"));
+    EXPECT_TRUE(more.Fields().Exists("C19"));
+
+    // Equal names from a query: the first one wins.
+    std::string sql = "SELECT 1 AS D00";
+    for (int i = 1; i < 18; ++i) sql += ", " + std::to_string(i + 1) + " AS D" + (i < 10 ? "0" : "") + std::to_string(i);
+    sql += ", 99 AS D03";
+    auto dup = Open(sql.c_str(), ado::adLockReadOnly);
+    EXPECT_EQ(dup.Fields().Count(), 19);
+    EXPECT_EQ(dup("d03").Value().ToLong(), 4);
+    EXPECT_EQ(dup("D17").Value().ToLong(), 18);
 }
 
 }  // namespace

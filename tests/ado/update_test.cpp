@@ -180,6 +180,46 @@ TEST_F(UpdateTest, WorkTableWithoutKeyIsWrittenByItsValues) {
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM UWRK WHERE TEXT = 'b'").ToLong(), 2);
 }
 
+// What the server holds of a row is what a write looks the row up by: the
+// row as read until its first change, then as each write left it; a
+// cancelled batch goes back to it.
+TEST_F(UpdateTest, OriginalValuesFollowTheReadAndEachWrite) {
+    srv.Exec("INSERT INTO UWRK VALUES (7, 'a')\nINSERT INTO UWRK VALUES (8, 'b')");
+    auto rs = Open("SELECT * FROM UWRK ORDER BY TEXT");
+    EXPECT_EQ(rs("TEXT").OriginalValue().ToString(), "a");
+    rs("TEXT") = vb::Variant("c");
+    EXPECT_EQ(rs("TEXT").OriginalValue().ToString(), "a");
+    rs.Update();
+    EXPECT_EQ(rs("TEXT").OriginalValue().ToString(), "c");
+    // Found by what the first write left, not by what was read.
+    rs("TEXT") = vb::Variant("d");
+    rs.Update();
+    rs("TEXT") = vb::Variant("e");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs("TEXT").OriginalValue().ToString(), "d");
+    rs("TEXT") = vb::Variant("f");
+    rs.Update();
+    auto rows = srv.Rows("SELECT TEXT FROM UWRK ORDER BY TEXT");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0].ToString(), "b");
+    EXPECT_EQ(rows[1][0].ToString(), "f");
+
+    auto batch = Open("SELECT * FROM UWRK ORDER BY TEXT", ado::adLockBatchOptimistic);
+    batch("TEXT") = vb::Variant("x");
+    batch.Update();
+    batch.MoveNext();
+    EXPECT_EQ(batch("TEXT").OriginalValue().ToString(), "f");
+    batch.CancelBatch();
+    batch.MoveFirst();
+    EXPECT_EQ(batch("TEXT").Value().ToString(), "b");
+    EXPECT_EQ(batch("TEXT").OriginalValue().ToString(), "b");
+    batch("TEXT") = vb::Variant("g");
+    batch.Update();
+    batch.UpdateBatch();
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM UWRK WHERE TEXT = 'g'").ToLong(), 1);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM UWRK WHERE TEXT = 'b'").ToLong(), 0);
+}
+
 TEST_F(UpdateTest, ReadOnlyAndBadValuesAreRefused) {
     srv.Exec("INSERT INTO UMOV (NOMB) VALUES ('Uno')");
     struct Case {

@@ -337,6 +337,83 @@ TEST(ConfEmpresa, EscrituraVistaPorLaLecturaSiguiente) {
     EXPECT_EQ(dias(1), 0);
 }
 
+// The company read is kept while it cannot have changed: whatever way its
+// row is written, the next read sees it; a rollback undoes what it showed; a
+// read on another connection is that connection's.
+TEST(ConfEmpresa, EmpresaLeidaVeLaEscrituraSiguiente) {
+    Entorno e;
+    e.srv.Exec("INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('UNO', 'Primera')\n"
+               "INSERT INTO AD_EMPR (IDENEMPR, NOMBEMPR) VALUES ('DOS', 'Segunda')");
+    ado::Connection& propia = TDatCon::ConDat();
+    ado::Connection otra = e.srv.Connect();
+    auto nombre = [](int32_t empresa, ado::Connection* con = nullptr) {
+        T r;
+        return r.Empresa_Busca(vb::Variant(empresa), con) ? r.EMPR_NOM : std::string("(no está)");
+    };
+    const std::string archivo = e.srv.Root() + "/" + e.srv.Server() + "/" + e.srv.Names().main + ".db";
+    auto update = [](const std::string& n) { return "UPDATE AD_EMPR SET NOMBEMPR = '" + n + "' WHERE CODIEMPR = 1"; };
+    struct Caso {
+        const char* como;
+        std::function<void(const std::string&)> escribe;
+    };
+    const Caso casos[] = {
+        {"por el registro",
+         [](const std::string& n) {
+             T r;
+             ASSERT_TRUE(r.Empresa_Busca(vb::Variant(int32_t(1))));
+             r.EMPR_NOM = n;
+             ASSERT_TRUE(r.Empresa_Registra(1));
+         }},
+        {"en la conexión de la empresa", [&](const std::string& n) { propia.Execute(update(n)); }},
+        {"en otra conexión", [&](const std::string& n) { otra.Execute(update(n)); }},
+        {"por otro programa",
+         [&](const std::string& n) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(archivo.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, update(n).c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+             sqlite3_close(db);
+         }},
+        {"fila borrada y vuelta a insertar",
+         [&](const std::string& n) {
+             propia.Execute("DELETE FROM AD_EMPR WHERE CODIEMPR = 1");
+             propia.Execute("SET IDENTITY_INSERT AD_EMPR ON");
+             propia.Execute("INSERT INTO AD_EMPR (CODIEMPR, IDENEMPR, NOMBEMPR) VALUES (1, 'UNO', '" + n + "')");
+             propia.Execute("SET IDENTITY_INSERT AD_EMPR OFF");
+         }},
+    };
+    int k = 0;
+    for (const Caso& c : casos) {
+        nombre(1);
+        nombre(1);
+        const std::string n = "Nombre " + std::to_string(++k);
+        c.escribe(n);
+        EXPECT_EQ(nombre(1), n) << c.como;
+        EXPECT_EQ(nombre(2), "Segunda") << c.como;
+        EXPECT_EQ(nombre(1, &otra), n) << c.como;
+    }
+    const std::string ultimo = nombre(1);
+
+    // Read inside a transaction, then rolled back: whole, or to a savepoint.
+    propia.BeginTrans();
+    propia.Execute(update("Provisional"));
+    EXPECT_EQ(nombre(1), "Provisional");
+    EXPECT_EQ(nombre(1, &otra), ultimo);  // not committed: the other connection still sees the old one
+    propia.RollbackTrans();
+    EXPECT_EQ(nombre(1), ultimo);
+    propia.BeginTrans();
+    propia.Execute("SAVE TRANSACTION antes");
+    propia.Execute(update("Provisional 2"));
+    EXPECT_EQ(nombre(1), "Provisional 2");
+    propia.Execute("ROLLBACK TRANSACTION antes");
+    EXPECT_EQ(nombre(1), ultimo);
+    propia.CommitTrans();
+
+    // A row gone is no longer found.
+    otra.Execute("DELETE FROM AD_EMPR WHERE CODIEMPR = 1");
+    EXPECT_EQ(nombre(1), "(no está)");
+    EXPECT_EQ(nombre(2), "Segunda");
+}
+
 TEST(ConfEmpresa, DiasDelAnoParaElCalendario) {
     Entorno e;
     e.srv.Exec(Fila_Minima(1, "", ""));

@@ -3,6 +3,8 @@
 // steps every record relies on: clear, load, save, resume after a failure.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ado/ado.h"
 #include "core/data/clave_ajustes.h"
 #include "core/data/columnas.h"
@@ -344,24 +346,37 @@ TEST_F(Reglas, CopiaDeUnaCargaSePoneEnOtroObjeto) {
     Columnas::Lee_Fila(t, rs);
     const auto copia = Columnas::Copia_Campos(t);
 
-    V otro;
-    otro.i16 = 3;
-    Columnas::Pone_Campos(Columnas::Enlaza(otro, campos), copia);
+    // Put back through the bound table or straight through the record's own.
+    const std::function<void(V&)> ponen[] = {
+        [&](V& o) { Columnas::Pone_Campos(Columnas::Enlaza(o, campos), copia); },
+        [&](V& o) { Columnas::Pone_Campos(o, std::span<const Campo<V>>(campos), copia); },
+    };
     V esperado;
     Columnas::Limpia_Campos(Columnas::Enlaza(esperado, campos));
     Columnas::Lee_Fila(Columnas::Enlaza(esperado, campos), rs);
-    EXPECT_EQ(otro.i32, esperado.i32);
-    EXPECT_EQ(otro.s, "");
-    EXPECT_EQ(otro.d, 77);  // as the load leaves it: what it held
-    EXPECT_TRUE(otro.v.IsNull());
-    EXPECT_EQ(otro.b, esperado.b);
-    EXPECT_EQ(otro.i16, 3);  // not in the table
-
+    for (size_t k = 0; k < std::size(ponen); ++k) {
+        V otro;
+        otro.i16 = 3;
+        otro.d = 9;
+        otro.v = vb::Variant("antes");
+        ponen[k](otro);
+        EXPECT_EQ(otro.i32, esperado.i32) << k;
+        EXPECT_EQ(otro.s, "") << k;
+        EXPECT_EQ(otro.d, 9) << k;  // as the load leaves it: what it held
+        EXPECT_TRUE(otro.v.IsNull()) << k;
+        EXPECT_EQ(otro.b, esperado.b) << k;
+        EXPECT_EQ(otro.i16, 3) << k;  // not in the table
+    }
+    V otro;
     // kept by the clear and kept on Null by the read: depends on what it held
     const Campo<V> no_copiables[] = {{"C", &V::i32, Lee::NumeroNoNulo, Escribe::Valor, Limpia::Conserva}};
     EXPECT_FALSE(Columnas::Campos_Copiables(Columnas::Enlaza(otro, no_copiables)));
     const Campo<V> otra_tabla[] = {{"C", &V::s, Lee::Texto}};
     EXPECT_THROW(Columnas::Pone_Campos(Columnas::Enlaza(otro, otra_tabla), copia), vb::Error);
+    EXPECT_THROW(Columnas::Pone_Campos(otro, std::span<const Campo<V>>(otra_tabla), copia), vb::Error);
+    const Campo<V> mismo_largo[] = {{"A", &V::i32}, {"C", &V::i32}, {nullptr, &V::d, Lee::Ninguna},
+                                    {nullptr, &V::v, Lee::Ninguna}, {"A", &V::b}};
+    EXPECT_THROW(Columnas::Pone_Campos(otro, std::span<const Campo<V>>(mismo_largo), copia), vb::Error);
 }
 
 // Load and save of a row on the server: a new row takes its key from the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "vb/error.h"
@@ -61,6 +62,34 @@ TEST(FormatNumberTest, Patterns) {
         {1e15, "#,##0", "1,000,000,000,000,000"},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::Format(c.v, c.pattern), c.expected) << c.v << " " << c.pattern;
+}
+
+// Amount patterns go a shorter way than the rest: they must give what the
+// same pattern gives through the general one (an empty second section sends
+// it there and changes nothing else).
+TEST(FormatNumberTest, AmountPatternsMatchTheGeneralPath) {
+    const double values[] = {0,        0.004,     -0.004,     0.005,       -0.005,     1.005,      0.125,
+                             -0.125,   1,         -1,         12.3,        999.995,    -999.995,   1234.5,
+                             -1234.5,  100000,    999999.995, 1234567.891, -9876543.21, 1e15,      0.1 + 0.2,
+                             2.675,    -2.675,    1400,       175,         1225.004999, 5e-324,    -1e-10};
+    const char* patterns[] = {"0.00", "#,##0.00", "#,###,##0.00", "###0.00", "0.0", "0.000", ",0.00", "##,##0.0000"};
+    for (const char* p : patterns) {
+        const std::string general = std::string(p) + ";";
+        for (double v : values) {
+            EXPECT_EQ(vb::Format(v, p), vb::Format(v, general)) << v << " " << p;
+            const double c = v < 1e14 && v > -1e14 ? v : 0;
+            EXPECT_EQ(vb::Format(Variant::Currency(c), p), vb::Format(Variant::Currency(c), general)) << v << " " << p;
+            const int32_t n = v > 2e9 || v < -2e9 ? 7 : static_cast<int32_t>(v);
+            EXPECT_EQ(vb::Format(Variant(n), p), vb::Format(Variant(n), general)) << v << " " << p;
+        }
+        EXPECT_EQ(vb::Format(Variant(true), p), vb::Format(Variant(true), general)) << p;
+        EXPECT_EQ(vb::Format(Variant("12.5"), p), vb::Format(Variant("12.5"), general)) << p;
+        EXPECT_EQ(vb::Format(Variant("ABC"), p), "ABC") << p;
+        EXPECT_EQ(ErrorOf([&] { vb::Format(std::numeric_limits<double>::infinity(), p); }), 6) << p;
+    }
+    // Not amount patterns: still read the general way.
+    EXPECT_EQ(vb::Format(0.5, "#####.00"), ".50");
+    EXPECT_EQ(vb::Format(1234.5, "#,##0.0#"), "1,234.5");
 }
 
 TEST(FormatDateTest, Patterns) {

@@ -71,7 +71,19 @@ struct CommandImpl {
 
 struct Row {
     std::vector<vb::Variant> values;
-    std::vector<vb::Variant> original;  // as the server holds it
+    // As the server holds it. Most rows read are never changed: no copy is
+    // kept until the first change (Keep), and Original is the values till then.
+    std::vector<vb::Variant> original;
+    bool kept = false;
+    const std::vector<vb::Variant>& Original() const { return kept ? original : values; }
+    void Keep() {
+        if (!kept) original = values;
+        kept = true;
+    }
+    void Settle() {  // the values are now what the server holds
+        original.clear();
+        kept = false;
+    }
     std::vector<bool> changed;          // columns changed since read
     enum class St { Clean, Modified, New, Deleted };
     St st = St::Clean;
@@ -84,6 +96,8 @@ struct RowStore {
     std::vector<Row> rows;
     uint64_t version = 0;  // bumped when rows come or go
 };
+
+struct NameIndex;  // recordset.cpp
 
 struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     int32_t cursorLocation = adUseServer;
@@ -140,8 +154,9 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     void MoveTo(int64_t newPos);
     void Reset();
     int32_t ColumnIndex(std::string_view name) const;  // -1 when absent
-    // ColumnIndex's index of folded names, rebuilt when the columns it was made of change.
-    mutable std::unordered_map<std::string, int32_t> nameIndex;
+    // ColumnIndex's index of folded names, shared by every recordset of the
+    // same columns and looked up again when the columns it was made of change.
+    mutable std::shared_ptr<const NameIndex> nameIndex;
     mutable const void* nameIndexOf = nullptr;
     mutable size_t nameIndexSize = 0;
     bool BatchMode() const { return lockType == adLockBatchOptimistic || !conn; }

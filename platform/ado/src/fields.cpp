@@ -130,13 +130,14 @@ void Field::Value(const vb::Variant& value) {
     if (c.readOnly && r.conn) FailText(kMultipleStep, "Multiple-step operation generated errors. Check each status value.", kSrc);
     vb::Variant v = ConvertForColumn(c, value);
     r.BeginEdit();
+    row.Keep();
     row.values[static_cast<size_t>(index_)] = std::move(v);
     row.changed[static_cast<size_t>(index_)] = true;
 }
 
 vb::Variant Field::OriginalValue() const {
     Col(r_, index_);
-    return r_->Current().original[static_cast<size_t>(index_)];
+    return r_->Current().Original()[static_cast<size_t>(index_)];
 }
 
 vb::Variant Field::GetChunk(int32_t length) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "ado_internal.h"
 #include "vb/strings.h"
@@ -95,31 +98,79 @@ bool BareName(std::string_view text) {
 
 // ---- RecordsetImpl ----
 
+// The folded names of one set of columns and where each first appears. The
+// same wide row (a settings table of hundreds of columns) is opened again
+// and again: its index is built once per process and shared, found by the
+// names themselves.
+struct NameIndex {
+    std::string folded;  // every name folded, each followed by '\0': the set it was made of
+    std::unordered_map<std::string, int32_t> at;
+};
+
+namespace {
+
+std::string FoldedNames(const std::vector<engine::ColumnInfo>& cols) {
+    std::string k;
+    size_t n = 0;
+    for (const auto& c : cols) n += c.name.size() + 1;
+    k.reserve(n);
+    for (const auto& c : cols) {
+        for (char ch : c.name) k += static_cast<char>(Fold(ch));
+        k += '\0';
+    }
+    return k;
+}
+
+std::shared_ptr<const NameIndex> SharedNameIndex(const std::vector<engine::ColumnInfo>& cols) {
+    // Few distinct wide column sets exist; the bound only keeps a program that
+    // builds many by hand from growing without end.
+    static std::mutex m;
+    static std::unordered_map<std::string, std::shared_ptr<const NameIndex>> known;
+    std::string folded = FoldedNames(cols);
+    std::lock_guard<std::mutex> g(m);
+    if (auto it = known.find(folded); it != known.end()) return it->second;
+    auto ix = std::make_shared<NameIndex>();
+    size_t from = 0;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const size_t end = folded.find('\0', from);
+        ix->at.emplace(folded.substr(from, end - from), static_cast<int32_t>(i));
+        from = end + 1;
+    }
+    ix->folded = folded;
+    if (known.size() >= 256) known.clear();
+    known.emplace(std::move(folded), ix);
+    return ix;
+}
+
+}  // namespace
+
 int32_t RecordsetImpl::ColumnIndex(std::string_view name) const {
     const auto& cols = store ? store->columns : appended;
-    // A wide row (a settings table of hundreds of columns) is read field by
-    // field: its names are indexed once, the first of equal names winning.
+    // A wide row is read field by field: its names are indexed, the first of
+    // equal names winning.
     if (cols.size() < 16) {
         for (size_t i = 0; i < cols.size(); ++i)
             if (SameName(cols[i].name, name)) return static_cast<int32_t>(i);
         return -1;
     }
-    if (nameIndexOf != &cols || nameIndexSize != cols.size()) {
-        nameIndex.clear();
-        for (size_t i = 0; i < cols.size(); ++i) {
-            std::string k(cols[i].name.size(), '\0');
-            for (size_t j = 0; j < k.size(); ++j) k[j] = static_cast<char>(Fold(cols[i].name[j]));
-            nameIndex.emplace(std::move(k), static_cast<int32_t>(i));
-        }
+    if (!nameIndex || nameIndexOf != &cols || nameIndexSize != cols.size()) {
+        nameIndex = SharedNameIndex(cols);
         nameIndexOf = &cols;
         nameIndexSize = cols.size();
     }
-    std::string k(name.size(), '\0');
-    for (size_t j = 0; j < k.size(); ++j) k[j] = static_cast<char>(Fold(name[j]));
-    const auto it = nameIndex.find(k);
+    char buf[64];
+    std::string k;
+    if (name.size() <= sizeof buf) {
+        for (size_t j = 0; j < name.size(); ++j) buf[j] = static_cast<char>(Fold(name[j]));
+        k.assign(buf, name.size());
+    } else {
+        k.resize(name.size());
+        for (size_t j = 0; j < k.size(); ++j) k[j] = static_cast<char>(Fold(name[j]));
+    }
+    const auto it = nameIndex->at.find(k);
     // Another set of columns may sit where the indexed one was: a hit is
     // checked and a miss looked for the long way, which renews the index.
-    if (it != nameIndex.end() && static_cast<size_t>(it->second) < cols.size() &&
+    if (it != nameIndex->at.end() && static_cast<size_t>(it->second) < cols.size() &&
         SameName(cols[static_cast<size_t>(it->second)].name, name))
         return it->second;
     for (size_t i = 0; i < cols.size(); ++i)
@@ -215,7 +266,6 @@ void RecordsetImpl::Load(engine::RowSet rs) {
     for (auto& values : rs.rows) {
         Row r;
         values.resize(n);
-        r.original = values;
         r.values = std::move(values);
         r.changed.assign(n, false);
         s->rows.push_back(std::move(r));
@@ -396,7 +446,7 @@ void RecordsetImpl::WriteRow(Row& row) {
         std::vector<engine::Parameter> cps;
         for (size_t k = 0; k < w.size(); ++k) {
             if (k) cond += " AND ";
-            const vb::Variant& o = row.original[w[k]];
+            const vb::Variant& o = row.Original()[w[k]];
             if (o.IsNull() || o.IsEmpty()) {
                 cond += base(w[k]) + " IS NULL";
             } else {
@@ -495,7 +545,7 @@ void RecordsetImpl::WriteRow(Row& row) {
             if (r.recordsAffected == 0) Fail(kRowNotFound, kSrc);
         }
     }
-    row.original = row.values;
+    row.Settle();
     std::fill(row.changed.begin(), row.changed.end(), false);
     row.st = Row::St::Clean;
 }
@@ -862,7 +912,6 @@ void Recordset::AddNew() {
     Row row;
     size_t n = r.store->columns.size();
     row.values.assign(n, vb::Variant(vb::Null));
-    row.original = row.values;
     row.changed.assign(n, false);
     row.st = Row::St::New;
     r.store->rows.push_back(std::move(row));
@@ -1009,7 +1058,8 @@ void Recordset::CancelBatch(int32_t) {
         if (row.st == Row::St::New) {
             row.gone = true;
         } else {
-            row.values = row.original;
+            if (row.kept) row.values = row.original;
+            row.Settle();
             std::fill(row.changed.begin(), row.changed.end(), false);
             row.st = Row::St::Clean;
         }

@@ -1473,7 +1473,8 @@ private:
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
         if (rc != SQLITE_DONE) RaiseSqlite(s_, sqlite3_extended_errcode(db), sqlite3_errmsg(db), verb);
         int64_t changes = sqlite3_changes64(db);
-        if (verb == "INSERT" || verb == "UPDATE" || verb == "DELETE") {
+        const std::string_view v(verb);
+        if (v == "INSERT" || v == "UPDATE" || v == "DELETE") {
             res_.recordsAffected = changes;
             s_.rowCount = changes;
         }

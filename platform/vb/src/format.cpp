@@ -259,8 +259,42 @@ bool RoundsToZero(double v, std::string_view section) {
     return w.empty() && f.find_first_not_of('0') == std::string::npos;
 }
 
+// Amount patterns, "0.00", "#,##0.00", "#,###,##0.00" and the like (any run
+// of "#" and "," before "0." and zeros after it), are those of every screen
+// total and log line: they are formatted as the general path does them
+// without reading the pattern into tokens each time.
+bool AmountPattern(std::string_view p, bool& grouped, int& decimals) {
+    const size_t point = p.find('.');
+    if (point == std::string_view::npos || point == 0 || p[point - 1] != '0' || point + 1 >= p.size()) return false;
+    grouped = false;
+    for (size_t k = 0; k + 1 < point; ++k) {
+        if (p[k] == ',') grouped = true;
+        else if (p[k] != '#') return false;
+    }
+    for (size_t k = point + 1; k < p.size(); ++k)
+        if (p[k] != '0') return false;
+    decimals = static_cast<int>(p.size() - point - 1);
+    return true;
+}
+
 std::string FormatNumber(double v, std::string_view pattern) {
     if (!std::isfinite(v)) Raise(err::Overflow);
+    bool grouped = false;
+    int decimals = 0;
+    if (AmountPattern(pattern, grouped, decimals)) {
+        std::string w, f;
+        Digits(std::fabs(v), decimals, w, f);
+        // A negative amount that shows as zero carries no sign.
+        const bool zero = w.empty() && f.find_first_not_of('0') == std::string::npos;
+        if (w.empty()) w = "0";
+        std::string r;
+        r.reserve(w.size() + w.size() / 3 + 4);
+        if (v < 0 && !zero) r += '-';
+        r += grouped ? Group(w) : w;
+        r += '.';
+        r += f;
+        return r;
+    }
     std::vector<std::string> s = Sections(pattern);
     if (s.size() > 4) Unknown(pattern);
     if (v == 0 && s.size() >= 3 && !s[2].empty()) return FormatNumberSection(0, s[2], pattern);
@@ -459,6 +493,11 @@ std::string_view NamedPattern(std::string_view p) {
 
 std::string Format(const Variant& value, std::string_view pattern) {
     if (value.IsNull() || value.IsEmpty()) return {};
+    bool grouped = false;
+    int decimals = 0;
+    if (AmountPattern(pattern, grouped, decimals) && value.Type() != VarType::String &&
+        value.Type() != VarType::ByteArray)
+        return FormatNumber(value.ToDouble(), pattern);
     if (pattern.empty() || SameText(pattern, "General Number") || SameText(pattern, "General Date"))
         return value.ToString();
     if (SameText(pattern, "Yes/No") || SameText(pattern, "True/False") || SameText(pattern, "On/Off")) {
