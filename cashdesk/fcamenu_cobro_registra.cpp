@@ -463,7 +463,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
                                     ? 1
                                     : 0;
         const int16_t nota_cambiada = vb::Trim(Notas.Text()) != vb::Trim(Notas.Tag()) ? 1 : 0;
-        const int16_t sospechosa = Lsospecha.Visible() ? 1 : 0;
+        const int16_t sospechosa = (LSospecha[1].Visible() || Transaccion_Sospechosa) ? 1 : 0;
 
         if (Sesion::Tipo_Sistema == 1 && pre_->PRE_INTB > 0) {
             double borig = 0;

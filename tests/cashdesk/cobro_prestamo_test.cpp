@@ -207,6 +207,29 @@ TEST_F(CobroPrestamo, TheBreakdownSlipRemembersThePaymentsMovementOnlyWhenTheCom
     }
 }
 
+// A collection the teller marked suspicious with F12 is posted as such; the
+// mark is the shown "TRANSACCION SOSPECHOSA" label, not the "F12 ->" hint.
+TEST_F(CobroPrestamo, AnOperationMarkedSuspiciousIsPostedAsSuspicious) {
+    for (const bool marcada : {false, true}) {
+        SCOPED_TRACE(marcada ? "marked with F12" : "not marked");
+        if (marcada) {
+            srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'A', DCAPICUOT = 0, DINTECUOT = 0, MORACUOT = 0");
+            srv.Exec("UPDATE PR_PRES SET BALAACTU = 3000");
+            forms::Unload(*f);
+        }
+        Carga();
+        Primera_Cuota();
+        if (marcada) usuario->press(forms::vbKeyF12);
+        EXPECT_EQ(f->LSospecha[1].Visible(), marcada);
+        usuario->answer(forms::vbYes);
+        usuario->click(f->Bok);
+        ASSERT_EQ(Filas("PR_ACTI"), marcada ? 2 : 1) << Mensajes();
+        EXPECT_EQ(srv.Value("SELECT SOSPTRAN FROM CA_CMOV WHERE CODICMOV = (SELECT MAX(CODICMOV) FROM CA_CMOV)")
+                      .ToLong(),
+                  marcada ? 1 : 0);
+    }
+}
+
 // Paying the whole balance of a loan nobody pledged anything for: the
 // pledge release has nothing to do and must not stop the posting.
 TEST_F(CobroPrestamo, APayoffOfALoanWithoutPledgesIsPosted) {
