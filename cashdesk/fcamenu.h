@@ -39,6 +39,7 @@ class TConFon;
 class TConPre2;
 namespace ado { class Recordset; }
 struct Detalle_Lote;  // a row of a group collection being posted
+struct Destino_Asignacion;  // a destination of a payment assignment being posted
 
 class Fcamenu : public forms::Form {
 public:
@@ -94,6 +95,7 @@ public:
     // cancels-account, needs-approval and passbook flags, 10 characters each).
     forms::TextBox idecon{this, "idecon"};
     forms::TextBox descon{this, "descon"};
+    forms::CommandButton Command1{this, "Command1"};  // the concept picker
     CtrNumer MonOpe{this, "MonOpe"};
     forms::Label Lcomisi{this, "Lcomisi"};
     forms::TextBox ultpag{this, "ultpag"};
@@ -351,6 +353,9 @@ public:
     // Forgets the in-transit relation and the withheld charges; closes the linked-employees window.
     void Olvida_Relacion_Cargos();
     void Limpia_Campos_Ingreso();
+    // The services frame back to no service, customer or amount, the
+    // company's currency and an empty breakdown.
+    void Limpia_Campos_Servicio();
     vb::Variant Limpia_Promocion();
 
     // ---- Breakdown entry, change and rounding (fcamenu_desglose.cpp)
@@ -784,6 +789,10 @@ public:
     vb::Variant Contador_Transito = vb::Variant(0);
     // The group-collection (1) or payment-assignment launcher of the in-transit mode.
     void Bcogr_Click(int16_t Index);
+    // A processed payment assignment posted destination by destination
+    // through the frames (fcamenu_asignacion.cpp).
+    void ProcesarAsignacion_Cliente(int32_t CODIASIG);
+    std::string Proceso_Asignacion;  // the process of the loan destination being posted, as text
     int32_t Cliente_Preseleccionado = 0;
     bool Usa_Cliente_Preseleccionado = false;
     int16_t Indice_Titular = 0;
@@ -804,6 +813,14 @@ public:
                                               const std::string& Pasaporte);
     int16_t Carga_AhorroProgramado(int32_t CODITIPO, bool Programado);
     void Presenta_OrdenPago();
+    // The operation and concept of the deposits frame (fcamenu_concepto.cpp).
+    void Coper_Click();
+    void Coper_KeyPress(int16_t& KeyAscii);
+    void idecon_KeyPress(int16_t& KeyAscii);
+    void Command1_Click();
+    // The account loaded for the operation typed in the frame, the first step
+    // of every deposit and withdrawal.
+    void Busca_Datos_Cuenta();
     void Fdata_Inicia();
     void Nav_Click(int16_t Index);
     void Btran_Click(int16_t Index);
@@ -815,6 +832,10 @@ public:
     // into the requests panel, which is shown even when the list is empty.
     void Carga_infoAutorizacion(int32_t CODIAHOR);
     void Carga_infoAutorizacionAp(int32_t CODICERT);
+    // The account's (certificate's) deposited cheques still in transit into
+    // `Lista`, as of the processing date `Fecha` (DD/MM/YYYY).
+    void Documento_Carga(int32_t Empresa, int32_t CODIAHOR, const std::string& Fecha, forms::ListBox& Lista);
+    void Documento_CargaAp(int32_t Empresa, int32_t CODICERT, const std::string& Fecha, forms::ListBox& Lista);
     void LautoI_Click();
     void BautcerI_Click();
     void Bfoto_Click();
@@ -949,6 +970,15 @@ private:
     int16_t cous_cacc_ = 0;
     int32_t cksosucu_ = 0;
     bool recibo_en_transaccion_ = false;  // a row's closing holds the transaction
+    // The steps of a payment assignment's destinations.
+    void Asignacion_Normaliza();
+    void Asignacion_Prestamo(const Destino_Asignacion& d, const TConCon& cfg, std::string& sin_registrar,
+                             bool& posteado);
+    void Asignacion_Cuenta(const Destino_Asignacion& d, const TConCon& cfg, bool& posteado);
+    void Asignacion_Plan(const Destino_Asignacion& d, const TConCon& cfg, bool& posteado);
+    void Asignacion_Intercambio(const Destino_Asignacion& d, int32_t moneda, double tasa);
+    void Asignacion_Marca_Destino(const Destino_Asignacion& d, bool con_movimiento_interno);
+    void Conecta_Concepto();  // the events of the operation and concept boxes
     // The company configuration read once per pass of a batch; empty outside one.
     std::shared_ptr<TConCon> config_lote_;
 };

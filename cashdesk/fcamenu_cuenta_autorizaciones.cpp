@@ -13,12 +13,58 @@
 #include "core/ui/navegacion.h"
 #include "deposits/tconaho.h"
 #include "deposits/tconing.h"
+#include "vb/format.h"
 #include "vb/strings.h"
+
+#include <algorithm>
 
 namespace {
 
 // Pending requests, and those decided while still in use.
 const char* kVigentes = " AND ( ESTASOTR = 'N' OR ( (ESTASOTR = 'A' OR ESTASOTR = 'C') AND ESTASOMA = 1) ) ";
+
+// The cheques of one account or certificate still in transit: first those of
+// the closed days, with the days their view already counted, then those of
+// the day's movements, counted in working days (company holidays skipped) up
+// to the processing date.
+void Cheques_Transito(const char* rutina, const char* historia, const char* dia, const char* columna,
+                      int32_t empresa, int32_t cuenta, const std::string& fecha, forms::ListBox& lista) {
+    Rutinas::Protege(rutina, [&] {
+        lista.Clear();
+        const std::string hasta = "'" + vb::Mid(fecha, 4, 2) + "/" + vb::Left(fecha, 2) + "/" + vb::Mid(fecha, 7, 4) + "'";
+        const std::string filtro = " WHERE Q.CODIEMPR = " + std::to_string(empresa) + " AND Q." + columna + " = " +
+                                   std::to_string(cuenta) + " AND Q.TRANSACCION = 'DE' ";
+        const std::string laborables = "(DATEDIFF(day, Q.FECHMOVI, " + hasta +
+                                       ") - (SELECT COUNT(*) FROM AD_LIBR L WHERE L.CODIEMPR = Q.CODIEMPR AND "
+                                       "L.FECHLIBR > Q.FECHMOVI AND L.FECHLIBR <= " + hasta + "))";
+        const std::string consultas[2] = {
+            "SELECT Q.*, ISNULL(Q.DIASTRCH, 0) AS CANTDIAS, Q.DIASTRAN - ISNULL(Q.DIASTRCH, 0) AS RESTDIAS FROM " +
+                std::string(historia) + " Q" + filtro + " AND Q.ESTACHEQ = 'A' ORDER BY Q.FECHCHEQ, Q.NUMEDOCU",
+            "SELECT Q.*, " + laborables + " AS CANTDIAS, Q.DIASTRAN - " + laborables + " AS RESTDIAS FROM " +
+                std::string(dia) + " Q" + filtro + " AND (Q.ESTACHEQ = 'D' OR (Q.ESTACHEQ = 'A' AND " + laborables +
+                " < Q.DIASTRAN)) ORDER BY Q.FECHCHEQ, Q.NUMEDOCU"};
+        for (const std::string& sql : consultas) {
+            ado::Recordset rs;
+            Rutinas::Acceso_Datos(rs, sql);
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const int64_t resta = std::max<int64_t>(0, static_cast<int64_t>(LVelm::Valor_Numerico(rs("RESTDIAS").Value())));
+                const int64_t pasados = std::max<int64_t>(0, static_cast<int64_t>(LVelm::Valor_Numerico(rs("CANTDIAS").Value())));
+                const vb::Variant fecha_cheque = rs("FECHCHEQ").Value();
+                std::string item =
+                    Rutinas::Alinea_Izquierda(vb::Variant(LVelm::Valor_Texto(fecha_cheque, true)), 10) + " " +
+                    Rutinas::Alinea_Izquierda(vb::Variant(LVelm::Valor_Texto(rs("NUMEDOCU").Value(), true)), 20) + " " +
+                    Rutinas::Alinea_Derecha(vb::Variant(vb::Format(vb::Variant(LVelm::Valor_Numerico(rs("MONTCHEQ").Value())),
+                                                                   "#,###,##0.00")),
+                                            15) +
+                    " " + Rutinas::Alinea_Derecha(vb::Variant(std::to_string(pasados)), 5) + " " +
+                    Rutinas::Alinea_Derecha(vb::Variant(std::to_string(resta)), 5);
+                lista.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(item), 100) +
+                              Rutinas::Alinea_Izquierda(vb::Variant(LVelm::Valor_Texto(rs("CODICDEM").Value(), true)), 10));
+            }
+            rs.Close();
+        }
+    });
+}
 
 std::string Estado(const std::string& e) {
     if (e == "A") return "Autorizada";
@@ -119,9 +165,21 @@ void Fcamenu::mnutra01_Click(int16_t Index) {
             paga_transito = aho.AHO_PATR;
         }
         Lbltran.Caption(paga_transito == 1 ? "Cuenta permite pagar tránsito" : "Cuenta no permite pagar tránsito");
-        // The deposited cheques still in transit are kept by the deposit posting,
-        // which this program does not have yet: the list cannot be made.
-        Rutinas::Muestra_Mensaje(
-            "La información de cheques en tránsito de la cuenta no está disponible en este programa.");
+        if (certificado)
+            Documento_CargaAp(Sesion::Codigo_Empresa, Aportacion().CER_CODI, Fecha_Caja, Ltran);
+        else
+            Documento_Carga(Sesion::Codigo_Empresa, Ahorro().AHO_CODI, Fecha_Caja, Ltran);
+        Ptran.Move(1620, 2805);
+        Ptran.Visible(true);
+        Ptran.ZOrder(0);
+        Rutinas::Pone_Foco(&Ltran);
     });
+}
+
+void Fcamenu::Documento_Carga(int32_t Empresa, int32_t CODIAHOR, const std::string& Fecha, forms::ListBox& Lista) {
+    Cheques_Transito("Documento_Carga", "Qcahcdeo", "Qcacdeo", "CODIAHOR", Empresa, CODIAHOR, Fecha, Lista);
+}
+
+void Fcamenu::Documento_CargaAp(int32_t Empresa, int32_t CODICERT, const std::string& Fecha, forms::ListBox& Lista) {
+    Cheques_Transito("Documento_CargaAp", "Qcahcdeo2", "Qcacdeo2", "CODICERT", Empresa, CODICERT, Fecha, Lista);
 }

@@ -158,6 +158,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Fdata.Cols(2);
     Conecta_Prestamos();
     Conecta_Cuentas();
+    Conecta_Concepto();
     Conecta_Autorizacion();
 }
 

@@ -94,8 +94,7 @@ void Fcamenu::Blimpia_Click() {
             Limpia_Campos_Prestamo();
             Rutinas::Pone_Foco(&numconB);
         } else if (Fserv.Visible()) {
-            if (Cserv.ListCount() > 0) Cserv.ListIndex(0);
-            Rutinas::Pone_Foco(&Cserv);
+            Limpia_Campos_Servicio();
         } else if (Fcaja.Visible()) {
             Limpia_Monto_MovCaja();
             Operacionespermitidas(7, true);
@@ -144,5 +143,23 @@ void Fcamenu::Form_Unload(int16_t& Cancel) {
                 Rutinas::Cierra_Formulario("Fnopevi", true);
             if (menu) forms::Unload(*menu);
         }
+    });
+}
+
+void Fcamenu::Limpia_Campos_Servicio() {
+    Rutinas::Protege("Limpia_Campos_Servicio", [&] {
+        Cserv.ListIndex(-1);
+        clieserv.Text("");
+        clieserv.Tag("");
+        vb::Variant vacio{std::string()};
+        monser.Text(vacio);
+        LSospecha[1].Visible(false);
+        LSospecha[2].Visible(false);
+        TConCon cfg;
+        if (cfg.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa))) Prefijo_Moneda = vb::Trim(cfg.EMPR_IDMO);
+        Ldevo.Caption("A Devolver ");
+        Limpia_Campos_Desglose(false);
+        Rutinas::Pone_Foco(&Cserv);
+        if (Tabche.Visible()) Tabche.Tab(0);
     });
 }

@@ -299,7 +299,7 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                 Fdemo[1].Visible(false);
                 Recibido_EnUso = Entregado_EnUso = true;
                 Pimpr.Visible(false);
-                Cserv.ListIndex(Cserv.ListCount() > 0 ? 0 : -1);
+                Limpia_Campos_Servicio();
                 Lsospecha.Visible(false);
                 if (Bactiva[9].Visible() && Bactiva[9].Enabled()) {
                     Ldecu[4].Clear();
@@ -468,11 +468,7 @@ void Fcamenu::Bcogr_Click(int16_t Index) {
                 lista->Show(forms::vbModal);
                 const int32_t proceso = static_cast<int32_t>(LVelm::Valor_Numerico(lista->Member("SelecCod")));
                 if (lista->IsLoaded()) forms::Unload(*lista);
-                // Posting a payment assignment belongs to the assignment processes,
-                // which this program does not have yet.
-                if (proceso > 0)
-                    vb::Raise(5, "El registro de asignaciones de pago a clientes no está disponible en este programa.",
-                              "Bcogr_Click");
+                if (proceso > 0) ProcesarAsignacion_Cliente(proceso);
             }
         },
         [&] {

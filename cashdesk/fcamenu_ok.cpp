@@ -137,6 +137,7 @@ void Fcamenu::BSalida_Click() {
         Bactiva_Click(Modo_Ventana);
         int32_t inicio = 1, largo = 2;
         Rutinas::Busca_ItemCombo(vb::Variant(operacion), Coper, inicio, largo);
+        Coper_Click();
         idecon.Text(concepto);
         idecon_LostFocus();
         if (!vb::Trim(cuenta).empty()) {

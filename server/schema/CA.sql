@@ -878,6 +878,53 @@ SELECT O.*, E.IDENENTI, E.NUMEENTI, E.DESCENTI, E.INTIENTI, E.ENTINOTR
 FROM CA_CDEO O
 LEFT JOIN GE_ENTI E ON E.CODIENTI = O.CODIENTI;
 
+-- Cheques deposited into savings and debit accounts ("AH") and contribution
+-- certificates ("AP", the views ending in 2) still held in transit: the
+-- cheques received by a deposit movement of the cash desk with the transit
+-- days of their clearing process. The day's movements (Qcacdeo) count their
+-- working days from the movement to the processing date in the query that
+-- reads them; the closed days' movements (Qcahcdeo) carry the days already
+-- passed (DIASTRCH, calendar days up to today) and are released ("L") once
+-- those reach the transit days. CODICDEM is the movement's payment row (its
+-- cash movement), CODICDEO the cheque row.
+CREATE VIEW Qcacdeo AS
+SELECT M.CODIEMPR, M.CODIELEM AS CODIAHOR, SUBSTRING(M.TIPOMOVI, 1, 2) AS TRANSACCION, 'A' AS ESTACHEQ,
+       ISNULL(P.DIASTRAN, 0) AS DIASTRAN, M.FECHMOVI, O.FECHCHEQ, O.NUMEDOCU, O.MONTCHEQ, O.CODICMOV AS CODICDEM,
+       O.CODICDEO
+FROM CA_CDEO O
+INNER JOIN CA_CMOV M ON M.CODICMOV = O.CODICMOV
+LEFT JOIN CA_PROC P ON P.CODIPROC = O.CODIPROC
+WHERE SUBSTRING(M.TIPOMOVI, 3, 2) = 'AH' AND M.ESTAMOVI <> 'N';
+
+CREATE VIEW Qcacdeo2 AS
+SELECT M.CODIEMPR, M.CODIELEM AS CODICERT, SUBSTRING(M.TIPOMOVI, 1, 2) AS TRANSACCION, 'A' AS ESTACHEQ,
+       ISNULL(P.DIASTRAN, 0) AS DIASTRAN, M.FECHMOVI, O.FECHCHEQ, O.NUMEDOCU, O.MONTCHEQ, O.CODICMOV AS CODICDEM,
+       O.CODICDEO
+FROM CA_CDEO O
+INNER JOIN CA_CMOV M ON M.CODICMOV = O.CODICMOV
+LEFT JOIN CA_PROC P ON P.CODIPROC = O.CODIPROC
+WHERE SUBSTRING(M.TIPOMOVI, 3, 2) = 'AP' AND M.ESTAMOVI <> 'N';
+
+CREATE VIEW Qcahcdeo AS
+SELECT M.CODIEMPR, M.CODIELEM AS CODIAHOR, SUBSTRING(M.TIPOMOVI, 1, 2) AS TRANSACCION,
+       CASE WHEN DATEDIFF(day, M.FECHMOVI, GETDATE()) < ISNULL(P.DIASTRAN, 0) THEN 'A' ELSE 'L' END AS ESTACHEQ,
+       ISNULL(P.DIASTRAN, 0) AS DIASTRAN, DATEDIFF(day, M.FECHMOVI, GETDATE()) AS DIASTRCH, M.FECHMOVI, O.FECHCHEQ,
+       O.NUMEDOCU, O.MONTCHEQ, O.CODICMOV AS CODICDEM, O.CODICDEO
+FROM CA_CDEO O
+INNER JOIN CA_HCMOV M ON M.CODICMOV = O.CODICMOV
+LEFT JOIN CA_PROC P ON P.CODIPROC = O.CODIPROC
+WHERE SUBSTRING(M.TIPOMOVI, 3, 2) = 'AH' AND M.ESTAMOVI <> 'N';
+
+CREATE VIEW Qcahcdeo2 AS
+SELECT M.CODIEMPR, M.CODIELEM AS CODICERT, SUBSTRING(M.TIPOMOVI, 1, 2) AS TRANSACCION,
+       CASE WHEN DATEDIFF(day, M.FECHMOVI, GETDATE()) < ISNULL(P.DIASTRAN, 0) THEN 'A' ELSE 'L' END AS ESTACHEQ,
+       ISNULL(P.DIASTRAN, 0) AS DIASTRAN, DATEDIFF(day, M.FECHMOVI, GETDATE()) AS DIASTRCH, M.FECHMOVI, O.FECHCHEQ,
+       O.NUMEDOCU, O.MONTCHEQ, O.CODICMOV AS CODICDEM, O.CODICDEO
+FROM CA_CDEO O
+INNER JOIN CA_HCMOV M ON M.CODICMOV = O.CODICMOV
+LEFT JOIN CA_PROC P ON P.CODIPROC = O.CODIPROC
+WHERE SUBSTRING(M.TIPOMOVI, 3, 2) = 'AP' AND M.ESTAMOVI <> 'N';
+
 -- Cheques received at the cash desk that came back unpaid; "P" while pending.
 CREATE TABLE CA_CHDE (
     CODICHDE INT IDENTITY(1,1) PRIMARY KEY,
@@ -954,8 +1001,10 @@ CREATE TABLE CA_ORPA (
     ESTAORDE VARCHAR(1) NULL
 );
 
--- Client-assignment processes waiting at the cash desk (the in-transit window
--- enables its "Procesar asignaciones" button while one is processed, "P").
+-- Payment-assignment processes: "A" active, "P" processed (the cash desk
+-- posts it; the in-transit window enables its "Procesar asignaciones" button
+-- while one is), "I" integrated, "N" annulled. A filter column is Null when
+-- its filter was not used.
 CREATE TABLE CA_ASIG (
     CODIASIG INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NOT NULL,
@@ -964,19 +1013,66 @@ CREATE TABLE CA_ASIG (
     DESCASIG VARCHAR(100) NULL,
     TOTAPAGO MONEY NULL,
     CODISUCU INT NULL,
-    CODIUSUA INT NULL
+    CODIUSUA INT NULL,
+    CODIDIST INT NULL,
+    CODIOCUP INT NULL,
+    CODITIPO INT NULL,
+    CODICARA INT NULL,
+    CODIOFNE INT NULL,
+    DIACOBRO INT NULL,
+    TIPOCALC VARCHAR(1) NULL,
+    FORMPAGO VARCHAR(3) NULL,
+    CODITIPR INT NULL,
+    CODITIPO1 INT NULL,
+    CODITICL INT NULL,
+    CODICLIE INT NULL,
+    CODITCLI INT NULL,
+    FECHEVAL DATETIME NULL,
+    FECHRECI DATETIME NULL,
+    INCLCUVM SMALLINT NULL,
+    INCLCUVE SMALLINT NULL,
+    INCLCUAD SMALLINT NULL
 );
 
--- The destinations of an assignment process: the loan collection warns of a
--- loan still named by a process waiting to be posted.
+-- The customers of a process: what each pays in total and per kind of
+-- destination; "A" until the cash desk has tried his destinations ("I").
+CREATE TABLE CA_ASDC (
+    CODIASIG INT NOT NULL,
+    CODICLIE INT NOT NULL,
+    MONTDISP MONEY NULL,
+    MONTPRES MONEY NULL,
+    MONTAHOR MONEY NULL,
+    MONTAPOR MONEY NULL,
+    MONTPLAN MONEY NULL,
+    TOTAPAGA MONEY NULL,
+    ESTAASDC VARCHAR(1) NULL
+);
+
+-- The destinations of a customer in a process: a loan "PR" (CANCRELA 1: paid
+-- off with it), a savings account "AH", a certificate "AP" or a service plan
+-- "PA"; the cash desk writes the cash movement of the posting (CODICMOV) and
+-- the loan activity or account movement it made (INTEMOVI). The loan
+-- collection warns of a loan still named by a process waiting to be posted.
 CREATE TABLE CA_ASDE (
     CODIASDE INT IDENTITY(1,1) PRIMARY KEY,
     CODIASIG INT NOT NULL,
+    CODICLIE INT NULL,
     TIPORELA VARCHAR(2) NULL,
     CODIRELA INT NULL,
+    BALARELA MONEY NULL,
+    NOTARELA VARCHAR(250) NULL,
     MONTRELA MONEY NULL,
-    CODICMOV INT NULL
+    CANCRELA SMALLINT NULL,
+    CODICMOV INT NULL,
+    INTEMOVI INT NULL
 );
+
+-- A process with the saving user's name and the single customer's identifier.
+CREATE VIEW Qcavias AS
+SELECT A.*, U.NOMBUSUA, C.IDENCLIE
+FROM CA_ASIG A
+LEFT JOIN SE_USUA U ON U.CODIUSUA = A.CODIUSUA
+LEFT JOIN GE_CLIE C ON C.CODICLIE = A.CODICLIE;
 
 -- Document series of the cash desk: a branch row (CODISUCU, NUMESECU) or a
 -- cash-box row (CODICAJA, NUMESECA) per kind ("INGR" income, "EGRE" expense);

@@ -781,6 +781,23 @@ CREATE TABLE GE_PLAN (
     ESTAPLAN VARCHAR(1) NULL
 );
 
+-- A service plan a customer pays through payment assignments: the amount per
+-- collection and the balance still to collect (zero or less: no limit; the
+-- cash desk lowers it by each posted amount and deletes the row once it is
+-- used up). One row per customer and plan.
+CREATE TABLE GE_ASIG (
+    CODICLIE INT NOT NULL,
+    CODIPLAN INT NOT NULL,
+    MONTPLAN MONEY NULL,
+    BALAPLAN MONEY NULL,
+    DESCNOTA VARCHAR(250) NULL,
+    FECHREGI DATETIME NULL,
+    CODIASAG INT NULL,
+    FECHDESD DATETIME NULL,
+    FECHHAST DATETIME NULL,
+    CODIASAS INT NULL
+);
+
 -- Small code tables kept through the generic code-table engine: a code the
 -- database assigns, a description and, for most, an identifier users type;
 -- the company column where the engine restricts them to a company.

@@ -473,15 +473,14 @@ TEST_F(Cuentas, TheRequestsPanelListsTheAccountsRequestsStillInUse) {
     EXPECT_EQ(f->LautoI.ListCount(), 0);
     EXPECT_TRUE(Nuevos().empty());
 
-    // The transit information tells whether the account pays transit, then that
-    // the list of its cheques is not available; no empty list is shown as if it were.
+    // The transit information tells whether the account pays transit and
+    // lists its cheques in transit (none here) in its panel, without a message.
+    f->Ltran.AddItem("de otra cuenta");
     f->mnutra01_Click(1);
     EXPECT_EQ(f->Lbltran.Caption(), "Cuenta no permite pagar tránsito");
-    EXPECT_FALSE(f->Ptran.Visible());
-    const std::vector<std::string> m = Nuevos();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].find("cheques en tránsito"), std::string::npos);
-    EXPECT_NE(m[0].find("no está disponible"), std::string::npos);
+    EXPECT_TRUE(f->Ptran.Visible());
+    EXPECT_EQ(f->Ltran.ListCount(), 0);
+    EXPECT_TRUE(Nuevos().empty());
 }
 
 }  // namespace

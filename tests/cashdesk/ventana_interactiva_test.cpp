@@ -375,3 +375,44 @@ TEST_F(Cajero, ClearingTheSavingsFrameFollowsThePassbookSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+// The services frame cleared by its mode button and by the clear button: no
+// service, customer or amount left, the suspicious-operation labels hidden,
+// the amount to return named again (without a currency) and the breakdown emptied.
+TEST_F(Cajero, ClearingTheServicesFrame) {
+    Caja("1", "A");
+    Abre();
+    f->Cserv.AddItem("Agua");
+    f->Bactiva[3].Visible(true);
+    f->Bactiva_Click(3);
+    ASSERT_TRUE(f->Fserv.Visible());
+    EXPECT_EQ(f->Cserv.ListIndex(), -1);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        f->Cserv.ListIndex(0);
+        f->clieserv.Text("001-0000001-1");
+        f->clieserv.Tag("7");
+        vb::Variant monto(300.0);
+        f->monser.Text(monto);
+        f->LSospecha[1].Visible(true);
+        f->LSospecha[2].Visible(true);
+        f->Ldevo.Caption("Cambio");
+        f->Lmone[0].AddItem("100");
+        f->Ltotope.Caption("300.00");
+        if (vez == 0) f->Blimpia_Click();
+        else f->Bactiva_Click(3);
+        EXPECT_EQ(f->Cserv.ListIndex(), -1);
+        EXPECT_EQ(f->clieserv.Text(), "");
+        EXPECT_EQ(f->clieserv.Tag(), "");
+        EXPECT_DOUBLE_EQ(f->monser.Text(), 0.0);
+        EXPECT_FALSE(f->LSospecha[1].Visible());
+        EXPECT_FALSE(f->LSospecha[2].Visible());
+        EXPECT_EQ(f->Ldevo.Caption(), "A Devolver :");
+        EXPECT_EQ(f->Lmone[0].ListCount(), 0);
+        EXPECT_EQ(f->Ltotope.Caption(), "0.00");
+    }
+}
+
+}  // namespace
