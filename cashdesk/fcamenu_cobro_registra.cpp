@@ -147,7 +147,10 @@ bool Fcamenu::Caso_Abono_Capital(int32_t& prestamo, const std::string& pregunta,
             const std::string estado =
                 caja_->SoliTran_BuscaEstado(Sesion::Codigo_Empresa, solicitud, autorizado, cuotas, origen);
             if (estado == "N") {
-                if (Rutinas::Confirma_Mensaje("Esperando autorización, Desea cancelar la autorización?") &&
+                // Nobody answers in an unattended run: the question's default (No) keeps
+                // the request waiting for the supervisor.
+                if (Rutinas::Confirma_Mensaje("Esperando autorización, Desea cancelar la autorización?", false,
+                                        Sesion::Proceso_Automatico || Sesion::Corrida_Importacion, false) &&
                     !caja_->SoliTran_CancelaUsuario(solicitud, false))
                     Rutinas::Muestra_Mensaje("No se pudo cancelar la solicitud de autorización de tránsito");
             } else if (estado == "C") {

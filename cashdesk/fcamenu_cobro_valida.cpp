@@ -191,7 +191,10 @@ bool Fcamenu::Valida_CobroCuotaVencida() {
             caja_->SoliTran_BuscaEstado(Sesion::Codigo_Empresa, Solicitud_Actual, autorizado, cuotas, origen);
         Cuotas_Autorizadas = cuotas;
         if (estado == "N") {
-            if (Rutinas::Confirma_Mensaje("Esperando autorización, Desea cancelar la autorización?") &&
+            // Nobody answers in an unattended run: the question's default (No) keeps
+            // the request waiting for the supervisor.
+            if (Rutinas::Confirma_Mensaje("Esperando autorización, Desea cancelar la autorización?", false,
+                                        Sesion::Proceso_Automatico || Sesion::Corrida_Importacion, false) &&
                 !caja_->SoliTran_CancelaUsuario(Solicitud_Actual, false))
                 Rutinas::Muestra_Mensaje("No se pudo cancelar solicitud de autorización");
         } else if (estado == "C") {

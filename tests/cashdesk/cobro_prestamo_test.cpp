@@ -207,6 +207,28 @@ TEST_F(CobroPrestamo, TheBreakdownSlipRemembersThePaymentsMovementOnlyWhenTheCom
     }
 }
 
+// Overdue instalments need a supervisor's approval and the request is still
+// waiting: a teller may withdraw it; an unattended run has nobody to ask and
+// keeps it waiting (the question's default). Either way nothing is posted.
+TEST_F(CobroPrestamo, APendingApprovalIsWithdrawnOnlyByATeller) {
+    srv.Exec("UPDATE AD_CONF SET CUOTPEPA = 1, AUCUPEPA = 1");
+    for (const bool desatendido : {false, true}) {
+        SCOPED_TRACE(desatendido ? "unattended run" : "teller answers Yes");
+        srv.Exec("DELETE FROM CA_SOTR");
+        srv.Exec("INSERT INTO CA_SOTR (CODIEMPR, CODIPRES, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA) VALUES (1, " +
+                 std::to_string(prestamo) + ", 'PRCU', 'Cuotas vencidas', 'N', 1)");
+        if (f && f->IsLoaded()) forms::Unload(*f);
+        Carga();
+        Primera_Cuota();
+        Sesion::Corrida_Importacion = desatendido;
+        if (!desatendido) usuario->answer(forms::vbYes);
+        usuario->click(f->Bok);
+        Sesion::Corrida_Importacion = false;
+        EXPECT_EQ(Filas("PR_ACTI"), 0) << Mensajes();
+        EXPECT_EQ(srv.Value("SELECT ESTASOTR FROM CA_SOTR").ToString(), desatendido ? "N" : "D") << Mensajes();
+    }
+}
+
 // A collection the teller marked suspicious with F12 is posted as such; the
 // mark is the shown "TRANSACCION SOSPECHOSA" label, not the "F12 ->" hint.
 TEST_F(CobroPrestamo, AnOperationMarkedSuspiciousIsPostedAsSuspicious) {
