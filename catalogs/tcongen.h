@@ -278,6 +278,12 @@ public:
     // and the name) fitted to `ancho`, then the code in 10.
     void Sucursal_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool sin_relleno = false,
                         int32_t ancho = 40, ado::Connection* con = nullptr);
+    // The SQL condition over CODISUCU that keeps the branches the user may
+    // see in the company, in parentheses; "" when no limit applies (the
+    // module's switch is off, module "XX", or the user has every branch).
+    // Modules "AH", "PR", "FO", "AP" follow their general switch; any other
+    // text, "" included, always limits.
+    std::string Sucursal_Filtro_Acceso(int32_t empresa, int32_t usuario, const std::string& modulo);
     // Bank accounts: the item's code at characters 71 to 80.
     bool Sucursal_RelaRegis(int32_t codigo, forms::ListControl& lista);
     bool Sucursal_RelaCarga(int32_t codigo, forms::ListControl& lista);

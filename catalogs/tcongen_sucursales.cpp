@@ -5,6 +5,7 @@
 
 #include "ado/ado.h"
 #include "catalogs/sincronizacion.h"
+#include "config/tconcon.h"
 #include "catalogs/registros.h"
 #include "core/data/columnas.h"
 #include "core/data/tdatcon.h"
@@ -254,4 +255,52 @@ bool TConGen::Sucursal_ImpreCarga(int32_t codigo, forms::ListControl& lista) {
         hecho = true;
     });
     return hecho;
+}
+
+std::string TConGen::Sucursal_Filtro_Acceso(int32_t empresa, int32_t usuario, const std::string& modulo) {
+    std::string filtro;
+    Rutinas::Protege("Sucursal_Filtro_Acceso", [&] {
+        filtro.clear();
+        if (modulo == "XX") return;
+        if (modulo == "AH" || modulo == "PR" || modulo == "FO" || modulo == "AP") {
+            TConCon cfg;
+            TConCon::Config_General g;
+            cfg.Config_Gen_Busca(g);
+            const int16_t activo = modulo == "AH"   ? g.ACSUAHOR
+                                   : modulo == "PR" ? g.ACSUPRES
+                                   : modulo == "FO" ? g.ACSUINVE
+                                                    : g.ACSUCERT;
+            if (activo == 0) return;
+        }
+        const std::string e = N(empresa), u = N(usuario);
+        auto cuenta = [](const std::string& sql) {
+            ado::Recordset rs = Abre(sql);
+            int32_t n = 0;
+            for (; !rs.Eof(); rs.MoveNext()) ++n;
+            Cierra(rs);
+            return n;
+        };
+        const int32_t de_empresa = cuenta("SELECT * FROM GE_SUCU WHERE CODIEMPR = " + e);
+        const int32_t del_usuario =
+            cuenta("SELECT * FROM Qadussu WHERE CODIEMPR = " + e + " AND CODIUSUA = " + u + " ORDER BY IDENSUCU ");
+        if (de_empresa == del_usuario) return;
+        // The shorter of the two forms: the branches denied, or those allowed.
+        const bool excluye = de_empresa - del_usuario < del_usuario;
+        const std::string sql =
+            excluye ? "SELECT S.CODISUCU FROM GE_SUCU S LEFT OUTER JOIN (SELECT CODISUCU FROM Qadussu WHERE CODIEMPR = " +
+                          e + " AND CODIUSUA = " + u +
+                          ") U ON U.CODISUCU = S.CODISUCU WHERE S.CODIEMPR = " + e +
+                          " AND U.CODISUCU IS NULL ORDER BY S.IDENSUCU"
+                    : "SELECT CODISUCU FROM Qadussu WHERE CODIEMPR = " + e + " AND CODIUSUA = " + u +
+                          " ORDER BY IDENSUCU ";
+        ado::Recordset rs = Abre(sql);
+        std::string texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (!texto.empty()) texto += excluye ? " AND " : " OR ";
+            texto += (excluye ? "CODISUCU <> " : "CODISUCU = ") + N(static_cast<int64_t>(Numero(rs, "CODISUCU")));
+        }
+        Cierra(rs);
+        if (!texto.empty()) filtro = "(" + texto + ")";
+    });
+    return filtro;
 }

@@ -149,8 +149,10 @@ public:
     // ---- The customer's position in a company: his contribution
     // certificates, savings and debit accounts and loans, those he holds and
     // those where he is a related person (marked with the relation kind in
-    // lower case, "d " for a co-debtor). Investments are not kept by this
-    // program and add nothing; FIL_SUC_USU narrows only them and is not read.
+    // lower case, "d " for a co-debtor, "i " for an investment's co-holder),
+    // and his investments; FIL_SUC_USU narrows only the investments to the
+    // branches the session's user may see. All are defined with the deposit
+    // records (deposits library), whose balances they read.
     // Each returns false on an error the handler ends (rows added so far kept).
     //
     // The teller's client search: one fixed-width line per active instrument

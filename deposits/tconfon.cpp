@@ -2,6 +2,7 @@
 #include "deposits/tconfon.h"
 
 #include "ado/ado.h"
+#include "config/tconcon.h"
 #include "core/data/columnas.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
@@ -20,10 +21,14 @@ const Columnas::Campo<TConFon> kInversion[] = {
     {"CODISUCU", &TConFon::FON_SUCU, Lee::Crudo},
     {"CODICLIE", &TConFon::FON_CLIE, Lee::Crudo},
     {"NUMECONT", &TConFon::FON_CONT, Lee::TextoRecortado},
+    {"IDENINVE", &TConFon::FON_IDEN, Lee::Texto},
     {"CODITIPO", &TConFon::FON_TIPO, Lee::Crudo},
     {"CODITIMO", &TConFon::FON_TIMO, Lee::NumeroCortado},
     {"ESTAINVE", &TConFon::FON_ESTA, Lee::Texto},
     {"BALAACTU", &TConFon::FON_BACT},
+    {"MONTINVE", &TConFon::FON_MONT},
+    {"INTEREIN", &TConFon::FON_IREI},
+    {"MONTEMBA", &TConFon::FON_MEMB},
 };
 
 }  // namespace
@@ -65,4 +70,36 @@ bool TConFon::Inversion_CuentaContable(int32_t empresa, int32_t CODIINVE, Cuenta
                     LVelm::Valor_Numerico(LVelm::Cuenta_Sucursal(empresa, vb::Variant(*c), sucursal)));
     });
     return hay;
+}
+
+double TConFon::Inversion_PignBala(int32_t empresa, int32_t CODIINVE, const std::string& filtro) {
+    double pignorado = 0;
+    Rutinas::Protege("Inversion_PignBala", [&] {
+        pignorado = 0;
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT SUM(MONTPIGN) AS BALANPIGN FROM FO_PIGN LEFT JOIN PR_PRES ON FO_PIGN.CODIPRES = "
+                                  "PR_PRES.CODIPRES WHERE ESTAPIGN = 'A' AND FO_PIGN.CODIEMPR = " +
+                                      N(empresa) + " AND FO_PIGN.CODIINVE = " + N(CODIINVE) +
+                                      " AND (ESTAPRES = 'A' OR ESTAPRES IS NULL) " + filtro +
+                                      " GROUP BY FO_PIGN.CODIEMPR, FO_PIGN.CODIINVE");
+        if (!rs.Eof()) pignorado = LVelm::Valor_Numerico(rs("BALANPIGN").Value());
+        rs.Close();
+    });
+    return pignorado;
+}
+
+double TConFon::Inversion_BalanceDisp(int32_t empresa, int32_t CODIINVE, double& balance, double& pignorado) {
+    balance = 0;
+    TConFon inversion;
+    if (!inversion.Inversion_Busca(empresa, CODIINVE, "", " AND ESTAINVE='A'")) return 0;
+    TConCon cfg;
+    int32_t e = empresa;
+    cfg.Config_Emp_Busca(e);
+    pignorado = Inversion_PignBala(empresa, CODIINVE);
+    double libre = Rutinas::Redondea(inversion.FON_BACT - inversion.FON_IREI - inversion.FON_MEMB) * cfg.CEMP_PPIGI /
+                       100 -
+                   pignorado;
+    if (libre < 0) libre = 0;
+    balance = inversion.FON_BACT;
+    return libre;
 }

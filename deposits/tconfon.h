@@ -11,8 +11,11 @@ class TConFon {
 public:
     int32_t FON_CODI = 0;
     vb::Variant FON_SUCU, FON_CLIE, FON_TIPO, FON_TIMO;
-    std::string FON_CONT, FON_ESTA;
+    std::string FON_CONT, FON_IDEN, FON_ESTA;
     double FON_BACT = 0;
+    double FON_MONT = 0;  // amount invested
+    double FON_IREI = 0;  // interest reinvested
+    double FON_MEMB = 0;  // amount seized
 
     // The ledger accounts of an investment's product (0: none).
     struct Cuentas {
@@ -25,6 +28,15 @@ public:
     // none (fields empty).
     bool Inversion_Busca(int32_t empresa, int32_t CODIINVE, const std::string& identificador = "",
                          const std::string& filtro = "");
+    // What the investment's active pledges hold (those of an active loan or of
+    // none); `filtro` an extra condition beginning with " AND " or "". 0: none.
+    double Inversion_PignBala(int32_t empresa, int32_t CODIINVE, const std::string& filtro = "");
+    // The part of an active investment still free to pledge: its balance less
+    // the interest reinvested and the amount seized, by the company's pledge
+    // percentage, less what is already pledged (never below 0). `balance`
+    // receives the current balance (0 when the investment is not active) and
+    // `pignorado` the pledged amount (untouched when it is not active).
+    double Inversion_BalanceDisp(int32_t empresa, int32_t CODIINVE, double& balance, double& pignorado);
     // The investment's ledger accounts from its product. False: the investment
     // or its product is missing (accounts 0).
     bool Inversion_CuentaContable(int32_t empresa, int32_t CODIINVE, Cuentas& cuentas);

@@ -6,18 +6,24 @@ CREATE TABLE FO_ASOC (
     CODICLIE INT NOT NULL
 );
 
--- Investment certificates: the holder, the contract number, the product,
--- currency and branch, and the state ("A" active).
+-- Investment certificates: the holder, the contract number and identifier,
+-- the product, currency and branch, the state ("A" active, "C" cancelled),
+-- the balance, the amount invested, the interest reinvested and the amount
+-- seized.
 CREATE TABLE FO_INVE (
     CODIINVE INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NOT NULL,
     CODISUCU INT NULL,
     CODICLIE INT NULL,
     NUMECONT VARCHAR(30) NULL,
+    IDENINVE VARCHAR(30) NULL,
     CODITIPO INT NULL,
     CODITIMO INT NULL,
     ESTAINVE VARCHAR(1) NULL,
-    BALAACTU MONEY NULL
+    BALAACTU MONEY NULL,
+    MONTINVE MONEY NULL,
+    INTEREIN MONEY NULL,
+    MONTEMBA MONEY NULL
 );
 
 -- Investment products with their ledger accounts: capital, pledge, and
@@ -25,6 +31,7 @@ CREATE TABLE FO_INVE (
 CREATE TABLE FO_TIPO (
     CODITIPO INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NOT NULL,
+    IDENTIPO VARCHAR(10) NULL,
     DESCTIPO VARCHAR(50) NULL,
     CUENCAPI INT NULL,
     ICUENCAPI INT NULL,
@@ -68,3 +75,12 @@ SELECT A.CODIASOC, A.CODIEMPR, A.CODIINVE, A.CODICLIE, C.IDENCLIE, C.NOMBCLIE, C
        C.APELCLI2, C.CEDUCLIE
 FROM FO_ASOC A
 LEFT JOIN GE_CLIE C ON C.CODICLIE = A.CODICLIE;
+
+-- Investments for the customer position lists: one row per co-holder (the
+-- holder's own row when there is none), with the product.
+CREATE VIEW Qfoinve_s2 AS
+SELECT I.CODIEMPR, I.CODIINVE, I.CODISUCU, I.NUMECONT, I.IDENINVE, I.CODICLIE, A.CODICLIE AS CODICLIE2,
+       I.ESTAINVE, I.BALAACTU, I.MONTINVE, T.IDENTIPO, T.DESCTIPO
+FROM FO_INVE I
+LEFT JOIN FO_ASOC A ON A.CODIINVE = I.CODIINVE
+LEFT JOIN FO_TIPO T ON T.CODITIPO = I.CODITIPO;
