@@ -40,14 +40,7 @@ public:
 
     void SetUp() override {
         prueba_caja::Empresa_Con_Caja(srv, "P", "", "", "1");
-        // Capital 2, interest 3, late charge 4 in every age set; cash 1.
-        srv.Exec("INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, MINIINTE, "
-                 "MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, MORAVIGE, MORAVEN1, "
-                 "MORAVEN2) VALUES (1, NULL, 99, 99, 99, 99, 0, 0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, 4)");
-        for (const char* c : {"'1101', 'CAJA'", "'1201', 'PRESTAMOS'", "'4101', 'INTERESES'", "'4102', 'MORA'"})
-            srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, ") + c + ")");
-        for (const char* d : {"1000", "500", "100", "50", "25", "10", "5", "1"})
-            srv.Exec(std::string("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (") + d + ", 0, 1)");
+        prueba_caja::Cuentas_Cobro(srv);
         Sesion::Tabla_Transacciones = "CO_TRAN";
         srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
                  "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, "

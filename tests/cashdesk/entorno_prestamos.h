@@ -14,4 +14,9 @@ namespace prueba_caja {
 void Empresa_Con_Caja(fixture::TestServer& srv, const std::string& metodo, const std::string& conf_columnas = "",
                       const std::string& conf_valores = "", const std::string& cuenta_caja = "NULL");
 
+// What a collection of loan type 1 books to: capital 2, interest 3, late
+// charge 4 in every age set, cash 1 (accounts 1101, 1201, 4101, 4102), and the
+// cash denominations from 1000 down to 1.
+void Cuentas_Cobro(fixture::TestServer& srv);
+
 }  // namespace prueba_caja
