@@ -347,6 +347,15 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             abocap.Text("");
             abocap.Tag("");
         }
+        // A credit line's capital other than what the chosen instalments owe
+        // is paid as extra capital, not laid over the instalments.
+        if (pre_->PRE_LICR == 1 && !vb::Trim(Lcapi.Text()).empty() && vb::Trim(abocap.Text()).empty() &&
+            R(Dec(Lcapi.Text())) != R(Total_Capital)) {
+            abocap.Tag("-1");
+            abocap.Text(Lcapi.Text());
+            Lcapi.Text("");
+            abocap.Tag("");
+        }
         Lcuot3.Clear();
         Rutinas::Copia_Lista(Lcuot, Lcuot3, 1);
         const double mora_neta = R(Dec(Lmora.Text()) - Descuento_Mora);

@@ -663,6 +663,48 @@ TEST_F(CobroPrestamo, ExtraCapitalAlonePostsACapitalCreditNote) {
     EXPECT_EQ(Num(srv.Value("SELECT SUM(CAPICUOT - DCAPICUOT) FROM PR_PRTA WHERE TIPOCUOT = 'P'")), 2500);
 }
 
+// On a credit line the capital the teller types over what the chosen
+// instalments owe is paid as extra capital: the collection carries the
+// interest and late charge, a capital credit note carries the capital and
+// the instalments' own capital stays unpaid. Capital equal to what the
+// instalments owe is posted on them as on any loan.
+TEST_F(CobroPrestamo, ACreditLinesTypedCapitalIsPostedAsExtraCapital) {
+    srv.Exec("UPDATE PR_PRES SET LINECRED = 1");
+    struct Caso {
+        const char* caso;
+        const char* capital;  // typed over the first instalment's 1,000.00; null: left as chosen
+        double cobro, nota, pagado_cuota, balance;
+    };
+    const Caso casos[] = {
+        {"capital as the instalment owes", nullptr, 1000, 0, 1000, 2000},
+        {"more capital than the instalment owes", "1500.00", 0, 1500, 0, 1500},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        srv.Exec("DELETE FROM PR_ACTI");
+        srv.Exec("DELETE FROM PR_DEPA");
+        srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'A', DCAPICUOT = 0, DINTECUOT = 0, MORACUOT = 0, DEBICRED = 0");
+        srv.Exec("UPDATE PR_PRES SET BALAACTU = 3000");
+        if (f && f->IsLoaded()) forms::Unload(*f);
+        Carga();
+        Primera_Cuota(false);
+        if (c.capital) {  // the teller clears the capital box and types another amount
+            f->Lcapi.Text("");
+            usuario->type(f->Lcapi, c.capital);
+        }
+        Efectivo();
+        usuario->answer(forms::vbYes);  // the confirmation
+        usuario->click(f->Bok);
+        ASSERT_EQ(Filas("PR_ACTI WHERE TIPOACTI = 'CO'"), 1) << Mensajes();
+        EXPECT_EQ(Num(srv.Value("SELECT DEBICRED FROM PR_ACTI WHERE TIPOACTI = 'CO'")), c.cobro);
+        EXPECT_EQ(Num(srv.Value("SELECT MONTINTE FROM PR_ACTI WHERE TIPOACTI = 'CO'")), 200);
+        EXPECT_EQ(Num(srv.Value("SELECT SUM(DEBICRED) FROM PR_ACTI WHERE TIPOACTI = 'NC'")), c.nota);
+        EXPECT_EQ(Num(srv.Value("SELECT DCAPICUOT FROM PR_PRTA WHERE NUMECUOT = 1")), c.pagado_cuota);
+        EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), c.balance);
+        EXPECT_EQ(Num(srv.Value("SELECT SUM(MONTASIE) FROM CA_ASIE")), 0);
+    }
+}
+
 // The capture window of the large-cash report, as the check opens it by name.
 class CapturaLavado : public forms::Form {
 public:
