@@ -53,6 +53,13 @@ double Val(const std::string& t) { return LVelm::Valor_Numerico(vb::Variant(t));
               "Registra_OtrasOperaciones");
 }
 
+// The loan as the posting left it: still active and owing something. The
+// record loaded with the panel predates the payment.
+bool Activo_Con_Balance(int32_t prestamo) {
+    return Rutinas::Select_Existe("SELECT TOP 1 CODIPRES FROM PR_PRES WHERE CODIPRES = " + N(prestamo) +
+                                  " AND ESTAPRES = 'A' AND ROUND(ISNULL(BALAACTU, 0), 2) > 0");
+}
+
 }  // namespace
 
 void Fcamenu::Registra_OtrasOperaciones() {
@@ -640,7 +647,7 @@ void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, double e
             });
         }
     }
-    if (capital_extra > 0 && reprograma && pre_->PRE_ESTA == "A") {
+    if (capital_extra > 0 && reprograma && Activo_Con_Balance(Prestamo_Actual)) {
         Configuracion_Usuario cous;
         Configuracion_Usuario::Valores v;
         cous.Usuario_Conf_Busca(empresa, Sesion::Codigo_Usuario, v);

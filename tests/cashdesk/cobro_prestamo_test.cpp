@@ -705,6 +705,59 @@ TEST_F(CobroPrestamo, ACreditLinesTypedCapitalIsPostedAsExtraCapital) {
     }
 }
 
+// The rescheduling window, as the teller window opens it by name.
+class Reprogramacion : public forms::Form {
+public:
+    vb::Variant CODIPRES, Ok{false};
+    Reprogramacion() : Form("Fprpres_cacu") {
+        Expose("CODIPRES", CODIPRES);
+        Expose("Ok", Ok);
+    }
+};
+
+// A teller allowed to reschedule is offered the rescheduling window after a
+// payment with extra capital, but not when that payment paid the loan off.
+TEST_F(CobroPrestamo, ReschedulingIsOfferedOnlyForALoanThePaymentLeftOpen) {
+    forms::Register<Reprogramacion>("Fprpres_cacu");
+    srv.Exec("INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, PEREPCUO, DEREPCUO, REPRSIEM) VALUES (1, " +
+             std::to_string(Sesion::Codigo_Usuario) + ", 1, 1, 1)");
+    int ofrecidas = 0;
+    struct Caso {
+        const char* caso;
+        bool salda;
+        int ofrecidas;
+    };
+    const Caso casos[] = {{"a balance left", false, 1}, {"the loan paid off", true, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        srv.Exec("DELETE FROM PR_ACTI");
+        srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'A', DCAPICUOT = 0, DINTECUOT = 0, MORACUOT = 0, DEBICRED = 0");
+        srv.Exec("UPDATE PR_PRES SET BALAACTU = 3000, ESTAPRES = 'A'");
+        if (f && f->IsLoaded()) forms::Unload(*f);
+        ofrecidas = 0;
+        usuario->whenShown("Fprpres_cacu", [&](forms::Form& w) {
+            ++ofrecidas;
+            forms::Unload(w);
+        });
+        Carga();
+        if (c.salda) {
+            usuario->click(f->Bdeuda);  // the payoff, 1,000.00 of its capital then typed as extra capital
+            f->Lcapi.Text("2000.00");
+            f->abocap.Text("1000.00");
+            f->Linte.Text("540.00");  // the interest owed, without the early-payoff extras
+        } else {
+            Primera_Cuota(false);
+            f->abocap.Text("500.00");  // the box the panel shows for extra capital
+        }
+        Efectivo();
+        // The two payoff questions, then the confirmation.
+        for (int i = 0; i < (c.salda ? 3 : 1); ++i) usuario->answer(forms::vbYes);
+        usuario->click(f->Bok);
+        ASSERT_EQ(Filas("PR_ACTI WHERE TIPOACTI = 'CO'"), 1) << Mensajes();
+        EXPECT_EQ(ofrecidas, c.ofrecidas) << Mensajes();
+    }
+}
+
 // The capture window of the large-cash report, as the check opens it by name.
 class CapturaLavado : public forms::Form {
 public:
