@@ -727,6 +727,10 @@ public:
     int32_t Busca_Solicitud(const std::string& ORIGSOTR, const std::string& CAMPO, int32_t valor,
                             std::string* TIPOSOTR = nullptr);
     void Autorizacion_Limpia();
+    // After a posting: the granted requests it used (the kinds granted for
+    // the operation in hand and, for a loan, its overdue-instalment and
+    // extra-capital approvals) are closed for use, each grant serving once.
+    void Actualiza_Autorizaciones(int32_t CODIAHOR, int32_t CODIPRES, int32_t CODIINVE, int32_t CODICERT);
     // Asks for the request of the kind in hand (found again or raised) and
     // waits for it with the window locked; Bcanaut's tag says how the wait ends.
     void Autorizacion_Pedir();

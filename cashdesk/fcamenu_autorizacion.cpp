@@ -9,6 +9,7 @@
 #include "catalogs/registros.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "cashdesk/tconcaj.h"
 #include "config/tconcon.h"
 #include "core/errors/maneja_error.h"
@@ -55,13 +56,15 @@ void Fcamenu::Autorizacion_Limpia() {
 
 namespace {
 
+// The request kinds in the order of their flags in Autorizaciones_Concedidas.
+const char* const kTiposSolicitud[28] = {"AHDE", "AHRE", "AHRC", "AHTR", "AHIN", "AHLI", "PRCU", "AHLS", "AHR2", "FORE",
+                                         "AHI2", "APDE", "APRE", "APRC", "APTR", "APIN", "APLI", "APLS", "APR2", "API2",
+                                         "AHLM", "AHCT", "APCT", "AHRT", "AHRM", "AHRX", "AHMC", "APMC"};
+
 // The flag of a request kind in Autorizaciones_Concedidas; -1 for another kind.
 int Indice_Solicitud(const std::string& tipo) {
-    static const char* const kTipos[28] = {"AHDE", "AHRE", "AHRC", "AHTR", "AHIN", "AHLI", "PRCU", "AHLS", "AHR2", "FORE",
-                                           "AHI2", "APDE", "APRE", "APRC", "APTR", "APIN", "APLI", "APLS", "APR2", "API2",
-                                           "AHLM", "AHCT", "APCT", "AHRT", "AHRM", "AHRX", "AHMC", "APMC"};
     for (int i = 0; i < 28; ++i)
-        if (tipo == kTipos[i]) return i;
+        if (tipo == kTiposSolicitud[i]) return i;
     return -1;
 }
 
@@ -70,6 +73,30 @@ std::string Segundo_Actual() { return std::to_string(static_cast<int>(vb::Second
 constexpr int16_t kCruz = 2;  // the cross-hair pointer of a dragged panel
 
 }  // namespace
+
+void Fcamenu::Actualiza_Autorizaciones(int32_t CODIAHOR, int32_t CODIPRES, int32_t CODIINVE, int32_t CODICERT) {
+    Rutinas::Protege("Actualiza_Autorizaciones", [&] {
+        std::string clave;
+        if (CODIAHOR > 0) clave = " AND CODIAHOR = " + N(CODIAHOR);
+        if (CODICERT > 0) clave = " AND CODICERT = " + N(CODICERT);
+        if (CODIPRES > 0) clave = " AND CODIPRES = " + N(CODIPRES);
+        if (CODIINVE > 0) clave = " AND CODIINVE = " + N(CODIINVE);
+        std::string tipos;
+        auto agrega = [&](const std::string& tipo) {
+            tipos += (tipos.empty() ? "" : " OR ") + ("ORIGSOTR = '" + tipo + "'");
+        };
+        for (int i = 0; i < 28; ++i)
+            if (Autorizaciones_Concedidas[i] != 0) agrega(kTiposSolicitud[i]);
+        if (CODIPRES > 0) {
+            agrega("PRCU");
+            agrega("PRAB");
+        }
+        // Without an instrument nothing is closed: never every grant of a kind.
+        if (tipos.empty() || clave.empty()) return;
+        TDatCon::ConDat().Execute("UPDATE CA_SOTR SET ESTASOMA = 0 WHERE CODIEMPR = " + N(Sesion::Codigo_Empresa) +
+                                  " AND ESTASOMA = 1 AND ESTASOTR = 'A' " + clave + " AND (" + tipos + ")");
+    });
+}
 
 void Fcamenu::Conecta_Autorizacion() {
     Fauto.Caption("Esperando autorización");

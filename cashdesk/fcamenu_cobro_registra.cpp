@@ -570,6 +570,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         compartida.reset();
         if (con_garantias) con_garantias->Commit();
         // Posted: what follows never undoes the payment.
+        Actualiza_Autorizaciones(0, Prestamo_Actual, 0, 0);
         Concluye_Registro(actividad, caja.CODITRAN, efectivo, reprograma, cuotas_antes, sin_comprobante != 0);
         ok = true;
     });

@@ -200,6 +200,40 @@ TEST_F(CobroPrestamo, TheBreakdownSlipRemembersThePaymentsMovementOnlyWhenTheCom
     }
 }
 
+// A supervisor's approval of a loan's collection is used once: the posting
+// closes the loan's granted requests, so the next collection with overdue
+// instalments asks again. Requests of other loans, and requests not yet
+// granted, stay open.
+TEST_F(CobroPrestamo, AGrantedApprovalIsUsedByOneCollectionOnly) {
+    srv.Exec("UPDATE AD_CONF SET CUOTPEPA = 1, AUCUPEPA = 1");
+    const std::string p = std::to_string(prestamo);
+    srv.Exec("INSERT INTO CA_SOTR (CODIEMPR, CODIPRES, ORIGSOTR, DESCSOTR, ESTASOTR, ESTASOMA, CANTCUOT, MONTAUTO) "
+             "VALUES (1, " + p + ", 'PRCU', 'Cuotas vencidas', 'A', 1, 0, 0), "
+             "(1, " + p + ", 'PRAB', 'Abono a capital', 'A', 1, 0, 0), "
+             "(1, " + p + ", 'PRAB', 'Abono a capital', 'N', 1, 0, 0), "
+             "(1, " + std::to_string(prestamo + 1) + ", 'PRCU', 'Otro préstamo', 'A', 1, 0, 0)");
+    Carga();
+    Primera_Cuota();
+    usuario->answer(forms::vbYes);  // the confirmation
+    usuario->click(f->Bok);
+    ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    const auto abiertas = srv.Rows("SELECT DESCSOTR, ESTASOTR, ESTASOMA FROM CA_SOTR ORDER BY CODISOTR");
+    ASSERT_EQ(abiertas.size(), 4u);
+    const long esperadas[] = {0, 0, 1, 1};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(abiertas[i][2].ToLong(), esperadas[i]) << abiertas[i][0].ToString() << " " << abiertas[i][1].ToString();
+
+    // The second instalment is overdue too: its collection asks again.
+    forms::Unload(*f);
+    Carga();
+    Distribuye("1180");
+    usuario->answer(forms::vbNo);  // "El préstamo tiene más de 1 cuotas vencidas, Desea solicitar autorización de pago?"
+    usuario->click(f->Bok);
+    EXPECT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+    EXPECT_NE(Mensajes().find("cuotas vencidas, Desea solicitar autorización de pago?"), std::string::npos)
+        << Mensajes();
+}
+
 // Overdue instalments need a supervisor's approval and the request is still
 // waiting: a teller may withdraw it; an unattended run has nobody to ask and
 // keeps it waiting (the question's default). Either way nothing is posted.
