@@ -384,6 +384,15 @@ public:
     double Unidad_Redondeo();
     bool Panel_EnUso(int16_t Index) const;
 
+    // ---- Exchanges staged to pay in another currency (fcamenu_intercambios.cpp)
+    // Lists the exchanges staged under the window's work number in Ldecu(4).
+    void Moneda_Muestra_Intercambios_Temporales();
+    // Opens a staged exchange again in the exchange window, for a cashier only.
+    void Ldecu_DblClick(int16_t Index);
+    // Delete: the exchange and its lines are removed once the teller confirms.
+    void Ldecu_KeyDown(int16_t Index, int16_t& KeyCode, int16_t Shift);
+    void Conecta_Intercambios();
+
     // ---- Cards and transfers in the breakdown (fcamenu_tarjetas.cpp)
     bool Valida_Tarjeta();
     void Ingresa_Tarjeta();
