@@ -360,6 +360,9 @@ public:
 
     // ---- Breakdown entry, change and rounding (fcamenu_desglose.cpp)
     int32_t Moneda_Operacion();
+    // The operation's currency on screen: its short name in the captions, and
+    // for a foreign one its name beside the breakdown.
+    void Cambia_Moneda(int32_t moneda);
     bool Moneda_Disponible(int32_t codigo, double cantidad, double& disponible);
     void Moneda_Calcula_Total(int16_t Index);
     void Calcula_Totales(bool sin_mensaje);
