@@ -76,8 +76,7 @@ void Fcamenu::Coper_Click() {
                 idecon_LostFocus();
             }
         }
-        // The cheque panel of the breakdown follows the operation once the
-        // breakdown's cheque panels are part of this window.
+        Presenta_Panel_Cheque(retiro);
     });
 }
 
@@ -91,6 +90,7 @@ void Fcamenu::idecon_Change() {
     descon.Tag("");
     Autorizacion_Limpia();
     Pimpr.Visible(false);
+    Campo_libreta(false);
 }
 
 void Fcamenu::idecon_LostFocus() {
@@ -151,6 +151,10 @@ void Fcamenu::idecon_LostFocus() {
         for (const std::string& campo : {tipo, orig, N(reticanc), N(requauto), N(actulibr)})
             banderas += Rutinas::Alinea_Izquierda(vb::Variant(campo), 10);
         descon.Tag(banderas);
+        if (Modo_Ventana == 0)
+            Presenta_ImprimeLibretaAp();
+        else
+            Presenta_ImprimeLibreta();
     });
 }
 
