@@ -37,6 +37,25 @@ void Fcamenu::Conecta_Concepto() {
         if (k == 13) idecon_KeyPress(k);
     };
     Command1.Click = [this] { Command1_Click(); };
+    // The account type digit drops the account shown, as the other number boxes do.
+    Idetip.Change = [this] {
+        const bool cuenta = Modo_Ventana == 1 || Modo_Ventana == 6;
+        if (cuenta) {
+            Binfo.Visible(true);
+            SSCommand1.Visible(true);
+        }
+        PanelClie.Visible(false);
+        Orden_Pago_Activa = 0;
+        Presenta_OrdenPago();
+    };
+    Idetip.KeyPress = [this](int16_t& k) {
+        if (k == 13) idesuc_KeyPress(k);
+    };
+    MonOpe.KeyPress = [this](int16_t& k) {
+        if (k != 13) return;
+        k = 0;
+        Bok_Click();
+    };
 }
 
 void Fcamenu::Coper_Click() {

@@ -387,6 +387,40 @@ TEST_F(Libreta, ACertificatePrintsFromItsOwnMovements) {
     EXPECT_FALSE(f->Pimpr.Visible());
 }
 
+// The boxes around the account number: the passbook-number entry replaces
+// the number boxes, and a change of the passbook number or of the type digit
+// drops the account shown; the page and line boxes take digits only.
+TEST_F(Libreta, TheAccountFrameBoxesDropTheAccountShown) {
+    Movimiento("DE", 500, 2, 0);
+    Abre(1);
+    f->verlib.Value(1);
+    EXPECT_TRUE(f->numlib.Visible());
+    EXPECT_FALSE(f->idecue.Visible());
+    EXPECT_EQ(f->Label3.Caption(), "Libreta");
+    f->verlib.Value(0);
+    EXPECT_FALSE(f->numlib.Visible());
+    EXPECT_TRUE(f->idecue.Visible());
+
+    for (const char* caja : {"Idetip", "numlib"}) {
+        SCOPED_TRACE(caja);
+        f->verlib.Value(0);
+        Cuenta_Y_Concepto("25", "DLI");
+        ASSERT_TRUE(f->PanelClie.Visible());
+        ASSERT_TRUE(f->Pimpr.Visible());
+        if (std::string(caja) == "numlib") {
+            f->verlib.Value(1);
+            f->numlib.Text(Cuenta("26"));
+            EXPECT_FALSE(f->Pimpr.Visible());
+        } else {
+            f->Idetip.Text("7");
+        }
+        EXPECT_FALSE(f->PanelClie.Visible());
+    }
+    f->ultlin.SetFocus();
+    usuario->type(f->ultlin, "4x");
+    EXPECT_EQ(f->ultlin.Text(), "4") << "digits only";
+}
+
 // The passbook windows are opened by name; a user who is not a cashier is refused.
 TEST_F(Libreta, ThePassbookWindowButtonNeedsACashier) {
     Abre(1);
