@@ -602,6 +602,9 @@ void Fcamenu::Bimplib_Click() {
 void Fcamenu::verlib_Click() { Presenta_Idenahor(verlib.Value() == 0); }
 
 void Fcamenu::Conecta_Libreta() {
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Limpr[0], &Dimpr, &Limpr[1], &Limpr[2], &FECHRELI,
+                                                                     &Bimpr, &Comprin[0]})
+        c->Container(&Pimpr);
     Limpr[1].Caption("Fecha      Suc.  Movimiento                Monto         Balance");
     Limpr[2].Caption("Resumir movimientos hasta la fecha:");
     Bimpr.Caption("&Imprimir Libreta");
