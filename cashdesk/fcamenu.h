@@ -362,6 +362,9 @@ public:
 
     // ---- Breakdown entry, change and rounding (fcamenu_desglose.cpp)
     int32_t Moneda_Operacion();
+    // The operation's currency on screen: its short name in the captions, and
+    // for a foreign one its name beside the breakdown.
+    void Cambia_Moneda(int32_t moneda);
     bool Moneda_Disponible(int32_t codigo, double cantidad, double& disponible);
     void Moneda_Calcula_Total(int16_t Index);
     void Calcula_Totales(bool sin_mensaje);
@@ -385,6 +388,15 @@ public:
     void Ltotope_Change();
     double Unidad_Redondeo();
     bool Panel_EnUso(int16_t Index) const;
+
+    // ---- Exchanges staged to pay in another currency (fcamenu_intercambios.cpp)
+    // Lists the exchanges staged under the window's work number in Ldecu(4).
+    void Moneda_Muestra_Intercambios_Temporales();
+    // Opens a staged exchange again in the exchange window, for a cashier only.
+    void Ldecu_DblClick(int16_t Index);
+    // Delete: the exchange and its lines are removed once the teller confirms.
+    void Ldecu_KeyDown(int16_t Index, int16_t& KeyCode, int16_t Shift);
+    void Conecta_Intercambios();
 
     // ---- Cards and transfers in the breakdown (fcamenu_tarjetas.cpp)
     bool Valida_Tarjeta();
