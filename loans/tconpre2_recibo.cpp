@@ -207,8 +207,8 @@ bool TConPre2::Actividad_ReciboGenera(int32_t empresa, int32_t actividad, const 
 
         auto lee_actividad = [](int32_t codigo) {
             return catalogs::Abre(
-                "SELECT A.*, dbo.Comprobante_BuscaFechaVencimiento(A.CODIEMPR, A.CODISUCU, A.COMPFISC) AS COFIFVEN "
-                "FROM PR_ACTI A WHERE A.CODIACTI = " +
+                "SELECT A.*, A.CODIORIG AS ACTI_CODIORIG, dbo.Comprobante_BuscaFechaVencimiento(A.CODIEMPR, "
+                "A.CODISUCU, A.COMPFISC) AS COFIFVEN FROM PR_ACTI A WHERE A.CODIACTI = " +
                 N(codigo));
         };
         ado::Recordset pedida = lee_actividad(actividad);
@@ -725,6 +725,14 @@ bool TConPre2::Actividad_ReciboGenera(int32_t empresa, int32_t actividad, const 
                       vb::Trim(vb::Left(Txt(pres, "IDENCLIE") + " " + Txt(pres, "NOMBCLIE") + " " +
                                             Txt(pres, "APELCLIE"),
                                         100)));
+        }
+        if (tipo == "CO" || tipo == "NC") {
+            TConPre forma;
+            std::string resumen, detalle_origen;
+            Pon_Texto(t, "LETRORIG",
+                      vb::Trim(vb::Left(forma.Actividad_Forma_de_cobro(fila, empresa, forma, resumen, 0, detalle_origen,
+                                                                       1, 0),
+                                        240)));
         }
         Pon_Texto(t, "PERSAUT2", "");
         Pon_Texto(t, "PERSAUT3", "");

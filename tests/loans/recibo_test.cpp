@@ -77,10 +77,10 @@ struct Recibo {
                  "(1, 40, 2, -1000)");
     }
 
-    bool Genera(int32_t actividad, int16_t reimpresion = 0, double pendiente = 0, int32_t recibo = 0) {
+    bool Genera(int32_t actividad, int16_t reimpresion = 0, double pendiente = 0, int32_t recibo = 0,
+                double distribucion = 0) {
         std::string tipo;
         int32_t caracteristica = -1;
-        double distribucion = 0;
         TConPre2 a;
         return a.Actividad_ReciboGenera(1, actividad, "10/04/2026", 50, pendiente, recibo, tipo, "DETALLE", "", 1000,
                                         0, reimpresion, caracteristica, distribucion, 0);
@@ -122,6 +122,7 @@ TEST(ReciboPrestamo, CobroConSuMovimientoCuotasYCodificacion) {
         {"DETATRAN", "DETALLE"},
         {"NOTATRA1", "COBRO DE PRESTAMO"},
         {"ATRAMESE", "02/2026 03/2026"},
+        {"LETRORIG", "CAJA :  = 700.00; CHEQUE:12345 300.00 BANCO UNO"},
         {"FECHULCU", "15/02/2026"},
     };
     for (const auto& t : textos) EXPECT_EQ(Texto(r.Columna(t.columna)), t.esperado) << t.columna;
@@ -250,6 +251,28 @@ TEST(ReciboPrestamo, ConceptoDeNotasYSaldo) {
         EXPECT_EQ(p2.Recibo_CreaConceptoCobro(k.actividad, a, b, c, d), k.concepto) << k.actividad;
         EXPECT_EQ(a + b + c + d, "") << k.actividad;
     }
+}
+
+// A first print asked for a projection stores it with the activity; a
+// reprint of a company that works with advances reads it back, with what
+// the activity's advance would pay.
+TEST(ReciboPrestamo, ProyeccionGuardadaYAnticipoEnLaReimpresion) {
+    Recibo r;
+    ASSERT_TRUE(r.Genera(10, 0, 0, 0, 500));
+    EXPECT_DOUBLE_EQ(vb::CDbl(r.Columna("PROMONTT")), 500);
+    EXPECT_DOUBLE_EQ(vb::CDbl(r.Columna("PROCAPIT")), 500);  // instalment 2 still owes 600 of principal
+    EXPECT_DOUBLE_EQ(vb::CDbl(r.Columna("PROYCAPI")), 0);    // no second amount: no first projection
+    EXPECT_EQ(r.srv.Value("SELECT COUNT(*) FROM PR_PRAN WHERE CODIACTI = 10").ToLong(), 1);
+
+    r.srv.Exec("UPDATE AD_CONF SET TRABANTI = 1\nUPDATE PR_ACTI SET MONTANRE = 200 WHERE CODIACTI = 10");
+    ASSERT_TRUE(r.Genera(10, 1));
+    EXPECT_DOUBLE_EQ(vb::CDbl(r.Columna("PROYMONT")), 200);
+    EXPECT_DOUBLE_EQ(vb::CDbl(r.Columna("PROCAPIT")), 500);
+    EXPECT_DOUBLE_EQ(vb::CDbl(r.Columna("PROMONTT")), 0);
+    EXPECT_EQ(Texto(r.Columna("ANTIVAPA")), "Pagado de Capital: 200.00");
+    EXPECT_EQ(Texto(r.Columna("ANTICUPA")), "ABONO A CUOTA 2");
+    EXPECT_EQ(Texto(r.Columna("ANTISICU")), "Siguiente Cuota pagar:2 - 15/03/2026");
+    EXPECT_EQ(r.srv.Value("SELECT COUNT(*) FROM PR_PRAN").ToLong(), 1) << "a reprint stores nothing";
 }
 
 // Pending and overdue totals at a date: due on the date is pending, not yet
