@@ -621,9 +621,11 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
 
     if (movil && con.CEMP_CAGAPO > 0) {
         TConPre2 p2;
+        // The collector took the cash all the same: a receipt of nothing would
+        // leave it out of the box.
         if (p2.Prestamo_TieneGarantiasVencidas(d.CODIPRES, con.CEMP_FECH))
-            cierra("No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía vencida.", 0,
-                   "");
+            cierra("No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía vencida.",
+                   pago, "");
     }
     Caption(N(posicion) + " - " + N(total) + " [" +
             vb::Format(vb::Variant(total > 0 ? static_cast<double>(posicion) / total * 100 : 0.0), "0.00") +

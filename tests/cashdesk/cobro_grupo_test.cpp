@@ -139,12 +139,17 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
     const int32_t transito = Prestamo("0000000222", 3000);
     run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, 'PR', " +
                  std::to_string(transito) + ")");
+    // A policy of a guarantee expired before the company's working date.
+    const int32_t vencida = Prestamo("0000000444", 3000);
+    run.srv.Exec("UPDATE AD_CONF SET CAJGARPO = 1\nINSERT INTO PR_PRGA (CODIPRES, CODIGARA, FVENTASA) VALUES (" +
+                 std::to_string(vencida) + ", 1, '01/31/2025')");
     Fila(44, transito, "0003");
     Fila(44, 999, "0002");  // no such loan
     Fila(44, cero, "0001");
     Fila(44, cero, "0000", "I");        // already integrated
     Fila(44, cero, "0004", "I", "1");   // closed as a miscellaneous receipt already
     Fila(45, cero, "0005");             // another batch
+    Fila(44, vencida, "0006");
 
     EXPECT_EQ(Corre(), 0);
 
@@ -153,7 +158,7 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
     const int primero = Donde(log, "Referencia Pda: 0001 Monto: 500.00");
     const int segundo = Donde(log, "Referencia Pda: 0002 Monto: 500.00");
     const int tercero = Donde(log, "Referencia Pda: 0003 Monto: 500.00");
-    const int fin = Donde(log, "Fin del proceso. Se registraron 0 de 3 registros");
+    const int fin = Donde(log, "Fin del proceso. Se registraron 0 de 4 registros");
     EXPECT_GE(hay, 0);
     EXPECT_GT(primero, hay);
     EXPECT_GT(segundo, primero);
@@ -175,6 +180,10 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
         {"0002", "Préstamo indicado no existe. Referencia Pda:", "Cobros por SmartPhone", "Referencia Pda: 0002"},
         {"0003", "Préstamo indicado con actividades en transito", "PAGO CUOTA, PRESTAMO NO. 0000000222",
          "No. Préstamo: 0000000222 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0003"},
+        // The cash collected on it is the collector's all the same.
+        {"0006", "No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía vencida.",
+         "PAGO CUOTA, PRESTAMO NO. 0000000444",
+         "No. Préstamo: 0000000444 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0006"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pda);
@@ -204,15 +213,15 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
         EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV' AND ESTARELA = 'A' AND "
                                 "MONTREGI = 500 AND CODITRAN = " + tran).ToLong(), 1);
     }
-    EXPECT_EQ(run.srv.Value("SELECT ULTICOBR FROM PR_COBR").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT ULTICOBR FROM PR_COBR").ToLong(), 6);
     EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 
     // The same upload again: nothing is closed or posted twice, and the run says so.
     run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
     EXPECT_EQ(Corre(), 0);
-    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN").ToLong(), 3);
-    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV'").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN").ToLong(), 4);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV'").ToLong(), 4);
     const auto otra = run.Textos_Corrida();
     EXPECT_GE(Donde(otra, "NO hay registros pendientes para integrar."), 0);
     EXPECT_EQ(Donde(otra, "Cierre como recibo vario"), primero);  // the first run's lines only
