@@ -475,9 +475,11 @@ std::string Fcamenu::CobroGrupo_AplicaAjuste(ado::Recordset& detalle) {
         }
     }
     const double redondeo = LVelm::Valor_Numerico(detalle("MONTREDO").Value());
+    // The added charge is already out of the amount to distribute; only the
+    // rounding is taken off here (both go to the charges below).
     if (redondeo > 0) {
         Redondeo_Lote = redondeo;
-        distribuir = Rutinas::Redondea(distribuir - Redondeo_Lote - Cargo_Agregado_Lote);
+        distribuir = Rutinas::Redondea(distribuir - Redondeo_Lote);
     }
     mondis.Text(vb::Format(vb::Variant(distribuir), "0.00"));
     Presiona(mondis, 13);

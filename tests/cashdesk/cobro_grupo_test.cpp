@@ -566,9 +566,11 @@ TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
         bool concepto_cargos;  // the company's concept for collection charges
         double posteado, cargo, interes, mora, descuento;
         const char* mensaje;
+        double redondeo = 0;  // the row's rounding, collected as a charge
     };
     const Caso casos[] = {
         {"a charge added", "I", 50, 1275, true, 1275, 50, 200, 25, 0, nullptr},
+        {"a charge added and a rounding", "I", 50, 1285, true, 1285, 60, 200, 25, 0, nullptr, 10},
         {"a discount on the late charge", "D", 25, 1200, true, 1200, 0, 200, 0, 25, nullptr},
         {"a discount on late charge and interest", "D", 125, 1100, true, 1100, 0, 100, 0, 125, nullptr},
         {"a discount larger than what it can lower", "D", 1000, 1000, true, 0, 0, 0, 0, 0,
@@ -595,6 +597,8 @@ TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
             srv.Exec("INSERT INTO PR_AUCO (CODIPRES, CODICOGR, TIPOORIG, TIPOACCI, MONTAUTO) VALUES (" +
                      std::to_string(p) + ", 44, 'P', '" + c.accion + "', " + std::to_string(c.autorizado) + ")");
             e.Fila(44, p, "000" + n, "A", "NULL", c.monto);
+            srv.Exec("UPDATE PR_CGDE SET MONTREDO = " + std::to_string(c.redondeo) + " WHERE CODIPRES = " +
+                     std::to_string(p));
             filas.emplace_back(&c, p);
             hay_pendiente = hay_pendiente || (c.posteado == 0 && std::string(c.accion) == "I");
         }
