@@ -136,10 +136,12 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         Reintento_Lote = 0;
     };
 
-    bool quedan_pendientes = false;
+    // Rows left pending, in the collector's copy and in the main tables.
+    bool pendientes[2] = {false, false};
     // The header is integrated only when no row is left pending without a
     // no-collection reason.
     auto Integra_Cabecera = [&](const std::string& s) {
+        bool& quedan_pendientes = pendientes[s.empty() ? 1 : 0];
         Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
             quedan_pendientes = Rutinas::Select_Existe("SELECT TOP 1 CODICOGR FROM PR_CGDE" + s +
                                                        " WHERE CODICOGR = " + clave +
@@ -242,10 +244,10 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         }
         const bool otra_pasada = movil && copias && !segunda && !S.empty();
         if (rs.Eof()) {
-            if (segunda && hubo_filas) break;
             // A run stopped after its last row and before the header leaves
             // the batch processed with every row integrated: it is closed now.
             Integra_Cabecera(s);
+            if (segunda) break;
             Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
             Rutinas::Muestra_Mensaje("No hay registros pendientes para integrar");
             log("Prestamo_CobroGrupoProcesa", "NO hay registros pendientes para integrar.");
@@ -369,7 +371,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     Reintento_Lote = 0;
     // The run is taken for done only when no row is left pending: a row is
     // posted or closed as a miscellaneous receipt.
-    if (movil && quedan_pendientes)
+    if (movil && (pendientes[0] || pendientes[1]))
         vb::Raise(5, "Cobro en grupo " + clave + ": " + N(leidos - registrados) + " de " + N(leidos) +
                          " registros quedaron pendientes",
                   "Prestamo_CobroGrupoProcesa");

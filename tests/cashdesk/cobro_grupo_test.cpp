@@ -661,6 +661,64 @@ TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 }
 
+// A collector whose upload is kept in tables of its own (named after its
+// handheld): its copy of the batch is worked first, then the main tables.
+// The end is said once, for the last pass that found rows, or with nothing
+// registered when neither held a pending row.
+TEST(CobroGrupoCopias, TheCollectorsCopyIsWorkedBeforeTheMainTables) {
+    struct Caso {
+        const char* caso;
+        bool en_copia, en_principal;
+        int no_hay;  // "NO hay registros pendientes para integrar." lines
+        const char* fin;
+    };
+    const Caso casos[] = {
+        {"rows in both", true, true, 0, "Fin del proceso. Se registraron 0 de 1 registros"},
+        {"a row in the main tables only", false, true, 1, "Fin del proceso. Se registraron 0 de 1 registros"},
+        {"nothing pending in either", false, false, 1, "Fin del proceso. Se registraron 0 registros"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Escenario e;
+        auto& srv = e.run.srv;
+        e.Concepto();
+        srv.Exec("CREATE TABLE PR_COGR_C01 (CODICOGR INT PRIMARY KEY, CODIEMPR INT, NUMECOGR VARCHAR(10), "
+                 "ESTACOGR VARCHAR(1), NUMEROMAQUINA INT)\n"
+                 "CREATE TABLE PR_CGDE_C01 (CODICGDE INT IDENTITY(1,1) PRIMARY KEY, CODIEMPR INT, CODICOGR INT, "
+                 "CODIPRES INT, NUMEDOCU VARCHAR(20), MONTDEUD MONEY, MONTPAGO MONEY, ESTADETA VARCHAR(1), "
+                 "CANCEDIA INT, CODIACTI INT, NUMERPDA VARCHAR(30), FECHRPDA DATETIME, SECUCUAD INT, "
+                 "REFECOGR VARCHAR(30), CODIMOTI INT, MENSERRO VARCHAR(500), INTERCVR INT, MONTREDO MONEY)\n"
+                 "INSERT INTO PR_COGR_C01 VALUES (44, 1, '000001', 'P', 7)");
+        const int32_t copia = e.Prestamo("0000000111", 0), principal = e.Prestamo("0000000112", 0);
+        if (c.en_copia)
+            srv.Exec("INSERT INTO PR_CGDE_C01 (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR) "
+                     "VALUES (1, 44, " + std::to_string(copia) + ", 300, 'A', '0001', '0001')");
+        if (c.en_principal) e.Fila(44, principal, "0002");
+
+        EXPECT_EQ(e.Corre(), 0);
+
+        const auto log = e.run.Textos_Corrida();
+        int no_hay = 0;
+        for (const auto& l : log) no_hay += l.find("NO hay registros pendientes para integrar.") != std::string::npos;
+        EXPECT_EQ(no_hay, c.no_hay);
+        const int fin = Donde(log, "Fin del proceso. Se registraron ");
+        ASSERT_GE(fin, 0);
+        EXPECT_NE(log[fin].find(c.fin), std::string::npos) << log[fin];
+        const int de_copia = Donde(log, "Referencia Pda: 0001 Monto: 300.00");
+        const int de_principal = Donde(log, "Referencia Pda: 0002 Monto: 500.00");
+        EXPECT_EQ(de_copia >= 0, c.en_copia);
+        EXPECT_EQ(de_principal >= 0, c.en_principal);
+        if (c.en_copia && c.en_principal) EXPECT_LT(de_copia, de_principal);
+        if (c.en_copia)
+            EXPECT_EQ(srv.Value("SELECT ESTADETA + CAST(INTERCVR AS VARCHAR(2)) FROM PR_CGDE_C01").ToString(), "I1");
+        if (c.en_principal)
+            EXPECT_EQ(srv.Value("SELECT ESTADETA + CAST(INTERCVR AS VARCHAR(2)) FROM PR_CGDE").ToString(), "I1");
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR_C01").ToString(), "I");
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+        EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+    }
+}
+
 // A loan identified but without instalments to collect is closed with its
 // reason and named at the end among the loans not registered; the window
 // leaves the batch state.
