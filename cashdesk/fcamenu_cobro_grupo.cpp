@@ -354,6 +354,8 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     BSalida.Enabled(true);
     Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
         Bactiva_Click(2);
+        // The last row's loan leaves the panel shown and the lookup locked.
+        Presenta_Panel_Cobro(false);
         Recalcula_Efectivo_Caja();
     });
     const std::string fin = leidos == registrados

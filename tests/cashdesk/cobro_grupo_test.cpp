@@ -18,6 +18,9 @@
 #include "core/data/sesion.h"
 #include "forms/form.h"
 #include "loans/tconpre2.h"
+#include "entorno_prestamos.h"
+#include "forms/constants.h"
+#include "forms/user.h"
 #include "startup_entorno.h"
 #include "vb/strings.h"
 #include "support/sesion_prueba.h"
@@ -739,6 +742,98 @@ TEST_F(CobroGrupo, AnIdentifiedLoanThatIsClosedIsNamedAndTheBatchStateCleared) {
     EXPECT_TRUE(run.srv.Value("SELECT CODICONC FROM CA_TRAN").IsNull());
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE").ToLong(), 0);
     EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+}
+
+// A batch posted by a teller who picked it: the teller confirms it on its
+// summary and declines printing; the rows are posted in loan order, a row
+// that fails is only reported (never closed as a receipt) and stays pending,
+// the loans identified and not registered are named at the end, and the
+// window is handed back ready for the next loan.
+TEST(CobroGrupoAtendido, TheTellerConfirmsTheBatchAndIsToldWhatWasNotRegistered) {
+    fixture::TestServer srv;
+    fixture::SesionPrueba sesion{srv, true};
+    auto usuario = sesion.usuario;
+    prueba_caja::Empresa_Con_Caja(srv, "P", "", "", "1");
+    prueba_caja::Cuentas_Cobro(srv);
+    Sesion::Tabla_Transacciones = "CO_TRAN";
+    auto prestamo = [&](const std::string& numero, double balance, bool cuotas) {
+        srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+                 "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, "
+                 "CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, "
+                 "BALAMDIS, FECHVENC) VALUES (1, 1, 1, 1, '" + numero + "', 0, 0, 24, 0, 5, 'S', 'C', 'C', 1200, 1000, " +
+                 std::to_string(balance) + ", 0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0, '04/15/2025')");
+        const auto codigo = static_cast<int32_t>(srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
+        const char* fechas[] = {"01/15/2025", "02/15/2025", "04/15/2025"};
+        for (int i = 0; cuotas && i < 3; ++i)
+            srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, "
+                     "CAPICUOT, INTECUOT, ACUMINTE, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT, CAPIOTRO, "
+                     "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " +
+                     std::to_string(codigo) + ", " + std::to_string(i + 1) + ", " + std::to_string(i + 1) +
+                     ", 'P', 'A', '" + fechas[i] + "', 1000, 200, 200, " + (i == 0 ? "25" : "0") +
+                     ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+        return codigo;
+    };
+    fixture::Inserta_Con_Codigos(srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, FECHCOGR, ESTACOGR, CODIUSUA, SUCUCOGR",
+                                 "(44, 1, '000007', '03/10/2025', 'P', 1, 1)");
+    struct Fila {
+        int32_t prestamo;
+        double monto;
+        const char* estado;  // afterwards
+    };
+    const Fila filas[] = {
+        {prestamo("0000000100", 3000, true), 300, "A"},   // every instalment paid: nothing to collect
+        {prestamo("0000000150", 0, false), 200, "A"},     // zero balance: skipped before it is identified
+        {prestamo("0000000300", 3000, true), 1225, "I"},  // the first instalment: posted
+        {prestamo("0000000200", 3000, true), 300, "A"},   // nothing to collect, the last row
+    };
+    for (const char* pagado : {"0000000100", "0000000200"})
+        srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'C', DCAPICUOT = CAPICUOT, DINTECUOT = INTECUOT, MORACUOT = ACUMMORA "
+                 "WHERE CODIPRES = (SELECT CODIPRES FROM PR_PRES WHERE NUMECONT = '" + std::string(pagado) + "')");
+    for (const Fila& f : filas)
+        srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, CANCEDIA) VALUES (1, 44, " +
+                 std::to_string(f.prestamo) + ", " + std::to_string(f.monto) + ", 'A', 0)");
+
+    auto caja = forms::New<Fcamenu>();
+    caja->Show();
+    ASSERT_TRUE(caja->IsLoaded());
+    const size_t antes = usuario->messageTexts().size();
+    usuario->answer(forms::vbYes);  // register the batch
+    usuario->answer(forms::vbNo);   // no receipts printed
+    caja->Prestamo_CobroGrupoProcesa(44, 0, 0);
+
+    const auto todos = usuario->messageTexts();
+    const std::vector<std::string> m(todos.begin() + static_cast<long>(antes), todos.end());
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0], "COBRO EN GRUPO:\nFecha: 10/03/2025\nNúmero: 000007\nUsuario: Ana Caja\nCobrador: \n"
+                    "Cantidad de préstamos: 4\nMonto a pagar: 2,025.00\n\nSe procederá a registrar el cobro en grupo?");
+    EXPECT_EQ(m[1], "Desea imprimir los recibos de cobro?");
+    const int fin = Donde(m, "Fin del proceso. Se registraron 1 de 4 registros");
+    ASSERT_GE(fin, 0);
+    ASSERT_LT(static_cast<size_t>(fin + 1), m.size());
+    EXPECT_EQ(m[fin + 1], "Préstamos sin registrar: 0000000100, 0000000200");
+
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(f.prestamo);
+        const auto d = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR FROM PR_CGDE WHERE CODIPRES = " +
+                                std::to_string(f.prestamo));
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0][0].ToString(), f.estado);
+        EXPECT_EQ(d[0][1].IsNull(), std::string(f.estado) == "A");
+        EXPECT_TRUE(d[0][2].IsNull());
+    }
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODIORIG = (SELECT CODIACTI FROM PR_CGDE WHERE "
+                               "ESTADETA = 'I')").ToDouble(),
+                     1225);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToLong(), 0);
+    EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR").ToString(), "P");
+
+    // The window is the teller's again, ready for a loan.
+    EXPECT_FALSE(caja->Cobro_En_Lote);
+    EXPECT_TRUE(caja->BSalida.Enabled());
+    EXPECT_EQ(caja->Caption(), "Opciones de Caja  (" + Sesion::Titulo_Sesion + ")");
+    EXPECT_FALSE(caja->Panel_Cobro_Visible);
+    EXPECT_TRUE(caja->numconB.Enabled());
+    if (caja->IsLoaded()) forms::Unload(*caja);
 }
 
 // Lines written so far to the program's run logs.
