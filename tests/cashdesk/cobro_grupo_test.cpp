@@ -1049,12 +1049,44 @@ TEST(CobroGrupoLote, ABatchIsSavedFromTheWorkTablesAndSavedAgain) {
     ASSERT_TRUE(p2.CobroGrupo_Registra(5, 1, grupo, "20/03/2025", 3, 2, {}, "20/03/2025", "20/03/2025", 0, 7, ""));
     EXPECT_EQ(grupo, antes);
     verifica({{31, "000021", "A", 0, 0}, {35, "000022", "A", 0, 0}});
+    // The instalments of the rows it replaced went with them.
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_CGCU").ToLong(), 0);
     h = e.srv.Rows("SELECT NUMECOGR, ESTACOGR, CODIGRUP, NUMEROMAQUINA FROM PR_COGR WHERE CODICOGR = " +
                    std::to_string(grupo));
     EXPECT_EQ(h[0][0].ToString(), "000005");
     EXPECT_EQ(h[0][1].ToString(), "P");
     EXPECT_TRUE(h[0][2].IsNull());
     EXPECT_EQ(h[0][3].ToLong(), 7);
+}
+
+
+// Group receipt numbers that cannot be drawn (the loan configuration cannot
+// be read): the batch is not saved at all, rather than saved with one same
+// number on every loan; the work tables wait for another try.
+TEST(CobroGrupoLote, ABatchIsNotSavedWhenItsReceiptNumbersCannotBeDrawn) {
+    struct {
+        fixture::TestServer srv;
+        fixture::SesionPrueba sesion{srv, true};
+    } e;
+    Sesion::Codigo_Empresa = 1;
+    const std::string rep = e.srv.Names().report;
+    e.srv.Exec("INSERT INTO TPRCOGR (CODIEMPR, NUMEMAQU, CODIPRES, NUMECONT, MONTDEUD, MONTPAGO, ESTATEMP) VALUES "
+               "(1, 5, 31, 'A', 300, 250, 'A'), (1, 5, 32, 'B', 100, 100, 'A')",
+               rep);
+    e.srv.Exec("DROP TABLE PR_CONF");
+    for (int i = 0; i < 2; ++i) e.sesion.usuario->answer(forms::vbYes);  // the handler asks: leave
+    TConPre2 p2;
+    int32_t grupo = 0;
+    EXPECT_FALSE(p2.CobroGrupo_Registra(5, 1, grupo, "14/03/2025", 3, 3, {}, "14/03/2025", "15/03/2025", 0, 0, ""));
+    EXPECT_EQ(grupo, 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_COGR").ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_CGDE").ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRCOGR WHERE NUMEMAQU = 5", rep).ToLong(), 2);
+    const auto m = e.sesion.Mensajes();
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(m.back().find("No se pudo leer la configuración de préstamos de la sucursal 3"), std::string::npos)
+        << m.back();
+    EXPECT_EQ(e.sesion.usuario->pendingAnswers(), 0u);
 }
 
 }  // namespace
