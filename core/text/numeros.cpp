@@ -71,7 +71,14 @@ bool Lee_Formato_Pantalla(std::string_view t, double& out) {
 namespace Rutinas {
 
 double Redondea(double x) {
-    double r = std::floor(Por_Texto(std::fabs(x) * 100.0 + 0.5)) / 100.0;
+    const double y = std::fabs(x) * 100.0 + 0.5;
+    // Reading y back through 15 significant digits moves it by at most one
+    // unit of its 15th digit, never below its whole part: only a y that
+    // close under the next whole number can floor any differently. Every
+    // amount is rounded after each step, so the text is written only there.
+    double f = std::floor(y);
+    if (!(y < 1e13 && f + 1.0 - y > y * 1e-13)) f = std::floor(Por_Texto(y));
+    double r = f / 100.0;
     if (x < 0 && r != 0) return -r;
     return r;  // never −0
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <vector>
 
 #include "core/text/numeros.h"
 #include "data_entorno.h"
@@ -22,6 +26,33 @@ TEST(TextNumeros, RedondeaHalvesAwayFromZeroOnBothSigns) {
         double r = Rutinas::Redondea(c.x);
         EXPECT_DOUBLE_EQ(r, c.esperado);
         EXPECT_FALSE(std::signbit(r) && r == 0) << "negative zero";
+    }
+}
+
+// Rounding reads the hundredths back through 15 significant digits, as the
+// workstation wrote them: amounts a hair under a half cent (binary noise of a
+// product or a sum) round up with it, a real shortfall does not.
+TEST(TextNumeros, RedondeaReadsHundredthsAsFifteenDigitsWrite) {
+    auto por_texto = [](double x) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", std::fabs(x) * 100.0 + 0.5);
+        const double r = std::floor(std::strtod(buf, nullptr)) / 100.0;
+        return x < 0 && r != 0 ? -r : r;
+    };
+    std::vector<double> valores = {1.005, 2.675, 0.1 * 3, 1.1 * 1.1, 1224.995, 1224.9949999999999,
+                                   1224.994999999, 99999999.995, 12345678901.234, 1e12, 3.0e15, -0.0049999999999999};
+    for (double base : {0.005, 0.015, 1.005, 10.125, 1225.005, 250000.035, 987654321.005}) {
+        // from well under the half cent to just past it, through the noise a
+        // product leaves around it
+        for (double d : {-1e-3, -1e-7, -1e-9, -1e-11, -1e-12, -1e-13, -1e-14, -1e-15, 0.0, 1e-15, 1e-12})
+            for (double s : {1.0, -1.0}) valores.push_back(s * (base + d));
+        double x = base;
+        for (int i = 0; i < 4; ++i) valores.push_back(x = std::nextafter(x, 0.0));
+    }
+    for (int k = 0; k < 3000; ++k) valores.push_back(k * 0.37 * 1.15 / 3 - 100);
+    for (double x : valores) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << x);
+        EXPECT_EQ(Rutinas::Redondea(x), por_texto(x));
     }
 }
 
