@@ -465,6 +465,18 @@ public:
     void Registra_Ingreso();
     void Registra_Servicio();
     void Registra_Movimiento_Fondo();
+    // The loaded in-transit operation posted (fcamenu_transito_registra.cpp):
+    // true when the movement was posted and its relation settled; a refusal
+    // is said and posts nothing.
+    bool Registra_Transito_prestamo();
+    bool Registra_Transito_ReciboVarioPrestamo();
+    void Registra_Recibo_Transito(bool egreso);
+    // The exchanges made inside the operation (origin minus the batch
+    // number) point to the posted movement.
+    void Reenlaza_Intercambio(int32_t movimiento);
+    // Received less delivered cash; the delivered cash alone when the
+    // delivered breakdown is not in use.
+    double Efectivo_Transito();
 
     // ---- The group collection (fcamenu_cobro_grupo.cpp): every pending row
     // of a batch posted through the loans frame as a teller would post it.

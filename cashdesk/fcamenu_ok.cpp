@@ -320,8 +320,6 @@ void Fcamenu::Limpia_Monto_MovCaja() {
     });
 }
 
-void Fcamenu::Registra_RV() { No_Disponible("Registra_RV", "recibos de ingresos varios en tránsito"); }
-void Fcamenu::Registra_RR() { No_Disponible("Registra_RR", "recibos de egresos varios en tránsito"); }
 void Fcamenu::Registra_Ingreso() { No_Disponible("Registra_Ingreso", "depósitos y retiros"); }
 void Fcamenu::Registra_Servicio() { No_Disponible("Registra_Servicio", "servicios"); }
 void Fcamenu::Registra_Movimiento_Fondo() { No_Disponible("Registra_Movimiento_Fondo", "movimientos de fondo"); }
