@@ -269,6 +269,8 @@ TEST_F(CobroGrupo, APaymentIsPostedAndWhatItDidNotTakeIsIntegratedAsAReceipt) {
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM TCAMOVI", run.srv.Names().report).ToLong(), 0)
         << "a handheld batch prints no receipts, so it builds no receipt document";
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM TPRRECI", run.srv.Names().report).ToLong(), 0)
+        << "nor the loan receipt";
 
     run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
     EXPECT_EQ(Corre(), 0);
