@@ -104,7 +104,7 @@ public:
     forms::CommandButton Binfo{this, "Binfo"};
     forms::CommandButton SSCommand1{this, "SSCommand1"};
     forms::CommandButton SSCommand2{this, "SSCommand2"};
-    forms::CommandButton Blibreta{this, "Blibreta"};
+    forms::CommandButton Bimplib{this, "Bimplib"};  // the passbook printing windows
     forms::FlexGrid Fdata{this, "Fdata"};
     forms::TextBox docche{this, "docche"};
     CtrFecha Fecche{this, "Fecche"};
@@ -218,6 +218,8 @@ public:
     forms::CommandButton Bcuen{this, "Bcuen"};
     CtrNumer monser{this, "monser"};
     forms::ControlArray<forms::TextBox> CANTCHEQ{this, "CANTCHEQ", 2};  // cheques without detail: count, amount
+    // The cheque tab's two panels: one line per cheque (0), or count and total only (1).
+    forms::ControlArray<forms::Panel> PanelChe{this, "PanelChe", 2};
     forms::TextBox tarjet{this, "tarjet"};
     forms::TextBox aproba{this, "aproba"};
     forms::TextBox tiptar{this, "tiptar"};
@@ -418,6 +420,9 @@ public:
     void Lcheq_Click();
     void Benti_Click();
     void Tabche_Click(int16_t tab_anterior);
+    // Shows the cheque panel that fits the box and the operation; a payment
+    // order always takes the panel of one line per cheque.
+    void Presenta_Panel_Cheque(bool Orden_Pago);
     // Adds the movement's received cheques to the drawer's totals: in transit
     // (internal or external) or not, with their counts.
     // `mech` is the company's CEMP_MECH (external cheques held in transit).
@@ -848,6 +853,45 @@ public:
     void VinculadoFocus();
     void Limpia_Tarjeta();
 
+    // ---- The passbook of the account on screen (fcamenu_libreta.cpp): the
+    // next page and line, the panel of movements pending print and its button.
+    forms::ListBox Dimpr{this, "Dimpr"};
+    forms::ControlArray<forms::Label> Limpr{this, "Limpr", 3};
+    CtrFecha FECHRELI{this, "FECHRELI"};  // summarise the pending movements up to this date
+    forms::CommandButton Bimpr{this, "Bimpr"};
+    int32_t Libreta_Pagina = 0, Libreta_Linea = 0;  // where the next print starts
+    bool Resumen_Libreta = false;                   // the company lets the teller summarise
+    int16_t Libreta_SEAH = 0, Libreta_SEAP = 0;     // the cash-desk passbook rules of savings and certificates
+    void Carga_Ajustes_Libreta();
+    void Campo_libreta(bool visible);
+    void Presenta_ImprimeLibreta();
+    void Presenta_ImprimeLibretaAp();
+    void Pendiente_PorImprimir(int32_t Empresa, int32_t CODIAHOR);
+    void Pendiente_PorImprimirAp(int32_t Empresa, int32_t CODICERT);
+    void Ajusta_Panel_Libreta();
+    bool MoviAhorro_PresentaImprPend(int32_t Empresa, int32_t CODIAHOR);
+    bool MoviAporta_PresentaImprPend(int32_t Empresa, int32_t CODICERT);
+    // The balance of the account before that movement of that date.
+    double MoviAhorro_Balaante(int32_t CODIAHOR, int32_t CODIMOVI, const vb::Variant& FECHMOVI);
+    double MoviAporta_Balaante(int32_t CODICERT, int32_t CODIMOVI, const vb::Variant& FECHMOVI);
+    // Stages a print job in TCALIBR from page and line on, marks its
+    // movements printed and stores the new position; false when the passbook
+    // is full ("Cambio de Libreta") or the handler left.
+    bool MoviAhorro_ImprimePendiente(int32_t Maquina, int32_t Empresa, int32_t CODIAHOR, int32_t Pagina,
+                                     int32_t Linea, int32_t Paginas, int32_t Lineas, std::string& IDENCAJE,
+                                     int32_t& CODIMOVI, const std::string& Fecha_Resumen);
+    bool MoviAporta_ImprimePendiente(int32_t Maquina, int32_t Empresa, int32_t CODICERT, int32_t Pagina,
+                                     int32_t Linea, int32_t Paginas, int32_t Lineas, std::string& IDENCAJE,
+                                     int32_t& CODIMOVI, const std::string& Fecha_Resumen);
+    bool MoviAhorro_ActualizaLibreta(int32_t Empresa, int32_t CODIAHOR, int32_t Pagina, int32_t Linea);
+    bool MoviAporta_ActualizaLibreta(int32_t Empresa, int32_t CODICERT, int32_t Pagina, int32_t Linea);
+    void Imprimir_Libreta(int32_t Maquina, int32_t Empresa, int32_t CODIAHOR, int32_t CODICERT);
+    void Bimpr_Click();
+    void Bimpr1();
+    void Bimpr2();
+    void Bimplib_Click();
+    void verlib_Click();
+
     // ---- The accumulated payment of a customer (fcamenu_acumulado.cpp): the
     // breakdown window holding it while open, else null; the transaction on
     // screen takes its payment from it, and what a posting used is deducted.
@@ -979,6 +1023,7 @@ private:
     void Asignacion_Intercambio(const Destino_Asignacion& d, int32_t moneda, double tasa);
     void Asignacion_Marca_Destino(const Destino_Asignacion& d, bool con_movimiento_interno);
     void Conecta_Concepto();  // the events of the operation and concept boxes
+    void Conecta_Libreta();   // the events of the passbook boxes and panel
     // The company configuration read once per pass of a batch; empty outside one.
     std::shared_ptr<TConCon> config_lote_;
     // The overdue count a batch row last read, with the database's mark of

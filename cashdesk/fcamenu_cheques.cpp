@@ -429,3 +429,14 @@ void Fcamenu::Conecta_Cheques() {
                                                 : vb::Trim(vb::Left(Cproc.List(Cproc.ListIndex()), 40)));
     };
 }
+
+void Fcamenu::Presenta_Panel_Cheque(bool Orden_Pago) {
+    PanelChe[1].Top(PanelChe[0].Top());
+    PanelChe[1].Left(PanelChe[0].Left());
+    const bool retiro_cuenta = (Modo_Ventana == 0 || Modo_Ventana == 1 || Modo_Ventana == 6) &&
+                               vb::UCase(vb::Left(Coper.Text(), 2)) == "RE";
+    const bool solo_totales = Caja_Ajustes.NODECHEQ && !Orden_Pago && !retiro_cuenta;
+    PanelChe[1].Visible(solo_totales);
+    PanelChe[0].Visible(!solo_totales);
+    if (solo_totales) PanelChe[1].ZOrder(0);
+}

@@ -37,6 +37,25 @@ void Fcamenu::Conecta_Concepto() {
         if (k == 13) idecon_KeyPress(k);
     };
     Command1.Click = [this] { Command1_Click(); };
+    // The account type digit drops the account shown, as the other number boxes do.
+    Idetip.Change = [this] {
+        const bool cuenta = Modo_Ventana == 1 || Modo_Ventana == 6;
+        if (cuenta) {
+            Binfo.Visible(true);
+            SSCommand1.Visible(true);
+        }
+        PanelClie.Visible(false);
+        Orden_Pago_Activa = 0;
+        Presenta_OrdenPago();
+    };
+    Idetip.KeyPress = [this](int16_t& k) {
+        if (k == 13) idesuc_KeyPress(k);
+    };
+    MonOpe.KeyPress = [this](int16_t& k) {
+        if (k != 13) return;
+        k = 0;
+        Bok_Click();
+    };
 }
 
 void Fcamenu::Coper_Click() {
@@ -76,8 +95,7 @@ void Fcamenu::Coper_Click() {
                 idecon_LostFocus();
             }
         }
-        // The cheque panel of the breakdown follows the operation once the
-        // breakdown's cheque panels are part of this window.
+        Presenta_Panel_Cheque(retiro);
     });
 }
 
@@ -91,6 +109,7 @@ void Fcamenu::idecon_Change() {
     descon.Tag("");
     Autorizacion_Limpia();
     Pimpr.Visible(false);
+    Campo_libreta(false);
 }
 
 void Fcamenu::idecon_LostFocus() {
@@ -151,6 +170,10 @@ void Fcamenu::idecon_LostFocus() {
         for (const std::string& campo : {tipo, orig, N(reticanc), N(requauto), N(actulibr)})
             banderas += Rutinas::Alinea_Izquierda(vb::Variant(campo), 10);
         descon.Tag(banderas);
+        if (Modo_Ventana == 0)
+            Presenta_ImprimeLibretaAp();
+        else
+            Presenta_ImprimeLibreta();
     });
 }
 

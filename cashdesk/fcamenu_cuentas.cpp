@@ -138,6 +138,9 @@ void Fcamenu::Cuenta_Cambia(forms::TextBox& caja) {
             Ptran.Visible(false);
             BVerNota2.Visible(false);
             Autorizacion_Limpia();
+            Libreta_Pagina = 0;
+            Libreta_Linea = 0;
+            if (Tipo_Cuenta == "A" && ultpag.Visible()) Campo_libreta(true);
             digver.Text("");
             if (lleno) Rutinas::Pone_Foco(&digver);
         }
@@ -225,6 +228,8 @@ void Fcamenu::Busca_Datos_Cuenta2() {
         const std::string clase = Tipo_Cuenta == "A" ? "ahorros" : "débito";
         Orden_Pago_Activa = 0;
         Fdata.TextMatrix(6, 1, "");
+        Libreta_Pagina = 0;
+        Libreta_Linea = 0;
         CUMPLE[0].Visible(false);
         CUMPLE[1].Visible(false);
         BVerNota2.Visible(false);
@@ -297,6 +302,7 @@ void Fcamenu::Busca_Datos_Cuenta2() {
                 return;
             }
             Cliente_Cuenta = static_cast<int32_t>(LVelm::Valor_Numerico(a.AHO_CLIE));
+            Presenta_ImprimeLibreta();
             if (Rutinas::Select_Existe("SELECT TOP 1 CODIAHOR FROM AH_AHNO WHERE CODIAHOR = " + N(codigo) +
                                        " AND DISPMOVI = 1")) {
                 BVerNota2.Visible(true);
@@ -335,6 +341,7 @@ void Fcamenu::Busca_Datos_Cuenta2() {
                 return;
             }
             Cliente_Cuenta = static_cast<int32_t>(LVelm::Valor_Numerico(c.CER_CLIE));
+            Presenta_ImprimeLibretaAp();
             if (Rutinas::Select_Existe("SELECT TOP 1 CODICERT FROM CE_CENO WHERE CODICERT = " + N(codigo) +
                                        " AND DISPMOVI = 1")) {
                 BVerNota2.Visible(true);

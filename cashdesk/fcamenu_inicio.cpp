@@ -160,6 +160,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Conecta_Cuentas();
     Conecta_Concepto();
     Conecta_Autorizacion();
+    Conecta_Libreta();
 }
 
 Fcamenu::~Fcamenu() = default;
@@ -250,6 +251,7 @@ void Fcamenu::Form_Load() {
         TConCon caj_cfg;
         caj_cfg.Config_Caj_Busca(Sesion::Codigo_Empresa);
         CAJ_IMDE = caj_cfg.CAJ_IMDE;
+        Carga_Ajustes_Libreta();
         caj_cfg.Nomina_Busca(Sesion::Codigo_Empresa);
         Configuracion_Usuario cous;
         Configuracion_Usuario::Valores valores;

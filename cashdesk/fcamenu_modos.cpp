@@ -250,7 +250,7 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
             case 0:
             case 1: {
                 verlib.Visible(Caja_Ajustes.BUSCNULI > 0);
-                Blibreta.Visible(true);
+                Bimplib.Visible(true);
                 if (Index == 0) {
                     SSCommand2.Visible(true);
                     cuenta(" Aportaciones ", 0, "2");
@@ -312,7 +312,7 @@ void Fcamenu::Bactiva_Click(int16_t Index) {
                 verlib.Value(0);
                 verlib.Visible(false);
                 SSCommand2.Visible(false);
-                Blibreta.Visible(false);
+                Bimplib.Visible(false);
                 SSCommand1.Caption("Cuenta de Débito");
                 SSCommand1.Visible(true);
                 cuenta(" Cuentas de Débito ", 6, "3");

@@ -94,6 +94,9 @@ public:
     // The newest active passbook of the account: the account's identifier
     // (Identificador) or the passbook's own; "" when it has none.
     std::string Ahorro_BuscaLibreta(int32_t Empr, int32_t CODIAHOR, bool Identificador);
+    // The account's active movements not yet printed in its passbook, into
+    // CANTMOVI (0 first; the company is not asked). False: the count failed.
+    bool MoviAhorro_PendientePorImprimir(int32_t Empr, int32_t CODIAHOR, int32_t& CANTMOVI);
     // The related persons of the account into `Lrela`, one 100-character line
     // each (identity, relation text of `Cpers` at 41, share at 56, customer at
     // 81, kind at 91); FILTRO an extra condition or "".

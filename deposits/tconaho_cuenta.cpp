@@ -184,6 +184,21 @@ std::string TConAho::Ahorro_BuscaLibreta(int32_t Empr, int32_t CODIAHOR, bool Id
     return libreta;
 }
 
+bool TConAho::MoviAhorro_PendientePorImprimir(int32_t, int32_t CODIAHOR, int32_t& CANTMOVI) {
+    CANTMOVI = 0;
+    return Rutinas::Protege("MoviAhorro_PendientePorImprimir", [&] {
+        ado::Recordset rs;
+        deposits::Abre(rs,
+                       "SELECT COUNT(CODIMOVI) AS CANTMOVI FROM AH_MOVI WHERE CODIAHOR = " + N(CODIAHOR) +
+                           " AND ESTAMOVI = 'A' AND MOVIIMPR = 0 ",
+                       "SELECT COUNT(CODIMOVI) AS CANTMOVI FROM AH_MOVI WHERE CODIAHOR=@CODIAHOR AND ESTAMOVI = 'A' "
+                       "AND MOVIIMPR = 0 ",
+                       " @CODIAHOR INT", " @CODIAHOR=" + N(CODIAHOR));
+        if (!rs.Eof()) CANTMOVI = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CANTMOVI").Value()));
+        rs.Close();
+    });
+}
+
 bool TConAho::Ahorro_RelaCarga(int32_t Empr, int32_t CODIAHOR, forms::ListControl& Lrela, forms::ComboBox& Cpers,
                                const std::string& FILTRO) {
     return Rutinas::Protege("Ahorro_RelaCarga", [&] {

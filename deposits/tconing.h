@@ -54,6 +54,9 @@ public:
     // The newest active passbook: the certificate's identifier
     // (Identificador) or the passbook number; "" when it has none.
     std::string Aportacion_BuscaLibreta(int32_t Empr, int32_t CODICERT, bool Identificador);
+    // The company's certificate's active movements not yet printed in its
+    // passbook, into CANTMOVI (0 first). False: the count failed.
+    bool MoviAporta_PendientePorImprimir(int32_t Empr, int32_t CODICERT, int32_t& CANTMOVI);
     // The related persons into `Lrela`, as TConAho::Ahorro_RelaCarga.
     bool Aportacion_RelaCarga(int32_t Empr, int32_t CODICERT, forms::ListControl& Lrela, forms::ComboBox& Cpers,
                               const std::string& FILTRO);

@@ -119,6 +119,17 @@ std::string TConIng::Aportacion_BuscaLibreta(int32_t Empr, int32_t CODICERT, boo
     return libreta;
 }
 
+bool TConIng::MoviAporta_PendientePorImprimir(int32_t Empr, int32_t CODICERT, int32_t& CANTMOVI) {
+    CANTMOVI = 0;
+    return Rutinas::Protege("MoviAporta_PendientePorImprimir", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT COUNT(CODIMOVI) AS CANTMOVI FROM CE_MOVI WHERE CODIEMPR = " + N(Empr) +
+                                      " AND CODICERT = " + N(CODICERT) + " AND ESTAMOVI = 'A' AND MOVIIMPR = 0 ");
+        if (!rs.Eof()) CANTMOVI = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CANTMOVI").Value()));
+        rs.Close();
+    });
+}
+
 bool TConIng::Aportacion_RelaCarga(int32_t Empr, int32_t CODICERT, forms::ListControl& Lrela, forms::ComboBox& Cpers,
                                    const std::string& FILTRO) {
     return Rutinas::Protege("Aportacion_RelaCarga", [&] {

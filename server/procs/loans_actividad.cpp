@@ -694,8 +694,8 @@ int32_t Mueve_Cuenta(ProcContext& ctx, bool ahorro, bool entra, const Destino& d
         ctx.Fail(kErrorUsuario, nombre + std::to_string(d.codigo) + " está cancelada.");
     }
     db.Execute("INSERT INTO " + std::string(ahorro ? "AH_MOVI" : "CE_MOVI") + " (CODIEMPR, " + clave +
-                   ", FECHMOVI, TIPOMOVI, MONTMOVI, MONTTRAN, ESTAMOVI, TIPOORIG, CODIORIG) VALUES (?, ?, ?, ?, ?, 0, "
-                   "'A', 'PRAC', ?)",
+                   ", FECHMOVI, TIPOMOVI, MONTMOVI, MONTTRAN, ESTAMOVI, TIPOORIG, CODIORIG, FECHMAQU) VALUES (?, ?, ?, ?, ?, "
+                   "0, 'A', 'PRAC', ?, GETDATE())",
                {P(vb::Variant(empresa)), P(vb::Variant(d.codigo)), P(fecha),
                 P(vb::Variant(std::string(entra ? "ND" : "NC"))), P(vb::Variant(d.monto)),
                 P(vb::Variant(actividad))});

@@ -3,7 +3,9 @@
 -- Movements: TIPOMOVI "DE" deposit, "RE" withdrawal, "NC" credit note, "ND"
 -- debit note (RE and ND subtract); ESTAMOVI "A" active, "N" annulled;
 -- MONTTRAN the part still in transit until FLIBTRAN; TIPOORIG/CODIORIG the
--- operation of another module that made it ("PRAC" and a loan activity).
+-- operation of another module that made it ("PRAC" and a loan activity);
+-- MOVIIMPR 1 once the movement is printed in the passbook, FECHMAQU when it
+-- was entered (the order of a passbook's lines).
 CREATE TABLE AH_MOVI (
     CODIMOVI INT IDENTITY(1,1) PRIMARY KEY,
     CODIEMPR INT NOT NULL,
@@ -15,7 +17,10 @@ CREATE TABLE AH_MOVI (
     FLIBTRAN DATETIME NULL,
     ESTAMOVI VARCHAR(1) NULL,
     TIPOORIG VARCHAR(4) NULL,
-    CODIORIG INT NULL
+    CODIORIG INT NULL,
+    CODISUCU INT NULL,
+    MOVIIMPR TINYINT NULL DEFAULT 0,
+    FECHMAQU DATETIME NULL
 );
 CREATE INDEX IX_AH_MOVI_CUENTA ON AH_MOVI (CODIEMPR, CODIAHOR, CODIMOVI);
 

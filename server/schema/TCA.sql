@@ -153,9 +153,19 @@ CREATE TABLE TPRRECIA (
     MONTASIE MONEY NULL
 );
 
+-- The lines of one passbook print job; rows with the keys only stand for
+-- the lines of the page already printed, above the first line of the job.
 CREATE TABLE TCALIBR (
     NUMEMAQU INT NOT NULL,
-    CODIEMPR INT NULL
+    CODIEMPR INT NULL,
+    CODIAHOR INT NULL,
+    CODICERT INT NULL,
+    LINEIMPR INT NULL,
+    TIPOMOVI VARCHAR(2) NULL,
+    MONTMOVI MONEY NULL,
+    FECHMOVI DATETIME NULL,
+    BALAMOVI MONEY NULL,
+    IDENCAJE VARCHAR(10) NULL
 );
 
 CREATE TABLE TCADESG (
