@@ -362,6 +362,9 @@ public:
 
     // ---- Breakdown entry, change and rounding (fcamenu_desglose.cpp)
     int32_t Moneda_Operacion();
+    // The operation's currency on screen: its short name in the captions, and
+    // for a foreign one its name beside the breakdown.
+    void Cambia_Moneda(int32_t moneda);
     bool Moneda_Disponible(int32_t codigo, double cantidad, double& disponible);
     void Moneda_Calcula_Total(int16_t Index);
     void Calcula_Totales(bool sin_mensaje);
@@ -385,6 +388,15 @@ public:
     void Ltotope_Change();
     double Unidad_Redondeo();
     bool Panel_EnUso(int16_t Index) const;
+
+    // ---- Exchanges staged to pay in another currency (fcamenu_intercambios.cpp)
+    // Lists the exchanges staged under the window's work number in Ldecu(4).
+    void Moneda_Muestra_Intercambios_Temporales();
+    // Opens a staged exchange again in the exchange window, for a cashier only.
+    void Ldecu_DblClick(int16_t Index);
+    // Delete: the exchange and its lines are removed once the teller confirms.
+    void Ldecu_KeyDown(int16_t Index, int16_t& KeyCode, int16_t Shift);
+    void Conecta_Intercambios();
 
     // ---- Cards and transfers in the breakdown (fcamenu_tarjetas.cpp)
     bool Valida_Tarjeta();
@@ -453,6 +465,18 @@ public:
     void Registra_Ingreso();
     void Registra_Servicio();
     void Registra_Movimiento_Fondo();
+    // The loaded in-transit operation posted (fcamenu_transito_registra.cpp):
+    // true when the movement was posted and its relation settled; a refusal
+    // is said and posts nothing.
+    bool Registra_Transito_prestamo();
+    bool Registra_Transito_ReciboVarioPrestamo();
+    void Registra_Recibo_Transito(bool egreso);
+    // The exchanges made inside the operation (origin minus the batch
+    // number) point to the posted movement.
+    void Reenlaza_Intercambio(int32_t movimiento);
+    // Received less delivered cash; the delivered cash alone when the
+    // delivered breakdown is not in use.
+    double Efectivo_Transito();
 
     // ---- The group collection (fcamenu_cobro_grupo.cpp): every pending row
     // of a batch posted through the loans frame as a teller would post it.

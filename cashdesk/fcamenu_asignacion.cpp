@@ -475,6 +475,7 @@ void Fcamenu::Asignacion_Intercambio(const Destino_Asignacion& d, int32_t moneda
     Presiona(control("idemon", 2), '=');
     forms::Control& ok = control("Bok", -1);
     if (ok.Click) ok.Click();
+    Moneda_Muestra_Intercambios_Temporales();
     if (v->IsLoaded()) forms::Unload(*v);
     Moneda_Calcula_Total(0);
 }

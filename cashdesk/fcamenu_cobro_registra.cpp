@@ -82,9 +82,10 @@ void Fcamenu::Registra_OtrasOperaciones() {
             if (!Registra_Actividad_Prestamo()) return;
         } else {
             const std::string clase = vb::UCase(vb::Trim(Tipo_Transito));
+            // Investments are not loaded from the in-transit list: their
+            // activities have no table in this program.
             if (clase == "FO") Sin_Transito("recibos de inversiones");
-            if (clase == "RE") Sin_Transito("recibos varios de préstamos");
-            Sin_Transito("cobros de préstamos");
+            if (!(clase == "RE" ? Registra_Transito_ReciboVarioPrestamo() : Registra_Transito_prestamo())) return;
         }
         Presenta_Panel_Cobro(false);
         Actualiza_Desglose_Restante();
@@ -99,8 +100,11 @@ bool Fcamenu::RecTrans_ExistenAnteriores(int32_t prestamo, const std::string& ti
     if (Cobro_En_Lote) return true;
     bool ok = false;
     Rutinas::Protege("RecTrans_ExistenAnteriores", [&] {
-        const std::string clases = tipo == "CO" ? "(TIPOTRAN = 'CO' OR TIPOTRAN = 'PR')"
-                                                : "TIPOTRAN = '" + Rutinas::Duplica_Comillas(tipo) + "'";
+        const std::string clase = vb::Trim(tipo);
+        // Collections and pay-outs of one loan wait for each other.
+        const std::string clases = clase == "CO" || clase == "PR"
+                                       ? "(TIPOTRAN = 'CO' OR TIPOTRAN = 'PR')"
+                                       : "(TIPOTRAN = '" + Rutinas::Duplica_Comillas(clase) + "')";
         ado::Recordset rs;
         Rutinas::Acceso_Datos(rs, "SELECT TOP 1 GE_SUCU.DESCSUCU FROM CA_RELA INNER JOIN GE_SUCU ON CA_RELA.CODISUCU = "
                                   "GE_SUCU.CODISUCU WHERE CA_RELA.ESTARELA = 'A' AND CODIREGI = " + N(prestamo) +

@@ -20,6 +20,8 @@
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"
+#include "deposits/tconaho.h"
+#include "ledger/tconcue.h"
 #include "loans/tconpre.h"
 #include "vb/convert.h"
 #include "vb/format.h"
@@ -97,9 +99,25 @@ int32_t Fcamenu::Moneda_Operacion() {
                 return static_cast<int32_t>(LVelm::Valor_Subcadena(Clave_Transito, 1, 10));
             return pre_ ? static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_TIMO)) : 0;
         }
+        case 1:
+        case 6: return static_cast<int32_t>(LVelm::Valor_Numerico(Ahorro().AHO_TIMO));
         case 8: return static_cast<int32_t>(LVelm::Valor_Subcadena(Clave_Transito, 1, 10));
         default: return 0;
     }
+}
+
+void Fcamenu::Cambia_Moneda(int32_t moneda) {
+    Rutinas::Protege("Cambia_Moneda", [&] {
+        TConCon cfg;
+        if (cfg.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa))) Moneda_Presentacion = vb::Trim(cfg.EMPR_IDMO);
+        LSospecha[2].Visible(false);
+        if (moneda <= 0) return;
+        TConCue cue;
+        if (!cue.Moneda_Busca(moneda)) return;
+        Moneda_Presentacion = cue.MON_PRE;
+        LSospecha[2].Caption(cue.MON_PRE + " " + cue.MON_DES);
+        LSospecha[2].Visible(true);
+    });
 }
 
 bool Fcamenu::Moneda_Disponible(int32_t codigo, double cantidad, double& disponible) {
@@ -279,6 +297,7 @@ void Fcamenu::Calcula_Totales(bool sin_mensaje) {
 
 void Fcamenu::Limpia_Campos_Desglose(bool conserva_moneda) {
     Rutinas::Protege("Limpia_Campos_Desglose", [&] {
+        Ldecu[4].Clear();  // the staged exchanges are deleted below
         for (int16_t i = 0; i < 2; ++i) {
             Fdemo[i].Enabled(true);
             Lmone[i].Clear();
@@ -292,18 +311,30 @@ void Fcamenu::Limpia_Campos_Desglose(bool conserva_moneda) {
             TConCon cfg;
             if (cfg.Empresa_Busca(vb::Variant(Sesion::Codigo_Empresa))) Moneda_Presentacion = vb::Trim(cfg.EMPR_IDMO);
         }
+        vb::Variant vacio{std::string()};
+        for (forms::TextBox* t : {&ideent[0], &ideent[1], &nomben, &nomgir, &txtMontDepo, &CANTCHEQ[0], &CANTCHEQ[1],
+                                  &docche, &tarjet, &aproba, &tiptar, &MonTar})
+            t->Text("");
+        monche.Text(vacio);
+        Fecche.Text(Fecha_Caja);
+        // A single origin is the origin of every cheque.
+        Cproc.ListIndex(Cproc.ListCount() == 1 ? 0 : -1);
         Lcheq.Clear();
         Lcheq.Enabled(true);
         Ltarj.Clear();
         Ldepo.Clear();
         for (forms::Label* l : {&Ltotope, &Ltotrec, &Ltotent, &Ltotdevo, &Ltotcom, &Ltotche, &Ltottar, &Ltotdep})
             l->Caption("0.00");
-        vb::Variant vacio{std::string()};
         monser.Text(vacio);
+        Notas.Text("");
+        Notas.Locked(false);
         Fdemo[1].Enabled(true);
         Tabche.Enabled(true);
         Totales_Congelados = false;
         Desglose_Descuadrado = 0;
+        // The next operation starts without the large-cash record of this one.
+        Codigo_Lavado = 0;
+        // The staged exchanges go with the breakdown they were part of.
         TDatCon::ConDat().Execute("DELETE FROM TCAMULT WHERE CODIUNIC=" + N(Numero_Multimoneda));
         TDatCon::ConDat().Execute("DELETE FROM TCAMUDE WHERE CODIUNIC=" + N(Numero_Multimoneda));
     });

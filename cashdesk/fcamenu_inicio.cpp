@@ -80,6 +80,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     // The window hears every key before its controls (function keys, keypad moves).
     KeyPreview(true);
     Conecta_Desglose();
+    Conecta_Intercambios();
     Expose("CAJACODI", CAJACODI);
     Expose("CAJAESTA", CAJAESTA);
     Expose("trabajaViaSmartPhone", trabajaViaSmartPhone);

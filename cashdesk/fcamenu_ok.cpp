@@ -76,6 +76,8 @@ void Fcamenu::Bok_Click() {
         if (!Valida_CargosEntreSucursales()) return;
         Bok.Enabled(false);
         Blimpia.Enabled(false);
+        // A request raised for a breakdown no longer on screen does not belong to this transaction.
+        if (!trabajaViaSmartPhone && !Fdesg.Visible()) Autorizacion_Limpia();
         if (!Fingr.Visible()) Cargos_Pendientes[0] = Cargos_Pendientes[1] = Cargos_Pendientes[2] = 0;
 
         auto cuadra = [&] {
@@ -85,14 +87,20 @@ void Fcamenu::Bok_Click() {
         };
         const std::string clase = vb::UCase(vb::Trim(Tipo_Transito));
         despachado = true;
-        if (trabajaViaSmartPhone || Fpres.Visible()) {
-            if (cuadra()) {
-                if (clase == "RV") Registra_RV();
-                else if (clase == "RR") Registra_RR();
-                else Registra_OtrasOperaciones();
-            }
+        // The loan path: handheld mode first (its frames read as hidden), the
+        // deposits frame before the loans frame.
+        const auto prestamo = [&] {
+            if (!cuadra()) return;
+            if (clase == "RV") Registra_RV();
+            else if (clase == "RR") Registra_RR();
+            else Registra_OtrasOperaciones();
+        };
+        if (trabajaViaSmartPhone) {
+            prestamo();
         } else if (Fingr.Visible()) {
             if (!LVelm::Sucursal_FueraSync(idesuc.Text()) && cuadra()) Registra_Ingreso();
+        } else if (Fpres.Visible()) {
+            prestamo();
         } else if (Fserv.Visible()) {
             if (!LVelm::Sucursal_FueraSync(idesuc2.Text()) && cuadra()) Registra_Servicio();
         } else if (Fcaja.Visible()) {
@@ -195,6 +203,8 @@ void Fcamenu::BSalida_Click() {
                 }
                 Lentrega.Visible(false);
                 Montoentrega.Visible(false);
+                for (int16_t i = 0; i < 3; ++i) LetrReci[i].Visible(false);
+                CmdFoto[1].Visible(false);
                 Rutinas::Pone_Foco(&numconB);
                 for (int16_t lado = 0; lado < 2; ++lado) {
                     Lmone[lado].Clear();
@@ -310,8 +320,6 @@ void Fcamenu::Limpia_Monto_MovCaja() {
     });
 }
 
-void Fcamenu::Registra_RV() { No_Disponible("Registra_RV", "recibos de ingresos varios en tránsito"); }
-void Fcamenu::Registra_RR() { No_Disponible("Registra_RR", "recibos de egresos varios en tránsito"); }
 void Fcamenu::Registra_Ingreso() { No_Disponible("Registra_Ingreso", "depósitos y retiros"); }
 void Fcamenu::Registra_Servicio() { No_Disponible("Registra_Servicio", "servicios"); }
 void Fcamenu::Registra_Movimiento_Fondo() { No_Disponible("Registra_Movimiento_Fondo", "movimientos de fondo"); }

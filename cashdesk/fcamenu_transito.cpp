@@ -161,6 +161,10 @@ void Fcamenu::Lreci_DblClick() {
                 if (idemon[1].Visible() && idemon[1].Enabled()) Rutinas::Pone_Foco(&idemon[1]);
                 Fdemo[0].Visible(false);
                 Recibido_EnUso = false;
+                // Cash left on the hidden side by an earlier operation would be
+                // posted as received.
+                Lmone[0].Clear();
+                Moneda_Calcula_Total(0);
                 Tabche.Enabled(false);
                 Tabche.TabVisible(1, false);
                 Lentrega.Caption("Monto a entregar:");

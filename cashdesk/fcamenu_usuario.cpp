@@ -7,6 +7,7 @@
 #include "cashdesk/fcamenu_int.h"
 #include "cashdesk/tconcaj.h"
 #include "catalogs/registros.h"
+#include "core/data/conexiones.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
@@ -74,15 +75,30 @@ void Fcamenu::Command2_Click(int16_t Index) {
         const std::string usuario = vb::Trim(CAMPUSUA[0].Text());
         const std::string clave = CAMPUSUA[1].Text();
         if (usuario.empty()) {
+            Rutinas::Pone_Foco(&CAMPUSUA[0]);
             Rutinas::Muestra_Mensaje("El usuario no debe estar en blanco");
             return;
         }
         if (vb::Trim(clave).empty()) {
+            Rutinas::Pone_Foco(&CAMPUSUA[1]);
             Rutinas::Muestra_Mensaje("La clave no debe estar en blanco");
             return;
         }
         ado::Recordset rs;
-        if (!LVelm::Valida_Usuario(rs, usuario, LVelm::Codifica_Clave(clave)) || !catalogs::Hay_Fila(rs)) {
+        if (!LVelm::Valida_Usuario(rs, usuario, CODIFICA(clave))) {
+            Rutinas::Pone_Foco(&CAMPUSUA[0]);
+            Rutinas::Muestra_Mensaje("El usuario no existe");
+            return;
+        }
+        // The new user works on the server under his own login: one that
+        // cannot log in there does not take the window over.
+        if (!LVelm::Valida_Login_Servidor(usuario, clave)) {
+            Rutinas::Pone_Foco(&CAMPUSUA[0]);
+            Rutinas::Muestra_Mensaje("El usuario no tiene acceso");
+            return;
+        }
+        if (!catalogs::Hay_Fila(rs)) {
+            Rutinas::Pone_Foco(&CAMPUSUA[1]);
             Rutinas::Muestra_Mensaje("El usuario no existe");
             return;
         }

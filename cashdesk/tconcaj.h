@@ -203,6 +203,27 @@ public:
                              forms::ListControl& cheque, forms::ListControl& tarjeta, const vb::Variant& TASATRAN,
                              int32_t CODIUSUA, const std::string& NOTAMOVI, int32_t CODIMTEX,
                              forms::ListControl* depositos, double CA_MONDEP);
+    // The postings of an operation left in transit (tconcaj_transito.cpp):
+    // the breakdown staged, then the procedure, which settles the relation
+    // CODIRELA with the movement. False, with its message shown, when a step
+    // failed; nothing is posted then and CA_CODMOV keeps its value. A loan's
+    // (pa_Caja_PrestamoRegistra) takes the movement kind from CA_TIPMOV and
+    // the in-transit kind in REGITIPO; a receipt's (pa_Caja_ReciboVariosRegistra)
+    // is an expense with ES_RECRET.
+    bool CajaMovi_SPRegistraPrestamo(int32_t empresa, int32_t CODIUNIC, int32_t CODIPRES, int32_t CODIACTI,
+                                     const vb::Variant& CAJACUFO, int32_t NUMECUAD, double efectivo, double cheques,
+                                     double tarjetas, int32_t CODIRELA, const std::string& REGITIPO,
+                                     forms::ListControl& recibido, forms::ListControl& entregado,
+                                     forms::ListControl& cheque, forms::ListControl& tarjeta,
+                                     const vb::Variant& TASATRAN, bool PROCASIG, const std::string& NOTAMOVI,
+                                     forms::ListControl* depositos, double CA_MONDEP);
+    bool CajaMovi_SPRegistraRecVarios(int32_t empresa, int32_t CODIUNIC, int32_t CODITRAN,
+                                      const vb::Variant& CAJACUFO, int32_t CODIRELA, int32_t NUMECUAD,
+                                      double efectivo, double cheques, double tarjetas, forms::ListControl& recibido,
+                                      forms::ListControl& entregado, forms::ListControl& cheque,
+                                      forms::ListControl& tarjeta, bool ES_RECRET, const vb::Variant& TASATRAN,
+                                      const std::string& NOTAMOVI, int32_t CODIMTEX, forms::ListControl* depositos,
+                                      double CA_MONDEP);
     // TCADETR rows of the batch: the earlier ones deleted, then "EF" cash
     // received "R" and delivered "E", "CK" cheques (a line without a cheque
     // code gets a fresh CA_CDEO code), "TC" cards, "TR" transfers. False when
@@ -412,4 +433,19 @@ public:
     // True when an open box of the session branch may take the operation;
     // otherwise false with the reason shown.
     bool ValidaCajasAbierta(int32_t moneda, const std::string& tipo, const std::string& modulo, int32_t grupo);
+
+private:
+    bool Prepara_Desglose_Transito(int32_t empresa, int32_t CODIUNIC, forms::ListControl& recibido,
+                                   forms::ListControl& entregado, forms::ListControl& cheque,
+                                   forms::ListControl& tarjeta, forms::ListControl* depositos);
+    bool CajaMovi_SPEjecutaPrestamo(int32_t empresa, int32_t CODIUNIC, int32_t CODIPRES, int32_t CODIACTI,
+                                    const vb::Variant& CAJACUFO, int32_t NUMECUAD, double efectivo, double cheques,
+                                    double tarjetas, int32_t CODIRELA, const std::string& REGITIPO,
+                                    const vb::Variant& TASATRAN, bool PROCASIG, const std::string& NOTAMOVI,
+                                    double CA_MONDEP);
+    bool CajaMovi_SPEjecutaRecVarios(int32_t empresa, int32_t CODIUNIC, int32_t CODITRAN,
+                                     const vb::Variant& CAJACUFO, int32_t CODIRELA, int32_t NUMECUAD,
+                                     double efectivo, double cheques, double tarjetas, bool ES_RECRET,
+                                     const vb::Variant& TASATRAN, const std::string& NOTAMOVI, int32_t CODIMTEX,
+                                     double CA_MONDEP);
 };

@@ -12,6 +12,10 @@
 //   CA_TRAN   the accounting transaction (one is made unless CA_CODTRA names
 //             one), with the journal lines staged in TCAASIE under the batch,
 //             its customer and product taken from the element
+//   CA_RELA   the in-transit relation CODIRELA, when given, closed (ESTARELA
+//             "C"); refused when it is no longer active. The transaction
+//             CA_CODTRA of such an item takes the box and, on its lines
+//             without account, the box's cash account CAJACUFO
 //
 // Outputs: CA_CODMOV the new movement; SER_MOVI is handed back as it came.
 #include <cmath>
@@ -124,6 +128,13 @@ void Caja_MoviRegistra(ProcContext& ctx) {
 
     db.Execute("BEGIN TRANSACTION");
     try {
+        // An in-transit operation posted by this movement is settled with it;
+        // one another station settled or annulled meanwhile refuses it.
+        if (Ent(V(pCODIRELA)) > 0 &&
+            db.Execute("UPDATE CA_RELA SET ESTARELA = 'C' WHERE CODIRELA = ? AND CODIEMPR = ? AND ESTARELA = 'A'",
+                       {P(vb::Variant(Ent(V(pCODIRELA)))), P(vb::Variant(empresa))})
+                    .recordsAffected < 1)
+            ctx.Fail(kErrorUsuario, "La operación en tránsito no existe, verifique");
         int32_t tran = Ent(V(pCA_CODTRA));
         if (tran <= 0) {
             db.Execute("INSERT INTO CA_TRAN (CODIEMPR, CODICAJA, CODIORIG, NUMEDOCU, FECHTRAN, ESTATRAN, TIPOTRAN, "
@@ -141,6 +152,17 @@ void Caja_MoviRegistra(ProcContext& ctx) {
                            {P(vb::Variant(empresa)), P(vb::Variant(tran)), P(l[0]), P(vb::Variant(R2(Num(l[1]))))});
         } else if (Filas(db, "SELECT CODITRAN FROM CA_TRAN WHERE CODITRAN = ?", {P(vb::Variant(tran))}).empty()) {
             ctx.Fail(kErrorUsuario, "La transacción contable del movimiento no existe.");
+        } else if (Ent(V(pCODIRELA)) > 0) {
+            // The transaction another module prepared for the item: the box
+            // takes it, and its lines left without account get the box's.
+            const auto t = P(vb::Variant(tran));
+            if (Ent(V(pCAJACUFO)) > 0)
+                db.Execute("UPDATE CA_ASIE SET CODICUEN = ? WHERE CODITRAN = ? AND CODICUEN IS NULL",
+                           {P(vb::Variant(Ent(V(pCAJACUFO)))), t});
+            if (!Filas(db, "SELECT 1 FROM CA_ASIE WHERE CODITRAN = ? AND CODICUEN IS NULL", {t}).empty())
+                ctx.Fail(kErrorUsuario, "La caja no tiene cuenta contable para la moneda de la operación; la "
+                                        "transacción contable quedaría sin cuadrar.");
+            db.Execute("UPDATE CA_TRAN SET CODICAJA = ? WHERE CODITRAN = ?", {P(vb::Variant(caja)), t});
         }
 
         const bool con_moneda = Ent(V(pCODITIMO)) > 0;

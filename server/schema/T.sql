@@ -24,20 +24,55 @@ CREATE TABLE TPRDEAS (
 );
 
 -- Exchanges staged by a teller window while a transaction is paid in another
--- currency, under the window's work number CODIUNIC, and their cash lines.
+-- currency, under the window's work number CODIUNIC and the exchange's number
+-- PROCINDI: the exchange itself, and its lines (cash by denomination, cheques
+-- and transfers of either side). They are posted with the teller's
+-- transaction, or deleted when the teller removes them or clears the breakdown.
 CREATE TABLE TCAMULT (
     CODIUNIC INT NOT NULL,
     PROCINDI INT NULL,
+    CODIEMPR INT NULL,
+    CODISUCU INT NULL,
+    CODICAJA INT NULL,
+    CODICAJE INT NULL,
+    CODIUSUA INT NULL,
+    FECHMOVI VARCHAR(19) NULL,
+    NUMECUAD INT NULL,
+    CODISERV INT NULL,
+    CODICLIE INT NULL,
+    RMONTTRAN FLOAT NULL,
     RCODITIMO INT NULL,
+    RTASATIMO FLOAT NULL,
+    EMONTTRAN FLOAT NULL,
     ECODITIMO INT NULL,
+    ETASATIMO FLOAT NULL,
     RMONTEFEC FLOAT NULL,
-    EMONTEFEC FLOAT NULL
+    RMONTCHEQ FLOAT NULL,
+    EMONTEFEC FLOAT NULL,
+    RMONTDEPO FLOAT NULL
 );
 
 CREATE TABLE TCAMUDE (
     CODIUNIC INT NOT NULL,
     PROCINDI INT NULL,
+    TIPOTRAN VARCHAR(2) NULL,
+    TIPOREGI VARCHAR(2) NULL,
     TIPODESG VARCHAR(1) NULL,
     CODITIDI INT NULL,
-    CANTDIST INT NULL
+    CANTDIST INT NULL,
+    NUMEDOCU VARCHAR(20) NULL,
+    FECHCHEQ VARCHAR(10) NULL,
+    MONTCHEQ FLOAT NULL,
+    CODIENTI INT NULL,
+    CODIPROC VARCHAR(10) NULL,
+    NOMBBENE VARCHAR(60) NULL,
+    NOMBGIRA VARCHAR(60) NULL,
+    CODICDEO INT NULL,
+    FECHDEPO VARCHAR(10) NULL,
+    MONTDEPO FLOAT NULL,
+    CODIBANC INT NULL,
+    CODITIMO INT NULL,
+    CUTABANC VARCHAR(20) NULL,
+    NOMBBANC VARCHAR(60) NULL,
+    CODIDEPO INT NULL
 );

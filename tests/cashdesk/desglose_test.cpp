@@ -390,6 +390,30 @@ TEST_F(BotonOk, AFundWhoseVaultTransferWasReceivedIsRefusedFirst) {
               "La transacción ya fue recibida por el usuario 'Ana Perez' en fecha '28/02/2025'. Favor validar. ");
 }
 
+// With the deposits frame on screen OK takes the deposits path even when the
+// loans frame is shown too; a supervisor request raised for a breakdown that
+// is no longer on screen is forgotten, one of the breakdown on screen is kept.
+TEST_F(BotonOk, TheDepositsFrameComesFirstAndARequestOfAHiddenBreakdownIsForgotten) {
+    v->Fingr.Visible(true);
+    v->Fpres.Visible(true);
+    v->Fdesg.Visible(true);
+    v->Codigo_Solicitud = 9;
+    sesion.usuario->answer(forms::vbYes);  // the handler's question: leave
+    v->Bok_Click();
+    bool deposito = false;
+    for (const auto& m : sesion.Mensajes()) deposito |= m.find("depósitos y retiros") != std::string::npos;
+    EXPECT_TRUE(deposito);
+    EXPECT_EQ(v->Codigo_Solicitud, 9);
+    EXPECT_TRUE(v->Bok.Enabled());
+
+    Restablece();
+    v->Fdesg.Visible(false);
+    v->Pauto2.Visible(true);
+    v->Bok_Click();
+    EXPECT_EQ(v->Codigo_Solicitud, 0);
+    EXPECT_FALSE(v->Pauto2.Visible());
+}
+
 TEST_F(BotonOk, InHandheldModeTheLoanPathIsTakenWithNoFrameShown) {
     v->trabajaViaSmartPhone = true;
     v->Recibido_EnUso = true;

@@ -293,7 +293,21 @@ TEST_F(Cajero, ClosingAfterAUserSwitchGoesBackToThePreviousUserAndKeepsTheWindow
     Abre();
     EXPECT_FALSE(f->Regresa_UsuarioAnterior()) << "no switch in force";
 
+    // Without a login of his own on the server Luis cannot take the window over.
+    Sesion::Servidor_Principal = srv.Server();
+    Sesion::Base_Datos_Principal = srv.Names().main;
+    usuario->dblclick(f->STBAR, 2);
+    ASSERT_TRUE(f->Pcamusu.Visible());
+    usuario->type(f->CAMPUSUA[0], "LUIS");
+    usuario->type(f->CAMPUSUA[1], "luis-1");
+    usuario->press(forms::vbKeyReturn);
+    EXPECT_EQ(usuario->messageTexts().back(), "El usuario no tiene acceso");
+    EXPECT_EQ(Sesion::Codigo_Usuario, 1);
+    EXPECT_EQ(f->Usuario_Anterior, 0);
+    EXPECT_TRUE(f->Pcamusu.Visible());
+
     // Luis takes over the window from the user panel of the status bar.
+    srv.AddLogin("LUIS", "luis-1");
     usuario->dblclick(f->STBAR, 2);
     ASSERT_TRUE(f->Pcamusu.Visible());
     usuario->type(f->CAMPUSUA[0], "LUIS");
