@@ -100,3 +100,38 @@ TEST(AportacionBusca, TheCompanyTakesPart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The movements still to print in the passbook: active and not printed. The
+// savings count asks only the account (its code is unique), the certificate
+// count the company too; both forms of the savings statement agree.
+TEST(LibretaPendientes, ActiveUnprintedMovementsOfTheAccount) {
+    Entorno e;
+    e.srv.Exec(
+        "INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, ESTAMOVI, MOVIIMPR) VALUES (1, 5, 'A', 0)\n"
+        "INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, ESTAMOVI, MOVIIMPR) VALUES (2, 5, 'A', 0)\n"
+        "INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, ESTAMOVI) VALUES (1, 5, 'A')\n"  // entered without the flag: pending
+        "INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, ESTAMOVI, MOVIIMPR) VALUES (1, 5, 'A', 1)\n"
+        "INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, ESTAMOVI, MOVIIMPR) VALUES (1, 5, 'N', 0)\n"
+        "INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, ESTAMOVI, MOVIIMPR) VALUES (1, 6, 'A', 0)\n"
+        "INSERT INTO CE_MOVI (CODIEMPR, CODICERT, ESTAMOVI, MOVIIMPR) VALUES (1, 5, 'A', 0)\n"
+        "INSERT INTO CE_MOVI (CODIEMPR, CODICERT, ESTAMOVI, MOVIIMPR) VALUES (2, 5, 'A', 0)\n"
+        "INSERT INTO CE_MOVI (CODIEMPR, CODICERT, ESTAMOVI, MOVIIMPR) VALUES (1, 5, 'A', 1)");
+    for (bool parametros : {false, true}) {
+        Sesion::Usa_Parametros = parametros;
+        TConAho a;
+        int32_t cantidad = -1;
+        EXPECT_TRUE(a.MoviAhorro_PendientePorImprimir(1, 5, cantidad));
+        EXPECT_EQ(cantidad, 3) << parametros;
+    }
+    Sesion::Usa_Parametros = false;
+    TConIng c;
+    int32_t cantidad = -1;
+    EXPECT_TRUE(c.MoviAporta_PendientePorImprimir(1, 5, cantidad));
+    EXPECT_EQ(cantidad, 1);
+    EXPECT_TRUE(c.MoviAporta_PendientePorImprimir(1, 9, cantidad));
+    EXPECT_EQ(cantidad, 0);
+}
+
+}  // namespace
