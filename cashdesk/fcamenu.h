@@ -938,6 +938,11 @@ public:
     // whose slip the deferred receipt printing is to print (0: none).
     int16_t CAJ_IMDE = 0;
     int32_t Movimiento_Desglose = 0;
+    // The loan receipt of the last collection: its number as the posting gave
+    // it, built into the receipt work tables, printed when Timpre fires.
+    int32_t Recibo_Prestamo = 0;
+    forms::Timer Timpre{this, "Timpre"};
+    void Genera_Recibo_Prestamo(int32_t actividad);
 
     TConCaj& Caja();
     // The function keys (F1 to F12, Ctrl with F12), only while OK is enabled.

@@ -136,10 +136,12 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         Reintento_Lote = 0;
     };
 
-    bool quedan_pendientes = false;
+    // Rows left pending, in the collector's copy and in the main tables.
+    bool pendientes[2] = {false, false};
     // The header is integrated only when no row is left pending without a
     // no-collection reason.
     auto Integra_Cabecera = [&](const std::string& s) {
+        bool& quedan_pendientes = pendientes[s.empty() ? 1 : 0];
         Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
             quedan_pendientes = Rutinas::Select_Existe("SELECT TOP 1 CODICOGR FROM PR_CGDE" + s +
                                                        " WHERE CODICOGR = " + clave +
@@ -242,10 +244,10 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         }
         const bool otra_pasada = movil && copias && !segunda && !S.empty();
         if (rs.Eof()) {
-            if (segunda && hubo_filas) break;
             // A run stopped after its last row and before the header leaves
             // the batch processed with every row integrated: it is closed now.
             Integra_Cabecera(s);
+            if (segunda) break;
             Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
             Rutinas::Muestra_Mensaje("No hay registros pendientes para integrar");
             log("Prestamo_CobroGrupoProcesa", "NO hay registros pendientes para integrar.");
@@ -352,6 +354,8 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     BSalida.Enabled(true);
     Rutinas::Protege("Prestamo_CobroGrupoProcesa", [&] {
         Bactiva_Click(2);
+        // The last row's loan leaves the panel shown and the lookup locked.
+        Presenta_Panel_Cobro(false);
         Recalcula_Efectivo_Caja();
     });
     const std::string fin = leidos == registrados
@@ -369,7 +373,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
     Reintento_Lote = 0;
     // The run is taken for done only when no row is left pending: a row is
     // posted or closed as a miscellaneous receipt.
-    if (movil && quedan_pendientes)
+    if (movil && (pendientes[0] || pendientes[1]))
         vb::Raise(5, "Cobro en grupo " + clave + ": " + N(leidos - registrados) + " de " + N(leidos) +
                          " registros quedaron pendientes",
                   "Prestamo_CobroGrupoProcesa");
@@ -475,9 +479,11 @@ std::string Fcamenu::CobroGrupo_AplicaAjuste(ado::Recordset& detalle) {
         }
     }
     const double redondeo = LVelm::Valor_Numerico(detalle("MONTREDO").Value());
+    // The added charge is already out of the amount to distribute; only the
+    // rounding is taken off here (both go to the charges below).
     if (redondeo > 0) {
         Redondeo_Lote = redondeo;
-        distribuir = Rutinas::Redondea(distribuir - Redondeo_Lote - Cargo_Agregado_Lote);
+        distribuir = Rutinas::Redondea(distribuir - Redondeo_Lote);
     }
     mondis.Text(vb::Format(vb::Variant(distribuir), "0.00"));
     Presiona(mondis, 13);
@@ -621,9 +627,11 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
 
     if (movil && con.CEMP_CAGAPO > 0) {
         TConPre2 p2;
+        // The collector took the cash all the same: a receipt of nothing would
+        // leave it out of the box.
         if (p2.Prestamo_TieneGarantiasVencidas(d.CODIPRES, con.CEMP_FECH))
-            cierra("No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía vencida.", 0,
-                   "");
+            cierra("No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía vencida.",
+                   pago, "");
     }
     Caption(N(posicion) + " - " + N(total) + " [" +
             vb::Format(vb::Variant(total > 0 ? static_cast<double>(posicion) / total * 100 : 0.0), "0.00") +

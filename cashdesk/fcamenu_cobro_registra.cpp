@@ -549,6 +549,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             return;
         }
         Actividad_Posteada = actividad;
+        Recibo_Prestamo = caja.NUM_REC;
         if (!Despues_Del_Registro(actividad, caja.CodigoMovCaja, caja.CodigoAbono, caja.CODITRAN, caja.LASTCUOT,
                                   cuotas_diferido)) {
             Actividad_Posteada = 0;
@@ -621,10 +622,8 @@ void Fcamenu::Concluye_Registro(int32_t actividad, int32_t transaccion, double e
         !(vb::Trim(Recibo_Detalle_Recibido).empty() && vb::Trim(Recibo_Detalle_Entregado).empty()))
         Movimiento_Desglose = Caja().CA_CODMOV;
     Cobro_Registrado = true;
+    if (!Cobro_En_Lote || Imprime_Recibos_Lote) Genera_Recibo_Prestamo(actividad);
     if (!Cobro_En_Lote) {
-        // The printable receipt of a loan activity is not part of this
-        // program: the teller is told, the payment stays.
-        Rutinas::Muestra_Mensaje("El recibo del préstamo para la impresión no está disponible en este programa");
         if (!sin_comprobante && Config_Empresa_Fiscal() && COMPFISC.Tag() == "*") {
             Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
                 TConCon f;
@@ -685,8 +684,34 @@ void Fcamenu::AbonoCapital_RegeneraTabla(double, int32_t ultima, int32_t activid
         o.Verifica_DeudaGenerada = true;
         o.TIENE_DEUDAGENERADA = R(Abono_Deuda_Generada) > 0;
         p2.ReGenera_Tabla(Sesion::Codigo_Empresa, Prestamo_Actual, Ldeta, *pre_, cfg, o);
-        (void)actividad;  // its receipt is built with the payment's, which this program does not print
+        TConPre2 recibo;
+        if (!recibo.Actividad_ReciboGenera(Sesion::Codigo_Empresa, actividad,
+                                           Fecha_Caja.empty() ? cfg.CEMP_FECH : Fecha_Caja, Numero_Multimoneda))
+            Rutinas::Muestra_Mensaje("No se pudo generar recibo");
     });
+}
+
+// The printable receipt of the collection just posted, built from what was
+// stored; the print timer prints it. A receipt that cannot be built leaves
+// the payment posted.
+void Fcamenu::Genera_Recibo_Prestamo(int32_t actividad) {
+    TConCon cfg;
+    int32_t e = Sesion::Codigo_Empresa;
+    cfg.Config_Emp_Busca(e);
+    double pendiente = Interes_Pendiente + Comision_Pendiente;
+    int32_t recibo = Recibo_Prestamo, caracteristica = 0;
+    std::string tipo;
+    double distribuido = Usa_Anticipo && Anticipo_Recibido > 0 ? Anticipo_Recibido : 0;
+    TConPre2 p2;
+    if (!p2.Actividad_ReciboGenera(Sesion::Codigo_Empresa, actividad, Fecha_Caja.empty() ? cfg.CEMP_FECH : Fecha_Caja,
+                                   Numero_Multimoneda, pendiente, recibo, tipo, Recibo_Detalle_Recibido,
+                                   Recibo_Detalle_Entregado, Recibo_Total_Recibido, Recibo_Total_Entregado, 0,
+                                   caracteristica, distribuido, Dec(txtAnticipo[1].Text()))) {
+        Rutinas::Muestra_Mensaje("No se pudo los datos del recibo para la impresión");
+        return;
+    }
+    Recibo_Prestamo = recibo;
+    Timpre.Enabled(true);
 }
 
 // The extra capital of the panel posted on its own, as a capital credit note

@@ -652,6 +652,14 @@ public:
     // a connection the main one is used.
     double Prestamo_Bala_Afecha(int32_t empresa, int32_t CODIPRES, std::string_view fecha,
                                 ado::Connection* con = nullptr);
+    // How the positioned activity was paid (a disbursement: delivered), as
+    // text: one short entry per source, or the credit notes applied to it and
+    // every source with its amount when there are several (tconpre_forma_cobro.cpp).
+    // `Forma_resu_Cobro` one word per source, `DetaOrig` one item per source;
+    // renewals left out with `OmiteReenganche`. On an error, the text so far.
+    std::string Actividad_Forma_de_cobro(ado::Recordset& actividad, int32_t empresa, TConPre& prestamo,
+                                         std::string& Forma_resu_Cobro, int16_t OmiteNumRecibo,
+                                         std::string& DetaOrig, int16_t OmiteReenganche, int16_t NCRelacion);
     double Prestamo_BalanceDeudaGenerada(int32_t CODIEMPR, int32_t CODIPRES, std::string_view FechBala,
                                          int32_t CodiActi);
     bool Prestamo_Bala_Adic(int32_t empresa, int32_t CODIPRES, std::string_view fecha, double& balaresu,

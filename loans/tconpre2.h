@@ -70,6 +70,55 @@ public:
     // handler (leave: false, the lines copied so far stay).
     bool Recibo_ImprimeCodificacion(int32_t empresa, int32_t transaccion, int32_t maquina);
 
+    // ---- The printable receipt of a posted loan activity (tconpre2_recibo*.cpp):
+    // TPRRECI, TPRRECI_C and, when the company asks for it, TPRRECIA of the
+    // work number, emptied first and built whole, for a first print and a
+    // reprint alike. Dates DD/MM/YYYY. `interes_pendiente` above 0 is the
+    // interest pending before the activity (what it paid is taken off); on
+    // return the value written. `recibo` is printed when the cash movement has
+    // no number; `distribucion`/`distribucion2` above 0 ask for a projection,
+    // stored with the activity. False when the activity or its related one is
+    // missing, when the pending totals fail or when the handler left.
+    bool Actividad_ReciboGenera(int32_t empresa, int32_t actividad, const std::string& fecha_proceso,
+                                int32_t maquina, double& interes_pendiente, int32_t& recibo, std::string& tipo,
+                                const std::string& detalle, const std::string& detalle2, double recibido,
+                                double entregado, int16_t reimpresion, int32_t& caracteristica, double& distribucion,
+                                double distribucion2);
+    // The same with the caller's optional values left at their defaults.
+    bool Actividad_ReciboGenera(int32_t empresa, int32_t actividad, const std::string& fecha_proceso,
+                                int32_t maquina);
+    // What a collection did, in words: the main concept (returned) and the
+    // interest/principal, regular instalments, additional instalments and
+    // charges, and remainder lines. All empty when the activity is missing.
+    std::string Recibo_CreaConceptoCobro(int32_t actividad, std::string& interes_capital, std::string& cuotas,
+                                         std::string& adicionales_cargos, std::string& resta);
+    // What the loan still owes on its open instalments at `fecha` ("" or not a
+    // date: the business date), all of them and the overdue ones, by
+    // component with their counts. False when the loan is not found.
+    struct Totales_Pendientes {
+        double capital = 0, capital_otro = 0, interes = 0, comision = 0, seguro = 0, otros = 0, mora = 0, total = 0;
+        int32_t cuotas = 0;
+    };
+    bool Prestamo_TotalesPendientes(int32_t empresa, int32_t prestamo, const std::string& fecha,
+                                    Totales_Pendientes& vencido, Totales_Pendientes& pendiente);
+    // How the server would distribute `monto` over the loan (with `monto2` a
+    // further amount): the seven components, the concept, the last month paid
+    // and partly paid, the instalments paid. False after the server's message.
+    struct Proyeccion {
+        double capital = 0, interes = 0, comision = 0, mora = 0, seguro = 0, otros = 0, administrativos = 0;
+        std::string concepto, mes_pagado, mes_abonado, cuotas_pagadas;
+    };
+    bool Prestamo_SPProyeccion_Distribucion(int32_t prestamo, double monto, Proyeccion& p, std::string& error_codigo,
+                                            std::string& error_descripcion, double monto2);
+    // The projection kept with an activity (PR_PRAN): `leer` true reads it
+    // back into the arguments (untouched when none is kept), false stores them.
+    bool Prestamo_SPProyeccion_DistribucionRecibo(bool leer, int32_t prestamo, int32_t actividad, double& monto,
+                                                  Proyeccion& p, double& monto_total, Proyeccion& total);
+    // What an amount received ahead would pay on the loan, as the receipt's
+    // three texts. False after the handler left.
+    bool Prestamo_AplicaCobroMonto_Valores(int32_t prestamo, double monto, std::string& valores,
+                                           std::string& cuotas, std::string& siguiente);
+
     // True when a guarantee link of the loan expired strictly before `fecha`
     // (DD/MM/YYYY). Errors go to the shared handler (leave: false).
     bool Prestamo_TieneGarantiasVencidas(int32_t prestamo, std::string_view fecha);

@@ -35,6 +35,30 @@ bool Cambia_Estado(const char* procedimiento, int32_t empresa, int32_t grupo, st
     return hay;
 }
 
+// The next batch number of a branch; nothing is written.
+int32_t Proximo_Lote(int32_t empresa, int32_t sucursal) {
+    ado::Recordset rs;
+    // By value, so that a seven-digit number sorts above the six-digit ones.
+    Rutinas::Acceso_Datos(rs, "SELECT TOP 1 CONVERT(BIGINT, NUMECOGR) AS NUMECOGR FROM PR_COGR WHERE CODIEMPR = " +
+                                  N(empresa) + " AND SUCUCOGR = " + N(sucursal) +
+                                  " ORDER BY CONVERT(BIGINT, NUMECOGR) DESC");
+    long long n = rs.Eof() || rs("NUMECOGR").Value().IsNull() ? 0 : rs("NUMECOGR").Value().ToLong();
+    return static_cast<int32_t>(n + 1 < 1 ? 1 : n + 1);
+}
+
+// The next group receipt number of a branch, consumed.
+int32_t Proximo_Recibo(int32_t empresa, int32_t sucursal) {
+    TConCon con;
+    // Saving a configuration that did not load would overwrite the branch's settings.
+    if (!con.Config_Pre_Busca(empresa, sucursal))
+        vb::Raise(5, "No se pudo leer la configuración de préstamos de la sucursal " + N(sucursal),
+                  "CobroGrupo_ReciProxSecuencia");
+    const int32_t proximo = con.PRE_SRCG + 1 < 1 ? 1 : con.PRE_SRCG + 1;
+    con.PRE_SRCG = proximo;
+    con.Config_Pre_Registra(empresa, sucursal);
+    return proximo;
+}
+
 }  // namespace
 
 bool TConPre2::CobroGrupo_Anula(int32_t empresa, int32_t grupo) {
@@ -47,30 +71,13 @@ bool TConPre2::CobroGrupo_CambiaEstado(int32_t empresa, int32_t grupo, std::stri
 
 int32_t TConPre2::CobroGrupo_ProxSecuencia(int32_t empresa, int32_t sucursal) {
     int32_t proximo = 1;
-    Rutinas::Protege("CobroGrupo_ProxSecuencia", [&] {
-        ado::Recordset rs;
-        // By value, so that a seven-digit number sorts above the six-digit ones.
-        Rutinas::Acceso_Datos(rs, "SELECT TOP 1 CONVERT(BIGINT, NUMECOGR) AS NUMECOGR FROM PR_COGR WHERE CODIEMPR = " +
-                                      N(empresa) + " AND SUCUCOGR = " + N(sucursal) +
-                                      " ORDER BY CONVERT(BIGINT, NUMECOGR) DESC");
-        long long n = rs.Eof() || rs("NUMECOGR").Value().IsNull() ? 0 : rs("NUMECOGR").Value().ToLong();
-        proximo = static_cast<int32_t>(n + 1 < 1 ? 1 : n + 1);
-    });
+    Rutinas::Protege("CobroGrupo_ProxSecuencia", [&] { proximo = Proximo_Lote(empresa, sucursal); });
     return proximo;
 }
 
 int32_t TConPre2::CobroGrupo_ReciProxSecuencia(int32_t empresa, int32_t sucursal) {
     int32_t proximo = 1;
-    Rutinas::Protege("CobroGrupo_ReciProxSecuencia", [&] {
-        TConCon con;
-        // Saving a configuration that did not load would overwrite the branch's settings.
-        if (!con.Config_Pre_Busca(empresa, sucursal))
-            vb::Raise(5, "No se pudo leer la configuración de préstamos de la sucursal " + N(sucursal),
-                      "CobroGrupo_ReciProxSecuencia");
-        proximo = con.PRE_SRCG + 1 < 1 ? 1 : con.PRE_SRCG + 1;
-        con.PRE_SRCG = proximo;
-        con.Config_Pre_Registra(empresa, sucursal);
-    });
+    Rutinas::Protege("CobroGrupo_ReciProxSecuencia", [&] { proximo = Proximo_Recibo(empresa, sucursal); });
     return proximo;
 }
 
@@ -94,7 +101,7 @@ bool TConPre2::CobroGrupo_Registra(int32_t numemaqu, int32_t empresa, int32_t& g
             h("ESTACOGR").Value(vb::Variant(std::string("A")));
             h("FECHCOGR").Value(Columnas::Fecha_O_Nulo(vb::Variant(fecha)));
             h("NUMECOGR").Value(
-                vb::Variant(vb::Format(vb::Variant(CobroGrupo_ProxSecuencia(empresa, sucursal)), "000000")));
+                vb::Variant(vb::Format(vb::Variant(Proximo_Lote(empresa, sucursal)), "000000")));
         }
         h("FECHEVAL").Value(Columnas::Fecha_O_Nulo(vb::Variant(fecha_evaluacion)));
         h("FECHRECI").Value(Columnas::Fecha_O_Nulo(vb::Variant(fecha_recibo)));
@@ -133,6 +140,9 @@ bool TConPre2::CobroGrupo_Registra(int32_t numemaqu, int32_t empresa, int32_t& g
         h.Update();
         clave = static_cast<int32_t>(h("CODICOGR").Value().ToLong());
 
+        // The instalments of the rows replaced go with them.
+        con.Execute("DELETE FROM PR_CGCU WHERE CODICGDE IN (SELECT CODICGDE FROM PR_CGDE WHERE CODICOGR = " +
+                    N(clave) + ")");
         con.Execute("DELETE FROM PR_CGDE WHERE CODICOGR = " + N(clave));
         ado::Recordset w;
         Rutinas::Acceso_Datos(w, "SELECT * FROM TPRCOGR" + trabajo + " ORDER BY NUMECONT", &TDatCon::ConRep());
@@ -142,9 +152,11 @@ bool TConPre2::CobroGrupo_Registra(int32_t numemaqu, int32_t empresa, int32_t& g
             const std::string estado = vb::Trim(w("ESTATEMP").Value().IsNull() ? "" : w("ESTATEMP").Value().ToString());
             vb::Variant numero = w("NUMEDOCU").Value();
             // Only an included loan without a number draws one; a number once
-            // given stays with its row when the batch is saved again.
+            // given stays with its row when the batch is saved again. A number
+            // that cannot be drawn stops the registration: the methods' own
+            // answer then (1) would hand the same number to every row.
             if (estado == "A" && vb::Trim(numero.IsNull() ? "" : numero.ToString()).empty())
-                numero = vb::Variant(vb::Format(vb::Variant(CobroGrupo_ReciProxSecuencia(empresa, sucursal)), "000000"));
+                numero = vb::Variant(vb::Format(vb::Variant(Proximo_Recibo(empresa, sucursal)), "000000"));
             d.AddNew();
             d("CODIEMPR").Value(vb::Variant(empresa));
             d("CODICOGR").Value(vb::Variant(clave));

@@ -67,7 +67,7 @@
 //   the fiscal number is of kind "C" (credit note) when GENECFCR is 1; with
 //   AsignaNota 1 the activity gets a note number CODINOTA, the company's
 //   highest of its kind plus one; CAJACUFO is kept on the cash movement
-//   CA_CMOV   the cash movement "COPR" of the box, state "A", CODIELEM the
+//   CA_CMOV   the loan-receipt cash movement "RIPR" of the box, state "A", CODIELEM the
 //             loan, CODIORIG the activity, NUMEDOCU the receipt number; the
 //             large-cash record CODILAVA, when given, is linked to it
 //             (CA_LAVA CODITRAN, ESTALAVA "I")
@@ -560,7 +560,7 @@ int32_t Movimiento_Caja(engine::Session& db, const Argumentos& a, int32_t unic, 
     db.Execute(
         "INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, NUMECUAD, FECHMOVI, ESTAMOVI, CODICAJE, CODISUCU, CODIUSUA, "
         "CODIELEM, CODIORIG, CODITRAN, NUMEDOCU, MONTMOVI, TASACAJA, CAJACUFO, CODILAVA, SOSPTRAN, PROCDESC, FECHSERV) "
-        "VALUES (?, ?, 'COPR', ?, ?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "VALUES (?, ?, 'RIPR', ?, ?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {P(vb::Variant(empresa)), P(vb::Variant(Ent(a.V("CAJACODI")))), P(vb::Variant(Ent(a.V("NUMECUAD")))), P(fecha),
          P(vb::Variant(Ent(a.V("CODICAJE")))), P(Codigo(a.V("ACT_SUCU"))), P(Codigo(a.V("ACT_USUA"))),
          P(vb::Variant(pr.codigo)), P(vb::Variant(actividad)), P(vb::Variant(tran)), P(vb::Variant(recibo)),

@@ -18,6 +18,9 @@
 #include "core/data/sesion.h"
 #include "forms/form.h"
 #include "loans/tconpre2.h"
+#include "entorno_prestamos.h"
+#include "forms/constants.h"
+#include "forms/user.h"
 #include "startup_entorno.h"
 #include "vb/strings.h"
 #include "support/sesion_prueba.h"
@@ -139,12 +142,17 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
     const int32_t transito = Prestamo("0000000222", 3000);
     run.srv.Exec("INSERT INTO CA_RELA (CODIEMPR, ESTARELA, CODISUCU, TIPOTRAN, CODIREGI) VALUES (1, 'A', 1, 'PR', " +
                  std::to_string(transito) + ")");
+    // A policy of a guarantee expired before the company's working date.
+    const int32_t vencida = Prestamo("0000000444", 3000);
+    run.srv.Exec("UPDATE AD_CONF SET CAJGARPO = 1\nINSERT INTO PR_PRGA (CODIPRES, CODIGARA, FVENTASA) VALUES (" +
+                 std::to_string(vencida) + ", 1, '01/31/2025')");
     Fila(44, transito, "0003");
     Fila(44, 999, "0002");  // no such loan
     Fila(44, cero, "0001");
     Fila(44, cero, "0000", "I");        // already integrated
     Fila(44, cero, "0004", "I", "1");   // closed as a miscellaneous receipt already
     Fila(45, cero, "0005");             // another batch
+    Fila(44, vencida, "0006");
 
     EXPECT_EQ(Corre(), 0);
 
@@ -153,7 +161,7 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
     const int primero = Donde(log, "Referencia Pda: 0001 Monto: 500.00");
     const int segundo = Donde(log, "Referencia Pda: 0002 Monto: 500.00");
     const int tercero = Donde(log, "Referencia Pda: 0003 Monto: 500.00");
-    const int fin = Donde(log, "Fin del proceso. Se registraron 0 de 3 registros");
+    const int fin = Donde(log, "Fin del proceso. Se registraron 0 de 4 registros");
     EXPECT_GE(hay, 0);
     EXPECT_GT(primero, hay);
     EXPECT_GT(segundo, primero);
@@ -175,6 +183,10 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
         {"0002", "Préstamo indicado no existe. Referencia Pda:", "Cobros por SmartPhone", "Referencia Pda: 0002"},
         {"0003", "Préstamo indicado con actividades en transito", "PAGO CUOTA, PRESTAMO NO. 0000000222",
          "No. Préstamo: 0000000222 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0003"},
+        // The cash collected on it is the collector's all the same.
+        {"0006", "No se puede realizar un cobro a un préstamo que tiene al menos una póliza de garantía vencida.",
+         "PAGO CUOTA, PRESTAMO NO. 0000000444",
+         "No. Préstamo: 0000000444 ; Cliente: Ana Pérez Gil ; Referencia de Pda: 0006"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pda);
@@ -204,15 +216,15 @@ TEST_F(CobroGrupo, RowsThatCannotBePostedAreClosedAsReceiptsOnceInReceiptOrder) 
         EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV' AND ESTARELA = 'A' AND "
                                 "MONTREGI = 500 AND CODITRAN = " + tran).ToLong(), 1);
     }
-    EXPECT_EQ(run.srv.Value("SELECT ULTICOBR FROM PR_COBR").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT ULTICOBR FROM PR_COBR").ToLong(), 6);
     EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 
     // The same upload again: nothing is closed or posted twice, and the run says so.
     run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
     EXPECT_EQ(Corre(), 0);
-    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN").ToLong(), 3);
-    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV'").ToLong(), 3);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN").ToLong(), 4);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_RELA WHERE TIPOTRAN = 'RV'").ToLong(), 4);
     const auto otra = run.Textos_Corrida();
     EXPECT_GE(Donde(otra, "NO hay registros pendientes para integrar."), 0);
     EXPECT_EQ(Donde(otra, "Cierre como recibo vario"), primero);  // the first run's lines only
@@ -257,6 +269,8 @@ TEST_F(CobroGrupo, APaymentIsPostedAndWhatItDidNotTakeIsIntegratedAsAReceipt) {
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_CGIN").ToLong(), 0);
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM TCAMOVI", run.srv.Names().report).ToLong(), 0)
         << "a handheld batch prints no receipts, so it builds no receipt document";
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM TPRRECI", run.srv.Names().report).ToLong(), 0)
+        << "nor the loan receipt";
 
     run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A'\nUPDATE PR_COGR SET ESTACOGR = 'P' WHERE CODICOGR = 44");
     EXPECT_EQ(Corre(), 0);
@@ -557,9 +571,11 @@ TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
         bool concepto_cargos;  // the company's concept for collection charges
         double posteado, cargo, interes, mora, descuento;
         const char* mensaje;
+        double redondeo = 0;  // the row's rounding, collected as a charge
     };
     const Caso casos[] = {
         {"a charge added", "I", 50, 1275, true, 1275, 50, 200, 25, 0, nullptr},
+        {"a charge added and a rounding", "I", 50, 1285, true, 1285, 60, 200, 25, 0, nullptr, 10},
         {"a discount on the late charge", "D", 25, 1200, true, 1200, 0, 200, 0, 25, nullptr},
         {"a discount on late charge and interest", "D", 125, 1100, true, 1100, 0, 100, 0, 125, nullptr},
         {"a discount larger than what it can lower", "D", 1000, 1000, true, 0, 0, 0, 0, 0,
@@ -586,6 +602,8 @@ TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
             srv.Exec("INSERT INTO PR_AUCO (CODIPRES, CODICOGR, TIPOORIG, TIPOACCI, MONTAUTO) VALUES (" +
                      std::to_string(p) + ", 44, 'P', '" + c.accion + "', " + std::to_string(c.autorizado) + ")");
             e.Fila(44, p, "000" + n, "A", "NULL", c.monto);
+            srv.Exec("UPDATE PR_CGDE SET MONTREDO = " + std::to_string(c.redondeo) + " WHERE CODIPRES = " +
+                     std::to_string(p));
             filas.emplace_back(&c, p);
             hay_pendiente = hay_pendiente || (c.posteado == 0 && std::string(c.accion) == "I");
         }
@@ -648,6 +666,64 @@ TEST_F(CobroGrupo, ABatchWithoutPendingRowsSaysSoAndEnds) {
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
 }
 
+// A collector whose upload is kept in tables of its own (named after its
+// handheld): its copy of the batch is worked first, then the main tables.
+// The end is said once, for the last pass that found rows, or with nothing
+// registered when neither held a pending row.
+TEST(CobroGrupoCopias, TheCollectorsCopyIsWorkedBeforeTheMainTables) {
+    struct Caso {
+        const char* caso;
+        bool en_copia, en_principal;
+        int no_hay;  // "NO hay registros pendientes para integrar." lines
+        const char* fin;
+    };
+    const Caso casos[] = {
+        {"rows in both", true, true, 0, "Fin del proceso. Se registraron 0 de 1 registros"},
+        {"a row in the main tables only", false, true, 1, "Fin del proceso. Se registraron 0 de 1 registros"},
+        {"nothing pending in either", false, false, 1, "Fin del proceso. Se registraron 0 registros"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Escenario e;
+        auto& srv = e.run.srv;
+        e.Concepto();
+        srv.Exec("CREATE TABLE PR_COGR_C01 (CODICOGR INT PRIMARY KEY, CODIEMPR INT, NUMECOGR VARCHAR(10), "
+                 "ESTACOGR VARCHAR(1), NUMEROMAQUINA INT)\n"
+                 "CREATE TABLE PR_CGDE_C01 (CODICGDE INT IDENTITY(1,1) PRIMARY KEY, CODIEMPR INT, CODICOGR INT, "
+                 "CODIPRES INT, NUMEDOCU VARCHAR(20), MONTDEUD MONEY, MONTPAGO MONEY, ESTADETA VARCHAR(1), "
+                 "CANCEDIA INT, CODIACTI INT, NUMERPDA VARCHAR(30), FECHRPDA DATETIME, SECUCUAD INT, "
+                 "REFECOGR VARCHAR(30), CODIMOTI INT, MENSERRO VARCHAR(500), INTERCVR INT, MONTREDO MONEY)\n"
+                 "INSERT INTO PR_COGR_C01 VALUES (44, 1, '000001', 'P', 7)");
+        const int32_t copia = e.Prestamo("0000000111", 0), principal = e.Prestamo("0000000112", 0);
+        if (c.en_copia)
+            srv.Exec("INSERT INTO PR_CGDE_C01 (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR) "
+                     "VALUES (1, 44, " + std::to_string(copia) + ", 300, 'A', '0001', '0001')");
+        if (c.en_principal) e.Fila(44, principal, "0002");
+
+        EXPECT_EQ(e.Corre(), 0);
+
+        const auto log = e.run.Textos_Corrida();
+        int no_hay = 0;
+        for (const auto& l : log) no_hay += l.find("NO hay registros pendientes para integrar.") != std::string::npos;
+        EXPECT_EQ(no_hay, c.no_hay);
+        const int fin = Donde(log, "Fin del proceso. Se registraron ");
+        ASSERT_GE(fin, 0);
+        EXPECT_NE(log[fin].find(c.fin), std::string::npos) << log[fin];
+        const int de_copia = Donde(log, "Referencia Pda: 0001 Monto: 300.00");
+        const int de_principal = Donde(log, "Referencia Pda: 0002 Monto: 500.00");
+        EXPECT_EQ(de_copia >= 0, c.en_copia);
+        EXPECT_EQ(de_principal >= 0, c.en_principal);
+        if (c.en_copia && c.en_principal) EXPECT_LT(de_copia, de_principal);
+        if (c.en_copia)
+            EXPECT_EQ(srv.Value("SELECT ESTADETA + CAST(INTERCVR AS VARCHAR(2)) FROM PR_CGDE_C01").ToString(), "I1");
+        if (c.en_principal)
+            EXPECT_EQ(srv.Value("SELECT ESTADETA + CAST(INTERCVR AS VARCHAR(2)) FROM PR_CGDE").ToString(), "I1");
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR_C01").ToString(), "I");
+        EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+        EXPECT_EQ(srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "I");
+    }
+}
+
 // A loan identified but without instalments to collect is closed with its
 // reason and named at the end among the loans not registered; the window
 // leaves the batch state.
@@ -668,6 +744,98 @@ TEST_F(CobroGrupo, AnIdentifiedLoanThatIsClosedIsNamedAndTheBatchStateCleared) {
     EXPECT_TRUE(run.srv.Value("SELECT CODICONC FROM CA_TRAN").IsNull());
     EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_ASIE").ToLong(), 0);
     EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "I");
+}
+
+// A batch posted by a teller who picked it: the teller confirms it on its
+// summary and declines printing; the rows are posted in loan order, a row
+// that fails is only reported (never closed as a receipt) and stays pending,
+// the loans identified and not registered are named at the end, and the
+// window is handed back ready for the next loan.
+TEST(CobroGrupoAtendido, TheTellerConfirmsTheBatchAndIsToldWhatWasNotRegistered) {
+    fixture::TestServer srv;
+    fixture::SesionPrueba sesion{srv, true};
+    auto usuario = sesion.usuario;
+    prueba_caja::Empresa_Con_Caja(srv, "P", "", "", "1");
+    prueba_caja::Cuentas_Cobro(srv);
+    Sesion::Tabla_Transacciones = "CO_TRAN";
+    auto prestamo = [&](const std::string& numero, double balance, bool cuotas) {
+        srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
+                 "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, "
+                 "CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, "
+                 "BALAMDIS, FECHVENC) VALUES (1, 1, 1, 1, '" + numero + "', 0, 0, 24, 0, 5, 'S', 'C', 'C', 1200, 1000, " +
+                 std::to_string(balance) + ", 0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0, '04/15/2025')");
+        const auto codigo = static_cast<int32_t>(srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
+        const char* fechas[] = {"01/15/2025", "02/15/2025", "04/15/2025"};
+        for (int i = 0; cuotas && i < 3; ++i)
+            srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, "
+                     "CAPICUOT, INTECUOT, ACUMINTE, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT, CAPIOTRO, "
+                     "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " +
+                     std::to_string(codigo) + ", " + std::to_string(i + 1) + ", " + std::to_string(i + 1) +
+                     ", 'P', 'A', '" + fechas[i] + "', 1000, 200, 200, " + (i == 0 ? "25" : "0") +
+                     ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+        return codigo;
+    };
+    fixture::Inserta_Con_Codigos(srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, FECHCOGR, ESTACOGR, CODIUSUA, SUCUCOGR",
+                                 "(44, 1, '000007', '03/10/2025', 'P', 1, 1)");
+    struct Fila {
+        int32_t prestamo;
+        double monto;
+        const char* estado;  // afterwards
+    };
+    const Fila filas[] = {
+        {prestamo("0000000100", 3000, true), 300, "A"},   // every instalment paid: nothing to collect
+        {prestamo("0000000150", 0, false), 200, "A"},     // zero balance: skipped before it is identified
+        {prestamo("0000000300", 3000, true), 1225, "I"},  // the first instalment: posted
+        {prestamo("0000000200", 3000, true), 300, "A"},   // nothing to collect, the last row
+    };
+    for (const char* pagado : {"0000000100", "0000000200"})
+        srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'C', DCAPICUOT = CAPICUOT, DINTECUOT = INTECUOT, MORACUOT = ACUMMORA "
+                 "WHERE CODIPRES = (SELECT CODIPRES FROM PR_PRES WHERE NUMECONT = '" + std::string(pagado) + "')");
+    for (const Fila& f : filas)
+        srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, CANCEDIA) VALUES (1, 44, " +
+                 std::to_string(f.prestamo) + ", " + std::to_string(f.monto) + ", 'A', 0)");
+
+    auto caja = forms::New<Fcamenu>();
+    caja->Show();
+    ASSERT_TRUE(caja->IsLoaded());
+    const size_t antes = usuario->messageTexts().size();
+    usuario->answer(forms::vbYes);  // register the batch
+    usuario->answer(forms::vbNo);   // no receipts printed
+    caja->Prestamo_CobroGrupoProcesa(44, 0, 0);
+
+    const auto todos = usuario->messageTexts();
+    const std::vector<std::string> m(todos.begin() + static_cast<long>(antes), todos.end());
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0], "COBRO EN GRUPO:\nFecha: 10/03/2025\nNúmero: 000007\nUsuario: Ana Caja\nCobrador: \n"
+                    "Cantidad de préstamos: 4\nMonto a pagar: 2,025.00\n\nSe procederá a registrar el cobro en grupo?");
+    EXPECT_EQ(m[1], "Desea imprimir los recibos de cobro?");
+    const int fin = Donde(m, "Fin del proceso. Se registraron 1 de 4 registros");
+    ASSERT_GE(fin, 0);
+    ASSERT_LT(static_cast<size_t>(fin + 1), m.size());
+    EXPECT_EQ(m[fin + 1], "Préstamos sin registrar: 0000000100, 0000000200");
+
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(f.prestamo);
+        const auto d = srv.Rows("SELECT ESTADETA, CODIACTI, INTERCVR FROM PR_CGDE WHERE CODIPRES = " +
+                                std::to_string(f.prestamo));
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0][0].ToString(), f.estado);
+        EXPECT_EQ(d[0][1].IsNull(), std::string(f.estado) == "A");
+        EXPECT_TRUE(d[0][2].IsNull());
+    }
+    EXPECT_DOUBLE_EQ(srv.Value("SELECT MONTTRAN FROM CA_TRAN WHERE CODIORIG = (SELECT CODIACTI FROM PR_CGDE WHERE "
+                               "ESTADETA = 'I')").ToDouble(),
+                     1225);
+    EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToLong(), 0);
+    EXPECT_EQ(srv.Value("SELECT ESTACOGR FROM PR_COGR").ToString(), "P");
+
+    // The window is the teller's again, ready for a loan.
+    EXPECT_FALSE(caja->Cobro_En_Lote);
+    EXPECT_TRUE(caja->BSalida.Enabled());
+    EXPECT_EQ(caja->Caption(), "Opciones de Caja  (" + Sesion::Titulo_Sesion + ")");
+    EXPECT_FALSE(caja->Panel_Cobro_Visible);
+    EXPECT_TRUE(caja->numconB.Enabled());
+    if (caja->IsLoaded()) forms::Unload(*caja);
 }
 
 // Lines written so far to the program's run logs.
@@ -883,12 +1051,44 @@ TEST(CobroGrupoLote, ABatchIsSavedFromTheWorkTablesAndSavedAgain) {
     ASSERT_TRUE(p2.CobroGrupo_Registra(5, 1, grupo, "20/03/2025", 3, 2, {}, "20/03/2025", "20/03/2025", 0, 7, ""));
     EXPECT_EQ(grupo, antes);
     verifica({{31, "000021", "A", 0, 0}, {35, "000022", "A", 0, 0}});
+    // The instalments of the rows it replaced went with them.
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_CGCU").ToLong(), 0);
     h = e.srv.Rows("SELECT NUMECOGR, ESTACOGR, CODIGRUP, NUMEROMAQUINA FROM PR_COGR WHERE CODICOGR = " +
                    std::to_string(grupo));
     EXPECT_EQ(h[0][0].ToString(), "000005");
     EXPECT_EQ(h[0][1].ToString(), "P");
     EXPECT_TRUE(h[0][2].IsNull());
     EXPECT_EQ(h[0][3].ToLong(), 7);
+}
+
+
+// Group receipt numbers that cannot be drawn (the loan configuration cannot
+// be read): the batch is not saved at all, rather than saved with one same
+// number on every loan; the work tables wait for another try.
+TEST(CobroGrupoLote, ABatchIsNotSavedWhenItsReceiptNumbersCannotBeDrawn) {
+    struct {
+        fixture::TestServer srv;
+        fixture::SesionPrueba sesion{srv, true};
+    } e;
+    Sesion::Codigo_Empresa = 1;
+    const std::string rep = e.srv.Names().report;
+    e.srv.Exec("INSERT INTO TPRCOGR (CODIEMPR, NUMEMAQU, CODIPRES, NUMECONT, MONTDEUD, MONTPAGO, ESTATEMP) VALUES "
+               "(1, 5, 31, 'A', 300, 250, 'A'), (1, 5, 32, 'B', 100, 100, 'A')",
+               rep);
+    e.srv.Exec("DROP TABLE PR_CONF");
+    for (int i = 0; i < 2; ++i) e.sesion.usuario->answer(forms::vbYes);  // the handler asks: leave
+    TConPre2 p2;
+    int32_t grupo = 0;
+    EXPECT_FALSE(p2.CobroGrupo_Registra(5, 1, grupo, "14/03/2025", 3, 3, {}, "14/03/2025", "15/03/2025", 0, 0, ""));
+    EXPECT_EQ(grupo, 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_COGR").ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_CGDE").ToLong(), 0);
+    EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM TPRCOGR WHERE NUMEMAQU = 5", rep).ToLong(), 2);
+    const auto m = e.sesion.Mensajes();
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(m.back().find("No se pudo leer la configuración de préstamos de la sucursal 3"), std::string::npos)
+        << m.back();
+    EXPECT_EQ(e.sesion.usuario->pendingAnswers(), 0u);
 }
 
 }  // namespace

@@ -176,6 +176,21 @@ TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBala
     ASSERT_EQ(doc.size(), 1u) << Mensajes();
     EXPECT_EQ(Num(doc[0][0]), srv.Value("SELECT CODICMOV FROM CA_CMOV").ToDouble());
     EXPECT_DOUBLE_EQ(f->Recibo_Total_Recibido, 1225);
+
+    // The loan receipt of the payment, built for the print timer: its
+    // activity, number and cash, and the journal lines it documents.
+    const std::string maquina = std::to_string(f->Numero_Multimoneda);
+    const auto recibo = srv.Rows("SELECT CODIACTI, NUMERECI, MONTEFEC, CODIPRES, TIPOACTI FROM TPRRECI WHERE "
+                                 "NUMEMAQU = " + maquina,
+                                 srv.Names().report);
+    ASSERT_EQ(recibo.size(), 1u) << Mensajes();
+    EXPECT_EQ(Num(recibo[0][0]), srv.Value("SELECT CODIACTI FROM PR_ACTI").ToDouble());
+    EXPECT_EQ(Num(recibo[0][1]), srv.Value("SELECT NUMEDOCU FROM CA_CMOV").ToDouble());
+    EXPECT_EQ(Num(recibo[0][2]), 1225);
+    EXPECT_EQ(Num(recibo[0][3]), prestamo);
+    EXPECT_EQ(recibo[0][4].ToString(), "CO");
+    EXPECT_TRUE(f->Timpre.Enabled());
+    EXPECT_EQ(Mensajes().find("No se pudo"), std::string::npos) << Mensajes();
 }
 
 // A company that prints the cash breakdown slip has the teller's loan

@@ -346,7 +346,7 @@ TEST(ActividadPosteo, CobroEnCajaEscribeTodo) {
                                 "MONTMOVI, CODITRAN, CODICAJE FROM CA_CMOV");
     ASSERT_EQ(mov.size(), 1u);
     EXPECT_EQ(Num(mov[0][0]), 4);
-    EXPECT_EQ(Txt(mov[0][1]), "COPR");
+    EXPECT_EQ(Txt(mov[0][1]), "RIPR");
     EXPECT_EQ(Txt(mov[0][2]), "A");
     EXPECT_EQ(Num(mov[0][3]), 12);
     EXPECT_EQ(Num(mov[0][4]), 1);
