@@ -103,7 +103,8 @@ bool Fcamenu::Registra_Transito_prestamo() {
             tipo = "NDPR";
         }
         const int32_t sucursal = pre_ ? pre_->PRE_SUCU : Sesion::Codigo_Sucursal;
-        Llena_Datos_Caja(Proximo_Documento(empresa, sucursal, clase), actividad, tipo);
+        const int32_t documento = Proximo_Documento(empresa, sucursal, clase);
+        Llena_Datos_Caja(documento, actividad, tipo);
         TConPre2 p2;
         if (!p2.Recibo_CajaExiste2(empresa, relacion)) {
             Rutinas::Muestra_Mensaje("La operación en tránsito no existe, verifique");
@@ -122,9 +123,38 @@ bool Fcamenu::Registra_Transito_prestamo() {
         if (CAJ_IMDE == 1 && !vb::Trim(Caja_Ajustes.IMPRDESG).empty()) Movimiento_Desglose = caja.CA_CODMOV;
         Reenlaza_Intercambio(caja.CA_CODMOV);
         Cobro_Registrado = true;
-        // The printable loan receipt is not part of this program: the teller
-        // is told, the posting stays.
-        Rutinas::Muestra_Mensaje("El recibo del préstamo para la impresión no está disponible en este programa");
+        // The advance the activity applied: a capital note's is its
+        // collection's.
+        double anticipo = 0;
+        if (actividad > 0) {
+            const auto lee = [&](int64_t codigo, std::string* tipo, int64_t* relacionada) {
+                ado::Recordset rs =
+                    catalogs::Abre("SELECT MONTANRE, TIPOACTI, ACTIRELA FROM PR_ACTI WHERE CODIACTI = " + N(codigo));
+                if (!catalogs::Hay_Fila(rs)) return 0.0;
+                if (tipo) *tipo = LVelm::Valor_Texto(rs("TIPOACTI").Value(), true);
+                if (relacionada) *relacionada = static_cast<int64_t>(LVelm::Valor_Numerico(rs("ACTIRELA").Value()));
+                return LVelm::Valor_Numerico(rs("MONTANRE").Value());
+            };
+            std::string tipo_actividad;
+            int64_t relacionada = 0;
+            anticipo = lee(actividad, &tipo_actividad, &relacionada);
+            if (relacionada > 0 && tipo_actividad == "NC") anticipo = lee(relacionada, nullptr, nullptr);
+        }
+        double distribucion = pre_ ? R(pre_->PRE_ANTIRECI - pre_->PRE_ANTICOBR) : 0;
+        if (actividad > 0) distribucion = R(distribucion - anticipo);
+        // The receipt is built from what was posted; failing, it never undoes the posting.
+        double pendiente = R(Dec(Linte.Text()) + Dec(Lcomi.Text()));
+        int32_t recibo = documento, caracteristica = 0;
+        std::string vacio;
+        TConPre2 recibos;
+        if (!recibos.Actividad_ReciboGenera(empresa, actividad, Fecha_Caja, Numero_Multimoneda, pendiente, recibo, vacio,
+                                            Recibo_Detalle_Recibido, Recibo_Detalle_Entregado, Recibo_Total_Recibido,
+                                            Recibo_Total_Entregado, 0, caracteristica, distribucion, anticipo)) {
+            Rutinas::Muestra_Mensaje("No se pudo los datos del recibo para la impresión");
+            return;
+        }
+        Recibo_Prestamo = recibo;
+        Timpre.Enabled(true);
     });
     return ok;
 }

@@ -163,6 +163,15 @@ TEST_F(TransitoRegistro, ALoanCollectionOrPayOutIsPostedWithItsActivityAndTheRel
         EXPECT_EQ(srv.Value("SELECT CMOVORIG FROM CA_CMOV WHERE TIPOMOVI = 'SC_R' AND CMOVORIG > 0").ToLong(), mov);
         EXPECT_EQ(srv.Value("SELECT CMOVORIG FROM CA_CMOV WHERE TIPOMOVI = 'SC_E'").ToLong(), -4242);
         srv.Exec("DELETE FROM CA_CMOV WHERE TIPOMOVI IN ('SC_R', 'SC_E')");
+        // The printable receipt of the activity, built for the print timer.
+        const auto recibo = srv.Rows("SELECT CODIACTI, CODIPRES FROM TPRRECI WHERE NUMEMAQU = " +
+                                         S(f->Numero_Multimoneda),
+                                     srv.Names().report);
+        ASSERT_EQ(recibo.size(), 1u) << Mensajes();
+        EXPECT_EQ(recibo[0][0].ToLong(), a);
+        EXPECT_EQ(recibo[0][1].ToLong(), prestamo);
+        EXPECT_TRUE(f->Timpre.Enabled());
+        f->Timpre.Enabled(false);
         EXPECT_FALSE(f->Panel_Cobro_Visible) << "the frame is cleared after a posting";
     }
 }

@@ -13,6 +13,7 @@
 #include "core/errors/maneja_error.h"
 #include "core/reports/reporte.h"
 #include "data_entorno.h"
+#include "engine/engine.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/lists.h"
@@ -299,6 +300,45 @@ TEST_F(Reportes, TableLocationsFollowTheConfiguredDatabases) {
     r.DataFiles(0, "Dorvan.dbo.GE_PAIS");
     LVelm::Reporte_RenombrarDBs();
     EXPECT_EQ(r.DataFiles(0), "CENTRAL.DBO.GE_PAIS");
+}
+
+// An installation whose configuration leaves the schema blank names its work
+// tables "REPSUR..TPRPRTA" (the default schema): the report still reads them.
+TEST_F(Reportes, AWorkTableInTheDefaultSchemaOfAnotherReportDatabasePrints) {
+    engine::admin::CreateDatabase(prueba::Entorno::Servidor, "RepSur");
+    {
+        ado::Connection sur = ado::Connection::New();
+        sur.Open(prueba::Cadena("RepSur"));
+        sur.Execute("CREATE TABLE TPRPRTA (NUMEMAQU INT, NUMECUOT INT, TIPOCUOT CHAR(1), FECHCUOT DATETIME, "
+                    "MONTCUOT MONEY, NOMBCLIE VARCHAR(60))");
+        sur.Execute("INSERT INTO TPRPRTA VALUES (7, 1, 'P', '2024-05-31', 4321.5, 'Rosa Sur')");
+        sur.Close();
+    }
+    Sesion::Base_Datos_Reportes = "RepSur";
+    Sesion::Esquema_Temporal = "";
+    Escribe(Sesion::Ruta_Reportes + "prprta.rpt", kDefinicion);
+    auto& r = Prepara("prprta.rpt");
+    r.SelectionFormula("{TPRPRTA.NUMEMAQU} = 7");
+    LVelm::Ejecuta_Reporte(*f_);
+    EXPECT_EQ(r.DataFiles(0), "REPSUR..TPRPRTA");
+    ASSERT_EQ(r.LastErrorNumber(), 0) << r.LastErrorString();
+    std::string t = Texto_Pdf(r.LastDocument());
+    EXPECT_TRUE(Tiene(t, "4,321.50")) << t;
+    EXPECT_FALSE(Tiene(t, "1,500.25")) << t;  // the rows of DorvRep stay out
+    EXPECT_TRUE(Tiene(t, "Registros: 1")) << t;
+
+    // Only the middle part may be blank, and names stay plain.
+    for (const char* mala : {".TPRPRTA", "REPSUR.TPRPRTA.", "..TPRPRTA", "REPSUR..TPRPRTA;DROP TABLE X",
+                             "REPSUR..[TPR PRTA]"}) {
+        r.DataFiles(0, mala);
+        EXPECT_THROW(
+            try { r.Action(1); } catch (const vb::Error& e) {
+                EXPECT_EQ(e.Number(), 20515) << mala;
+                throw;
+            },
+            vb::Error)
+            << mala;
+    }
 }
 
 TEST_F(Reportes, PrintingGoesToTheChosenPrinterWithItsCopies) {

@@ -74,17 +74,22 @@ std::string NombreTabla(const std::string& ubicacion) {
 }
 
 // A table location goes into the query only when it is made of plain names.
+// "RepSur..TX" (database, default schema, table) is how an installation whose
+// configuration leaves the schema blank names its work tables: the blank middle
+// part stays blank, as the server reads it.
 std::string UbicacionSegura(const std::string& ubicacion) {
     auto partes = vb::Split(vb::Trim(ubicacion), ".");
     if (partes.empty() || partes.size() > 3) Error(kErrorFormula, "Ubicación de tabla no válida: " + ubicacion);
     std::string out;
-    for (auto& p : partes) {
-        std::string n = vb::Trim(p);
+    for (size_t i = 0; i < partes.size(); ++i) {
+        std::string n = vb::Trim(partes[i]);
         if (n.size() >= 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
-        bool ok = !n.empty() && (std::isalpha(static_cast<unsigned char>(n[0])) || n[0] == '_' || n[0] == '#');
+        bool esquema_en_blanco = n.empty() && partes.size() == 3 && i == 1;
+        bool ok = esquema_en_blanco ||
+                  (!n.empty() && (std::isalpha(static_cast<unsigned char>(n[0])) || n[0] == '_' || n[0] == '#'));
         for (char c : n) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#' || c == '$');
         if (!ok) Error(kErrorFormula, "Ubicación de tabla no válida: " + ubicacion);
-        out += (out.empty() ? "" : ".") + n;
+        out += (i == 0 ? "" : ".") + n;
     }
     return out;
 }
