@@ -1059,6 +1059,15 @@ private:
     void Conecta_Libreta();   // the events of the passbook boxes and panel
     // The company configuration read once per pass of a batch; empty outside one.
     std::shared_ptr<TConCon> config_lote_;
+    // The overdue count a batch row last read, with the database's mark of
+    // every table when it was read (Lee_Cuotas_Vencidas).
+    struct Vencidas_Lote {
+        bool hay = false;
+        int32_t empresa = 0, prestamo = 0;
+        std::string fecha;
+        uint64_t sesion = 0, version = 0;
+        int16_t cuenta = 0;
+    } vencidas_lote_;
 };
 
 namespace Caja_Ventanas {

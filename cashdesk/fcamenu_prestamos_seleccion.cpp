@@ -12,6 +12,7 @@
 #include "config/tconcon.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
@@ -22,6 +23,7 @@
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
 #include "session/configuracion_usuario.h"
+#include "vb/error.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
@@ -142,6 +144,28 @@ void Fcamenu::ActDes_Dist(bool que, int16_t quien) {
 }
 
 int16_t Fcamenu::Lee_Cuotas_Vencidas() {
+    // A batch row asks the same count several times while its panel is
+    // filled, with nothing written in between: the count is read again only
+    // when a row of any table was written since (by this run or another
+    // process), a transaction rolled back, or another loan or date is asked.
+    Vencidas_Lote& v = vencidas_lote_;
+    ado::Connection::ChangeMark marca;
+    bool guarda = false;
+    if (Proceso_Lote && Rutinas::Err().Number == 0) {
+        try {
+            ado::Connection& c = TDatCon::ConDat();
+            if (!c.IsNothing() && c.State() == ado::adStateOpen) {
+                marca = c.TableChangeMark("*");
+                guarda = true;
+            }
+        } catch (const vb::Error&) {
+            guarda = false;
+        }
+        if (guarda && v.hay && v.empresa == Sesion::Codigo_Empresa && v.prestamo == Prestamo_Actual &&
+            v.fecha == Fecha_Cobro && v.sesion == marca.session && v.version == marca.version)
+            return v.cuenta;
+    }
+    v.hay = false;
     TConPre pre;
     double capital = 0, interes = 0, comision = 0, mora = 0, seguro = 0, otros = 0;
     int32_t cuenta = 0, ncapi = 0, ninte = 0, nmora = 0;
@@ -149,6 +173,10 @@ int16_t Fcamenu::Lee_Cuotas_Vencidas() {
     pre.Total_Cuotas_Vencidas(Sesion::Codigo_Empresa, Prestamo_Actual, pre, capital, interes, comision, mora, seguro,
                               otros, cuenta, Fecha_Cobro, ncapi, ninte, nmora, cuotas, meses, "", meses2, 0, true,
                               false);
+    // a count the handler interrupted is not kept
+    if (guarda && Rutinas::Err().Number == 0)
+        v = {true, Sesion::Codigo_Empresa, Prestamo_Actual, Fecha_Cobro, marca.session, marca.version,
+             static_cast<int16_t>(cuenta)};
     return static_cast<int16_t>(cuenta);
 }
 

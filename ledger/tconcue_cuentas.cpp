@@ -1,9 +1,11 @@
 // Ledger accounts: the account record, its lookups, lists, save, deletion and
-// the branch relation check. The lookups run for every line of every entry,
-// so each is one single-row query with no cache.
+// the branch relation check. The lookups run for every line of every entry:
+// an account found by code is kept while nothing of the account table changes.
 #include "ledger/tconcue.h"
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ado/ado.h"
@@ -13,6 +15,7 @@
 #include "core/data/edicion.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
@@ -20,6 +23,7 @@
 #include "forms/lists.h"
 #include "ledger/columnas_balance.h"
 #include "vb/convert.h"
+#include "vb/error.h"
 
 using namespace catalogs;
 
@@ -68,6 +72,32 @@ struct Columnas_Cuenta {
 
 void Lee_Cuenta(TConCue& c, const ado::Recordset& rs) { Columnas::Lee_Fila(Columnas_Cuenta().Tabla(c), rs); }
 
+// A payment looks up the same few accounts a dozen times (its entry lines,
+// the cash desk's, the receipt's). What a load by code left in the record is
+// kept, by company, code and the balance columns in use, while the account
+// table's mark on the connection read stays: no row of it written by this
+// process or another, no rollback, the same connection.
+struct Cuenta_Leida {
+    ado::Connection::ChangeMark marca;
+    std::vector<Columnas::Valor_Campo> campos;
+};
+using Clave_Cuenta = std::tuple<int32_t, int64_t, std::string, bool>;
+std::map<Clave_Cuenta, Cuenta_Leida>& Cuentas_Leidas() {
+    static std::map<Clave_Cuenta, Cuenta_Leida> l;
+    return l;
+}
+// False when the connection cannot say (closed): then nothing is kept.
+bool Marca_Cuentas(ado::Connection* con, ado::Connection::ChangeMark& marca) {
+    try {
+        ado::Connection& c = con && !con->IsNothing() ? *con : TDatCon::ConDat();
+        if (c.IsNothing() || c.State() != ado::adStateOpen) return false;
+        marca = c.TableChangeMark("CO_CUEN");
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void TConCue::Cuenta_Limpia() { Columnas::Limpia_Campos(Columnas_Cuenta().Tabla(*this)); }
@@ -78,6 +108,20 @@ bool TConCue::Cuenta_Busca(int32_t empresa, const vb::Variant& codigo, ado::Conn
     if (cod == 0) return false;
     const std::string n = N(static_cast<int64_t>(cod));
     bool hallado = false;
+    const Columnas_Cuenta columnas;
+    const auto campos = columnas.Tabla(*this);
+    const Clave_Cuenta clave{empresa, static_cast<int64_t>(cod), columnas.actual + "|" + columnas.pasado,
+                             Sesion::Usa_Parametros};
+    ado::Connection::ChangeMark marca;
+    const bool guarda = Marca_Cuentas(con, marca);
+    if (guarda) {
+        const auto it = Cuentas_Leidas().find(clave);
+        if (it != Cuentas_Leidas().end() && it->second.marca == marca) {
+            Columnas::Pone_Campos(campos, it->second.campos);
+            return true;
+        }
+        if (it != Cuentas_Leidas().end()) Cuentas_Leidas().erase(it);
+    }
     // The handler speaks under the caller's procedure name.
     const std::string procedimiento = Sesion::Procedimiento_Actual;
     Rutinas::Protege(procedimiento, [&] {
@@ -93,11 +137,16 @@ bool TConCue::Cuenta_Busca(int32_t empresa, const vb::Variant& codigo, ado::Conn
                                   con);
         }
         if (Hay_Fila(rs)) {
-            Lee_Cuenta(*this, rs);
+            Columnas::Lee_Fila(campos, rs);
             hallado = true;
         }
         Cierra(rs);
     });
+    // only a row read whole is kept
+    if (guarda && hallado && Columnas::Campos_Copiables(campos)) {
+        if (Cuentas_Leidas().size() >= 1024) Cuentas_Leidas().clear();
+        Cuentas_Leidas()[clave] = Cuenta_Leida{marca, Columnas::Copia_Campos(campos)};
+    }
     return hallado;
 }
 

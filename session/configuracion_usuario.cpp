@@ -1,6 +1,8 @@
 #include "session/configuracion_usuario.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ado/ado.h"
@@ -11,6 +13,7 @@
 #include "core/errors/maneja_error.h"
 #include "core/text/numeros.h"
 #include "forms/lists.h"
+#include "vb/error.h"
 
 namespace {
 
@@ -336,15 +339,62 @@ int32_t Clave_Item(const forms::ListBox& lista, int32_t i) {
 
 }  // namespace
 
+namespace {
+
+// The teller window asks the user's settings several times per payment. What
+// a load left in the fields (cleared when the user has no row) is kept while the settings table's mark on the
+// company connection stays: no row of it written by this process or another,
+// no rollback, the same connection.
+struct Usuario_Leido {
+    ado::Connection::ChangeMark marca;
+    std::vector<Columnas::Valor_Campo> campos;
+};
+std::map<std::pair<int32_t, int32_t>, Usuario_Leido>& Usuarios_Leidos() {
+    static std::map<std::pair<int32_t, int32_t>, Usuario_Leido> l;
+    return l;
+}
+// False when the connection cannot say (closed): then nothing is kept.
+bool Marca_Usuarios(ado::Connection::ChangeMark& marca) {
+    try {
+        ado::Connection& c = TDatCon::ConDat();
+        if (c.IsNothing() || c.State() != ado::adStateOpen) return false;
+        marca = c.TableChangeMark("GE_COUS");
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 bool Configuracion_Usuario::Usuario_Conf_Busca(int32_t empresa, int32_t usuario, Valores& valores) {
     std::vector<Columna> columnas = Columnas_Usuario(valores, *this);
     Columnas::Limpia_Campos(columnas);
-    return Rutinas::Protege("Usuario_Conf_Busca", [&] {
+    const std::pair<int32_t, int32_t> clave{empresa, usuario};
+    ado::Connection::ChangeMark marca;
+    const bool guarda = Marca_Usuarios(marca);
+    if (guarda) {
+        const auto it = Usuarios_Leidos().find(clave);
+        if (it != Usuarios_Leidos().end() && it->second.marca == marca) {
+            Columnas::Pone_Campos(columnas, it->second.campos);
+            return true;
+        }
+        if (it != Usuarios_Leidos().end()) Usuarios_Leidos().erase(it);
+    }
+    bool leida = false;
+    const bool ok = Rutinas::Protege("Usuario_Conf_Busca", [&] {
         ado::Recordset rs = ado::Recordset::New();
         Rutinas::Acceso_Datos(rs, Sql_Usuario("GE_COUS", empresa, usuario));
         if (rs.RecordCount() > 0) Columnas::Lee_Fila(columnas, rs);
         rs.Close();
+        leida = true;
     });
+    // only a row read whole, or a user without one (the fields as cleared), is kept
+    if (ok && leida && guarda && Columnas::Campos_Copiables(columnas)) {
+        if (Usuarios_Leidos().size() >= 256) Usuarios_Leidos().clear();
+        Usuarios_Leidos()[clave] = Usuario_Leido{marca, Columnas::Copia_Campos(columnas)};
+    }
+    return ok;
 }
 
 bool Configuracion_Usuario::Usuario_Conf_Registra(int32_t empresa, int32_t usuario, const Valores& valores) {

@@ -2,6 +2,8 @@
 // transactions, Execute and the Errors collection.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ado/ado.h"
 #include "vb/error.h"
 #include "engine/engine.h"
@@ -160,6 +162,39 @@ TEST_F(ConnectionTest, TransactionsNestRollBackAndCommit) {
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.Number(), static_cast<int32_t>(0x8004D00Eu));
     }
+}
+
+// The mark of every table ("*") stays while only reads run and moves with
+// any row written, by this connection or another, and with a rollback.
+TEST_F(ConnectionTest, TheMarkOfEveryTableMovesWithAnyWrite) {
+    srv.Exec("CREATE TABLE OTRA (ID INT PRIMARY KEY)");
+    auto con = srv.Connect();
+    struct Paso {
+        const char* que;
+        std::function<void()> haz;
+        bool mueve;
+    } pasos[] = {
+        {"a read", [&] { con.Execute("SELECT * FROM CTA"); }, false},
+        {"a write of this connection", [&] { con.Execute("INSERT INTO CTA VALUES (1, 'A')"); }, true},
+        {"a write of another table", [&] { con.Execute("INSERT INTO OTRA VALUES (1)"); }, true},
+        {"an update that finds no row", [&] { con.Execute("UPDATE CTA SET NOMB = 'B' WHERE ID = 9"); }, false},
+        {"a commit of another connection", [&] { srv.Exec("INSERT INTO OTRA VALUES (2)"); }, true},
+        {"a rollback",
+         [&] {
+             con.BeginTrans();
+             con.Execute("DELETE FROM OTRA");
+             con.RollbackTrans();
+         },
+         true},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.que);
+        const auto antes = con.TableChangeMark("*");
+        p.haz();
+        EXPECT_EQ(!(con.TableChangeMark("*") == antes), p.mueve);
+    }
+    auto otra = srv.Connect();
+    EXPECT_FALSE(otra.TableChangeMark("*") == con.TableChangeMark("*")) << "another connection's mark";
 }
 
 TEST_F(ConnectionTest, CommandTimeoutEndsTheWaitForALockedRow) {

@@ -10,6 +10,7 @@
 
 #include "cashdesk/fcamenu.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "core/text/numeros.h"
 #include "deposits/tconfon.h"
 #include "forms/form.h"
@@ -189,6 +190,41 @@ TEST_F(PanelPrestamo, ABatchHandsInItsLoanAndSeesNoCoDebtors) {
     EXPECT_EQ(f->Prestamo_Lote, 0) << "the load consumes the handed-in loan";
     EXPECT_TRUE(f->Panel_Cobro_Visible);
     EXPECT_EQ(f->Ldeud.ListCount(), 1) << "only the client's own line";
+}
+
+// A batch row asks its loan's overdue count several times while the panel is
+// filled: whatever is written in between, by this run or by another
+// connection, is in the next answer.
+TEST_F(PanelPrestamo, ABatchRowCountsTheOverdueInstalmentsAsTheyStandAfterAnyWrite) {
+    Abre();
+    Busca("P-000123");
+    ASSERT_EQ(f->Prestamo_Actual, prestamo);
+    f->Proceso_Lote = true;
+    const std::string cuota = " WHERE CODIPRES = " + std::to_string(prestamo) + " AND NUMECUOT = ";
+    struct Paso {
+        const char* que;
+        std::string sql;
+        bool propia;  // on the window's own connection
+        int esperado;
+    } pasos[] = {
+        {"as loaded", "", false, 2},
+        {"asked again", "", false, 2},
+        {"another connection brings the third due date forward", "UPDATE PR_PRTA SET FECHCUOT = '03/01/2025'" + cuota + "3",
+         false, 3},
+        {"this run closes the first", "UPDATE PR_PRTA SET ESTACUOT = 'C'" + cuota + "1", true, 2},
+        {"another connection reopens it", "UPDATE PR_PRTA SET ESTACUOT = 'A'" + cuota + "1", false, 3},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.que);
+        if (!p.sql.empty()) {
+            if (p.propia) TDatCon::ConDat().Execute(p.sql);
+            else srv.Exec(p.sql);
+        }
+        f->Cuotas_Vencidas = -1;
+        f->Evaluar_Abonar_Inicio();
+        EXPECT_EQ(f->Cuotas_Vencidas, p.esperado);
+    }
+    f->Proceso_Lote = false;
 }
 
 TEST_F(PanelPrestamo, TheFocusGoesToTheInstalmentsOrElseToTheCashReceived) {

@@ -7,6 +7,7 @@
 #include "ado/ado.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
 #include "entorno.h"
 #include "forms/data.h"
 #include "forms/form.h"
@@ -82,6 +83,42 @@ TEST_F(Cuentas, BuscaPorCodigoYPorIdentificador) {
     EXPECT_DOUBLE_EQ(cue.CUE_BPER, 0);
     EXPECT_EQ(vb::CLng(cue.CUE_SUC), 3);
     EXPECT_TRUE(cue.CUE_PRO);
+}
+
+// An account looked up again answers what the table holds now: a change by
+// this connection, by another one, or one taken back by a rollback.
+TEST_F(Cuentas, UnaCuentaBuscadaOtraVezTraeLoQueLaTablaTieneAhora) {
+    ado::Connection& propia = TDatCon::ConDat();
+    struct Paso {
+        const char* que;
+        std::string sql;
+        int como;  // 0 nothing, 1 this connection, 2 another one, 3 this one in a transaction rolled back
+        const char* nombre;
+        double balance;
+    } pasos[] = {
+        {"leida", "", 0, "CAJA GENERAL", 100.5},
+        {"otra vez", "", 0, "CAJA GENERAL", 100.5},
+        {"esta conexion", "UPDATE CO_CUEN SET NOMBCUEN = 'CAJA PRINCIPAL' WHERE CODICUEN = 10", 1, "CAJA PRINCIPAL",
+         100.5},
+        {"otra conexion", "UPDATE CO_CUEN SET BALAACTU = 200 WHERE CODICUEN = 10", 2, "CAJA PRINCIPAL", 200},
+        {"deshecha", "UPDATE CO_CUEN SET NOMBCUEN = 'NO QUEDA' WHERE CODICUEN = 10", 3, "CAJA PRINCIPAL", 200},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.que);
+        if (p.como == 1) propia.Execute(p.sql);
+        if (p.como == 2) e.srv.Exec(p.sql);
+        if (p.como == 3) {
+            propia.BeginTrans();
+            propia.Execute(p.sql);
+            ASSERT_TRUE(cue.Cuenta_Busca(1, vb::Variant(10)));
+            EXPECT_EQ(cue.CUE_NOM, "NO QUEDA") << "inside the transaction";
+            propia.RollbackTrans();
+        }
+        ASSERT_TRUE(cue.Cuenta_Busca(1, vb::Variant(10)));
+        EXPECT_EQ(cue.CUE_NOM, p.nombre);
+        EXPECT_DOUBLE_EQ(cue.CUE_BPER, p.balance);
+        EXPECT_EQ(cue.CUE_IDE, "1101");
+    }
 }
 
 TEST_F(Cuentas, FilasQueNoEstan) {

@@ -110,6 +110,38 @@ TEST(ConfUsuario, FilaCompletaCargadaYGuardadaParaOtroUsuario) {
     EXPECT_EQ(vb::CLng(e.srv.Value("SELECT CAJACAOC FROM GE_COUS WHERE CODIUSUA = 8")), 1);
 }
 
+// Settings read again answer what the row holds now, whoever changed it.
+TEST(ConfUsuario, LeidaOtraVezTraeLoQueLaFilaTieneAhora) {
+    Entorno e;
+    e.srv.Exec("INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, PORCGAPR, MONTDESE) VALUES (1, 7, 12.5, 300)");
+    C u;
+    C::Valores v;
+    struct Paso {
+        const char* que;
+        std::string sql;
+        bool propia;
+        double porcentaje, monto;
+    } pasos[] = {
+        {"leida", "", false, 12.5, 300},
+        {"otra vez", "", false, 12.5, 300},
+        {"esta conexion", "UPDATE GE_COUS SET PORCGAPR = 15 WHERE CODIUSUA = 7", true, 15, 300},
+        {"otra conexion", "UPDATE GE_COUS SET MONTDESE = 450.25 WHERE CODIUSUA = 7", false, 15, 450.25},
+        {"borrada", "DELETE FROM GE_COUS WHERE CODIUSUA = 7", true, 0, 0},
+        {"sin fila otra vez", "", false, 0, 0},
+        {"creada por otra conexion", "INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, PORCGAPR) VALUES (1, 7, 3)", false, 3, 0},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.que);
+        if (!p.sql.empty()) {
+            if (p.propia) TDatCon::ConDat().Execute(p.sql);
+            else e.srv.Exec(p.sql);
+        }
+        ASSERT_TRUE(u.Usuario_Conf_Busca(1, 7, v));
+        EXPECT_EQ(v.PORCGAPR, p.porcentaje);
+        EXPECT_EQ(u.COUS_MONTDESE, p.monto);
+    }
+}
+
 TEST(ConfUsuario, SinFilaTodoQuedaEnCero) {
     Entorno e;
     e.srv.Exec("INSERT INTO GE_COUS (CODIEMPR, CODIUSUA, PORCGAPR, PRESCURE, NOPESHDE, MONTDESE, DIASFEIN, ESTAFIDE) "

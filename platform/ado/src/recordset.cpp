@@ -407,9 +407,14 @@ void RecordsetImpl::WriteRow(Row& row) {
         return p;
     };
     if (!tableInfo) tableInfo = db.DescribeTable(qualified);
+    // a table has one column of a name: it is a key column when it is among
+    // the table's few key columns (a wide row is written with every change)
+    std::vector<const std::string*> keyNames;
+    for (auto& t : *tableInfo)
+        if (t.isKey) keyNames.push_back(&t.name);
     auto describedKey = [&](const std::string& col) {
-        for (auto& t : *tableInfo)
-            if (SameName(t.name, col)) return t.isKey;
+        for (const std::string* k : keyNames)
+            if (SameName(*k, col)) return true;
         return false;
     };
     bool tableHasKey = std::any_of(tableInfo->begin(), tableInfo->end(), [](auto& t) { return t.isKey; });

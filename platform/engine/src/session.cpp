@@ -571,6 +571,7 @@ int Progress(void* p) { return static_cast<SessionImpl*>(p)->PastDeadline() ? 1 
 struct TableWrites {
     std::mutex m;
     std::unordered_map<std::string, uint64_t> byTable;
+    uint64_t rows = 0;  // rows written to any table
     uint64_t all = 0;
     std::string key;  // reused by the row hook
 };
@@ -593,6 +594,7 @@ void RowWritten(void*, sqlite3*, int, const char*, const char* table, sqlite3_in
     auto it = e.byTable.find(e.key);
     if (it == e.byTable.end()) it = e.byTable.emplace(e.key, 0).first;
     ++it->second;
+    ++e.rows;
 }
 void RolledBack(void*) { NoteAllTablesChanged(); }
 std::atomic<uint64_t> nextSession{1};
@@ -774,6 +776,7 @@ ChangeMark SessionImpl::TableChangeMark(std::string_view table) {
     lastDataVersion_ = dv;
     TableWrites& e = Writes();
     std::lock_guard<std::mutex> g(e.m);
+    if (table == "*") return {serial_, e.rows + e.all + outsideCommits_};
     std::string k;
     TableKey(table, k);
     const auto it = e.byTable.find(k);

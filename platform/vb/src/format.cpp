@@ -1,6 +1,7 @@
 #include "vb/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,9 +121,13 @@ std::vector<NumToken> NumberTokens(std::string_view section, std::string_view wh
 // (so 1.005 shows as 1.01). Returns the whole part and exactly `decimals`
 // fraction digits.
 void Digits(double v, int decimals, std::string& whole, std::string& frac) {
+    // d.dddddddddddddde+XX, the 15 significant digits "%.14e" writes: both
+    // round the exact binary value to nearest, ties to even; to_chars without
+    // the locale and format parsing of printf, run for every amount shown
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde+XX
+    *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = '\0';
     std::string digits;
+    digits.reserve(32);
     const char* e = buf;
     for (; *e && *e != 'e'; ++e)
         if (*e >= '0' && *e <= '9') digits += *e;

@@ -291,7 +291,8 @@ public:
     // Not of the original object model: a mark of `table` of the connection's
     // database that moves whenever its rows may have changed (by this
     // process or another), and differs between connections. What was read of
-    // the table is still what it holds while the mark stays. Closed raises 3709.
+    // the table is still what it holds while the mark stays; "*" marks every
+    // table of the database at once. Closed raises 3709.
     struct ChangeMark {
         uint64_t session = 0;
         uint64_t version = 0;

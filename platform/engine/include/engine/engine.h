@@ -141,7 +141,8 @@ public:
     // since the last call: rows of it written by any session of this process,
     // any rollback or schema change, a commit of another connection to the
     // database file. Another session never answers the same mark. Lets a
-    // caller keep what it read of a table while the mark stays.
+    // caller keep what it read of a table while the mark stays. "*" marks
+    // every table at once: it moves with a row written to any of them.
     virtual ChangeMark TableChangeMark(std::string_view table) = 0;
     // Whether this database has a table or view of that name, as a query of
     // INFORMATION_SCHEMA.TABLES by TABLE_NAME answers it. The answer is kept
