@@ -947,6 +947,7 @@ public:
     int32_t Recibo_Prestamo = 0;
     forms::Timer Timpre{this, "Timpre"};
     void Genera_Recibo_Prestamo(int32_t actividad);
+    void Timpre_Timer();
 
     TConCaj& Caja();
     // The function keys (F1 to F12, Ctrl with F12), only while OK is enabled.

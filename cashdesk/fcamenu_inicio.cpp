@@ -154,6 +154,9 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
         if (k == 13) Ldata_DblClick();
     };
     Timer1.Interval(1000);
+    Timpre.Interval(100);
+    Timpre.Tick = [this] { Timpre_Timer(); };
+    Timpre.Enabled(false);
     Timer1.Enabled(false);
     Fdata.Rows(10);
     Fdata.Cols(2);

@@ -191,6 +191,11 @@ TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBala
     EXPECT_EQ(recibo[0][4].ToString(), "CO");
     EXPECT_TRUE(f->Timpre.Enabled());
     EXPECT_EQ(Mensajes().find("No se pudo"), std::string::npos) << Mensajes();
+    // The timer fires once and says the receipt was not printed.
+    f->Timpre.Elapse();
+    EXPECT_FALSE(f->Timpre.Enabled());
+    EXPECT_NE(Mensajes().find("La impresión del recibo del préstamo no está disponible"), std::string::npos)
+        << Mensajes();
 }
 
 // A company that prints the cash breakdown slip has the teller's loan
