@@ -94,6 +94,35 @@ vb::Variant Fecha_Deposito(const vb::Variant& v) {
 }
 
 }  // namespace
+void Desglose_Movimiento_Registra(engine::Session& db, int32_t movimiento, int32_t unic, double efectivo,
+                                  double cheques, double tarjetas, double otros) {
+    const auto m = P(vb::Variant(movimiento));
+    const auto u = P(vb::Variant(unic));
+    db.Execute("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC, MONTCHEQ, MONTTARJ, MONTOTRA) VALUES (?, ?, ?, ?, ?)",
+               {m, P(vb::Variant(efectivo)), P(vb::Variant(cheques)), P(vb::Variant(tarjetas)),
+                P(vb::Variant(otros))});
+    db.Execute("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) SELECT ?, CODITIDI, TIPODESG, CANTDIST "
+               "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'EF'",
+               {m, u});
+    // Received cheques keep the code the staging reserved for them; a cheque
+    // staged without one gets a new code here.
+    db.Execute("SET IDENTITY_INSERT CA_CDEO ON");
+    db.Execute("INSERT INTO CA_CDEO (CODICDEO, CODICMOV, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, "
+               "NOMBBENE, NOMBGIRA) SELECT CODICDEO, ?, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, "
+               "NOMBBENE, NOMBGIRA FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'CK' AND CODICDEO IS NOT NULL",
+               {m, u});
+    db.Execute("SET IDENTITY_INSERT CA_CDEO OFF");
+    db.Execute("INSERT INTO CA_CDEO (CODICMOV, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, NOMBBENE, "
+               "NOMBGIRA) SELECT ?, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, NOMBBENE, NOMBGIRA "
+               "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'CK' AND CODICDEO IS NULL",
+               {m, u});
+    db.Execute("INSERT INTO CA_CDET (CODICMOV, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, MONTDETA, FECHDEPO, CODIBANC, "
+               "CODITIMO, CODIDEPO) SELECT ?, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, CASE WHEN TIPOREGI = 'TC' THEN "
+               "MONTTARJ ELSE MONTDEPO END, FECHDEPO, CODIBANC, CODITIMO, CODIDEPO FROM TCADETR WHERE CODIUNIC = ? "
+               "AND TIPOREGI IN ('TC', 'TR')",
+               {m, u});
+}
+
 
 void Depositos_Caja_Registra(engine::ProcContext& ctx, int32_t unic, int32_t empresa, int32_t movimiento) {
     engine::Session& db = ctx.Db();

@@ -12,6 +12,10 @@ namespace server::procs {
 // TACPRDE) becomes a new deposit operation of the bank account; any other
 // line names the operation of the accumulated payment it was taken from,
 // which must exist. Runs inside the caller's transaction.
+// The breakdown of a posted movement from the rows staged under its batch
+// number: cash by denomination, cheques, cards and transfers.
+void Desglose_Movimiento_Registra(engine::Session& db, int32_t movimiento, int32_t unic, double efectivo,
+                                  double cheques, double tarjetas, double otros);
 void Depositos_Caja_Registra(engine::ProcContext& ctx, int32_t unic, int32_t empresa, int32_t movimiento);
 
 }  // namespace server::procs

@@ -55,24 +55,6 @@ vb::Variant Codigo(const vb::Variant& v) {
     return n > 0 ? vb::Variant(n) : vb::Variant(vb::Null);
 }
 vb::Variant Texto(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? vb::Variant(vb::Null) : vb::Variant(Txt(v)); }
-// The caller sends the movement's date as day-first text "DD/MM/YYYY HH:MM:SS".
-vb::Variant Fecha(const vb::Variant& v) {
-    if (v.IsNull() || v.IsEmpty()) return vb::Variant(vb::Null);
-    if (v.Type() != vb::VarType::String) return vb::Variant(v.ToDate());
-    const std::string t = vb::Trim(v.ToString());
-    if (t.size() < 10 || t[2] != '/' || t[5] != '/') return vb::Variant(vb::Null);
-    const int d = static_cast<int>(vb::Val(t.substr(0, 2))), m = static_cast<int>(vb::Val(t.substr(3, 2))),
-              y = static_cast<int>(vb::Val(t.substr(6, 4)));
-    if (d < 1 || d > 31 || m < 1 || m > 12 || y < 1900) return vb::Variant(vb::Null);
-    vb::Date f = vb::DateSerial(y, m, d);
-    if (vb::Day(f) != d) return vb::Variant(vb::Null);
-    if (t.size() >= 19) {
-        const int hh = static_cast<int>(vb::Val(t.substr(11, 2))), mi = static_cast<int>(vb::Val(t.substr(14, 2))),
-                  ss = static_cast<int>(vb::Val(t.substr(17, 2)));
-        f = vb::Date(f.serial + vb::TimeSerial(hh, mi, ss).serial);
-    }
-    return vb::Variant(f);
-}
 
 // The customer of a new cash transaction, which the large-cash check counts
 // by: a product movement's holder (the element is the loan, account or
@@ -118,7 +100,7 @@ void Caja_MoviRegistra(ProcContext& ctx) {
                           {P(vb::Variant(caja)), P(vb::Variant(empresa))})
                         .empty())
         ctx.Fail(kErrorUsuario, "La caja del movimiento no existe.");
-    const vb::Variant fecha = Fecha(V(pCA_FECMOV));
+    const vb::Variant fecha = Fecha_Movimiento(V(pCA_FECMOV));
     if (fecha.IsNull()) ctx.Fail(kErrorUsuario, "La fecha del movimiento de caja no es válida.");
     const double efectivo = R2(Num(V(pCA_MONEFE)));
     const double cheques = R2(Num(V(pCA_MONCHE)));
@@ -187,24 +169,7 @@ void Caja_MoviRegistra(ProcContext& ctx) {
              P(Texto(V(pDOCUREFE))), P(Texto(V(pNUMETARJ))), P(Codigo(V(pCODIMTEX)))});
         const int32_t mov = Ent(db.LastIdentity());
         const auto m = P(vb::Variant(mov));
-        db.Execute("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC, MONTCHEQ, MONTTARJ, MONTOTRA) VALUES (?, ?, ?, ?, ?)",
-                   {m, P(vb::Variant(efectivo)), P(vb::Variant(cheques)), P(vb::Variant(tarjetas)),
-                    P(vb::Variant(otros))});
-        db.Execute("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) SELECT ?, CODITIDI, TIPODESG, "
-                   "CANTDIST FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'EF'",
-                   {m, u});
-        // Received cheques keep the code the staging reserved for them.
-        db.Execute("SET IDENTITY_INSERT CA_CDEO ON");
-        db.Execute("INSERT INTO CA_CDEO (CODICDEO, CODICMOV, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, "
-                   "CODIPROC, NOMBBENE, NOMBGIRA) SELECT CODICDEO, ?, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, "
-                   "CODIENTI, CODIPROC, NOMBBENE, NOMBGIRA FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'CK'",
-                   {m, u});
-        db.Execute("SET IDENTITY_INSERT CA_CDEO OFF");
-        db.Execute("INSERT INTO CA_CDET (CODICMOV, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, MONTDETA, FECHDEPO, "
-                   "CODIBANC, CODITIMO, CODIDEPO) SELECT ?, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, CASE WHEN "
-                   "TIPOREGI = 'TC' THEN MONTTARJ ELSE MONTDEPO END, FECHDEPO, CODIBANC, CODITIMO, CODIDEPO "
-                   "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI IN ('TC', 'TR')",
-                   {m, u});
+        Desglose_Movimiento_Registra(db, mov, unic, efectivo, cheques, tarjetas, otros);
         Depositos_Caja_Registra(ctx, unic, empresa, mov);
         db.Execute("UPDATE CA_TRAN SET CODICMOV = ? WHERE CODITRAN = ?", {m, P(vb::Variant(tran))});
         db.Execute("COMMIT TRANSACTION");

@@ -55,24 +55,6 @@ vb::Variant Codigo(const vb::Variant& v) {
 vb::Variant Texto(const vb::Variant& v) {
     return v.IsNull() || v.IsEmpty() ? vb::Variant(vb::Null) : vb::Variant(Txt(v));
 }
-// The movement's date as the teller sends it: "DD/MM/YYYY HH:MM:SS".
-vb::Variant Fecha(const vb::Variant& v) {
-    if (v.IsNull() || v.IsEmpty()) return vb::Variant(vb::Null);
-    if (v.Type() != vb::VarType::String) return vb::Variant(v.ToDate());
-    const std::string t = vb::Trim(v.ToString());
-    if (t.size() < 10 || t[2] != '/' || t[5] != '/') return vb::Variant(vb::Null);
-    const int d = static_cast<int>(vb::Val(t.substr(0, 2))), m = static_cast<int>(vb::Val(t.substr(3, 2))),
-              y = static_cast<int>(vb::Val(t.substr(6, 4)));
-    if (d < 1 || d > 31 || m < 1 || m > 12 || y < 1900) return vb::Variant(vb::Null);
-    vb::Date f = vb::DateSerial(y, m, d);
-    if (vb::Day(f) != d) return vb::Variant(vb::Null);
-    if (t.size() >= 19) {
-        const int hh = static_cast<int>(vb::Val(t.substr(11, 2))), mi = static_cast<int>(vb::Val(t.substr(14, 2))),
-                  ss = static_cast<int>(vb::Val(t.substr(17, 2)));
-        f = vb::Date(f.serial + vb::TimeSerial(hh, mi, ss).serial);
-    }
-    return vb::Variant(f);
-}
 
 // What both postings check first: the box of the company and a valid date.
 vb::Variant Caja_Y_Fecha(ProcContext& ctx, int32_t empresa, int32_t caja, const vb::Variant& fecha_texto) {
@@ -80,7 +62,7 @@ vb::Variant Caja_Y_Fecha(ProcContext& ctx, int32_t empresa, int32_t caja, const 
                           {P(vb::Variant(caja)), P(vb::Variant(empresa))})
                         .empty())
         ctx.Fail(kErrorUsuario, "La caja del movimiento no existe.");
-    const vb::Variant fecha = Fecha(fecha_texto);
+    const vb::Variant fecha = Fecha_Movimiento(fecha_texto);
     if (fecha.IsNull()) ctx.Fail(kErrorUsuario, "La fecha del movimiento de caja no es válida.");
     return fecha;
 }
@@ -102,31 +84,7 @@ void Cuenta_Caja(ProcContext& ctx, int32_t tran, int32_t caja, const vb::Variant
 // How the movement was paid, from the rows staged under the batch.
 void Desglose(ProcContext& ctx, int32_t unic, int32_t empresa, int32_t mov, double efectivo, double cheques,
               double tarjetas, double otros) {
-    engine::Session& db = ctx.Db();
-    const auto m = P(vb::Variant(mov));
-    const auto u = P(vb::Variant(unic));
-    db.Execute("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC, MONTCHEQ, MONTTARJ, MONTOTRA) VALUES (?, ?, ?, ?, ?)",
-               {m, P(vb::Variant(efectivo)), P(vb::Variant(cheques)), P(vb::Variant(tarjetas)),
-                P(vb::Variant(otros))});
-    db.Execute("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) SELECT ?, CODITIDI, TIPODESG, CANTDIST "
-               "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'EF'",
-               {m, u});
-    // Received cheques keep the code the staging reserved for them.
-    db.Execute("SET IDENTITY_INSERT CA_CDEO ON");
-    db.Execute("INSERT INTO CA_CDEO (CODICDEO, CODICMOV, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, "
-               "NOMBBENE, NOMBGIRA) SELECT CODICDEO, ?, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, "
-               "NOMBBENE, NOMBGIRA FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'CK' AND CODICDEO IS NOT NULL",
-               {m, u});
-    db.Execute("SET IDENTITY_INSERT CA_CDEO OFF");
-    db.Execute("INSERT INTO CA_CDEO (CODICMOV, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, NOMBBENE, "
-               "NOMBGIRA) SELECT ?, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, NOMBBENE, NOMBGIRA "
-               "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'CK' AND CODICDEO IS NULL",
-               {m, u});
-    db.Execute("INSERT INTO CA_CDET (CODICMOV, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, MONTDETA, FECHDEPO, CODIBANC, "
-               "CODITIMO, CODIDEPO) SELECT ?, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, CASE WHEN TIPOREGI = 'TC' THEN "
-               "MONTTARJ ELSE MONTDEPO END, FECHDEPO, CODIBANC, CODITIMO, CODIDEPO FROM TCADETR WHERE CODIUNIC = ? "
-               "AND TIPOREGI IN ('TC', 'TR')",
-               {m, u});
+    Desglose_Movimiento_Registra(ctx.Db(), mov, unic, efectivo, cheques, tarjetas, otros);
     Depositos_Caja_Registra(ctx, unic, empresa, mov);
 }
 

@@ -570,34 +570,11 @@ int32_t Movimiento_Caja(engine::Session& db, const Argumentos& a, int32_t unic, 
          P(vb::Variant(vb::Left(Txt(a.V("PROCDESC")), 40))), P(vb::Variant(vb::Now()))});
     const int32_t mov = Identidad(db);
     const auto m = P(vb::Variant(mov));
-    const auto u = P(vb::Variant(unic));
     // The large-cash record captured for this payment belongs to its movement now.
     if (Ent(a.V("CODILAVA")) > 0)
         db.Execute("UPDATE CA_LAVA SET CODITRAN = ?, ESTALAVA = 'I' WHERE CODILAVA = ?",
                    {m, P(vb::Variant(Ent(a.V("CODILAVA"))))});
-    db.Execute("INSERT INTO CA_CDEM (CODICMOV, MONTEFEC, MONTCHEQ, MONTTARJ, MONTOTRA) VALUES (?, ?, ?, ?, ?)",
-               {m, P(vb::Variant(efectivo)), P(vb::Variant(cheques)), P(vb::Variant(tarjetas)),
-                P(vb::Variant(depositos))});
-    db.Execute("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) SELECT ?, CODITIDI, TIPODESG, CANTDIST "
-               "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'EF'",
-               {m, u});
-    // Received cheques keep the code the staging reserved for them; a cheque
-    // staged without one gets a new code here.
-    db.Execute("SET IDENTITY_INSERT CA_CDEO ON");
-    db.Execute("INSERT INTO CA_CDEO (CODICDEO, CODICMOV, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, "
-               "NOMBBENE, NOMBGIRA) SELECT CODICDEO, ?, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, "
-               "NOMBBENE, NOMBGIRA FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'CK' AND CODICDEO IS NOT NULL",
-               {m, u});
-    db.Execute("SET IDENTITY_INSERT CA_CDEO OFF");
-    db.Execute("INSERT INTO CA_CDEO (CODICMOV, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, NOMBBENE, "
-               "NOMBGIRA) SELECT ?, CODIEMPR, NUMEDOCU, FECHCHEQ, MONTCHEQ, CODIENTI, CODIPROC, NOMBBENE, NOMBGIRA "
-               "FROM TCADETR WHERE CODIUNIC = ? AND TIPOREGI = 'CK' AND CODICDEO IS NULL",
-               {m, u});
-    db.Execute("INSERT INTO CA_CDET (CODICMOV, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, MONTDETA, FECHDEPO, CODIBANC, "
-               "CODITIMO, CODIDEPO) SELECT ?, TIPOREGI, NUMETARJ, APROTARJ, TIPOTARJ, CASE WHEN TIPOREGI = 'TC' THEN "
-               "MONTTARJ ELSE MONTDEPO END, FECHDEPO, CODIBANC, CODITIMO, CODIDEPO FROM TCADETR WHERE CODIUNIC = ? "
-               "AND TIPOREGI IN ('TC', 'TR')",
-               {m, u});
+    Desglose_Movimiento_Registra(db, mov, unic, efectivo, cheques, tarjetas, depositos);
     db.Execute("UPDATE PR_ACTI SET CODICMOV = ?, CODICAJA = ? WHERE CODIACTI = ?",
                {m, P(vb::Variant(Ent(a.V("CAJACODI")))), P(vb::Variant(actividad))});
     // The transaction carries the cash the movement took, which the group

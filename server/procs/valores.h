@@ -18,6 +18,9 @@ int32_t Ent(const vb::Variant& v);
 std::string Txt(const vb::Variant& v);
 // To the cent, a binary hair away from zero so that 0.125 stored as 0.12499… still rounds up.
 double R2(double x);
+// The movement's date as the teller sends it, day-first text
+// "DD/MM/YYYY HH:MM:SS" (a date passes as it is); anything else is Null.
+vb::Variant Fecha_Movimiento(const vb::Variant& v);
 // A plain table or column name (letters, digits, underscore), the only kind a
 // procedure puts into a statement's text.
 bool Nombre_Tabla_Valido(const std::string& nombre);
