@@ -22,6 +22,7 @@ class Recordset;
 namespace forms {
 class ComboBox;
 class DataControl;
+class Form;
 class ListControl;
 }  // namespace forms
 
@@ -190,6 +191,12 @@ public:
     bool Caja_ControlesCarga(int32_t caja, forms::ListControl& Lcontroles, forms::ListControl& Loperaciones);
     bool Caja_Registra_Controles(int32_t empresa, int32_t caja, forms::ListControl& Lcontroles);
     bool Caja_Carga_Reporte(int32_t caja, forms::ListControl& lista);
+    // The box's own report file for a receipt kind ("PRCO", "PRRV", "PRDC",
+    // "RVRV", "RVRR", "FOFO", "FONC", "FOND", "AHAP", "SECH", "SEFA", "CACA",
+    // "CAFO"), without extension; for "PRCO" with a loan, the box's report of
+    // the loan's payment form first. "" when none is set, its file is not in
+    // the report folder, or on an error (to the handler).
+    std::string Caja_BuscaReporte(int32_t caja, const std::string& tipo, int32_t prestamo);
     bool Caja_Registra_Reporte(int32_t caja, forms::ListControl& lista);
 
     // ---- Cash movement posting (tconcaj_movimiento.cpp)
@@ -267,6 +274,19 @@ public:
     // TCADESG rows of one movement's cash lines (one "O" row when it has
     // none); false, nothing written, when the movement does not exist.
     bool CajaMovi_Desgloce_imprime(int32_t empresa, int32_t maquina, int32_t movimiento, bool historico);
+    // The breakdown of the movement that settled a module operation ("PR",
+    // "AH", "AP", "FO", "CA"; see Desglose_Caja::Entidad_Llena): the work
+    // number's rows are replaced. True also when no movement settled it.
+    bool CajaMovi_ImprimeDesgloseEntidad(int32_t empresa, int32_t maquina, const std::string& modulo, int32_t origen,
+                                         int32_t entidad, int32_t otro_origen);
+    // The breakdown printout "Desglose de efectivo" of one movement with the
+    // report file `reporte` (no folder, no extension) on the printer item
+    // given (name 1-100, driver 101-150, port 151-200; "" the default), or on
+    // screen; its rows are removed after the run. False, nothing printed,
+    // for a blank report name or a movement that does not exist.
+    bool CajaMovi_ImprimeDesglose(int32_t empresa, int32_t maquina, int32_t movimiento, const std::string& reporte,
+                                  const std::string& impresora, bool pantalla, bool historico,
+                                  forms::Form* ventana = nullptr);
 
     // ---- Denominations and cheque origins (tconcaj_denominaciones.cpp)
     // Origins: Procedencia_Registra hands the code back; lookups answer false

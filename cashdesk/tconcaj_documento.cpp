@@ -17,7 +17,12 @@
 #include "core/text/letras.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
+#include "core/reports/reporte.h"
+#include "forms/dialogs.h"
+#include "forms/form.h"
+#include "ledger/desglose_caja.h"
 #include "ledger/tconcue.h"
+#include "report/report.h"
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
 #include "vb/convert.h"
@@ -72,76 +77,38 @@ bool TConCaj::CajaMovi_Genera_Deta_Tran(int32_t empresa, int32_t movimiento, std
 }
 
 bool TConCaj::CajaMovi_Desgloce_imprime(int32_t empresa, int32_t maquina, int32_t movimiento, bool historico) {
-    bool hallado = false;
-    const std::string h = historico ? "H" : "";
-    const bool ok = Rutinas::Protege("CajaMovi_ImprimeDesglose", [&] {
-        ado::Connection& rep = TDatCon::ConRep();
-        rep.Execute("DELETE FROM TCADESG WHERE NUMEMAQU = " + N(maquina) + " AND CODICMOV = " + N(movimiento));
-        ado::Recordset m = catalogs::Abre("SELECT * FROM CA_" + h + "CMOV WHERE CODICMOV = " + N(movimiento));
-        if (m.Eof()) return;
-        // The delivered side of an exchange is shown as its received side.
-        while (!m.Eof() && Texto(m, "TIPOMOVI") == "SC_E") {
-            const int32_t relacionado = Entero(m, "RELAINTE");
-            if (relacionado <= 0) break;
-            movimiento = relacionado;
-            m = catalogs::Abre("SELECT * FROM CA_" + h + "CMOV WHERE CODICMOV = " + N(movimiento));
+    return Desglose_Caja::Movimiento_Llena(empresa, maquina, movimiento, historico);
+}
+
+bool TConCaj::CajaMovi_ImprimeDesgloseEntidad(int32_t empresa, int32_t maquina, const std::string& modulo,
+                                              int32_t origen, int32_t entidad, int32_t otro_origen) {
+    return Desglose_Caja::Entidad_Llena(empresa, maquina, modulo, origen, entidad, otro_origen);
+}
+
+bool TConCaj::CajaMovi_ImprimeDesglose(int32_t empresa, int32_t maquina, int32_t movimiento,
+                                       const std::string& reporte, const std::string& impresora, bool pantalla,
+                                       bool historico, forms::Form* ventana) {
+    if (vb::Trim(reporte).empty()) return false;
+    if (!Desglose_Caja::Movimiento_Llena(empresa, maquina, movimiento, historico, true)) return false;
+    return Rutinas::Protege("CajaMovi_ImprimeDesglose", [&] {
+        LVelm::Limpia_Reporte(true);
+        report::ReportControl& r = LVelm::Reporte();
+        r.WindowTitle("Desglose de efectivo");
+        r.SelectionFormula("{TCADESG.CODICMOV} = " + N(movimiento) + " AND {TCADESG.NUMEMAQU} = " + N(maquina));
+        r.ReportFileName(Sesion::Ruta_Reportes + reporte + ".rpt");
+        if (!impresora.empty()) {
+            r.PrinterName(vb::Trim(vb::Mid(impresora, 1, 100)));
+            r.PrinterDriver(vb::Trim(vb::Mid(impresora, 101, 50)));
+            r.PrinterPort(vb::Trim(vb::Mid(impresora, 151, 50)));
         }
-        if (m.Eof()) return;
-        auto moneda_de = [](int32_t codigo) {
-            std::string ide = "RD$";
-            TConCue cue;
-            if (codigo > 0 && cue.Moneda_Busca(codigo)) ide = cue.MON_IDE;
-            return ide;
-        };
-        const std::string documento = Texto(m, "NUMEDOCU");
-        const vb::Variant fecha = m("FECHMOVI").Value();
-        ado::Recordset d;
-        Rutinas::Acceso_Datos(d, "SELECT * FROM TCADESG WHERE NUMEMAQU = " + N(maquina) + " AND CODICMOV = " +
-                                     N(movimiento), &rep);
-        auto fila = [&](int32_t codigo, const std::string& tipo, double valor, double piezas, const std::string& otra,
-                        const std::string& moneda) {
-            d.AddNew();
-            d("CODICMOV").Value(vb::Variant(codigo));
-            d("NUMEMAQU").Value(vb::Variant(maquina));
-            d("CODIEMPR").Value(vb::Variant(empresa));
-            d("NUMEDOCU").Value(vb::Variant(documento));
-            d("FECHMOVI").Value(vb::Variant(Fecha(fecha)));
-            d("HORAMOVI").Value(vb::Variant(Hora(fecha)));
-            d("TIPODESG").Value(vb::Variant(tipo));
-            d("MONTMONE").Value(vb::Variant(valor));
-            d("CANTMONE").Value(vb::Variant(piezas));
-            d("DESCOTRA").Value(vb::Variant(otra));
-            d("IDENMONE").Value(vb::Variant(moneda));
-            d.Update();
-        };
-        auto lineas = [&](int32_t codigo) {
-            return catalogs::Abre("SELECT * FROM Qca" + h + "cdef WHERE CODIEMPR = " + N(empresa) +
-                                  " AND CODICMOV = " + N(codigo) + " ORDER BY TIPODESG, EQUIVALE DESC");
-        };
-        std::string moneda = moneda_de(Entero(m, "CODITIMO"));
-        ado::Recordset l = lineas(movimiento);
-        if (l.Eof()) fila(movimiento, "O", 0, 0, "Sin desglose de efectivo", moneda);
-        for (; !l.Eof(); l.MoveNext())
-            fila(movimiento, Texto(l, "TIPODESG"), Numero(l, "EQUIVALE"), Numero(l, "CANTDIST"), "", moneda);
-        catalogs::Cierra(l);
-        if (Texto(m, "TIPOMOVI") == "SC_R") {
-            ado::Recordset e = catalogs::Abre(" SELECT CODITIMO, CODICMOV FROM CA_" + h +
-                                              "CMOV WHERE RELAINTE = " + N(movimiento));
-            if (!e.Eof()) {
-                moneda = moneda_de(Entero(e, "CODITIMO"));
-                const int32_t entregado = Entero(e, "CODICMOV");
-                ado::Recordset le = lineas(entregado);
-                for (; !le.Eof(); le.MoveNext())
-                    fila(entregado, Texto(le, "TIPODESG"), Numero(le, "EQUIVALE"), Numero(le, "CANTDIST"), "",
-                         moneda);
-                catalogs::Cierra(le);
-            }
-            catalogs::Cierra(e);
-        }
-        catalogs::Cierra(d);
-        hallado = true;
+        r.Destination(pantalla ? report::crptToWindow : report::crptToPrinter);
+        // The report runs for the active window when the caller gave one;
+        // otherwise for the window that holds the shared control.
+        forms::Form* activa = ventana ? forms::Screen.ActiveForm() : nullptr;
+        LVelm::Ejecuta_Reporte(activa ? *activa : ventana ? *ventana : *r.Parent());
+        TDatCon::ConRep().Execute("DELETE FROM TCADESG WHERE NUMEMAQU = " + N(maquina) +
+                                  " AND CODICMOV = " + N(movimiento));
     });
-    return ok && hallado;
 }
 
 bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_t caja, int32_t& movimiento,

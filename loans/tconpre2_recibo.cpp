@@ -21,6 +21,7 @@
 #include "core/text/letras.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
+#include "ledger/desglose_caja.h"
 #include "ledger/tconcue.h"
 #include "loans/tconpge.h"
 #include "loans/tconpre.h"
@@ -823,6 +824,11 @@ bool TConPre2::Actividad_ReciboGenera(int32_t empresa, int32_t actividad, const 
             catalogs::Cierra(tr);
             if (transaccion > 0) Recibo_ImprimeCodificacion(empresa, transaccion, maquina);
         }
+        // The cash breakdown of the movement that took the payment, printed
+        // within the receipt when the company asks for it.
+        if (conf.CEMP_ETDC == 1)
+            Desglose_Caja::Entidad_Llena(empresa, maquina, "PR", actividad, prestamo,
+                                         static_cast<int32_t>(LVelm::Valor_Numerico(actirela)));
 
         // The instalments and charges it paid, with what earlier activities
         // had paid on each instalment.

@@ -364,6 +364,52 @@ TEST_F(Documento, TheCashBreakdownRowsOfAMovement) {
     EXPECT_FALSE(caja.CajaMovi_Desgloce_imprime(1, 50, 999, false));
 }
 
+// The breakdown of the movement that settled an operation of a module
+// replaces every row of the work number; an operation no movement settled
+// leaves the work number without rows and still answers true.
+TEST_F(Documento, TheBreakdownOfTheMovementThatSettledAModulesOperation) {
+    srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODIPRES, CODIORIG) VALUES (1, 9, 13)");
+    const int32_t prestamo = static_cast<int32_t>(srv.Value("SELECT MAX(CODITRAN) FROM CA_TRAN").ToLong());
+    srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODIAHOR, CODIORIG) VALUES (1, 4, 21)");
+    const int32_t ahorro = static_cast<int32_t>(srv.Value("SELECT MAX(CODITRAN) FROM CA_TRAN").ToLong());
+    const int32_t hoy = Movimiento("COPR", 1500, ", CODITRAN", ", " + std::to_string(prestamo));
+    srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (" + std::to_string(hoy) +
+             ", 1, 'R', 1)");
+    const int32_t viejo = Movimiento("DEAH", 80, ", CODITRAN", ", " + std::to_string(ahorro), "CA_HCMOV");
+    struct Caso {
+        const char* nombre;
+        const char* modulo;
+        int32_t origen, entidad, otro;
+        int32_t movimiento;  // whose rows are written; 0 none
+        const char* tipo;    // kind of its first row
+    };
+    const Caso casos[] = {
+        {"loan, found by the payment's second activity", "PR", 12, 9, 13, hoy, "R"},
+        {"loan activity without a transaction", "PR", 12, 9, 0, 0, ""},
+        {"another loan", "PR", 13, 8, 0, 0, ""},
+        {"savings movement in the history", "AH", 21, 4, 0, viejo, "O"},
+        {"cash transaction", "CA", prestamo, 0, 0, hoy, "R"},
+        {"investment activity without a transaction", "FO", 21, 4, 0, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        srv.Exec("INSERT INTO TCADESG (NUMEMAQU, CODICMOV, TIPODESG) VALUES (50, 555, 'R')", rep);
+        EXPECT_TRUE(caja.CajaMovi_ImprimeDesgloseEntidad(1, 50, c.modulo, c.origen, c.entidad, c.otro));
+        const auto filas = srv.Rows("SELECT CODICMOV, TIPODESG FROM TCADESG WHERE NUMEMAQU = 50", rep);
+        if (c.movimiento == 0) {
+            EXPECT_TRUE(filas.empty());
+            continue;
+        }
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas[0][0].ToLong(), c.movimiento);
+        EXPECT_EQ(filas[0][1].ToString(), c.tipo);
+    }
+    srv.Exec("INSERT INTO TCADESG (NUMEMAQU, CODICMOV, TIPODESG) VALUES (50, 555, 'R')", rep);
+    EXPECT_FALSE(caja.CajaMovi_ImprimeDesgloseEntidad(1, 50, "XX", 1, 1, 0)) << "not a module";
+    EXPECT_EQ(Filas("TCADESG"), 1) << "left as it was";
+    EXPECT_FALSE(caja.CajaMovi_ImprimeDesglose(1, 50, hoy, "  ", "", false, false)) << "no report named";
+}
+
 // ---- The teller's step after a posting
 
 class Despues : public Documento {

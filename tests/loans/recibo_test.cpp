@@ -157,6 +157,31 @@ TEST(ReciboPrestamo, CobroConSuMovimientoCuotasYCodificacion) {
 }
 
 // A reprint builds the same receipt from what is stored, replacing the rows.
+// A company that prints the cash breakdown within its receipts gets the
+// breakdown of the movement that took the payment under the work number;
+// otherwise the builder leaves that work table alone.
+TEST(ReciboPrestamo, DesgloseDelMovimientoCuandoLaEmpresaLoImprimeEnElRecibo) {
+    Recibo r;
+    r.srv.Exec("UPDATE CA_CMOV SET CODITRAN = 40 WHERE CODICMOV = 60");
+    r.srv.Exec("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF) VALUES (500, 0)");
+    r.srv.Exec("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF) VALUES (200, 0)");
+    r.srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (60, 2, 'R', 1)");
+    r.srv.Exec("INSERT INTO CA_CDEF (CODICMOV, CODITIDI, TIPODESG, CANTDIST) VALUES (60, 1, 'R', 1)");
+    r.srv.Exec("INSERT INTO TCADESG (NUMEMAQU, CODICMOV) VALUES (50, 555)", r.srv.Names().report);
+    ASSERT_TRUE(r.Genera(10));
+    EXPECT_EQ(r.Filas("TCADESG"), 1) << "not asked for: left alone";
+
+    r.srv.Exec("UPDATE AD_CONF SET ENTODECA = 1");
+    ASSERT_TRUE(r.Genera(10));
+    const auto filas = r.srv.Rows("SELECT CODICMOV, MONTMONE, CANTMONE FROM TCADESG WHERE NUMEMAQU = 50",
+                                  r.srv.Names().report);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0][0].ToLong(), 60);
+    EXPECT_DOUBLE_EQ(filas[0][1].ToDouble(), 500) << "largest value first";
+    EXPECT_DOUBLE_EQ(filas[1][1].ToDouble(), 200);
+    EXPECT_DOUBLE_EQ(filas[1][2].ToDouble(), 1);
+}
+
 TEST(ReciboPrestamo, ReimpresionIgualALaPrimera) {
     Recibo r;
     ASSERT_TRUE(r.Genera(10));
