@@ -947,7 +947,14 @@ public:
     int32_t Recibo_Prestamo = 0;
     forms::Timer Timpre{this, "Timpre"};
     void Genera_Recibo_Prestamo(int32_t actividad);
+    // Prints the loan receipt built for the timer (fcamenu_impresion.cpp),
+    // the exchange receipts of the posted movement and the remembered
+    // movement's breakdown slip; runs once per posting.
     void Timpre_Timer();
+    // The receipts of the exchange movements ("SC_R") that the movement
+    // originated, when the company prints them; false when the detail of one
+    // could not be built (the rest are not printed).
+    bool Imprime_Recibos_Intercambio(int32_t movimiento);
 
     TConCaj& Caja();
     // The function keys (F1 to F12, Ctrl with F12), only while OK is enabled.

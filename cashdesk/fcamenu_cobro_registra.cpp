@@ -731,14 +731,6 @@ void Fcamenu::Genera_Recibo_Prestamo(int32_t actividad) {
     Timpre.Enabled(true);
 }
 
-// Printing the built loan receipt is not part of this program: it stays in
-// the receipt work tables, and the teller is told it was not printed rather
-// than left to believe it was. The timer runs once.
-void Fcamenu::Timpre_Timer() {
-    Timpre.Enabled(false);
-    Rutinas::Muestra_Mensaje("La impresión del recibo del préstamo no está disponible en este programa");
-}
-
 // The extra capital of the panel posted on its own, as a capital credit note
 // on the instalment the working date falls in; then the table is rebuilt.
 void Fcamenu::Abono_Capital(int32_t& ultima, int32_t& relacionada, bool sin_comprobante) {

@@ -13,6 +13,7 @@
 #include "core/text/textos.h"
 #include "forms/constants.h"
 #include "forms/lists.h"
+#include "vb/files.h"
 #include "vb/strings.h"
 
 namespace {
@@ -322,4 +323,36 @@ bool TConCaj::Caja_Registra_Reporte(int32_t caja, forms::ListControl& lista) {
             rs("REPOCOBR").Value(vb::Variant(vb::Trim(vb::Mid(l, 25, 30))));
         },
         caja, 0);
+}
+
+std::string TConCaj::Caja_BuscaReporte(int32_t caja, const std::string& tipo, int32_t prestamo) {
+    // Which column of the box names its report for each receipt kind.
+    static const std::pair<const char*, const char*> kColumnas[] = {
+        {"PRCO", "REPRCOBR"}, {"PRRV", "REPRRVRE"}, {"PRDC", "REPRNCND"}, {"RVRV", "REPORVRV"},
+        {"RVRR", "REPORVRR"}, {"FOFO", "REPOFOFO"}, {"FONC", "REPOFONC"}, {"FOND", "REPOFOND"},
+        {"AHAP", "REPOAHAP"}, {"SECH", "REPOSECH"}, {"SEFA", "REPOSEFA"}, {"CACA", "REPOCACA"},
+        {"CAFO", "REPOCAFO"}};
+    const auto existe = [](const std::string& nombre) {
+        return !nombre.empty() && vb::FileExists(Sesion::Ruta_Reportes + nombre + ".rpt");
+    };
+    std::string nombre;
+    Rutinas::Protege("Caja_BuscaReporte", [&] {
+        nombre.clear();
+        ado::Recordset rs = Abre("SELECT * FROM CA_CAJA WHERE CODICAJA = " + N(caja));
+        if (!Hay_Fila(rs)) return;
+        for (const auto& [clase, columna] : kColumnas)
+            if (tipo == clase) nombre = catalogs::Texto(rs, columna, true);
+        catalogs::Cierra(rs);
+        if (tipo == "PRCO" && prestamo > 0) {
+            ado::Recordset f = Abre(
+                "SELECT CA_CARP.REPOCOBR FROM CA_CARP INNER JOIN PR_PRES ON CA_CARP.IDENFOPA = PR_PRES.FORMPAGO "
+                "WHERE CA_CARP.CODICAJA = " + N(caja) + " AND PR_PRES.CODIPRES = " + N(prestamo));
+            if (Hay_Fila(f)) {
+                const std::string forma = catalogs::Texto(f, "REPOCOBR", true);
+                if (existe(forma)) nombre = forma;
+            }
+            catalogs::Cierra(f);
+        }
+    });
+    return existe(nombre) ? nombre : std::string();
 }

@@ -528,6 +528,10 @@ public:
     // The loan's last active payment activity ("PR", "CO", "AJ"): its
     // document date (DD/MM/YYYY) and code; false when it has none.
     bool Prestamo_UltimoPago(int32_t empresa, int32_t prestamo, std::string& fecha, int32_t& actividad);
+    // The receipt report file (REPORECI) of the loan's payment form; "" when
+    // the form names none, the loan is not found, or on an error (to the
+    // handler). The company is not used.
+    std::string Prestamo_BuscaFormaRep(const vb::Variant& empresa, const vb::Variant& prestamo);
 
     // ---- Loan.
     void Prestamo_Limpia();

@@ -1,4 +1,4 @@
-// The last payment activity of a loan.
+// The last payment activity of a loan, and the receipt report of its payment form.
 #include "loans/tconpre.h"
 
 #include "ado/ado.h"
@@ -25,4 +25,19 @@ bool TConPre::Prestamo_UltimoPago(int32_t empresa, int32_t prestamo, std::string
         rs.Close();
     });
     return r;
+}
+
+std::string TConPre::Prestamo_BuscaFormaRep(const vb::Variant&, const vb::Variant& prestamo) {
+    std::string reporte;
+    Rutinas::Protege("Prestamo_BuscaFormaRep", [&] {
+        reporte.clear();
+        const std::string codigo = N(static_cast<int64_t>(LVelm::Valor_Numerico(prestamo)));
+        const std::string sql = "SELECT TOP 1 * FROM PR_PRES INNER JOIN PR_FOPA ON PR_PRES.FORMPAGO = PR_FOPA.IDENFORM "
+                                "WHERE PR_PRES.CODIPRES";
+        ado::Recordset rs;
+        loans::Abre(rs, sql + " = " + codigo, sql + "=@CODIPRES", " @CODIPRES INT", " @CODIPRES=" + codigo);
+        if (!rs.Eof()) reporte = LVelm::Valor_Texto(rs("REPORECI").Value());
+        rs.Close();
+    });
+    return reporte;
 }

@@ -815,17 +815,18 @@ LEFT JOIN CA_PROC P ON P.CODIPROC = O.CODIPROC;
 
 -- The day's and the history's cash movements with their area (RELACION: the
 -- last two letters of the kind, "AH" for savings and debit accounts, "PR",
--- "RE" ..., "_" and a letter for the services) and the client of their
--- accounting transaction.
+-- "RE" ..., "_" and a letter for the services), the operation (TRANSACCION:
+-- the first two letters, "CO", "ND" ...) and the client of their accounting
+-- transaction.
 CREATE VIEW Qcavimo1 AS
 SELECT M.CODICMOV, M.CODIEMPR, M.CODICAJA, M.TIPOMOVI, M.FECHMOVI, M.ESTAMOVI, M.CODITRAN, M.MONTMOVI AS MONTTRAN,
-       SUBSTRING(M.TIPOMOVI, 3, 2) AS RELACION, T.CODICLIE
+       SUBSTRING(M.TIPOMOVI, 3, 2) AS RELACION, SUBSTRING(M.TIPOMOVI, 1, 2) AS TRANSACCION, T.CODICLIE
 FROM CA_CMOV M
 LEFT JOIN CA_TRAN T ON T.CODITRAN = M.CODITRAN;
 
 CREATE VIEW Qcavimh1 AS
 SELECT M.CODICMOV, M.CODIEMPR, M.CODICAJA, M.TIPOMOVI, M.FECHMOVI, M.ESTAMOVI, M.CODITRAN, M.MONTMOVI AS MONTTRAN,
-       SUBSTRING(M.TIPOMOVI, 3, 2) AS RELACION, T.CODICLIE
+       SUBSTRING(M.TIPOMOVI, 3, 2) AS RELACION, SUBSTRING(M.TIPOMOVI, 1, 2) AS TRANSACCION, T.CODICLIE
 FROM CA_HCMOV M
 LEFT JOIN CA_TRAN T ON T.CODITRAN = M.CODITRAN;
 

@@ -191,11 +191,12 @@ TEST_F(CobroPrestamo, ATellerPostsAnInstalmentWithItsActivityCashMovementAndBala
     EXPECT_EQ(recibo[0][4].ToString(), "CO");
     EXPECT_TRUE(f->Timpre.Enabled());
     EXPECT_EQ(Mensajes().find("No se pudo"), std::string::npos) << Mensajes();
-    // The timer fires once and says the receipt was not printed.
+    // The timer fires once; a company that does not print loan receipts at
+    // the teller gets nothing printed and nothing said.
+    const std::string antes = Mensajes();
     f->Timpre.Elapse();
     EXPECT_FALSE(f->Timpre.Enabled());
-    EXPECT_NE(Mensajes().find("La impresión del recibo del préstamo no está disponible"), std::string::npos)
-        << Mensajes();
+    EXPECT_EQ(Mensajes(), antes);
 }
 
 // A company that prints the cash breakdown slip has the teller's loan
