@@ -1037,6 +1037,8 @@ private:
     bool Libera_Garantizados(int32_t actividad);
     void Promocion_Aplica(int32_t actividad);
     int32_t Cantidad_Cuotas_Prestamo();
+    int32_t Numero_Cuota(int32_t codigo);
+    void PuertoCaja_Evento();
     bool Config_Empresa_Fiscal();
     double Factor_Cambio();
     TConPre2& Actividad();

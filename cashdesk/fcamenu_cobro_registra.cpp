@@ -367,6 +367,10 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             Lcapi.Text("");
             abocap.Tag("");
         }
+        // The prepayment split is not taken again here: the panel's last split
+        // already took an instalment paid wholly ahead out of the selection, so
+        // a new split over it would drop the prepayment the teller confirmed and
+        // counted the cash for.
         Lcuot3.Clear();
         Rutinas::Copia_Lista(Lcuot, Lcuot3, 1);
         const double mora_neta = R(Dec(Lmora.Text()) - Descuento_Mora);
@@ -525,6 +529,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             return;
         }
 
+        PuertoCaja_Evento();
         TConPre2::Caja_Posteo caja;
         caja.RealizaCobro = cobrado;
         caja.AbonoCapital = Dec(abocap.Text());
@@ -609,7 +614,7 @@ bool Fcamenu::Despues_Del_Registro(int32_t actividad, int32_t movimiento, int32_
                 Rutinas::Muestra_Mensaje("No se registrar detalle diferido.");
         });
     } else if ((Sesion::Tipo_Sistema == 1 && pre_->PRE_INTB > 0) ||
-               (pre_->PRE_TACU == "T" && pre_->PRE_RAST == 1 && ultima < Cantidad_Cuotas_Prestamo())) {
+               (pre_->PRE_TACU == "T" && pre_->PRE_RAST == 1 && Numero_Cuota(ultima) < Cantidad_Cuotas_Prestamo())) {
         Rutinas::Protege("Registra_Actividad_Prestamo", [&] {
             TConPre2 p2;
             TConPre2::Regenera_Opciones o;
@@ -793,7 +798,20 @@ void Fcamenu::Abono_Capital(int32_t& ultima, int32_t& relacionada, bool sin_comp
     });
 }
 
+// The box's serial-port hook, run just before every teller posting. No
+// device is driven from it: it does nothing and can fail nothing.
+void Fcamenu::PuertoCaja_Evento() {}
+
 int32_t Fcamenu::Cantidad_Cuotas_Prestamo() { return pre_->PRE_CMES; }
+
+// The posting names the last instalment it reached by its record code; its
+// place in the schedule is its number, 0 when none was reached.
+int32_t Fcamenu::Numero_Cuota(int32_t codigo) {
+    if (codigo <= 0) return 0;
+    ado::Recordset rs;
+    Rutinas::Acceso_Datos(rs, "SELECT NUMECUOT FROM PR_PRTA WHERE CODICUOT = " + N(codigo));
+    return rs.Eof() ? 0 : static_cast<int32_t>(LVelm::Valor_Numerico(rs("NUMECUOT").Value()));
+}
 
 bool Fcamenu::Config_Empresa_Fiscal() {
     TConCon emp;

@@ -873,4 +873,102 @@ TEST_F(CobroPrestamo, ACollectionOverTheCashThresholdIsReportedBeforeItPosts) {
     EXPECT_EQ(l[0][1].ToLong(), srv.Value("SELECT MAX(CODILAVA) FROM CA_LAVA").ToLong());
 }
 
+// A fixed-instalment loan whose interest follows its balance has its schedule
+// rebuilt after a payment that leaves instalments ahead; the instalment
+// reached is placed by its number, whatever record code it carries.
+TEST_F(CobroPrestamo, APaymentBeforeTheLastInstalmentRebuildsABalanceInterestSchedule) {
+    // Codes far above the instalment count, as in any database that holds other loans.
+    srv.Exec("DELETE FROM PR_PRTA");
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT) "
+             "VALUES (1, 999, 1, 1, 'P', 'C')");
+    Cuota(1, "01/15/2025", 200, 25);
+    Cuota(2, "02/15/2025", 180, 0);
+    Cuota(3, "04/15/2025", 160, 0);
+    ASSERT_GT(srv.Value("SELECT MIN(CODICUOT) FROM PR_PRTA WHERE CODIPRES = " + std::to_string(prestamo)).ToLong(), 3);
+    struct Caso {
+        const char* caso;
+        const char* prestamo;
+        bool rehace;
+    };
+    const Caso casos[] = {
+        {"interest on the balance, instalments ahead", "TIPOACUE = 'T', RASTINTE = 1", true},
+        {"interest on the balance, the last instalment reached", "TIPOACUE = 'T', RASTINTE = 1, CANTCUOT = 1", false},
+        {"interest on the original amount", "TIPOACUE = 'T', RASTINTE = 0", false},
+        {"another kind of agreement", "TIPOACUE = 'C', RASTINTE = 1", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        srv.Exec("DELETE FROM PR_ACTI");
+        srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'A', DCAPICUOT = 0, DINTECUOT = 0, MORACUOT = 0, DEBICRED = 0, "
+                 "CAPICUOT = 1000 WHERE CODIPRES = " + std::to_string(prestamo));
+        srv.Exec(std::string("UPDATE PR_PRES SET BALAACTU = 3000, ESTAPRES = 'A', CANTCUOT = 3, ") + c.prestamo);
+        if (f && f->IsLoaded()) forms::Unload(*f);
+        Carga();
+        Primera_Cuota();
+        usuario->answer(forms::vbYes);
+        usuario->click(f->Bok);
+        ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+        const auto capital = srv.Rows("SELECT CAPICUOT FROM PR_PRTA WHERE NUMECUOT > 1 AND CODIPRES = " +
+                                      std::to_string(prestamo) + " ORDER BY NUMECUOT");
+        ASSERT_EQ(capital.size(), 2u);
+        if (c.rehace) {
+            // The fixed instalment of 1,200.00 now carries the interest of a
+            // balance of 2,000.00; the last takes what is left of the capital.
+            EXPECT_EQ(Num(capital[0][0]), 979.23);
+            EXPECT_EQ(Num(capital[0][0]) + Num(capital[1][0]), 2000);
+        } else {
+            EXPECT_EQ(Num(capital[0][0]), 1000);
+            EXPECT_EQ(Num(capital[1][0]), 1000);
+        }
+    }
+}
+
+
+// The prepayment the panel shows is what posts: a payoff uses the whole
+// accumulated prepayment, and an instalment paid wholly ahead is received as
+// prepayment with the rest of the collection.
+TEST_F(CobroPrestamo, ThePrepaymentTheTellerConfirmedIsPosted) {
+    srv.Exec("UPDATE AD_CONF SET TRABANTI = 1");
+    srv.Exec("UPDATE PR_PRES SET ANTIRECI = 150, ANTICOBR = 0");
+    srv.Exec("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, '2105', 'ANTICIPOS')");
+    srv.Exec("UPDATE PR_TIMO SET CUENANTI = (SELECT CODICUEN FROM CO_CUEN WHERE IDENCUEN = '2105')");
+    struct Caso {
+        const char* caso;
+        bool salda;
+        const char* total;
+        double capital, interes, recibido, usado, balance;
+    };
+    const Caso casos[] = {
+        {"a payoff", true, "3,415.00", 3000, 540, 0, 150, 0},
+        {"the April instalment ahead", false, "3,415.00", 2000, 380, 1010, 0, 1000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        srv.Exec("DELETE FROM PR_ACTI");
+        srv.Exec("UPDATE PR_PRTA SET ESTACUOT = 'A', DCAPICUOT = 0, DINTECUOT = 0, MORACUOT = 0, DEBICRED = 0");
+        srv.Exec("UPDATE PR_PRES SET BALAACTU = 3000, ESTAPRES = 'A', ANTIRECI = 150, ANTICOBR = 0");
+        if (f && f->IsLoaded()) forms::Unload(*f);
+        Carga();
+        ASSERT_TRUE(f->Usa_Anticipo);
+        if (c.salda) {
+            usuario->click(f->Bdeuda);
+            usuario->answer(forms::vbYes);  // "Se cancelará el Préstamo con este pago, verifique"
+            usuario->answer(forms::vbYes);  // "Está seguro cancelar el préstamo"
+        } else {
+            f->Lcuot.Selected(2, true);
+        }
+        EXPECT_EQ(f->Ltotope.Caption(), c.total);
+        Efectivo();
+        usuario->answer(forms::vbYes);  // "Se procederá a registrar recibo de préstamo por un monto de …"
+        usuario->click(f->Bok);
+        ASSERT_EQ(Filas("PR_ACTI"), 1) << Mensajes();
+        const auto a = srv.Rows("SELECT DEBICRED, MONTINTE, MONTANRE, MONTANCO FROM PR_ACTI");
+        EXPECT_EQ(Num(a[0][0]), c.capital);
+        EXPECT_EQ(Num(a[0][1]), c.interes);
+        EXPECT_EQ(Num(a[0][2]), c.recibido);
+        EXPECT_EQ(Num(a[0][3]), c.usado);
+        EXPECT_EQ(Num(srv.Value("SELECT BALAACTU FROM PR_PRES")), c.balance);
+    }
+}
+
 }  // namespace
