@@ -16,6 +16,7 @@
 
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/tconcaj.h"
+#include "cashdesk/tconrep2.h"
 #include "core/data/sesion.h"
 #include "core/reports/reporte.h"
 #include "forms/constants.h"
@@ -170,6 +171,13 @@ TEST_F(ReciboPrestamo, TheTimerPrintsTheCollectionReceiptOnceAndForgetsTheMoveme
     cola->trabajos.clear();
     forms::AdvanceClock(1000);
     EXPECT_TRUE(cola->trabajos.empty());
+
+    // A company that shows loan receipts in the report window gets it there.
+    srv.Exec("UPDATE AD_CONF SET IMATDOPR = 1");
+    Tick();
+    EXPECT_TRUE(cola->trabajos.empty());
+    EXPECT_EQ(LVelm::Reporte().Destination(), report::crptToWindow);
+    EXPECT_EQ(fs::path(LVelm::Reporte().LastDocument()).parent_path(), fs::path(srv.Root() + "/vistas"));
 }
 
 // The report file by the movement's kind, the branch's receipt prefix and
@@ -222,6 +230,44 @@ TEST_F(ReciboPrestamo, TheReceiptsFileComesFromTheKindTheBranchAndTheBox) {
         EXPECT_EQ(cola->trabajos, std::vector<std::string>{std::string(c.trabajo) + "/2@RECIBOS-1"});
         EXPECT_EQ(LVelm::Reporte().SelectionFormula(), c.seleccion);
     }
+    EXPECT_TRUE(usuario->messageTexts().empty()) << usuario->messageTexts().front();
+}
+
+// A collection receipt's report, in rising priority: the loan's payment
+// form's, the caller's, the box's own, and the box's report for that payment
+// form, each of the box's only when its file is in the report folder.
+TEST_F(ReciboPrestamo, ACollectionsReportByPaymentFormCallerAndBox) {
+    srv.Exec("INSERT INTO PR_FOPA (IDENFORM, DESCFORM, REPORECI) VALUES ('M', 'Mensual', 'forma_m')");
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, FORMPAGO) VALUES (1, 1, 'M')");
+    const int32_t prestamo = static_cast<int32_t>(srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
+    srv.Exec("INSERT INTO CA_CARP (CODICAJA, IDENFOPA, REPOCOBR) VALUES (1, 'M', 'caja_forma')");
+    srv.Exec("UPDATE CA_CAJA SET REPRCOBR = 'cobro_caja'");
+    for (const char* r : {"forma_m", "llamador", "cobro_caja"}) Reporte(r, kFormulasPrestamo);
+    struct Caso {
+        const char* nombre;
+        const char* llamador;
+        int32_t caja;
+        bool archivo_forma_caja;
+        const char* trabajo;
+    };
+    const Caso casos[] = {
+        {"payment form", "", 0, false, "forma_m"},
+        {"caller over payment form", "llamador", 0, false, "llamador"},
+        {"box over caller", "llamador", 1, false, "cobro_caja"},
+        {"box's report of the payment form", "llamador", 1, true, "caja_forma"},
+    };
+    Recibo("COPR");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.archivo_forma_caja) Reporte("caja_forma", kFormulasPrestamo);
+        cola->trabajos.clear();
+        LVelm::Reporte().CopiesToPrinter(1);  // no copies asked: the control keeps what it held
+        TConRep2 rep;
+        EXPECT_TRUE(rep.Rep_Recibo_Prestamo("KOVE", "CO", 50, "", 1, 0, 0, "Gracias", "", "", true, c.llamador,
+                                            prestamo, c.caja, 0, *v));
+        EXPECT_EQ(cola->trabajos, std::vector<std::string>{std::string(c.trabajo) + "/1@RECIBOS-1"});
+    }
+    EXPECT_EQ(Formula(6), "LEGENDA = 'Gracias'");
     EXPECT_TRUE(usuario->messageTexts().empty()) << usuario->messageTexts().front();
 }
 
