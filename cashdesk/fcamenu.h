@@ -955,6 +955,10 @@ public:
     // originated, when the company prints them; false when the detail of one
     // could not be built (the rest are not printed).
     bool Imprime_Recibos_Intercambio(int32_t movimiento);
+    // The receipt of the operation just posted, printed at once by the frame
+    // in use and the company's print settings of its area; a loan receipt
+    // under a portfolio characteristic's header when one is given.
+    void Imprimir_Recibo(int32_t caracteristica);
 
     TConCaj& Caja();
     // The function keys (F1 to F12, Ctrl with F12), only while OK is enabled.

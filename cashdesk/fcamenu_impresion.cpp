@@ -116,3 +116,52 @@ bool Fcamenu::Imprime_Recibos_Intercambio(int32_t movimiento) {
     });
     return ok;
 }
+
+void Fcamenu::Imprimir_Recibo(int32_t caracteristica) {
+    if (!(Fingr.Visible() || Fserv.Visible() || Fpres.Visible())) return;
+    Rutinas::Protege(
+        "Imprimir_Recibo",
+        [&] {
+            const std::string operacion = vb::Left(Coper.Text(), 2);
+            TConCon cfg;
+            int32_t e = Sesion::Codigo_Empresa;
+            TConRep2 rep;
+            if (Modo_Ventana == 0 || Modo_Ventana == 1 || Modo_Ventana == 6) {
+                cfg.Config_Emp_Busca(e);
+                Evalua_AbonoCuota();
+                // Contributions, savings and debit accounts each have their own settings.
+                const int16_t imprime = Modo_Ventana == 0 ? cfg.CEMP_IMT_AP
+                                        : Modo_Ventana == 1 ? cfg.CEMP_IMT_AH : cfg.CEMP_IMT_DE;
+                const int16_t ventana = Modo_Ventana == 0 ? cfg.CEMP_IMRE_AP
+                                        : Modo_Ventana == 1 ? cfg.CEMP_IMRE_AH : cfg.CEMP_IMRE_DE;
+                const int32_t copias = Modo_Ventana == 0 ? cfg.CEMP_COP_AP
+                                       : Modo_Ventana == 1 ? cfg.CEMP_COP_AH : cfg.CEMP_COP_DE;
+                if (imprime == 1)
+                    rep.Rep_Recibo_AhAp(Rutinas::Codigo_Cliente, operacion, Numero_Multimoneda, Comprin[1].Text(),
+                                        Destino(ventana), 0, "", "", CAJACODI, copias, *this);
+                return;
+            }
+            cfg.Config_Emp_Busca(e);
+            if (Fserv.Visible() && cfg.CEMP_IMT_SE == 1) {
+                // No services posting of this program keeps a cheque request's
+                // bank operation, so none is printed with the receipt.
+                const std::string servicio = vb::Trim(vb::Mid(Cserv.Text(), 41, 10));
+                rep.Rep_Recibo_Servicios(Rutinas::Codigo_Cliente, servicio, Numero_Multimoneda, Comprin[1].Text(),
+                                         Destino(cfg.CEMP_IMRE_SE), 0, "", Fdesg.Visible(), operacion, "", CAJACODI,
+                                         cfg.CEMP_COP_SE, *this, 0);
+            }
+            if (cfg.CEMP_IMT_PR != 1) return;
+            const std::string clase = vb::UCase(vb::Trim(Tipo_Transito));
+            const int16_t destino = Destino(cfg.CEMP_IMRE_PR);
+            if (clase == "PR" || clase == "RE") {
+                rep.Rep_Recibo_Prestamo(Rutinas::Codigo_Cliente, clase, Numero_Multimoneda, Comprin[1].Text(),
+                                        destino, 0, 0, "", "", "", true, "", 0, CAJACODI, cfg.CEMP_COP_PR, *this,
+                                        caracteristica);
+            } else if (clase == "RV" || clase == "RR") {
+                rep.Rep_Recibo_Varios(Rutinas::Codigo_Cliente, Numero_Multimoneda, Comprin[1].Text(), destino, "",
+                                      clase == "RR", CAJACODI, cfg.CEMP_COP_PR, *this);
+            }
+        },
+        [&] { MousePointer(forms::vbDefault); });
+    MousePointer(forms::vbDefault);
+}

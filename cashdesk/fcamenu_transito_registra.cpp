@@ -172,6 +172,9 @@ bool Fcamenu::Registra_Transito_ReciboVarioPrestamo() {
             return;
         }
         const double efectivo = Efectivo_Transito();
+        // The receipt of a loaded loan prints under its portfolio's header.
+        const int32_t caracteristica =
+            Prestamo_Actual > 0 && pre_ ? static_cast<int32_t>(LVelm::Valor_Numerico(pre_->PRE_CARA)) : 0;
         int32_t documento = 0;
         if (Transaccion_Relacion >= 1) {
             ado::Recordset rs = catalogs::Abre("SELECT * FROM CA_TRAN WHERE CODIEMPR = " + N(empresa) +
@@ -202,7 +205,9 @@ bool Fcamenu::Registra_Transito_ReciboVarioPrestamo() {
         if (Prestamo_Actual > 0 && CAJ_IMDE == 1 && !vb::Trim(Caja_Ajustes.IMPRDESG).empty())
             Movimiento_Desglose = caja.CA_CODMOV;
         Reenlaza_Intercambio(caja.CA_CODMOV);
-        Rutinas::Muestra_Mensaje("El recibo del préstamo para la impresión no está disponible en este programa");
+        Imprimir_Recibo(caracteristica);
+        if (!Imprime_Recibos_Intercambio(caja.CA_CODMOV))
+            Rutinas::Muestra_Mensaje("No se pudo generar el recibo de intercambio");
     });
     return ok;
 }

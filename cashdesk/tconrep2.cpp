@@ -15,6 +15,7 @@
 #include "core/text/letras.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
+#include "loans/tconpge.h"
 #include "loans/tconpre.h"
 #include "report/report.h"
 #include "vb/date.h"
@@ -76,16 +77,15 @@ bool TConRep2::Rep_Recibo_Prestamo(const std::string& cliente, const std::string
                                    const std::string& notas, const std::string& titulo, const std::string& lugar,
                                    bool actividad_cobro, const std::string& reporte, int32_t prestamo, int32_t caja,
                                    int32_t copias, forms::Form& ventana, int32_t caracteristica) {
-    if (caracteristica > 0) {
-        // The printed header of a portfolio characteristic is not kept by
-        // this program: a receipt under the company's header would be wrong.
-        Rutinas::Muestra_Mensaje(
-            "El recibo con el encabezado de la característica de cartera no está disponible en este programa");
-        return false;
-    }
     return Rutinas::Protege("Rep_Recibo_Prestamo", [&] {
         TConCon cfg;
-        const Encabezado e = Lee_Encabezado(cfg);
+        Encabezado e = Lee_Encabezado(cfg);
+        // A portfolio run for another party prints under its own header.
+        if (caracteristica > 0) {
+            TConPge pge;
+            pge.Caracteristicas_BuscaDireccion(Sesion::Codigo_Empresa, caracteristica, e.empresa, e.direccion,
+                                               e.telefono, e.rnc);
+        }
         cfg.Config_Pre_Busca(Sesion::Codigo_Empresa, Sesion::Codigo_Sucursal);
         LVelm::Limpia_Reporte(true);
         report::ReportControl& r = LVelm::Reporte();
@@ -215,6 +215,59 @@ bool TConRep2::Rep_Recibo_Servicios(const std::string& cliente, const std::strin
     });
     if (ok && tipo == "S") Imprime_Solicitud(operacion_banco);
     return ok;
+}
+
+bool TConRep2::Rep_Recibo_AhAp(const std::string& cliente, const std::string& tipo, int32_t maquina,
+                               const std::string& impresora, int16_t destino, double, const std::string& referencia,
+                               const std::string& titulo, int32_t caja, int32_t copias, forms::Form& ventana) {
+    return Rutinas::Protege("Rep_Recibo_AhAp", [&] {
+        TConCon cfg;
+        const Encabezado e = Lee_Encabezado(cfg);
+        LVelm::Limpia_Reporte(true);
+        report::ReportControl& r = LVelm::Reporte();
+        r.WindowTitle(Titulo(titulo));
+        int16_t i = 0;
+        r.Formulas(i++, "HORA='" + Hora() + "'");
+        r.Formulas(i++, "EMPRESA='" + e.empresa + "'");
+        r.Formulas(i++, "DIRECCION='" + e.direccion + "'");
+        r.Formulas(i++, "DIRECCIO2='" + e.telefono + "'");
+        if (tipo == "DE" || tipo == "RV") r.Formulas(i++, "CAJA=1");
+        if (!referencia.empty()) r.Formulas(i++, "CLIEREF='" + referencia + "'");
+        r.SelectionFormula("{TCAMOVI.NUMEMAQU}=" + N(maquina));
+        std::string archivo = e.prefijo + cliente + "dere.rpt";
+        if (caja > 0) {
+            TConCaj cajas;
+            const std::string propio = cajas.Caja_BuscaReporte(caja, "AHAP", 0);
+            if (!propio.empty()) archivo = propio + ".rpt";
+        }
+        Ejecuta(r, archivo, impresora, destino, copias, ventana);
+    });
+}
+
+bool TConRep2::Rep_Recibo_Varios(const std::string& cliente, int32_t maquina, const std::string& impresora,
+                                 int16_t destino, const std::string& titulo, bool egreso, int32_t caja,
+                                 int32_t copias, forms::Form& ventana) {
+    return Rutinas::Protege("Rep_Recibo_Varios", [&] {
+        TConCon cfg;
+        const Encabezado e = Lee_Encabezado(cfg);
+        LVelm::Limpia_Reporte(true);
+        report::ReportControl& r = LVelm::Reporte();
+        r.WindowTitle(Titulo(titulo));
+        int16_t i = 0;
+        r.Formulas(i++, "HORA='" + Hora() + "'");
+        r.Formulas(i++, "EMPRESA='" + e.empresa + "'");
+        r.Formulas(i++, "DIRECCION='" + e.direccion + "'");
+        r.Formulas(i++, "DIRECCIO2='" + e.telefono + "'");
+        if (egreso) r.Formulas(i++, "LETRERO1='ENTREGAMOS A:'");
+        r.SelectionFormula("{TCAMOVI.NUMEMAQU} = " + N(maquina));
+        std::string archivo = e.prefijo + cliente + "oreva.rpt";
+        if (caja > 0) {
+            TConCaj cajas;
+            const std::string propio = cajas.Caja_BuscaReporte(caja, egreso ? "RVRR" : "RVRV", 0);
+            if (!propio.empty()) archivo = propio + ".rpt";
+        }
+        Ejecuta(r, archivo, impresora, destino, copias, ventana);
+    });
 }
 
 bool TConRep2::Imprime_Solicitud(int32_t operacion) {

@@ -21,8 +21,8 @@ public:
     // box's report in rising priority; "RV"/"RE"; credit and debit notes
     // ("NC", "ND") at the cash desk (`lugar` "CAJA") or elsewhere; any other
     // kind prints the default receipt from TCAMOVI. The two amounts are not
-    // used. A portfolio characteristic above 0 (its own printed header) is
-    // refused with a message and nothing is printed.
+    // used. A portfolio characteristic above 0 prints under its own header
+    // where it has one.
     bool Rep_Recibo_Prestamo(const std::string& cliente, const std::string& tipo, int32_t maquina,
                              const std::string& impresora, int16_t destino, double monto, double monto2,
                              const std::string& notas, const std::string& titulo, const std::string& lugar,
@@ -38,6 +38,17 @@ public:
                               const std::string& referencia, bool desglose_mostrado, const std::string& operacion,
                               const std::string& titulo, int32_t caja, int32_t copias, forms::Form& ventana,
                               int32_t operacion_banco = 0);
+
+    // The receipt of a savings, contribution or debit account movement;
+    // "CAJA=1" for a deposit ("DE") or a receipt ("RV"). The amount is not used.
+    bool Rep_Recibo_AhAp(const std::string& cliente, const std::string& tipo, int32_t maquina,
+                         const std::string& impresora, int16_t destino, double monto, const std::string& referencia,
+                         const std::string& titulo, int32_t caja, int32_t copias, forms::Form& ventana);
+
+    // A miscellaneous income receipt, or with `egreso` an expense receipt.
+    bool Rep_Recibo_Varios(const std::string& cliente, int32_t maquina, const std::string& impresora,
+                           int16_t destino, const std::string& titulo, bool egreso, int32_t caja, int32_t copias,
+                           forms::Form& ventana);
 
     // The request of the cheques of a bank operation, after the user's
     // confirmation; nothing for operation 0. False when not printed.

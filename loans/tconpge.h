@@ -161,6 +161,12 @@ public:
     TConPge();
     ~TConPge();
 
+    // The printed header of a portfolio characteristic's documents: each of
+    // its company name, address, telephone and RNC that is not blank replaces
+    // the text passed in. False, with nothing changed, when it does not exist.
+    bool Caracteristicas_BuscaDireccion(int32_t empresa, int32_t codigo, std::string& nombre, std::string& direccion,
+                                        std::string& telefono, std::string& rnc);
+
     // Collector settings kept by the last Cobrador_Busca (all 0 when it found nothing).
     int16_t COBR_NOPEVICA = 0;
     int16_t COBR_USARCOAU = 0;

@@ -316,3 +316,24 @@ bool TConPge::EmprInterFinan_Existe(int32_t empresa, std::string_view identifica
     return Rutinas::Select_Existe("SELECT * FROM [PR_EMIF] WHERE CODIEMPR = " + N(empresa) + " AND IDENEMIF = '" +
                                   Rutinas::Duplica_Comillas(identificador) + "' " + condicion);
 }
+
+bool TConPge::Caracteristicas_BuscaDireccion(int32_t empresa, int32_t codigo, std::string& nombre,
+                                            std::string& direccion, std::string& telefono, std::string& rnc) {
+    bool hallada = false;
+    Rutinas::Protege("Caracteristicas_BuscaDireccion", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM [PR_CARA] WHERE CODIEMPR = " + N(empresa) +
+                                      " AND CODICARA = " + N(codigo));
+        if (rs.Eof()) return;
+        const auto pone = [&](const char* columna, std::string& destino) {
+            const std::string v = T(rs, columna, true);
+            if (!v.empty()) destino = v;
+        };
+        pone("TITUEMPR", nombre);
+        pone("TITUDIRE", direccion);
+        pone("TITUTELE", telefono);
+        pone("TITULRNC", rnc);
+        hallada = true;
+    });
+    return hallada;
+}

@@ -365,4 +365,65 @@ TEST_F(ReciboPrestamo, AnErrorStillEndsTheTimerAndForgetsTheMovement) {
     EXPECT_NE(usuario->messageTexts()[0].find("Cancelar"), std::string::npos);
 }
 
+// The receipt printed at once after a teller posting: by the frame in use,
+// the account mode's or the loans area's settings, and the kind of the
+// in-transit item; a loan under a portfolio characteristic prints under the
+// characteristic's own header where it has one.
+TEST_F(ReciboPrestamo, TheImmediateReceiptFollowsTheFrameTheModeAndTheInTransitKind) {
+    Reporte("KOVEdere", "HORA, EMPRESA, DIRECCION, DIRECCIO2, CAJA, CLIEREF");
+    Reporte("KOVEoreva", "HORA, EMPRESA, DIRECCION, DIRECCIO2, LETRERO1");
+    srv.Exec("UPDATE AD_CONF SET IMPRTRAH = 1, IMATDOC = 0, COPITRAH = 1");
+    srv.Exec("INSERT INTO TCAMOVI (NUMEMAQU, CODIMOVI) VALUES (50, 1)", rep);
+    srv.Exec("INSERT INTO PR_CARA (CODIEMPR, IDENCARA, DESCCARA, TITUEMPR, TITUDIRE, TITUTELE, TITULRNC) "
+             "VALUES (1, 'EXT', 'Externa', 'Fondo Externo', '', '', '4-01-00000-9')");
+    const int32_t cara = static_cast<int32_t>(srv.Value("SELECT MAX(CODICARA) FROM PR_CARA").ToLong());
+    struct Caso {
+        const char* nombre;
+        const char* marco;  // "P" loans, "I" deposits, "" none
+        int16_t modo;
+        const char* transito;
+        int imprime;         // the loans area's setting
+        int32_t caracteristica;
+        const char* trabajo;  // "" nothing printed
+        const char* formula4;
+    };
+    const Caso casos[] = {
+        {"loan receipt in transit", "P", 2, "RE", 1, 0, "KOVEdere/2@RECIBOS-1", "CAJA = 1"},
+        {"income receipt", "P", 2, "RV", 1, 0, "KOVEoreva/2@RECIBOS-1", ""},
+        {"expense receipt", "P", 2, "RR", 1, 0, "KOVEoreva/2@RECIBOS-1", "LETRERO1='ENTREGAMOS A:'"},
+        {"loans area not printed", "P", 2, "RE", 0, 0, "", ""},
+        {"no in-transit item", "P", 2, "", 1, 0, "", ""},
+        {"no frame shown", "", 2, "RE", 1, 0, "", ""},
+        {"savings deposit", "I", 1, "", 1, 0, "KOVEdere/1@RECIBOS-1", "CAJA=1"},
+        {"contributions, not printed", "I", 0, "", 1, 0, "", ""},
+        {"portfolio header", "P", 2, "RE", 1, cara, "KOVEdere/2@RECIBOS-1", "CAJA = 1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Configura(c.imprime, 0, 0);
+        cola->trabajos.clear();
+        LVelm::Limpia_Reporte(true);
+        v->Fpres.Visible(std::string(c.marco) == "P");
+        v->Fingr.Visible(std::string(c.marco) == "I");
+        v->Fserv.Visible(false);
+        v->Modo_Ventana = c.modo;
+        v->Coper.Clear();
+        v->Coper.AddItem("DEPOSITO");
+        v->Coper.ListIndex(0);
+        v->Tipo_Transito = c.transito;
+        v->Imprimir_Recibo(c.caracteristica);
+        EXPECT_TRUE(usuario->messageTexts().empty()) << usuario->messageTexts().front();
+        EXPECT_EQ(cola->trabajos, *c.trabajo ? std::vector<std::string>{c.trabajo} : std::vector<std::string>{});
+        if (!*c.trabajo) continue;
+        EXPECT_EQ(Formula(4), c.formula4);
+        EXPECT_EQ(LVelm::Reporte().LastRecordCount(), 1);
+        if (c.caracteristica > 0) {
+            EXPECT_EQ(Formula(1), "EMPRESA = \"Fondo Externo\"");
+            EXPECT_EQ(Formula(2), "DIRECCION = \"Calle El Conde 5\"") << "a blank header text keeps the branch's";
+        } else if (std::string(c.transito) == "RE") {
+            EXPECT_EQ(Formula(1), "EMPRESA = \"Cooperativa Prueba\"");
+        }
+    }
+}
+
 }  // namespace
