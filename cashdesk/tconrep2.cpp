@@ -70,6 +70,29 @@ std::string Titulo(const std::string& titulo) {
     return vb::Trim(titulo).empty() ? std::string("Impresión Movimiento Caja") : titulo;
 }
 
+// The start of a receipt whose heading is written as plain texts: the
+// control reset for the report database, the title and formulas 0 to 3.
+// `i` is left at the next free formula index.
+report::ReportControl& Empieza(const std::string& titulo, const Encabezado& e, int16_t& i) {
+    LVelm::Limpia_Reporte(true);
+    report::ReportControl& r = LVelm::Reporte();
+    r.WindowTitle(Titulo(titulo));
+    i = 0;
+    r.Formulas(i++, "HORA='" + Hora() + "'");
+    r.Formulas(i++, "EMPRESA='" + e.empresa + "'");
+    r.Formulas(i++, "DIRECCION='" + e.direccion + "'");
+    r.Formulas(i++, "DIRECCIO2='" + e.telefono + "'");
+    return r;
+}
+
+// The box's own report of a receipt kind in place of `archivo`, when it has one.
+void Propio_De_Caja(int32_t caja, const char* clase, std::string& archivo) {
+    if (caja <= 0) return;
+    TConCaj cajas;
+    const std::string propio = cajas.Caja_BuscaReporte(caja, clase, 0);
+    if (!propio.empty()) archivo = propio + ".rpt";
+}
+
 }  // namespace
 
 bool TConRep2::Rep_Recibo_Prestamo(const std::string& cliente, const std::string& tipo, int32_t maquina,
@@ -156,14 +179,8 @@ bool TConRep2::Rep_Recibo_Servicios(const std::string& cliente, const std::strin
     const bool ok = Rutinas::Protege("Rep_Recibo_Servicios", [&] {
         TConCon cfg;
         const Encabezado e = Lee_Encabezado(cfg);
-        LVelm::Limpia_Reporte(true);
-        report::ReportControl& r = LVelm::Reporte();
-        r.WindowTitle(Titulo(titulo));
         int16_t i = 0;
-        r.Formulas(i++, "HORA='" + Hora() + "'");
-        r.Formulas(i++, "EMPRESA='" + e.empresa + "'");
-        r.Formulas(i++, "DIRECCION='" + e.direccion + "'");
-        r.Formulas(i++, "DIRECCIO2='" + e.telefono + "'");
+        report::ReportControl& r = Empieza(titulo, e, i);
         if (e.prefijo.empty()) r.Formulas(i++, "MONTLET='" + Rutinas::Monto_Letras(monto) + "'");
         if (!referencia.empty()) r.Formulas(i++, "CLIEREF='" + referencia + "'");
         const std::string trabajo = N(maquina);
@@ -223,23 +240,13 @@ bool TConRep2::Rep_Recibo_AhAp(const std::string& cliente, const std::string& ti
     return Rutinas::Protege("Rep_Recibo_AhAp", [&] {
         TConCon cfg;
         const Encabezado e = Lee_Encabezado(cfg);
-        LVelm::Limpia_Reporte(true);
-        report::ReportControl& r = LVelm::Reporte();
-        r.WindowTitle(Titulo(titulo));
         int16_t i = 0;
-        r.Formulas(i++, "HORA='" + Hora() + "'");
-        r.Formulas(i++, "EMPRESA='" + e.empresa + "'");
-        r.Formulas(i++, "DIRECCION='" + e.direccion + "'");
-        r.Formulas(i++, "DIRECCIO2='" + e.telefono + "'");
+        report::ReportControl& r = Empieza(titulo, e, i);
         if (tipo == "DE" || tipo == "RV") r.Formulas(i++, "CAJA=1");
         if (!referencia.empty()) r.Formulas(i++, "CLIEREF='" + referencia + "'");
         r.SelectionFormula("{TCAMOVI.NUMEMAQU}=" + N(maquina));
         std::string archivo = e.prefijo + cliente + "dere.rpt";
-        if (caja > 0) {
-            TConCaj cajas;
-            const std::string propio = cajas.Caja_BuscaReporte(caja, "AHAP", 0);
-            if (!propio.empty()) archivo = propio + ".rpt";
-        }
+        Propio_De_Caja(caja, "AHAP", archivo);
         Ejecuta(r, archivo, impresora, destino, copias, ventana);
     });
 }
@@ -250,22 +257,12 @@ bool TConRep2::Rep_Recibo_Varios(const std::string& cliente, int32_t maquina, co
     return Rutinas::Protege("Rep_Recibo_Varios", [&] {
         TConCon cfg;
         const Encabezado e = Lee_Encabezado(cfg);
-        LVelm::Limpia_Reporte(true);
-        report::ReportControl& r = LVelm::Reporte();
-        r.WindowTitle(Titulo(titulo));
         int16_t i = 0;
-        r.Formulas(i++, "HORA='" + Hora() + "'");
-        r.Formulas(i++, "EMPRESA='" + e.empresa + "'");
-        r.Formulas(i++, "DIRECCION='" + e.direccion + "'");
-        r.Formulas(i++, "DIRECCIO2='" + e.telefono + "'");
+        report::ReportControl& r = Empieza(titulo, e, i);
         if (egreso) r.Formulas(i++, "LETRERO1='ENTREGAMOS A:'");
         r.SelectionFormula("{TCAMOVI.NUMEMAQU} = " + N(maquina));
         std::string archivo = e.prefijo + cliente + "oreva.rpt";
-        if (caja > 0) {
-            TConCaj cajas;
-            const std::string propio = cajas.Caja_BuscaReporte(caja, egreso ? "RVRR" : "RVRV", 0);
-            if (!propio.empty()) archivo = propio + ".rpt";
-        }
+        Propio_De_Caja(caja, egreso ? "RVRR" : "RVRV", archivo);
         Ejecuta(r, archivo, impresora, destino, copias, ventana);
     });
 }
