@@ -315,12 +315,41 @@ void Fcamenu::Registra_Recibo_Transito(bool egreso) {
                                       ", ESTALAVA = 'I' WHERE CODILAVA = " + N(Codigo_Lavado));
             Genera_Reporte_Lavado();
         }
+        // The customer and the user who prepared the receipt, as printed on it.
+        std::string aparclie, cliente_ide, prepara_ide, prepara_nombre;
+        const auto cliente = static_cast<int32_t>(LVelm::Valor_Numerico(caja.TRA_CLIE));
+        if (cliente > 0) {
+            ado::Recordset c = catalogs::Abre("SELECT * FROM GE_CLIE WHERE CODICLIE = " + N(cliente));
+            if (!c.Eof()) {
+                aparclie = LVelm::Valor_Texto(c("APARCLIE").Value());
+                cliente_ide = LVelm::Valor_Texto(c("IDENCLIE").Value());
+            }
+            catalogs::Cierra(c);
+        }
         if (!egreso) Reenlaza_Intercambio(movimiento);
+        caja.TransConta_Busca(empresa, transaccion);
+        {
+            ado::Recordset u = catalogs::Abre(
+                "SELECT SE_USUA.IDENUSUA, SE_USUA.NOMBUSUA FROM CA_TRAN INNER JOIN SE_USUA ON CA_TRAN.CODIUSUA = "
+                "SE_USUA.CODIUSUA WHERE CA_TRAN.CODIEMPR = " + N(empresa) + " AND CA_TRAN.CODITRAN = " +
+                N(transaccion));
+            if (!u.Eof()) {
+                prepara_ide = LVelm::Valor_Texto(u("IDENUSUA").Value());
+                prepara_nombre = LVelm::Valor_Texto(u("NOMBUSUA").Value());
+            }
+            catalogs::Cierra(u);
+        }
         Actualiza_Desglose_Restante();
         Limpia_Campos_Ingreso();
-        // The printable receipt of a miscellaneous receipt is not part of this
-        // program: the teller is told, the posting stays.
-        Rutinas::Muestra_Mensaje("El recibo para la impresión no está disponible en este programa");
+        caja.Crea_DatosRV(Numero_Multimoneda, transaccion, caja.TRA_DESC, caja.TRA_MONT, aparclie, cliente_ide,
+                          caja.TRA_DOCU, egreso, caja.TRA_DEOT, egreso ? "" : caja.TRA_CFIS,
+                          egreso ? "" : caja.TRA_CFSE, egreso ? "" : caja.TRA_CFTI, recibido, entregado,
+                          total_recibido, total_entregado, prepara_ide, prepara_nombre, Fecha_Caja,
+                          FdataP.Rows() > 1 ? FdataP.TextMatrix(1, 0) : std::string(),
+                          vb::Trim(vb::Left(Sesion::Nombre_Usuario, 100)));
+        Imprimir_Recibo(0);
+        if (!egreso && !Imprime_Recibos_Intercambio(movimiento))
+            Rutinas::Muestra_Mensaje("No se pudo generar el recibo de intercambio");
         if (ActualizaControldeTransacciones(clase, CAJACODI, moneda, "CO")) {
             Presenta_Panel_Cobro(false);
             Limpia_Campos_Prestamo();

@@ -265,6 +265,18 @@ public:
     // `vista` "" is the day's view and comes back "Qcacmov"; `operacion` comes
     // back as the kind's first two letters. True also when the movement does
     // not exist (no row then). The cash, card and cheque amounts are not used.
+    // The receipt row of a miscellaneous income receipt, or with `egreso` an
+    // expense voucher, of one accounting cash transaction: what the caller
+    // knows of it and the amounts of the movement that settled it (current or
+    // historic; none yet: zeros and the transaction's currency), then its
+    // journal lines and cash breakdown by the company's settings.
+    void Crea_DatosRV(int32_t maquina, int32_t transaccion, const std::string& concepto, double monto,
+                      const std::string& aparclie, const std::string& cliente_ide, const std::string& documento,
+                      bool egreso, const std::string& otra, const std::string& fiscal,
+                      const std::string& fiscal_secuencia, const std::string& fiscal_tipo, const std::string& recibido,
+                      const std::string& entregado, double total_recibido, double total_entregado,
+                      const std::string& registra_ide, const std::string& registra_nombre, const std::string& fecha,
+                      const std::string& cliente, const std::string& usuario, const std::string& fiscal_vence = "");
     bool CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_t caja, int32_t& movimiento,
                                    std::string& vista, std::string& operacion, const std::string& cajero,
                                    const std::string& recibido, const std::string& entregado, int32_t cheques_cant,

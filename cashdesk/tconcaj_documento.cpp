@@ -26,6 +26,7 @@
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
 #include "vb/convert.h"
+#include "vb/date.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
@@ -41,6 +42,24 @@ int32_t Entero(ado::Recordset& rs, const char* columna) {
 
 std::string Fecha(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? "" : vb::Format(v, "dd/MM/yyyy"); }
 std::string Hora(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? "" : vb::Format(v, "hh:mm:ss AM/PM"); }
+
+// The branch heading of a receipt row, with the district's when the branch
+// works with districts.
+void Pon_Sucursal(ado::Recordset& t) {
+    t("IDENSUCU").Value(vb::Variant(Sesion::Identificador_Sucursal));
+    t("DESCSUCU").Value(vb::Variant(Sesion::Descripcion_Sucursal));
+    if (Sesion::Subdistrito != 1) return;
+    // The district's own record holds no address or telephone.
+    ado::Recordset d = catalogs::Abre("SELECT IDENDIST, DESCDIST FROM GE_DIST WHERE CODIEMPR = " +
+                                      N(Sesion::Codigo_Empresa) + " AND CODIDIST = " + N(Sesion::Codigo_Distrito));
+    if (!d.Eof()) {
+        Sesion::Identificador_Distrito = Texto(d, "IDENDIST");
+        Sesion::Descripcion_Distrito = Texto(d, "DESCDIST");
+    }
+    catalogs::Cierra(d);
+    t("IDENDIST").Value(vb::Variant(Sesion::Identificador_Distrito));
+    t("DESCDIST").Value(vb::Variant(Sesion::Descripcion_Distrito));
+}
 
 // How the receipt of a movement kind is titled and which rows it gets.
 enum class Grupo { Ninguno, Servicio, Caja, Producto };
@@ -163,21 +182,7 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
             pon("CODICAJA", vb::Variant(caja));
             pon("CODIMOVI", vb::Variant(movimiento));
             pon_texto("FECHMOVI", Fecha(fecha));
-            pon_texto("IDENSUCU", Sesion::Identificador_Sucursal);
-            pon_texto("DESCSUCU", Sesion::Descripcion_Sucursal);
-            if (Sesion::Subdistrito == 1) {
-                // The district's own record holds no address or telephone.
-                ado::Recordset d = catalogs::Abre("SELECT IDENDIST, DESCDIST FROM GE_DIST WHERE CODIEMPR = " +
-                                                  N(Sesion::Codigo_Empresa) +
-                                                  " AND CODIDIST = " + N(Sesion::Codigo_Distrito));
-                if (!d.Eof()) {
-                    Sesion::Identificador_Distrito = Texto(d, "IDENDIST");
-                    Sesion::Descripcion_Distrito = Texto(d, "DESCDIST");
-                }
-                catalogs::Cierra(d);
-                pon_texto("IDENDIST", Sesion::Identificador_Distrito);
-                pon_texto("DESCDIST", Sesion::Descripcion_Distrito);
-            }
+            Pon_Sucursal(t);
             pon_texto("NOTAMCAJ", Texto(m, "NOTAMOVI"));
             if (!cajero.empty()) pon_texto("IDENCAJE", cajero);
             pon_texto("NOMBUSUA", Texto(m, "NOMBUSUA"));
@@ -472,5 +477,112 @@ bool TConCaj::CajaMovi_Genera_Documento(int32_t empresa, int32_t maquina, int32_
                 catalogs::Cierra(r);
             }
         }
+    });
+}
+
+void TConCaj::Crea_DatosRV(int32_t maquina, int32_t transaccion, const std::string& concepto, double monto,
+                           const std::string& aparclie, const std::string& cliente_ide, const std::string& documento,
+                           bool egreso, const std::string& otra, const std::string& fiscal,
+                           const std::string& fiscal_secuencia, const std::string& fiscal_tipo,
+                           const std::string& recibido, const std::string& entregado, double total_recibido,
+                           double total_entregado, const std::string& registra_ide, const std::string& registra_nombre,
+                           const std::string& fecha, const std::string& cliente, const std::string& usuario,
+                           const std::string& fiscal_vence) {
+    Rutinas::Protege("Crea_DatosRV", [&] {
+        ado::Connection& rep = TDatCon::ConRep();
+        const std::string trabajo = N(maquina);
+        rep.Execute("DELETE FROM TCAMOVI WHERE NUMEMAQU=" + trabajo);
+        ado::Recordset t;
+        Rutinas::Acceso_Datos(t, "SELECT * FROM TCAMOVI WHERE NUMEMAQU=" + trabajo, &rep);
+        double efectivo = 0, cheques = 0, tarjetas = 0, depositos = 0;
+        int32_t movimiento = 0, caja = 0, moneda = 0;
+        std::string tarjeta, ide_moneda = "RD$", des_moneda = "PESO DOMINICANO";
+        const std::string tran = N(transaccion);
+        ado::Recordset m = catalogs::Abre(
+            "SELECT CA_CDEM.*, CA_CMOV.CODICAJA, CA_CMOV.NUMETARJ,CA_CMOV.CODITIMO,ISNULL(MO_TIPO.IDENMONE,'RD$')AS "
+            "IDENMONE,ISNULL(MO_TIPO.DESCMONE,'PESO DOMINICANO') AS DESCMONE FROM CA_CMOV INNER JOIN CA_CDEM ON "
+            "CA_CMOV.CODICMOV = CA_CDEM.CODICMOV LEFT JOIN MO_TIPO ON CA_CMOV.CODITIMO=MO_TIPO.CODITIMO WHERE "
+            "CA_CMOV.CODITRAN = " + tran);
+        if (m.Eof())
+            m = catalogs::Abre(
+                "SELECT CA_HCDEM.*, CA_HCMOV.CODICAJA, CA_HCMOV.NUMETARJ,ISNULL(MO_TIPO.IDENMONE,'RD$')AS IDENMONE,"
+                "ISNULL(MO_TIPO.DESCMONE,'PESO DOMINICANO') AS DESCMONE ,CA_HCMOV.CODITIMO FROM CA_HCMOV INNER JOIN "
+                "CA_HCDEM ON CA_HCMOV.CODICMOV = CA_HCDEM.CODICMOV LEFT JOIN MO_TIPO ON CA_HCMOV.CODITIMO= "
+                "MO_TIPO.CODITIMO WHERE CA_HCMOV.CODITRAN = " + tran);
+        if (!m.Eof()) {
+            efectivo = Numero(m, "MONTEFEC");
+            cheques = Numero(m, "MONTCHEQ");
+            tarjetas = Numero(m, "MONTTARJ");
+            // A movement's breakdown keeps transfers and deposits as its one
+            // other form of payment, as every receipt of the cash desk reads it.
+            depositos = Numero(m, "MONTOTRA");
+            movimiento = Entero(m, "CODICMOV");
+            caja = Entero(m, "CODICAJA");
+            tarjeta = Texto(m, "NUMETARJ");
+            moneda = Entero(m, "CODITIMO");
+            ide_moneda = Texto(m, "IDENMONE");
+            des_moneda = Texto(m, "DESCMONE");
+        } else {
+            // Not settled yet: the transaction's own currency.
+            ado::Recordset c = catalogs::Abre(
+                "SELECT CA_TRAN.CODITIMO, ISNULL(MO_TIPO.IDENMONE,'RD$')AS IDENMONE,ISNULL(MO_TIPO.DESCMONE,'PESO "
+                "DOMINICANO') AS DESCMONE FROM CA_TRAN  LEFT JOIN MO_TIPO ON CA_TRAN.CODITIMO= MO_TIPO.CODITIMO "
+                "WHERE CA_TRAN.CODITRAN= " + tran);
+            if (!c.Eof()) {
+                moneda = Entero(c, "CODITIMO");
+                ide_moneda = Texto(c, "IDENMONE");
+                des_moneda = Texto(c, "DESCMONE");
+            }
+            catalogs::Cierra(c);
+        }
+        catalogs::Cierra(m);
+        if (t.Eof()) {
+            t.AddNew();
+            auto pon = [&](const char* columna, const vb::Variant& v) { t(columna).Value(v); };
+            auto texto = [&](const char* columna, const std::string& v) { t(columna).Value(vb::Variant(v)); };
+            pon("NUMEMAQU", vb::Variant(maquina));
+            Pon_Sucursal(t);
+            pon("CODIEMPR", vb::Variant(Sesion::Codigo_Empresa));
+            pon("CODICAJA", vb::Variant(caja));
+            pon("CODIMOVI", vb::Variant(movimiento));
+            texto("FECHMOVI", Fecha(vb::Variant(fecha)));
+            texto("HORAMOVI", Hora(vb::Now()));
+            texto("NOMBCLIE", cliente);
+            texto("IDENCLIE", cliente_ide);
+            texto("APARCLIE", aparclie);
+            texto("TIPOMOVI", egreso ? "RRRE" : "RVRE");
+            texto("DESCCONC", concepto);
+            pon("MONTTRAN", vb::Variant(monto));
+            texto("NUMELETR", Rutinas::Monto_Letras(monto, 0, 0, ""));
+            if (!documento.empty()) texto("NUMEDOCU", documento);
+            texto("DESCOTRA", otra);
+            texto("NOMBUSUA", usuario);
+            texto("COMPFISC", fiscal);
+            texto("COMPFSEC", fiscal_secuencia);
+            texto("TIPOCOMP", fiscal_tipo);
+            pon("MONTEFEC", vb::Variant(efectivo));
+            pon("MONTCHEQ", vb::Variant(cheques));
+            pon("MONTDEPO", vb::Variant(depositos));
+            pon("MONTTARJ", vb::Variant(tarjetas));
+            pon("MONTOTRA", vb::Variant(0.0));
+            if (!recibido.empty()) texto("DETATRAN", recibido);
+            if (!entregado.empty()) texto("DETATRAN2", entregado);
+            pon("MONTRECI", vb::Variant(total_recibido));
+            pon("MONTENTR", vb::Variant(total_entregado));
+            texto("IDEUSREG", registra_ide);
+            texto("NOMUSREG", registra_nombre);
+            texto("NUMETARJ", tarjeta);
+            pon("COFIFVEN", !fiscal.empty() && !fiscal_vence.empty() ? vb::Variant(fiscal_vence) : vb::Variant(vb::Null));
+            pon("CODITIMO", vb::Variant(moneda));
+            texto("IDENMONE", ide_moneda);
+            texto("DESCMONE", des_moneda);
+            t.Update();
+        }
+        catalogs::Cierra(t);
+        TConCon cfg;
+        int32_t e = Sesion::Codigo_Empresa;
+        cfg.Config_Emp_Busca(e);
+        if (cfg.CEMP_IMCO == 1) TConPre2().Recibo_ImprimeCodificacion(Sesion::Codigo_Empresa, transaccion, maquina);
+        if (cfg.CEMP_ETDC == 1) CajaMovi_ImprimeDesgloseEntidad(Sesion::Codigo_Empresa, maquina, "CA", transaccion, 0, 0);
     });
 }

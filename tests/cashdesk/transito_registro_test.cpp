@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cashdesk/fcamenu.h"
+#include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
 #include "entorno_prestamos.h"
 #include "forms/constants.h"
@@ -291,7 +292,10 @@ protected:
     };
     int32_t Recibo(const Caso& c, int32_t& relacion) {
         const int32_t t = Transaccion(c.clase, "AH", 0, 80, 2, 6060);
-        srv.Exec("UPDATE CA_TRAN SET CODIPRES = NULL WHERE CODITRAN = " + S(t));
+        if (!srv.Value("SELECT COUNT(*) FROM SE_USUA WHERE IDENUSUA = 'mperez'").ToLong())
+            srv.Exec("INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA) VALUES ('mperez', 'María Pérez')");
+        srv.Exec("UPDATE CA_TRAN SET CODIPRES = NULL, COMPFISC = 'B0100000009', CODIUSUA = (SELECT CODIUSUA FROM "
+                 "SE_USUA WHERE IDENUSUA = 'mperez') WHERE CODITRAN = " + S(t));
         relacion = Relacion(c.clase, t, t, 80, t);
         return t;
     }
@@ -320,7 +324,43 @@ TEST_F(ReciboTransito, AnIncomeOrExpenseReceiptIsPostedAndItsTransactionTakenByT
         EXPECT_EQ(srv.Value("SELECT CODICMOV FROM CA_TRAN WHERE CODITRAN = " + S(t)).ToLong(), m[0][0].ToLong());
         EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM CA_ASIE WHERE CODITRAN = " + S(t) + " AND CODICUEN = 1").ToLong(), 1);
         EXPECT_TRUE(f->Tipo_Transito.empty() && f->Relacion_Transito.empty()) << "the item is forgotten after a posting";
+        // The receipt row the report prints: the settling movement's amounts,
+        // the user who prepared it, and a fiscal receipt only on income.
+        const auto d = srv.Rows("SELECT TIPOMOVI, CODIMOVI, MONTTRAN, MONTEFEC, DESCCONC, IDEUSREG, NOMUSREG, "
+                                "COMPFISC, NUMEDOCU, IDENMONE FROM TCAMOVI WHERE NUMEMAQU = " +
+                                    S(f->Numero_Multimoneda),
+                                srv.Names().report);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0][0].ToString(), c.movimiento);
+        EXPECT_EQ(d[0][1].ToLong(), m[0][0].ToLong());
+        EXPECT_EQ(Num(d[0][2]), 80);
+        EXPECT_EQ(Num(d[0][3]), 80);
+        EXPECT_EQ(d[0][4].ToString(), "Recibo");
+        EXPECT_EQ(d[0][5].ToString() + "/" + d[0][6].ToString(), "mperez/María Pérez");
+        EXPECT_EQ(d[0][7].IsNull() ? "" : d[0][7].ToString(), std::string(c.clase) == "RV" ? "B0100000009" : "");
+        EXPECT_EQ(d[0][8].ToString(), "6060");
+        EXPECT_EQ(d[0][9].ToString(), "RD$");
     }
+}
+
+// A receipt reprinted before any movement settled its transaction still gets
+// its row: no movement or amounts, the transaction's own currency.
+TEST_F(ReciboTransito, AReceiptRowWithoutASettlingMovementTakesTheTransactionsCurrency) {
+    srv.Exec("INSERT INTO MO_TIPO (IDENMONE, DESCMONE) VALUES ('US$', 'DOLAR')");
+    const int32_t t = Transaccion("RV", "AH", 0, 80);
+    srv.Exec("UPDATE CA_TRAN SET CODITIMO = (SELECT MAX(CODITIMO) FROM MO_TIPO) WHERE CODITRAN = " + S(t));
+    TConCaj caja;
+    caja.Crea_DatosRV(77, t, "Cuota club", 80, "", "", "", false, "", "", "", "", "", "", 0, 0, "", "", "15/03/2025",
+                      "Rosa Peña", "Ana Caja", "31/12/2025");
+    const auto d = srv.Rows("SELECT CODIMOVI, MONTEFEC, IDENMONE, DESCMONE, COFIFVEN, FECHMOVI FROM TCAMOVI "
+                            "WHERE NUMEMAQU = 77",
+                            srv.Names().report);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0][0].ToLong(), 0);
+    EXPECT_EQ(Num(d[0][1]), 0);
+    EXPECT_EQ(d[0][2].ToString() + " " + d[0][3].ToString(), "US$ DOLAR");
+    EXPECT_TRUE(d[0][4].IsNull()) << "an expiry without a fiscal receipt is not kept";
+    EXPECT_EQ(d[0][5].ToString(), "15/03/2025");
 }
 
 // An income receipt looks at the counter first, an expense receipt at the
