@@ -125,9 +125,9 @@ void Fcamenu::Imprimir_Recibo(int32_t caracteristica) {
             const std::string operacion = vb::Left(Coper.Text(), 2);
             TConCon cfg;
             int32_t e = Sesion::Codigo_Empresa;
+            cfg.Config_Emp_Busca(e);
             TConRep2 rep;
             if (Modo_Ventana == 0 || Modo_Ventana == 1 || Modo_Ventana == 6) {
-                cfg.Config_Emp_Busca(e);
                 Evalua_AbonoCuota();
                 // Contributions, savings and debit accounts each have their own settings.
                 const int16_t imprime = Modo_Ventana == 0 ? cfg.CEMP_IMT_AP
@@ -141,7 +141,6 @@ void Fcamenu::Imprimir_Recibo(int32_t caracteristica) {
                                         Destino(ventana), 0, "", "", CAJACODI, copias, *this);
                 return;
             }
-            cfg.Config_Emp_Busca(e);
             if (Fserv.Visible() && cfg.CEMP_IMT_SE == 1) {
                 // No services posting of this program keeps a cheque request's
                 // bank operation, so none is printed with the receipt.
