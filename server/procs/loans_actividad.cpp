@@ -220,14 +220,16 @@ struct Prestamo {
     int32_t cliente = 0;
     int32_t sucursal = 0;
     int32_t linea_credito = 0;
+    int32_t moneda = 0;  // CODITIMO; 0 for the local currency
 };
 
 Prestamo Lee_Prestamo(ProcContext& ctx, int32_t empresa, int32_t codigo) {
-    auto f = Filas(ctx.Db(), "SELECT CODIPRES, CODICLIE, CODISUCU, ISNULL(LINECRED, 0) FROM PR_PRES WHERE CODIPRES = ?",
+    auto f = Filas(ctx.Db(), "SELECT CODIPRES, CODICLIE, CODISUCU, ISNULL(LINECRED, 0), ISNULL(CODITIMO, 0) FROM PR_PRES "
+                   "WHERE CODIPRES = ?",
                    {P(vb::Variant(codigo))});
     if (f.empty()) ctx.Fail(kErrorUsuario, "El préstamo " + std::to_string(codigo) + " no existe.");
     (void)empresa;
-    return {Ent(f[0][0]), Ent(f[0][1]), Ent(f[0][2]), Ent(f[0][3])};
+    return {Ent(f[0][0]), Ent(f[0][1]), Ent(f[0][2]), Ent(f[0][3]), Ent(f[0][4])};
 }
 
 // The activity row; returns its code.
@@ -559,15 +561,16 @@ int32_t Movimiento_Caja(engine::Session& db, const Argumentos& a, int32_t unic, 
     const double depositos = R2(Num(a.V("Totaldepositos")));
     db.Execute(
         "INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, NUMECUAD, FECHMOVI, ESTAMOVI, CODICAJE, CODISUCU, CODIUSUA, "
-        "CODIELEM, CODIORIG, CODITRAN, NUMEDOCU, MONTMOVI, TASACAJA, CAJACUFO, CODILAVA, SOSPTRAN, PROCDESC, FECHSERV) "
-        "VALUES (?, ?, 'RIPR', ?, ?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "CODIELEM, CODIORIG, CODITRAN, NUMEDOCU, MONTMOVI, TASACAJA, CAJACUFO, CODILAVA, SOSPTRAN, PROCDESC, FECHSERV, "
+        "CODITIMO) VALUES (?, ?, 'RIPR', ?, ?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {P(vb::Variant(empresa)), P(vb::Variant(Ent(a.V("CAJACODI")))), P(vb::Variant(Ent(a.V("NUMECUAD")))), P(fecha),
          P(vb::Variant(Ent(a.V("CODICAJE")))), P(Codigo(a.V("ACT_SUCU"))), P(Codigo(a.V("ACT_USUA"))),
          P(vb::Variant(pr.codigo)), P(vb::Variant(actividad)), P(vb::Variant(tran)), P(vb::Variant(recibo)),
          P(vb::Variant(R2(efectivo + cheques + tarjetas + depositos))), P(vb::Variant(Num(a.V("TasaEquivalenteCaja")))),
          P(vb::Variant(Ent(a.V("CAJACUFO")))), P(vb::Variant(Ent(a.V("CODILAVA")))),
          P(vb::Variant(static_cast<int16_t>(Ent(a.V("TransaccionSospechosa"))))),
-         P(vb::Variant(vb::Left(Txt(a.V("PROCDESC")), 40))), P(vb::Variant(vb::Now()))});
+         P(vb::Variant(vb::Left(Txt(a.V("PROCDESC")), 40))), P(vb::Variant(vb::Now())),
+         P(pr.moneda > 0 ? vb::Variant(pr.moneda) : vb::Variant(vb::Null))});
     const int32_t mov = Identidad(db);
     const auto m = P(vb::Variant(mov));
     // The large-cash record captured for this payment belongs to its movement now.
