@@ -484,15 +484,19 @@ void Comprobante(ProcContext& ctx, int32_t empresa, const Prestamo& pr, int32_t 
 // a header even without lines, so that its transaction code exists.
 int32_t Asiento(engine::Session& db, int32_t unic, int32_t empresa, const Prestamo& pr, int32_t actividad,
                 int32_t recibo, const vb::Variant& fecha, const vb::Variant& caja, const vb::Variant& usuario,
-                bool siempre) {
+                bool siempre, double tasa) {
     auto lineas = Filas(db, "SELECT CODIASIE, CODICUEN, MONTASIE FROM TCAASIE WHERE NUMEMAQU = ? AND TIPODETA = 'AC' "
                             "ORDER BY CODIASIE",
                         {P(vb::Variant(unic))});
     if (lineas.empty() && !siempre) return 0;
+    // A loan in another currency: the transaction is of that currency, at the rate it was taken at.
+    const bool moneda = pr.moneda > 0;
     db.Execute("INSERT INTO CA_TRAN (CODIEMPR, CODICAJA, CODIPRES, CODIORIG, NUMEDOCU, FECHTRAN, ESTATRAN, TIPOTRAN, "
-               "CODISUCU, CODIUSUA) VALUES (?, ?, ?, ?, ?, ?, 'A', 'PR', ?, ?)",
+               "CODISUCU, CODIUSUA, CODITIMO, TASATRAN) VALUES (?, ?, ?, ?, ?, ?, 'A', 'PR', ?, ?, ?, ?)",
                {P(vb::Variant(empresa)), P(caja), P(vb::Variant(pr.codigo)), P(vb::Variant(actividad)),
-                P(vb::Variant(recibo)), P(fecha), P(vb::Variant(pr.sucursal)), P(usuario)});
+                P(vb::Variant(recibo)), P(fecha), P(vb::Variant(pr.sucursal)), P(usuario),
+                P(moneda ? vb::Variant(pr.moneda) : vb::Variant(vb::Null)),
+                P(moneda && tasa > 0 ? vb::Variant(tasa) : vb::Variant(vb::Null))});
     const int32_t tran = Identidad(db);
     for (const auto& l : lineas) {
         db.Execute("INSERT INTO CA_ASIE (CODIEMPR, CODITRAN, CODICUEN, MONTASIE) VALUES (?, ?, ?, ?)",
@@ -809,7 +813,7 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
         if (Ent(a.V("NOGECOMP")) != 1) Comprobante(ctx, empresa, pr, actividad, Ent(a.V("GENECFCR")) == 1);
         const int32_t tran = Asiento(db, unic, empresa, pr, actividad, recibo, fecha,
                                      caja ? vb::Variant(Ent(a.V("CAJACODI"))) : vb::Variant(vb::Null),
-                                     Codigo(a.V("ACT_USUA")), caja);
+                                     Codigo(a.V("ACT_USUA")), caja, Num(a.V("TasaEquivalenteCaja")));
         Copias_Contables(db, unic, actividad, pr.codigo);
         int32_t movimiento = 0;
         if (caja) {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -635,7 +636,16 @@ TEST_F(CobroGrupo, ReceiptsAndMovementsOfAForeignCurrencyLoanCarryItsCurrencyAnd
     Cuentas();
     run.srv.Exec("UPDATE GE_CONC SET CUENCONC = 1, DESGCUEN = 0\n"
                  "INSERT INTO MO_TASA (CODIEMPR, CODITIMO, TIPOCALC, FECHEFEC, TASAMONE) VALUES (1, 2, 'M', "
-                 "'01/01/2025', 58.5)");
+                 "'01/01/2025', 58.5)\n"
+                 "INSERT INTO CA_CAMO (CODICAJA, CODITIMO, CUENCAJA) VALUES (1, 2, 1)\n"
+                 "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL, CODITIMO) VALUES (100, 0, 1, 2)\n"
+                 "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL, CODITIMO) VALUES (1, 0, 1, 2)\n"
+                 "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL, CODITIMO) VALUES (0.01, 0, 0, 2)\n"
+                 "INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, MINIINTE, "
+                 "MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, MORAVIGE, MORAVEN1, "
+                 "MORAVEN2) SELECT CODITIPO, 2, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, MINIINTE, MINICOMI, "
+                 "MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, MORAVIGE, MORAVEN1, MORAVEN2 "
+                 "FROM PR_TIMO");
     const int32_t pagado = Prestamo("0000000801", 0);
     const int32_t cuotas = Prestamo_Con_Cuotas("0000000802");
     run.srv.Exec("UPDATE PR_PRES SET CODITIMO = 2");
@@ -653,11 +663,15 @@ TEST_F(CobroGrupo, ReceiptsAndMovementsOfAForeignCurrencyLoanCarryItsCurrencyAnd
     EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MAX(MONTASIE) FROM CA_ASIE WHERE CODITRAN = " + recibos[0][3].ToString())
                          .ToDouble(),
                      585);
-    if (run.srv.Value("SELECT ESTADETA FROM PR_CGDE WHERE NUMERPDA = '0002'").ToString() == "I") {
+    if (!run.srv.Value("SELECT CODIACTI FROM PR_CGDE WHERE NUMERPDA = '0002'").IsNull()) {
         const auto mov = run.srv.Rows("SELECT CODITIMO, TASACAJA FROM CA_CMOV WHERE TIPOMOVI = 'RIPR'");
         ASSERT_EQ(mov.size(), 1u);
         EXPECT_EQ(mov[0][0].ToLong(), 2);
         EXPECT_DOUBLE_EQ(mov[0][1].ToDouble(), 58.5);
+        const auto tran = run.srv.Rows("SELECT CODITIMO, TASATRAN FROM CA_TRAN WHERE TIPOTRAN = 'PR'");
+        ASSERT_EQ(tran.size(), 1u);
+        EXPECT_EQ(tran[0][0].ToLong(), 2);
+        EXPECT_DOUBLE_EQ(tran[0][1].ToDouble(), 58.5);
         ASSERT_EQ(recibos.size(), 2u);
         EXPECT_DOUBLE_EQ(recibos[1][0].ToDouble(), 5.87);
         EXPECT_EQ(recibos[1][1].ToLong(), 2);
