@@ -19,7 +19,6 @@
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/errors/registro.h"
-#include "vb/convert.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"

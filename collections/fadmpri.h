@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ado/ado.h"
+#include "core/errors/registro.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/lists.h"
@@ -50,13 +51,10 @@ public:
     Fadmpri();
 
     // Exit code of the program when an import run left its upload unintegrated.
-    static constexpr int Salida_Corrida_Incompleta = 4;
+    static constexpr int Salida_Corrida_Incompleta = Rutinas::Salida_Corrida_Incompleta;
     // Exit code of a program whose import run an error stopped (the run log says which).
-    static constexpr int Salida_Corrida_Detenida = 5;
-    // The exit code the last registration asks of the program (0 when it went
-    // through) and its one-line reason.
-    int Salida() const { return salida_; }
-    const std::string& Motivo_Salida() const { return motivo_; }
+    static constexpr int Salida_Corrida_Detenida = Rutinas::Salida_Corrida_Detenida;
+
     // The run: true when every listed company was visited.
     bool Registra_Cobros();
     // The connection strings of a company database (the report database keeps its name).
