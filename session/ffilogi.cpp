@@ -411,9 +411,10 @@ void Ffilogi::Inicia_Importacion() {
         Sale(1, "la sesión no pudo iniciarse (vea el registro de la corrida)");
     }
     // A company the installation does not have would leave the run working
-    // in whichever company the session opened in: nothing is done for it.
-    bool empresa_existe = false;
-    const bool leida = Rutinas::Protege("Inicia_Importacion", [&] {
+    // in whichever company the session opened in: nothing is done for it. A
+    // person who logged in at the window named none.
+    bool empresa_existe = Modo_Entrada();
+    const bool leida = empresa_existe || Rutinas::Protege("Inicia_Importacion", [&] {
         ado::Recordset rs;
         Rutinas::Acceso_Datos(rs, "SELECT CODIEMPR FROM AD_EMPR WHERE CODIEMPR = " + std::to_string(Empresa_Importacion));
         empresa_existe = !rs.Eof();

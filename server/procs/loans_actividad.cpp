@@ -813,7 +813,7 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
         if (Ent(a.V("NOGECOMP")) != 1) Comprobante(ctx, empresa, pr, actividad, Ent(a.V("GENECFCR")) == 1);
         const int32_t tran = Asiento(db, unic, empresa, pr, actividad, recibo, fecha,
                                      caja ? vb::Variant(Ent(a.V("CAJACODI"))) : vb::Variant(vb::Null),
-                                     Codigo(a.V("ACT_USUA")), caja, Num(a.V("TasaEquivalenteCaja")));
+                                     Codigo(a.V("ACT_USUA")), caja, caja ? Num(a.V("TasaEquivalenteCaja")) : 0.0);
         Copias_Contables(db, unic, actividad, pr.codigo);
         int32_t movimiento = 0;
         if (caja) {
