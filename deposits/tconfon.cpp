@@ -111,6 +111,8 @@ void TConFon::Inversion_Limpia() {
 bool TConFon::Inversion_Busca(int32_t empresa, int32_t& CODIINVE, const std::string& identificador,
                               const std::string& filtro) {
     Inversion_Limpia();
+    // Without a code only an identifier names a certificate (a blank one names none).
+    if (CODIINVE < 1 && vb::Trim(identificador).empty()) return false;
     bool hay = false;
     const auto t = Columnas::Enlaza(*this, kInversion);
     Rutinas::Protege("Inversion_Busca", [&] {

@@ -308,7 +308,7 @@ void Inversion_ActiRegistra(ProcContext& ctx) {
     Atomico(db, [&] {
         if (numero <= 0) numero = Siguiente(db, empresa, sucursal, 0, tipo, true);
         const char* columnas =
-            "CODIEMPR, CODIINVE, CODISUCU, ESTAACTI, TIPOACTI, FECHDOCU, FECHEFEC, DEBICRED, MONTINTE, INTEPAGA, "
+            "CODIEMPR, CODIINVE, CODISUCU, ESTAACTI, TIPOACTI, FECHDOCU, FECHEFEC, DEBICRED, INTETOTP, INTEPAGA, "
             "INTEREIN, INTEACUM, CODIACHE, CODIAHOR, CODICERT, CODIBENE, CODIPRES, CODINOTA, CODIUSUA, CODIORIG, "
             "NUMEDOCU, RECOACTI, TASAACTI, BALAANTE, APLIPAGO, INTEAHOR, INTEPRES, MONTDESC, INTEMENS, MONTRETE, "
             "MONTPENA, CANCACTI";

@@ -108,8 +108,8 @@ CREATE TABLE FO_PIGN (
 CREATE INDEX IX_FO_PIGN_PRES ON FO_PIGN (CODIPRES);
 
 -- Investment activities as the large-cash check counts them (as Qprlava).
--- Investments and their activities are not kept by this program yet: the
--- view has their shape and no rows.
+-- No investment activity is posted at the cash desk by this program yet:
+-- the view has their shape and no rows.
 CREATE VIEW Qfolava AS
 SELECT CAST(NULL AS INT) AS CODIACTI, A.CODIEMPR, A.CODIINVE, CAST(NULL AS DATETIME) AS FECHTRAN,
        CAST(NULL AS DATETIME) AS FECHREGI, CAST(NULL AS MONEY) AS MONTTRAN, CAST(NULL AS FLOAT) AS TASATRAN,
@@ -247,7 +247,7 @@ CREATE TABLE FO_ACTI (
     FECHDOCU DATETIME NULL,
     FECHEFEC DATETIME NULL,
     DEBICRED MONEY NULL,
-    MONTINTE MONEY NULL,
+    INTETOTP MONEY NULL,
     INTEPAGA MONEY NULL,
     INTEREIN MONEY NULL,
     INTEACUM MONEY NULL,
