@@ -1,6 +1,7 @@
 // Investment certificates: the record, its lookups, the update counter, the
 // one-column update and the ledger accounts of its product.
 #include "deposits/tconfon.h"
+#include "deposits/tconfon_int.h"
 
 #include "ado/ado.h"
 #include "catalogs/registros.h"
@@ -283,12 +284,13 @@ bool TConFon::Inversion_CambioContadorActu(int32_t empresa, int32_t CODIINVE, co
     return Bytes_Contador(Inversion_ContadorActu(empresa, CODIINVE)).find(dado) == std::string::npos;
 }
 
-bool TConFon::Inversion_ActualizaCampo(int32_t empresa, int32_t CODIINVE, const std::string& columna,
-                                       const vb::Variant& valor) {
+bool inversiones::Actualiza_Columna(const char* rutina, const std::string& tabla, const std::string& clave,
+                                    int32_t empresa, int32_t codigo, const std::string& columna,
+                                    const vb::Variant& valor) {
     bool hecho = false;
-    Rutinas::Protege("Inversion_ActualizaCampo", [&] {
+    Rutinas::Protege(rutina, [&] {
         ado::Recordset rs;
-        Rutinas::Acceso_Datos(rs, "SELECT * FROM FO_INVE WHERE CODIINVE=" + N(CODIINVE));
+        Rutinas::Acceso_Datos(rs, "SELECT * FROM " + tabla + " WHERE " + clave + "=" + N(codigo));
         if (rs.Eof()) {
             rs.Close();
             return;
@@ -299,9 +301,14 @@ bool TConFon::Inversion_ActualizaCampo(int32_t empresa, int32_t CODIINVE, const 
         hecho = true;
     });
     if (hecho && Sesion::Usa_Sincronizacion)
-        Rutinas::Protege("Sync_Registra",
-                         [&] { catalogs::Sincroniza(empresa, "MOD", "FO_INVE", vb::Variant(CODIINVE)); });
+        Rutinas::Protege("Sync_Registra", [&] { catalogs::Sincroniza(empresa, "MOD", tabla, vb::Variant(codigo)); });
     return hecho;
+}
+
+bool TConFon::Inversion_ActualizaCampo(int32_t empresa, int32_t CODIINVE, const std::string& columna,
+                                       const vb::Variant& valor) {
+    return inversiones::Actualiza_Columna("Inversion_ActualizaCampo", "FO_INVE", "CODIINVE", empresa, CODIINVE,
+                                          columna, valor);
 }
 
 bool TConFon::Inversion_ExisteNoDocumento(int32_t empresa, int32_t sucursal, const std::string& identificador,

@@ -4,10 +4,10 @@
 // the check that an annulment leaves the pledges covered, and the annulment
 // of an activity or of a whole certificate with their cheques.
 #include "deposits/tconfon.h"
+#include "deposits/tconfon_int.h"
 
 #include "ado/ado.h"
 #include "catalogs/registros.h"
-#include "catalogs/sincronizacion.h"
 #include "core/data/registro_sp.h"
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
@@ -192,23 +192,8 @@ bool TConFon::Inversion_ActividadConsulta(forms::DataControl& control, const std
 
 bool TConFon::Inversion_ActividadActCampo(int32_t empresa, int32_t CODIACTI, const std::string& columna,
                                           const vb::Variant& valor) {
-    bool hecho = false;
-    Rutinas::Protege("Inversion_ActividadActCampo", [&] {
-        ado::Recordset rs;
-        Rutinas::Acceso_Datos(rs, "SELECT * FROM FO_ACTI WHERE CODIACTI=" + N(CODIACTI));
-        if (rs.Eof()) {
-            rs.Close();
-            return;
-        }
-        rs(columna).Value(valor);
-        rs.Update();
-        rs.Close();
-        hecho = true;
-    });
-    if (hecho && Sesion::Usa_Sincronizacion)
-        Rutinas::Protege("Sync_Registra",
-                         [&] { catalogs::Sincroniza(empresa, "MOD", "FO_ACTI", vb::Variant(CODIACTI)); });
-    return hecho;
+    return inversiones::Actualiza_Columna("Inversion_ActividadActCampo", "FO_ACTI", "CODIACTI", empresa, CODIACTI,
+                                          columna, valor);
 }
 
 bool TConFon::Inversion_CancelaPendCarga(int32_t empresa, forms::ListControl& combo, const std::string& filtro) {

@@ -9,6 +9,7 @@
 
 #include "core/data/sesion.h"
 #include "deposits/tconfon.h"
+#include "inversion_prueba.h"
 #include "forms/data.h"
 #include "forms/form.h"
 #include "forms/lists.h"
@@ -21,19 +22,8 @@ namespace {
 
 using fixture::Inserta_Con_Codigos;
 
-// Padded or cut to `n` characters (not bytes: the names carry accents).
-size_t Largo(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-std::string Pad(const std::string& s, size_t n) {
-    if (Largo(s) <= n) return s + std::string(n - Largo(s), ' ');
-    size_t i = 0, k = 0;
-    for (; i < s.size() && k <= n; ++i) k += (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
-    return s.substr(0, i - 1);
-}
-[[maybe_unused]] std::string Der(const std::string& s, size_t n) { return Largo(s) >= n ? s : std::string(n - Largo(s), ' ') + s; }
+using inversion_prueba::Der;
+using inversion_prueba::Pad;
 
 
 struct Actividades : ::testing::Test {
