@@ -415,6 +415,20 @@ TEST_F(Inversiones, RegistraConSusListas) {
                                           politica));
     EXPECT_EQ(e.sesion.Mensajes().back(), "Error al registrar el fondo de inversiones");
     EXPECT_EQ(vb::CLng(e.srv.Value("SELECT COUNT(*) FROM TFOINVE")), 0);
+
+    // A list that cannot be staged stops the registration before the procedure
+    // and takes the rows already staged with it.
+    e.srv.Exec("DROP TABLE TFOINVE");
+    e.srv.Exec("CREATE TABLE TFOINVE (CODITFOI INT IDENTITY(1,1) PRIMARY KEY, CODIUNIC INT NOT NULL, CODIEMPR INT NULL, "
+               "TIPOREGI VARCHAR(2) NOT NULL, CODICLIE INT NULL, TIPOASOC VARCHAR(2) NULL, CODIASOC INT NULL, CODIACDE "
+               "INT NULL, CODIPRES INT NULL, MONTDEST FLOAT NULL, MONTPIGN FLOAT NULL, DESCPIGN VARCHAR(100) NULL)");
+    e.usuario->answer(forms::vbYes);  // the handler asks: leave
+    int32_t ninguno = 0;
+    EXPECT_FALSE(fon.Inversion_SpRegistra(91, 1, ninguno, asociados, destinos, origenes, prestamos, marca, retenciones,
+                                          politica));
+    EXPECT_EQ(e.sesion.Mensajes().back(), "No se pudo registrar la relación fondo de inversión - préstamos que la garantiza");
+    EXPECT_EQ(vb::CLng(e.srv.Value("SELECT COUNT(*) FROM TFOINVE")), 0);
+    EXPECT_EQ(vb::CLng(e.srv.Value("SELECT COUNT(*) FROM FO_INVE")), 1);
 }
 
 }  // namespace
