@@ -185,6 +185,18 @@ TEST_F(Actividades, RegistroConDetalleYSecuencia) {
     ASSERT_TRUE(fon.Inversion_ActiSecuencia(1, 1, "ND", secuencia, 0));
     EXPECT_EQ(secuencia, 2) << "not taken without the update flag";
 
+    // The interest to savings travels only with a debit note.
+    for (const char* tipo : {"PA", "ND"}) {
+        fon.Inversion_ActividadLimpia();
+        fon.ACT_TIPO = tipo;
+        fon.ACT_IAHO = 500;
+        int32_t x = 0;
+        ASSERT_TRUE(fon.Inversion_ActividadRegis(1, x, 1, vb::Variant(vb::Null), 5));
+        EXPECT_DOUBLE_EQ(vb::CDbl(e.srv.Value("SELECT INTEAHOR FROM FO_ACTI WHERE CODIACTI = " + std::to_string(x))),
+                         std::string(tipo) == "ND" ? 500 : 0)
+            << tipo;
+    }
+
     ASSERT_TRUE(fon.Inversion_ActividadActCampo(1, b, "CODINOTA", vb::Variant(int32_t{9})));
     EXPECT_FALSE(fon.Inversion_ActividadActCampo(1, 999, "CODINOTA", vb::Variant(int32_t{9})));
 
@@ -192,7 +204,7 @@ TEST_F(Actividades, RegistroConDetalleYSecuencia) {
     std::string orden;
     ASSERT_TRUE(fon.Inversion_ActividadConsulta(datos, "WHERE CODIINVE = 1", orden, 0, 0));
     EXPECT_EQ(orden, "IDENINVE");
-    EXPECT_EQ(datos.Recordset().RecordCount(), 2);
+    EXPECT_EQ(datos.Recordset().RecordCount(), 4);
     e.srv.Exec("INSERT INTO AH_MOVI (CODIEMPR, CODIAHOR, TIPOORIG, CODIORIG, ESTAMOVI) VALUES (1, 5, 'FOAC', " +
                std::to_string(b) + ", 'A')");
     ASSERT_TRUE(fon.Inversion_ActividadConsulta(datos, "", orden, 5, 0));
