@@ -43,6 +43,11 @@ private:
     } s_;
 };
 
+// A label for a box, made in the window's constructor where the window has no
+// label control of its own for it: in the box's container and tab, just
+// before the box in tab order, so that it reads beside or above it.
+Label& LabelFor(Control& box, std::string caption);
+
 class TextBox : public Control {
 public:
     TextBox(Form* owner, std::string name);
