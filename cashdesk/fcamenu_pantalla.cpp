@@ -45,7 +45,7 @@ void Fcamenu::Distribuye_Pantalla() {
     Lugar(ListOpciones, 4, 587, 150, 131);
 
     // ---- The mode frames, one place for the four.
-    for (forms::Frame* f : {&Fingr, &Fpres, &Fserv, &Fcaja}) Lugar(*f, 160, 4, 640, 714);
+    for (forms::Frame* f : {&Fingr, &Fpres, &Fserv, &Fcaja}) Lugar(*f, 160, 158, 748, 560);
     Ubica_Marcos_Modo();
 
     // Deposits and withdrawals.
@@ -55,7 +55,7 @@ void Fcamenu::Distribuye_Pantalla() {
                &CUMPLE[0], &CUMPLE[1], &Binfo, &SSCommand1, &SSCommand2, &Bimplib, &Bfoto, &BVerNota2, &Nav[0],
                &Nav[1], &Btran[0], &Btran[1], &Lbltran});
     Lcuenta.Caption("Cuenta:");
-    Lcuenta.TabIndex(idesuc.TabIndex());
+    forms::TabBefore(Lcuenta, idesuc);
     // The account number: branch, district, kind, number and check digit side by side.
     idesuc.Move(1170, 360, 540, 315);
     idedis.Move(1710, 360, 540, 315);
@@ -63,17 +63,17 @@ void Fcamenu::Distribuye_Pantalla() {
     idecue.Move(2550, 360, 1080, 315);
     digver.Move(3630, 360, 300, 315);
     // The second branch box (never editable) reads after the account number.
-    idedis.TabIndex(idesuc.TabIndex() + 1);
-    Idetip.TabIndex(idedis.TabIndex() + 1);
-    idecue.TabIndex(Idetip.TabIndex() + 1);
-    digver.TabIndex(idecue.TabIndex() + 1);
+    forms::TabAfter(idedis, idesuc);
+    forms::TabAfter(Idetip, idedis);
+    forms::TabAfter(idecue, Idetip);
+    forms::TabAfter(digver, idecue);
     forms::LabelFor(idesuc2, "Sucursal");
     Lsucursal.Caption("");
     verlib.Caption("Libreta");
     forms::LabelFor(numlib, "No. Libreta");
     // The branch's name reads beside its box, the passbook check before its number.
-    verlib.TabIndex(numlib.TabIndex() - 1);
-    Lballib.TabIndex(ballib.TabIndex());
+    forms::TabBefore(verlib, *FindControl("Etiqueta_numlib"));
+    forms::TabBefore(Lballib, ballib);
     forms::LabelFor(Coper, "Operación");
     forms::LabelFor(idecon, "Concepto");
     forms::LabelFor(descon, "Descripción");
@@ -82,11 +82,11 @@ void Fcamenu::Distribuye_Pantalla() {
     Lpers.Caption("");
     Label3.Caption("");
     Lordenp.Caption("Orden de pago");
-    Lordenp.TabIndex(ordenp.TabIndex());
+    forms::TabBefore(Lordenp, ordenp);
     lultpag.Caption("Última página");
-    lultpag.TabIndex(ultpag.TabIndex());
+    forms::TabBefore(lultpag, ultpag);
     lultlin.Caption("Última línea");
-    lultlin.TabIndex(ultlin.TabIndex());
+    forms::TabBefore(lultlin, ultlin);
     forms::LabelFor(Txttarjeta, "Tarjeta");
     forms::LabelFor(TxtBalaTarj, "Balance de la tarjeta");
     CUMPLE[0].Caption("");
@@ -103,20 +103,44 @@ void Fcamenu::Distribuye_Pantalla() {
     Btran[1].Caption("Tr&ánsito pagado");
     for (int16_t i = 0; i < 3; ++i) {
         desser1[i].Container(&Fserv);
-        forms::LabelFor(desser1[i], i == 0 ? "Referencia" : i == 1 ? "Descripción" : "Detalle");
+        forms::LabelFor(desser1[i], i == 0 ? "Referencia" : i == 1 ? "Descripción" : "Detalle:");
     }
 
-    // Loans: the loan in hand, its information tab and the collection panel.
+    // Loans: the loan in hand on two lines at the top, the in-transit receipt
+    // lines, the loan's information tab on the left and the collection panel
+    // on the right (the window's code sets the tab's height as the panel shows).
     En(Fpres, {&CtiprB, &numconB, &numinvB, &Lrefer, &Refreci, &Lfecha, &FECEFE[1], &Cver, &Bprest, &CmdFoto[0],
                &CmdFoto[1], &Btabla[0], &Btabla[1], &Btabla[2], &Btabla[3], &Pidepre, &PanelPrestamo, &Pdatcli,
                &PanelCuota, &Cliente, &Label25[0]});
-    forms::LabelFor(CtiprB, "Sucursal o tipo");
-    numconB.Move(1185, 240, 1770, 315);
-    forms::LabelFor(numconB, "Préstamo");
-    forms::LabelFor(numinvB, "Inversión");
-    Lrefer.TabIndex(Refreci.TabIndex());
-    Lfecha.TabIndex(FECEFE[1].TabIndex());
-    forms::LabelFor(Cver, "Ver");
+    // The loan number: a branch or loan-type prefix (when the company asks for one) and the number.
+    Lugar(forms::LabelFor(numconB, "Préstamo"), 8, 22, 68, 22);
+    Lugar(CtiprB, 79, 22, 87, 22);
+    Lugar(numconB, 79, 22, 118, 22);
+    Lugar(Bprest, 224, 20, 100, 26);
+    Lugar(forms::LabelFor(numinvB, "Inversión"), 332, 22, 62, 22);
+    Lugar(numinvB, 396, 22, 90, 22);
+    Lugar(forms::LabelFor(Cver, "Ver"), 494, 22, 30, 22);
+    Lugar(Cver, 526, 22, 110, 22);
+    Lugar(Btabla[0], 640, 20, 100, 26);
+    Lugar(Lrefer, 8, 52, 68, 22);
+    forms::TabBefore(Lrefer, Refreci);
+    Lugar(Refreci, 79, 52, 137, 22);
+    Lugar(Lfecha, 224, 52, 45, 22);
+    forms::TabBefore(Lfecha, FECEFE[1]);
+    Lugar(FECEFE[1], 271, 52, 100, 22);
+    Lugar(Btabla[1], 380, 50, 110, 26);
+    Lugar(Btabla[2], 494, 50, 120, 26);
+    Lugar(Btabla[3], 618, 50, 122, 26);
+    Lugar(CmdFoto[0], 8, 80, 110, 26);
+    Lugar(CmdFoto[1], 122, 80, 140, 26);
+    Lugar(Label25[0], 270, 84, 470, 20);
+    Lugar(Cliente, 8, 110, 732, 20);
+    Lugar(Pidepre, 8, 130, 732, 24);
+    Lugar(PanelPrestamo, 8, 158, 736, 380);
+    Pdatcli.Container(&PanelPrestamo);
+    PanelCuota.Container(&PanelPrestamo);
+    Lugar(Pdatcli, 4, 4, 300, 270);
+    Lugar(PanelCuota, 308, 4, 424, 372);
     CmdFoto[0].Caption("&Foto");
     CmdFoto[1].Caption("Foto del &cliente");
     Btabla[0].Caption("&Ver");
@@ -124,62 +148,85 @@ void Fcamenu::Distribuye_Pantalla() {
     Btabla[2].Caption("&Descuento");
     Btabla[3].Caption("Ca&mbio");
     Cliente.Caption("");
-    Montoentrega.Caption("");
     En(Pidepre, {&LetrReci[0], &LetrReci[1], &LetrReci[2]});
-    for (int16_t i = 0; i < 3; ++i) LetrReci[i].Caption("");
+    for (int16_t i = 0; i < 3; ++i) {
+        LetrReci[i].Caption("");
+        Lugar(LetrReci[i], 4 + i * 242, 4, 238, 16);
+    }
     En(PanelPrestamo, {&comfis, &NoRedondear, &clipre, &moncap, &monint, &moncom, &monmor, &moncar, &monabo,
                        &Lseguro, &Lcuotas, &Refere});
-    forms::LabelFor(comfis, "Comprobante fiscal");
-    NoRedondear.Caption("No Redondear");
-    forms::LabelFor(clipre, "Cliente");
-    forms::LabelFor(moncap, "Capital");
-    forms::LabelFor(monint, "Interés");
-    forms::LabelFor(moncom, "Comisión");
-    forms::LabelFor(monmor, "Mora");
-    forms::LabelFor(moncar, "Cargos");
-    forms::LabelFor(monabo, "Abono");
+    // Boxes of the panel that no posting of the window reads: a teller is not offered them.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&comfis, &NoRedondear, &clipre, &moncap, &monint,
+                                                                     &moncom, &monmor, &moncar, &monabo, &Lseguro,
+                                                                     &Lcuotas, &Refere})
+        c->Visible(false);
     Lseguro.Caption("");
-    forms::LabelFor(Lcuotas, "Cuotas");
-    forms::LabelFor(Refere, "Referencia");
     Pdatcli.TabCaption(0, "Datos del Préstamo");
+    // The window grows the tab (and its grid) when an in-transit item brings
+    // its co-debtors; collecting, the tab shows the grid alone.
     En(Pdatcli, {&FdataP, &Ldeud, &Nav2[0], &Nav2[1]}, 0);
-    forms::LabelFor(Ldeud, "Codeudores");
+    Lugar(FdataP, 2, 2, 292, 124);
+    Lugar(forms::LabelFor(Ldeud, "Codeudores"), 2, 128, 120, 16);
+    Lugar(Ldeud, 2, 144, 292, 60);
+    Lugar(Nav2[0], 2, 208, 40, 22);
+    Lugar(Nav2[1], 46, 208, 40, 22);
     Nav2[0].Caption("<");
     Nav2[1].Caption(">");
+
+    // The collection panel: the instalment and charge lists side by side, the
+    // amounts collected now three to a line, the options, the fiscal number,
+    // the notes and the panel's buttons together at its foot.
     En(PanelCuota, {&Lcuot, &Lcarg, &Lcapi, &Linte, &Lcomi, &Lmora, &Lsegu, &Lcargo, &balaresu, &abocap, &FECEFE[0],
                     &mondis, &DISTRIB, &SOLADI, &INCADI, &AdicInicia, &noredo, &procuo, &ckNoConsumirAnticipo,
-                    &Label29, &COMPFISC, &Bdistadic, &Bdiahoy, &Bdeuda, &Label12[0], &Label12[1],
-                    &Label10[20], &Notas});
-    forms::LabelFor(Lcuot, "Cuotas pendientes");
-    forms::LabelFor(Lcarg, "Cargos pendientes");
-    forms::LabelFor(Lcapi, "Capital");
-    forms::LabelFor(Linte, "Interés");
-    forms::LabelFor(Lcomi, "Comisión");
-    forms::LabelFor(Lmora, "Mora");
-    forms::LabelFor(Lsegu, "Seguro");
+                    &Label29, &COMPFISC, &Bdistadic, &Bdiahoy, &Bdeuda, &Label12[0], &Label12[1], &Label10[20],
+                    &Notas});
+    Lugar(forms::LabelFor(Lcuot, "Cuotas pendientes"), 8, 18, 200, 16);
+    Lugar(Lcuot, 8, 34, 204, 104);
+    Lugar(forms::LabelFor(Lcarg, "Cargos pendientes"), 216, 18, 200, 16);
+    Lugar(Lcarg, 216, 34, 200, 104);
+    struct Monto {
+        forms::Control* caja;
+        const char* etiqueta;
+    };
+    const Monto montos[] = {{&Lcapi, "Capital"},       {&Linte, "Interés"},        {&Lcomi, "Comisión"},
+                            {&Lmora, "Mora"},          {&Lsegu, "Seguro"},         {&Lcargo, "Otros cargos"},
+                            {&balaresu, "Resultante"}, {&abocap, "Abono Cap."},    {&COMPFISC, nullptr},
+                            {&FECEFE[0], "Fecha efect."}, {&mondis, "A distribuir"}, {&AdicInicia, "Cuota adic."}};
+    for (int i = 0; i < 12; ++i) {
+        const int x = 8 + (i % 3) * 138, y = 144 + (i / 3) * 26;
+        forms::Label& l = montos[i].etiqueta ? forms::LabelFor(*montos[i].caja, montos[i].etiqueta) : Label29;
+        Lugar(l, x, y, 78, 22);
+        Lugar(*montos[i].caja, x + 78, y, 56, 22);
+    }
     Lsegu.Caption("");
-    forms::LabelFor(Lcargo, "Otros cargos");
-    forms::LabelFor(balaresu, "Resultante");
-    forms::LabelFor(abocap, "Abono Cap.");
-    forms::LabelFor(FECEFE[0], "Fecha efectiva");
-    forms::LabelFor(mondis, "Monto a distribuir");
+    Label29.Caption("NCF");
+    forms::TabBefore(Label29, COMPFISC);
     DISTRIB.Caption("Distribuir cobro");
     SOLADI.Caption("S. A.");
     INCADI.Caption("Adi.");
-    forms::LabelFor(AdicInicia, "Cuota adicional inicial");
     noredo.Caption("No Redondear");
     procuo.Caption("Proyectar Cuota");
     ckNoConsumirAnticipo.Caption("No consumir anticipo");
-    Label29.Caption("NCF");
-    Label29.TabIndex(COMPFISC.TabIndex());
+    Lugar(DISTRIB, 8, 250, 130, 20);
+    Lugar(SOLADI, 142, 250, 60, 20);
+    Lugar(INCADI, 206, 250, 60, 20);
+    Lugar(noredo, 270, 250, 146, 20);
+    Lugar(procuo, 8, 272, 130, 20);
+    Lugar(ckNoConsumirAnticipo, 142, 272, 200, 20);
+    Label12[0].Caption("");
+    Label12[1].Caption("");
+    Label10[20].Caption("");
+    Lugar(Label12[0], 8, 294, 200, 16);
+    Lugar(Label12[1], 212, 294, 204, 16);
+    Lugar(Label10[20], 8, 310, 408, 16);
+    Lugar(forms::LabelFor(Notas, "Notas:"), 8, 318, 50, 22);
+    Lugar(Notas, 60, 318, 356, 22);
     Bdistadic.Caption("Distribuir &adicionales");
     Bdiahoy.Caption("Deuda al &día");
     Bdeuda.Caption("&Saldo total");
-    Label12[0].Caption("");
-    Label12[1].Caption("");
-    LAdicN.Caption("");
-    Label10[20].Caption("");
-    forms::LabelFor(Notas, "Notas");
+    Lugar(Bdistadic, 8, 344, 140, 24);
+    Lugar(Bdiahoy, 152, 344, 132, 24);
+    Lugar(Bdeuda, 288, 344, 128, 24);
     for (int16_t i = 0; i < 6; ++i) {
         txtAnticipo[i].Container(&Tabche, 3);
         static const char* const kAnticipo[6] = {"Anticipo", "Monto", "Disponible", "Aplicado", "A aplicar", "Restante"};
@@ -189,7 +236,7 @@ void Fcamenu::Distribuye_Pantalla() {
     // Services and box movements.
     En(Fserv, {&Cserv, &clieserv, &monser});
     forms::LabelFor(Cserv, "Servicio");
-    forms::LabelFor(clieserv, "Cliente");
+    forms::LabelFor(clieserv, "Cliente:");
     forms::LabelFor(monser, "Monto");
     En(Fcaja, {&Coperc, &MonOpec, &Ctipo[1], &Ctipo[0], &Lcaja, &TotalCaja});
     forms::LabelFor(Lcaja, "Efectivo en caja");
@@ -199,31 +246,40 @@ void Fcamenu::Distribuye_Pantalla() {
     forms::LabelFor(Ctipo[1], "Moneda");
     forms::LabelFor(Ctipo[0], "Bóveda");
 
-    // ---- Right: the client search and the breakdown.
-    Lugar(PanelCliente, 806, 4, 536, 170);
+    // ---- The client search over the mode frames, the breakdown on the right.
+    Lugar(PanelCliente, 160, 4, 748, 150);
     En(PanelCliente, {&CodiAnte, &nuevcodi, &Ldata});
     forms::LabelFor(CodiAnte, "&Ref. Cliente");
     forms::LabelFor(nuevcodi, "Código");
     forms::LabelFor(Ldata, "Productos");
-    Lugar(PNotaAdic, 806, 4, 536, 170);
+    Lugar(PNotaAdic, 160, 4, 748, 150);
     LAdicN.Container(&PNotaAdic);
 
-    Lugar(Fdesg, 806, 178, 536, 540);
+    Lugar(Fdesg, 912, 4, 430, 714);
     Fdesg.Caption(" Desglose ");
     En(Fdesg, {&Fdemo[0], &Fdemo[1], &Tabche, &Lsospecha, &LSospecha[1], &LSospecha[2], &Ltotrec, &Ltotent,
                &Ltotope, &Ldevo, &Ltotdevo, &Lcomisi, &Ltotcom, &Ltotche, &Ltottar, &Ltotdep, &Lentrega,
                &Montoentrega});
     Fdemo[0].Caption(" Recibido ");
     Fdemo[1].Caption(" Entregado ");
+    Lugar(Fdemo[0], 8, 18, 204, 290);
+    Lugar(Fdemo[1], 216, 18, 204, 290);
+    // Each cash panel: its lines, the denomination and quantity being typed, its total.
     for (int16_t i = 0; i < 2; ++i) {
         En(Fdemo[i], {&idemon[i], &canmon[i], &Lmone[i], &Ltota[i]});
-        forms::LabelFor(idemon[i], "Denominación");
-        forms::LabelFor(canmon[i], "Cantidad");
+        Lugar(Lmone[i], 6, 20, 192, 118);
+        Lugar(forms::LabelFor(idemon[i], "Denominación"), 6, 144, 90, 22);
+        Lugar(idemon[i], 98, 144, 100, 22);
+        Lugar(forms::LabelFor(canmon[i], "Cantidad"), 6, 170, 90, 22);
+        Lugar(canmon[i], 98, 170, 100, 22);
         Ltota[i].Caption("");
-        forms::LabelFor(Ltota[i], "Total");
+        Lugar(forms::LabelFor(Ltota[i], "Total"), 6, 196, 90, 20);
+        Lugar(Ltota[i], 98, 196, 100, 20);
     }
     Ldecu[4].Container(&Fdemo[0]);
-    forms::LabelFor(Ldecu[4], "Intercambios");
+    Lugar(forms::LabelFor(Ldecu[4], "Intercambios"), 6, 218, 192, 16);
+    Lugar(Ldecu[4], 6, 234, 192, 50);
+    Lugar(Tabche, 8, 312, 412, 250);
     Tabche.TabCaption(0, "Cheques");
     Tabche.TabCaption(1, "Tarjetas");
     Tabche.TabCaption(2, "Transferencias");
@@ -231,16 +287,29 @@ void Fcamenu::Distribuye_Pantalla() {
     Tabche.TabCaption(4, "Intercambios");
     PanelChe[0].Container(&Tabche, 0);
     PanelChe[1].Container(&Tabche, 0);
+    Lugar(PanelChe[0], 4, 4, 400, 206);
+    Lugar(PanelChe[1], 4, 4, 400, 206);
+    // One cheque: document, date and amount, the issuing entity (identifier and
+    // number) with its search, origin, payee and drawer, then the cheques entered.
     En(PanelChe[0], {&docche, &Fecche, &monche, &ideent[0], &ideent[1], &Benti, &Cproc, &nomben, &nomgir, &Lcheq});
-    forms::LabelFor(docche, "Documento");
-    forms::LabelFor(Fecche, "Fecha");
-    forms::LabelFor(monche, "Monto");
-    forms::LabelFor(ideent[0], "Entidad");
-    forms::LabelFor(ideent[1], "Número de entidad");
+    Lugar(forms::LabelFor(docche, "Documento"), 6, 6, 76, 22);
+    Lugar(docche, 84, 6, 84, 22);
+    Lugar(forms::LabelFor(Fecche, "Fecha"), 176, 6, 40, 22);
+    Lugar(Fecche, 218, 6, 90, 22);
+    Lugar(forms::LabelFor(monche, "Monto"), 6, 32, 76, 22);
+    Lugar(monche, 84, 32, 84, 22);
+    Lugar(forms::LabelFor(ideent[0], "Entidad"), 176, 32, 50, 22);
+    Lugar(ideent[0], 228, 32, 40, 22);
+    Lugar(ideent[1], 272, 32, 40, 22);
     Benti.Caption("&Entidades");
-    forms::LabelFor(Cproc, "Procedencia");
-    forms::LabelFor(nomben, "Beneficiario");
-    forms::LabelFor(nomgir, "Girador");
+    Lugar(Benti, 316, 30, 78, 26);
+    Lugar(forms::LabelFor(Cproc, "Procedencia"), 6, 58, 76, 22);
+    Lugar(Cproc, 84, 58, 310, 22);
+    Lugar(forms::LabelFor(nomben, "Beneficiario"), 6, 84, 76, 22);
+    Lugar(nomben, 84, 84, 310, 22);
+    Lugar(forms::LabelFor(nomgir, "Girador"), 6, 110, 76, 22);
+    Lugar(nomgir, 84, 110, 310, 22);
+    Lugar(Lcheq, 6, 136, 388, 64);
     En(PanelChe[1], {&CANTCHEQ[0], &CANTCHEQ[1]});
     PanelChe[1].Visible(false);
     forms::LabelFor(CANTCHEQ[0], "Cantidad");
@@ -255,18 +324,27 @@ void Fcamenu::Distribuye_Pantalla() {
     forms::LabelFor(cbxCuenDepo, "Cuenta de banco");
     Bcuen.Caption("Buscar Cuentas");
     forms::LabelFor(txtMontDepo, "Monto");
-    Ltotrec.Caption("");
-    forms::LabelFor(Ltotrec, "Total Recibido :");
-    Ltotent.Caption("");
-    forms::LabelFor(Ltotent, "Total Entregado :");
-    Ltotope.Caption("");
-    forms::LabelFor(Ltotope, "Total Operación :");
+    // The totals, each beside its caption, two to a line.
+    struct Total {
+        forms::Label* valor;
+        forms::Label* leyenda;  // nullptr: one made for it
+        const char* texto;
+    };
+    const Total totales[] = {{&Ltotope, nullptr, "Total Operación :"}, {&Ltotcom, &Lcomisi, nullptr},
+                             {&Ltotrec, nullptr, "Total Recibido :"},  {&Montoentrega, &Lentrega, nullptr},
+                             {&Ltotent, nullptr, "Total Entregado :"}, {&Ltotdevo, &Ldevo, nullptr}};
+    for (int i = 0; i < 6; ++i) {
+        const int x = 8 + (i % 2) * 208, y = 568 + (i / 2) * 24;
+        totales[i].valor->Caption("");
+        forms::Label& l = totales[i].leyenda ? *totales[i].leyenda : forms::LabelFor(*totales[i].valor, totales[i].texto);
+        if (totales[i].leyenda) forms::TabBefore(l, *totales[i].valor);
+        Lugar(l, x, y, 112, 20);
+        Lugar(*totales[i].valor, x + 114, y, 90, 20);
+    }
     Ldevo.Caption("A Devolver");
-    Ldevo.TabIndex(Ltotdevo.TabIndex());
-    Ltotdevo.Caption("");
-    Lcomisi.TabIndex(Ltotcom.TabIndex());
-    Ltotcom.Caption("");
-    Lentrega.TabIndex(Montoentrega.TabIndex());
+    Lugar(LSospecha[2], 8, 642, 200, 20);
+    Lugar(Lsospecha, 216, 642, 204, 20);
+    Lugar(LSospecha[1], 8, 666, 412, 20);
     // Totals the breakdown keeps for itself.
     for (forms::Label* l : {&Ltotche, &Ltottar, &Ltotdep}) l->Visible(false);
     LSospecha[2].Caption("");
@@ -282,8 +360,10 @@ void Fcamenu::Distribuye_Pantalla() {
     forms::LabelFor(CAMPUSUA[0], "Usuario");
     forms::LabelFor(CAMPUSUA[1], "Contraseña");
     CAMPUSUA[1].PasswordChar("*");
-    Lugar(Pauto2, 98, 150, 460, 240);
+    Lugar(Pauto2, 98, 150, 480, 270);
     Fauto.Container(&Pauto2);
+    // The window moves the frame within its panel when an officer may decide at once.
+    Fauto.Move(120, 120, 5000, 3000);
     Fauto.Caption("Esperando autorización");
     En(Fauto, {&Lauto, &USUOFIC, &CLAVOFIC, &Bauto3, &Command4, &Bcanaut});
     Lauto.Caption("Tipo de autorización");
@@ -308,7 +388,7 @@ void Fcamenu::Distribuye_Pantalla() {
     Limpr[1].Caption("Fecha      Suc.  Movimiento                Monto         Balance");
     Limpr[2].Caption("Resumir movimientos hasta la fecha:");
     Bimpr.Caption("&Imprimir");
-    Lugar(PanelClie, 806, 178, 536, 220);
+    Lugar(PanelClie, 912, 4, 430, 220);
     En(PanelClie, {&Lclie});
     forms::LabelFor(Lclie, "Personas de la cuenta");
     mnutra.Caption("&Tránsito");
@@ -325,5 +405,5 @@ void Fcamenu::Distribuye_Pantalla() {
 }
 
 void Fcamenu::Ubica_Marcos_Modo() {
-    for (forms::Frame* f : {&Fpres, &Fcaja, &Fserv, &Fingr}) f->Move(160 * kPx, 4 * kPx);
+    for (forms::Frame* f : {&Fpres, &Fcaja, &Fserv, &Fingr}) f->Move(160 * kPx, 158 * kPx);
 }

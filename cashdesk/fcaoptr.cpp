@@ -69,7 +69,7 @@ Fcaoptr::Fcaoptr() : Form("Fcaoptr") {
     for (forms::Control* c : std::initializer_list<forms::Control*>{&cbxOperBus[0], &txtOperBus[0], &txtOperBus[1],
                                                                      &txtOperBus[2], &cbxOperBus[1]})
         c->Container(&Foper);
-    cbxOperBus[0].TabIndex(txtOperBus[0].TabIndex());
+    forms::TabBefore(cbxOperBus[0], txtOperBus[0]);
     forms::LabelFor(cbxOperBus[0], "Tipo de Operación");
     forms::LabelFor(txtOperBus[0], "Nombre del cliente");
     forms::LabelFor(txtOperBus[1], "Mínimo");
@@ -77,10 +77,10 @@ Fcaoptr::Fcaoptr() : Form("Fcaoptr") {
     forms::LabelFor(cbxOperBus[1], "Orden:");
     LabelTransito[4].Visible(false);
     PanelRec.Visible(false);
-    LabelTransito[0].TabIndex(Lreci.TabIndex());
-    NomusuR.TabIndex(Lreci.TabIndex() + 1);
-    LabelTransito[2].TabIndex(NomusuR.TabIndex());
-    LabelTransito[1].TabIndex(NomusuR.TabIndex() + 1);
+    forms::TabBefore(LabelTransito[0], Lreci);
+    forms::TabAfter(NomusuR, Lreci);
+    forms::TabBefore(LabelTransito[2], NomusuR);
+    forms::TabAfter(LabelTransito[1], NomusuR);
 
     Bcogr.Wire([this](forms::CommandButton& b, int16_t i) { b.Click = [this, i] { Bcogr_Click(i); }; });
     Refrescar.Click = [this] {

@@ -72,7 +72,7 @@ void Fprdiad::Distribuye_Pantalla() {
     for (int16_t i = 2; i >= 0; --i) {
         MONDIS[i].Container(&Fmondis[i]);
         forms::LabelFor(MONDIS[i], montos[i]);
-        Fmondis[i].TabIndex(Fmondis[0].TabIndex());
+        if (i > 0) forms::TabBefore(Fmondis[i], Fmondis[0]);
     }
     Bproyinte[0].Caption("&Distribuir");
     for (forms::Control* c : std::initializer_list<forms::Control*>{&disdeta, &MODDIS, &Bproyinte_una, &Bok[1],
@@ -82,7 +82,7 @@ void Fprdiad::Distribuye_Pantalla() {
     for (int16_t i = 0; i < 4; ++i) {
         MONDEB[i].Container(&Pdistcuot);
         LMONDEB[i].Container(&Pdistcuot);
-        LMONDEB[i].TabIndex(MONDEB[i].TabIndex());
+        forms::TabBefore(LMONDEB[i], MONDEB[i]);
     }
     Bproyinte_una.Caption("D&istribuir");
     Bok[0].Caption("&Aceptar");

@@ -46,10 +46,10 @@ Fcacaus::Fcacaus() : Form("Fcacaus") {
     cmdOK.TabIndex(4);
     cmdCancel.TabIndex(5);
     // Each label reads just before its box.
-    Label1.TabIndex(Usua.TabIndex());
-    Label2.TabIndex(Clave.TabIndex());
-    Label3.TabIndex(valor.TabIndex());
-    Label4.TabIndex(Notas.TabIndex());
+    forms::TabBefore(Label1, Usua);
+    forms::TabBefore(Label2, Clave);
+    forms::TabBefore(Label3, valor);
+    forms::TabBefore(Label4, Notas);
     Expose("SOLO_AUTO", SOLO_AUTO);
     Expose("SOLO_AUTO_SOLI", SOLO_AUTO_SOLI);
     Expose("AUTO_SOLI_FILTRO", AUTO_SOLI_FILTRO);

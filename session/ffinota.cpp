@@ -8,7 +8,7 @@
 Ffinota::Ffinota() : Form("Ffinota") {
     Caption("Sistema Dorvanesco.- Notas");
     Label1.Caption("Notas");
-    Label1.TabIndex(Notas.TabIndex());
+    forms::TabBefore(Label1, Notas);
     Notas.MultiLine(true);
     Command1.Caption("&Ok");
     Command2.Caption("&Cancelar");

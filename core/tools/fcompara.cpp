@@ -45,8 +45,8 @@ Fcompara::Fcompara() : Form("Fcompara") {
     Label1.Caption("SIN DIFERENCIA");
     Label2.Caption("CON DIFERENCIA");
     // Each list under its label.
-    Label1.TabIndex(List1.TabIndex());
-    Label2.TabIndex(List2.TabIndex());
+    forms::TabBefore(Label1, List1);
+    forms::TabBefore(Label2, List2);
     forms::LabelFor(List3, "Claves comparadas");
     forms::LabelFor(List4, "Claves sin pareja o con otro número de filas");
     CmdEjecutar.Caption("Ejecutar");

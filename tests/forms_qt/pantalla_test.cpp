@@ -321,6 +321,7 @@ TEST_F(Pantalla, TheCensusFindsNamesUnlabelledBoxesAndControlsOutside) {
         CommandButton Command1{this, "Command1"};
         Label Lejos{this, "Lejos"};
         Descuidada() : Form("Descuidada") {
+            Caption("Datos del socio");
             Move(0, 0, 6000, 5000);
             Frame1.Move(150, 150, 5000, 3000);
             Lejos.Move(30000, 150, 1500, 300);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +19,7 @@
 #include "catalogs/autorizaciones.h"
 #include "collections/fadmpri.h"
 #include "core/tools/fcompara.h"
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "forms_qt/screen.h"
 #include "loans/ventanas_prestamo.h"
@@ -112,12 +115,71 @@ TEST_F(Censo, EveryWindowShowsNoInternalNameNothingOutsideAndItsLabels) {
         if (etiquetas_dadas.count(nombre)) {
             EXPECT_TRUE(c.unlabelled.empty()) << Lista(c.unlabelled);
         }
+        if (nombre == "Fadmpri") {
+            // The settings panel holds its boxes and buttons: shown with them, hidden with them.
+            auto& importa = static_cast<Fadmpri&>(*f);
+            usuario->click(importa.Config);
+            const forms_qt::Census abierto = forms_qt::TakeCensus(*f);
+            EXPECT_TRUE(abierto.outside.empty()) << Lista(abierto.outside);
+            EXPECT_TRUE(abierto.unlabelled.empty()) << Lista(abierto.unlabelled);
+            EXPECT_EQ(abierto.inputs, c.inputs + 2);
+            usuario->click(importa.BConfSal);
+            EXPECT_FALSE(importa.BConfReg.Shown());
+            EXPECT_EQ(forms_qt::TakeCensus(*f).inputs, c.inputs);
+        }
         try {
             if (f->IsLoaded()) forms::Unload(*f);
         } catch (const Rutinas::Fin_Programa&) {
             // The window's unloading ends the program, as it should.
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The teller window's four mode frames share one place and show one at a
+// time as the mode buttons switch them; each mode, and the loans frame with a
+// loan's panels and the breakdown beside it, fits the screen.
+TEST_F(Censo, TheTellerShowsOneModeFrameAtATimeInOnePlace) {
+    auto f = forms::New<Fcamenu>();
+    f->Show();
+    ASSERT_TRUE(f->IsLoaded());
+    forms::Frame* const marcos[] = {&f->Fingr, &f->Fpres, &f->Fserv, &f->Fcaja};
+    for (forms::Frame* m : marcos) {
+        EXPECT_EQ(m->Left(), f->Fingr.Left());
+        EXPECT_EQ(m->Top(), f->Fingr.Top());
+    }
+    const char* const carpeta = std::getenv("DORVAN_CAPTURAS");
+    struct Modo {
+        int16_t boton;
+        forms::Frame* marco;
+    } modos[] = {{1, &f->Fingr}, {2, &f->Fpres}, {3, &f->Fserv}, {7, &f->Fcaja}};
+    for (const Modo& m : modos) {
+        SCOPED_TRACE(f->Bactiva[m.boton].Caption());
+        usuario->click(f->Bactiva[m.boton]);
+        int vistos = 0;
+        for (forms::Frame* x : marcos) vistos += x->Shown() ? 1 : 0;
+        EXPECT_EQ(vistos, 1);
+        EXPECT_TRUE(m.marco->Shown());
+        if (m.marco == &f->Fpres) {
+            // As with a loan in hand: its information, its collection panel and the breakdown.
+            for (forms::Control* c : std::initializer_list<forms::Control*>{&f->Pdatcli, &f->PanelCuota, &f->Fdesg})
+                c->Visible(true);
+        }
+        const forms_qt::Census c = forms_qt::TakeCensus(*f);
+        std::printf("Fcamenu modo %d: %dx%d, cajas %d, sin etiqueta %zu%s%s\n", m.boton, c.width, c.height, c.inputs,
+                    c.unlabelled.size(), c.unlabelled.empty() ? "" : ": ", Lista(c.unlabelled).c_str());
+        EXPECT_TRUE(c.namesShown.empty()) << Lista(c.namesShown);
+        EXPECT_TRUE(c.outside.empty()) << Lista(c.outside);
+        EXPECT_LE(c.height, 768);
+        if (carpeta) {
+            std::string error;
+            forms_qt::Capture(*f, std::string(carpeta) + "/fcamenu_" + std::to_string(m.boton) + ".png", error);
+        }
+    }
+    forms::Unload(*f);
 }
 
 }  // namespace

@@ -35,8 +35,21 @@ Label& LabelFor(Control& box, std::string caption) {
     f->State().owned.push_back(std::move(owned));
     l.Container(box.Container(), box.ContainerTab());
     l.Caption(std::move(caption));
-    l.TabIndex(box.TabIndex());
+    TabBefore(l, box);
+    l.LabelOf(&box);
     return l;
+}
+
+void TabBefore(Control& c, const Control& next) {
+    if (&c == &next) return;
+    // The others close up where the control leaves, so a control already before
+    // the next one takes the place just under it.
+    c.TabIndex(c.TabIndex() < next.TabIndex() ? next.TabIndex() - 1 : next.TabIndex());
+}
+
+void TabAfter(Control& c, const Control& previous) {
+    if (&c == &previous) return;
+    c.TabIndex(c.TabIndex() < previous.TabIndex() ? previous.TabIndex() : previous.TabIndex() + 1);
 }
 
 const std::string& Label::Caption() const { Touch(); return s_.caption; }

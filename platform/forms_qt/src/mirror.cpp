@@ -312,6 +312,8 @@ QWidget* Mirrors::Make(Window& win, Control& c, QWidget* parent) {
                 std::any_of(win.f->Controls().begin(), win.f->Controls().end(),
                             [&](Control* k) { return k->Container() == &c; }))) {
         auto* g = new QGroupBox(parent);
+        // A panel raised over others hides what lies under it.
+        g->setAutoFillBackground(true);
         LayOut(win, g, &c, -1);
         w = g;
     } else if (c.Focusable() && !dynamic_cast<Label*>(&c) && !dynamic_cast<PictureBox*>(&c)) {
@@ -577,10 +579,12 @@ void Mirrors::UpdateEntry(Entry& e) {
     const ControlLook& look = c.Look();
     QSignalBlocker block(w);
     if (e.absolute) w->setGeometry(Px(look.Left), Px(look.Top), Px(look.Width), Px(look.Height));
-    w->setVisible(look.Visible);
+    const auto* label = dynamic_cast<const Label*>(&c);
+    const bool visible = look.Visible && !(label && label->LabelOf() && !label->LabelOf()->Look().Visible);
+    w->setVisible(visible);
     w->setEnabled(look.Enabled);
     w->setToolTip(Q(look.ToolTipText));
-    if (!look.Visible) return;
+    if (!visible) return;
     if (auto* t = dynamic_cast<TextBox*>(&c)) {
         QString text = Q(t->Text());
         if (auto* p = As<QPlainTextEdit>(w)) {

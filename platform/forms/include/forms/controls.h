@@ -27,6 +27,9 @@ public:
     void WordWrap(bool v);
     std::string Displayed() const override;
     bool HasTabIndex() const override { return true; }
+    // The box a label made by LabelFor names: the label shows only while its box does.
+    const Control* LabelOf() const { return of_; }
+    void LabelOf(const Control* box) { of_ = box; }
     Handler Change;
 
 protected:
@@ -34,6 +37,7 @@ protected:
     void RestoreOwn(const void*) override;
 
 private:
+    const Control* of_ = nullptr;
     struct S {
         std::string caption;
         int16_t alignment = 0;
@@ -45,8 +49,13 @@ private:
 
 // A label for a box, made in the window's constructor where the window has no
 // label control of its own for it: in the box's container and tab, just
-// before the box in tab order, so that it reads beside or above it.
+// before the box in tab order, so that it reads beside or above it; it is
+// drawn only while its box is visible.
 Label& LabelFor(Control& box, std::string caption);
+// Puts a control just before another in tab order (a label before its box).
+void TabBefore(Control& c, const Control& next);
+// Puts a control just after another in tab order.
+void TabAfter(Control& c, const Control& previous);
 
 class TextBox : public Control {
 public:
