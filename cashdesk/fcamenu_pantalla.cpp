@@ -55,7 +55,7 @@ void Fcamenu::Distribuye_Pantalla() {
                &CUMPLE[0], &CUMPLE[1], &Binfo, &SSCommand1, &SSCommand2, &Bimplib, &Bfoto, &BVerNota2, &Nav[0],
                &Nav[1], &Btran[0], &Btran[1], &Lbltran});
     Lcuenta.Caption("Cuenta:");
-    forms::TabBefore(Lcuenta, idesuc);
+    forms::LabelFor(Lcuenta, idesuc);
     // The account number: branch, district, kind, number and check digit side by side.
     idesuc.Move(1170, 360, 540, 315);
     idedis.Move(1710, 360, 540, 315);
@@ -71,9 +71,8 @@ void Fcamenu::Distribuye_Pantalla() {
     Lsucursal.Caption("");
     verlib.Caption("Libreta");
     forms::LabelFor(numlib, "No. Libreta");
-    // The branch's name reads beside its box, the passbook check before its number.
-    forms::TabBefore(verlib, *FindControl("Etiqueta_numlib"));
-    forms::TabBefore(Lballib, ballib);
+
+    forms::LabelFor(Lballib, ballib);
     forms::LabelFor(Coper, "Operación");
     forms::LabelFor(idecon, "Concepto");
     forms::LabelFor(descon, "Descripción");
@@ -82,11 +81,11 @@ void Fcamenu::Distribuye_Pantalla() {
     Lpers.Caption("");
     Label3.Caption("");
     Lordenp.Caption("Orden de pago");
-    forms::TabBefore(Lordenp, ordenp);
+    forms::LabelFor(Lordenp, ordenp);
     lultpag.Caption("Última página");
-    forms::TabBefore(lultpag, ultpag);
+    forms::LabelFor(lultpag, ultpag);
     lultlin.Caption("Última línea");
-    forms::TabBefore(lultlin, ultlin);
+    forms::LabelFor(lultlin, ultlin);
     forms::LabelFor(Txttarjeta, "Tarjeta");
     forms::LabelFor(TxtBalaTarj, "Balance de la tarjeta");
     CUMPLE[0].Caption("");
@@ -123,10 +122,10 @@ void Fcamenu::Distribuye_Pantalla() {
     Lugar(Cver, 526, 22, 110, 22);
     Lugar(Btabla[0], 640, 20, 100, 26);
     Lugar(Lrefer, 8, 52, 68, 22);
-    forms::TabBefore(Lrefer, Refreci);
+    forms::LabelFor(Lrefer, Refreci);
     Lugar(Refreci, 79, 52, 137, 22);
     Lugar(Lfecha, 224, 52, 45, 22);
-    forms::TabBefore(Lfecha, FECEFE[1]);
+    forms::LabelFor(Lfecha, FECEFE[1]);
     Lugar(FECEFE[1], 271, 52, 100, 22);
     Lugar(Btabla[1], 380, 50, 110, 26);
     Lugar(Btabla[2], 494, 50, 120, 26);
@@ -200,7 +199,7 @@ void Fcamenu::Distribuye_Pantalla() {
     }
     Lsegu.Caption("");
     Label29.Caption("NCF");
-    forms::TabBefore(Label29, COMPFISC);
+    forms::LabelFor(Label29, COMPFISC);
     DISTRIB.Caption("Distribuir cobro");
     SOLADI.Caption("S. A.");
     INCADI.Caption("Adi.");
@@ -262,8 +261,8 @@ void Fcamenu::Distribuye_Pantalla() {
                &Montoentrega});
     Fdemo[0].Caption(" Recibido ");
     Fdemo[1].Caption(" Entregado ");
-    Lugar(Fdemo[0], 8, 18, 204, 290);
-    Lugar(Fdemo[1], 216, 18, 204, 290);
+    Lugar(Fdemo[0], 8, 26, 204, 290);
+    Lugar(Fdemo[1], 216, 26, 204, 290);
     // Each cash panel: its lines, the denomination and quantity being typed, its total.
     for (int16_t i = 0; i < 2; ++i) {
         En(Fdemo[i], {&idemon[i], &canmon[i], &Lmone[i], &Ltota[i]});
@@ -279,7 +278,7 @@ void Fcamenu::Distribuye_Pantalla() {
     Ldecu[4].Container(&Fdemo[0]);
     Lugar(forms::LabelFor(Ldecu[4], "Intercambios"), 6, 218, 192, 16);
     Lugar(Ldecu[4], 6, 234, 192, 50);
-    Lugar(Tabche, 8, 312, 412, 250);
+    Lugar(Tabche, 8, 320, 412, 250);
     Tabche.TabCaption(0, "Cheques");
     Tabche.TabCaption(1, "Tarjetas");
     Tabche.TabCaption(2, "Transferencias");
@@ -334,17 +333,17 @@ void Fcamenu::Distribuye_Pantalla() {
                              {&Ltotrec, nullptr, "Total Recibido :"},  {&Montoentrega, &Lentrega, nullptr},
                              {&Ltotent, nullptr, "Total Entregado :"}, {&Ltotdevo, &Ldevo, nullptr}};
     for (int i = 0; i < 6; ++i) {
-        const int x = 8 + (i % 2) * 208, y = 568 + (i / 2) * 24;
+        const int x = 8 + (i % 2) * 208, y = 576 + (i / 2) * 24;
         totales[i].valor->Caption("");
         forms::Label& l = totales[i].leyenda ? *totales[i].leyenda : forms::LabelFor(*totales[i].valor, totales[i].texto);
-        if (totales[i].leyenda) forms::TabBefore(l, *totales[i].valor);
+        if (totales[i].leyenda) forms::LabelFor(l, *totales[i].valor);
         Lugar(l, x, y, 112, 20);
         Lugar(*totales[i].valor, x + 114, y, 90, 20);
     }
     Ldevo.Caption("A Devolver");
-    Lugar(LSospecha[2], 8, 642, 200, 20);
-    Lugar(Lsospecha, 216, 642, 204, 20);
-    Lugar(LSospecha[1], 8, 666, 412, 20);
+    Lugar(LSospecha[2], 8, 650, 200, 20);
+    Lugar(Lsospecha, 216, 650, 204, 20);
+    Lugar(LSospecha[1], 8, 674, 412, 20);
     // Totals the breakdown keeps for itself.
     for (forms::Label* l : {&Ltotche, &Ltottar, &Ltotdep}) l->Visible(false);
     LSospecha[2].Caption("");

@@ -378,11 +378,15 @@ TEST(Containers, AFrameTakesWhatItHoldsAlongAndCaptionsNobodyGaveAreEmpty) {
                                  f->Pestanas.TabCaption(0), f->Pestanas.TabCaption(1)})
         EXPECT_EQ(c, "");
 
-    // The label of a box: same container and tab, just before it in tab order.
+    // The label of a box: same container and tab, naming the box, and no tab
+    // position of its own (moves by tab index pass it over).
+    const int16_t antes = f->Boton.TabIndex();
     Label& l = LabelFor(f->Caja, "Monto");
     EXPECT_EQ(l.Caption(), "Monto");
     EXPECT_EQ(l.Container(), &f->Interior);
-    EXPECT_EQ(l.TabIndex() + 1, f->Caja.TabIndex());
+    EXPECT_EQ(l.LabelOf(), &f->Caja);
+    EXPECT_FALSE(l.HasTabIndex());
+    EXPECT_EQ(f->Boton.TabIndex(), antes);
     EXPECT_EQ(LabelFor(f->Marca, "Marca").ContainerTab(), 1);
     EXPECT_EQ(f->FindControl("Etiqueta_Caja"), &l);
 

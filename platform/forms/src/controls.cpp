@@ -32,13 +32,15 @@ Label& LabelFor(Control& box, std::string caption) {
     std::string name = "Etiqueta_" + box.Name() + (box.Index() >= 0 ? "_" + std::to_string(box.Index()) : "");
     auto owned = std::make_unique<Label>(f, std::move(name));
     Label& l = *owned;
+    l.made_ = true;
     f->State().owned.push_back(std::move(owned));
     l.Container(box.Container(), box.ContainerTab());
     l.Caption(std::move(caption));
-    TabBefore(l, box);
     l.LabelOf(&box);
     return l;
 }
+
+void LabelFor(Label& label, const Control& box) { label.LabelOf(&box); }
 
 void TabBefore(Control& c, const Control& next) {
     if (&c == &next) return;

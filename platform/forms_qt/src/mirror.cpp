@@ -350,10 +350,12 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
         if (!container && (dynamic_cast<Toolbar*>(k) || dynamic_cast<StatusBar*>(k))) continue;
         kids.push_back(k);
     }
-    std::stable_sort(kids.begin(), kids.end(), [](Control* a, Control* b) {
-        int ka = a->HasTabIndex() ? a->Look().TabIndex : 32767, kb = b->HasTabIndex() ? b->Look().TabIndex : 32767;
-        return ka < kb;
-    });
+    // A label that names a box reads just before it, wherever its own tab position is.
+    auto key = [](Control* k) -> int {
+        if (auto* l = dynamic_cast<Label*>(k); l && l->LabelOf()) return l->LabelOf()->Look().TabIndex * 2 - 1;
+        return k->HasTabIndex() ? k->Look().TabIndex * 2 : 65535;
+    };
+    std::stable_sort(kids.begin(), kids.end(), [&](Control* a, Control* b) { return key(a) < key(b); });
     if (kids.empty()) return;
     // Controls hidden when the window is drawn (scratch lists, panels shown on
     // demand) do not decide how the others are laid out.
@@ -423,7 +425,8 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
             r.line = lineOf(i, to);
             i = to - 1;
         } else if (dynamic_cast<Label*>(k) && i + 1 < kids.size() &&
-            (Field(*kids[i + 1]) || dynamic_cast<Label*>(kids[i + 1]))) {
+                   (Field(*kids[i + 1]) ||
+                    (dynamic_cast<Label*>(kids[i + 1]) && !static_cast<Label*>(kids[i + 1])->LabelOf()))) {
             r.label = Make(win, *k, host);
             r.box = Make(win, *kids[++i], host);
         } else if (dynamic_cast<OptionButton*>(k) || dynamic_cast<CheckBox*>(k)) {
