@@ -1077,6 +1077,10 @@ private:
     void Asignacion_Marca_Destino(const Destino_Asignacion& d, bool con_movimiento_interno);
     void Conecta_Concepto();  // the events of the operation and concept boxes
     void Conecta_Libreta();   // the events of the passbook boxes and panel
+    // Where each control lives on screen (frames, panels, tabs), its label and caption.
+    void Distribuye_Pantalla();
+    // The four mode frames in their one place, beside the mode buttons.
+    void Ubica_Marcos_Modo();
     // The company configuration read once per pass of a batch; empty outside one.
     std::shared_ptr<TConCon> config_lote_;
     // The overdue count a batch row last read, with the database's mark of

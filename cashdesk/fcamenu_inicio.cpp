@@ -165,6 +165,7 @@ Fcamenu::Fcamenu() : Form("Fcamenu"), caja_(std::make_unique<TConCaj>()) {
     Conecta_Concepto();
     Conecta_Autorizacion();
     Conecta_Libreta();
+    Distribuye_Pantalla();
 }
 
 Fcamenu::~Fcamenu() = default;
@@ -269,7 +270,7 @@ void Fcamenu::Form_Load() {
             ListOpciones.AddItem(Rutinas::Alinea_Izquierda(vb::Variant(std::string(o.etiqueta)), 100) + o.codigo);
         }
         OpcionesPermitidas();
-        for (forms::Frame* f : {&Fpres, &Fcaja, &Fserv, &Fingr}) f->Move(1215, 0);
+        Ubica_Marcos_Modo();
     });
 }
 

@@ -2,6 +2,8 @@
 // branch and the box, filtered and ordered, one chosen for the teller window.
 #include "cashdesk/fcaoptr.h"
 
+#include <initializer_list>
+
 #include "ado/ado.h"
 #include "cashdesk/tconcaj.h"
 #include "catalogs/registros.h"
@@ -61,6 +63,24 @@ Fcaoptr::Fcaoptr() : Form("Fcaoptr") {
     LabelTransito[2].Caption("Nombre de usuario del recibo seleccionado");
     LabelTransito[4].Caption("Rango de Montos   Tipo de Operación   Nombre del cliente   Mínimo   Máximo   Orden:");
     List.Visible(false);
+    // The search boxes in their frame, each with the words of the header line
+    // over them; the receipts list under its heading, the selected receipt's
+    // user under its own.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&cbxOperBus[0], &txtOperBus[0], &txtOperBus[1],
+                                                                     &txtOperBus[2], &cbxOperBus[1]})
+        c->Container(&Foper);
+    forms::TabBefore(cbxOperBus[0], txtOperBus[0]);
+    forms::LabelFor(cbxOperBus[0], "Tipo de Operación");
+    forms::LabelFor(txtOperBus[0], "Nombre del cliente");
+    forms::LabelFor(txtOperBus[1], "Mínimo");
+    forms::LabelFor(txtOperBus[2], "Máximo");
+    forms::LabelFor(cbxOperBus[1], "Orden:");
+    LabelTransito[4].Visible(false);
+    PanelRec.Visible(false);
+    forms::TabBefore(LabelTransito[0], Lreci);
+    forms::TabAfter(NomusuR, Lreci);
+    forms::TabBefore(LabelTransito[2], NomusuR);
+    forms::TabAfter(LabelTransito[1], NomusuR);
 
     Bcogr.Wire([this](forms::CommandButton& b, int16_t i) { b.Click = [this, i] { Bcogr_Click(i); }; });
     Refrescar.Click = [this] {

@@ -24,6 +24,10 @@ Fgesaso::Fgesaso() : Form("Fgesaso") {
     Label5.Caption("Nota de Solicitud");
     Label6.Caption("Taza:");
     TazInv.Text("0");
+    // The rate box lives in its frame, shown only when a rate is asked for.
+    Label6.Container(&Frame2);
+    TazInv.Container(&Frame2);
+    forms::LabelFor(notacons, "Nota explicativa");
     notacons.MultiLine(true);
     Notasol.MultiLine(true);
     dessol.Locked(true);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -58,7 +59,16 @@ Fadmpri::Fadmpri() : Form("Fadmpri") {
     AUTO_SMART.ToolTipText("Hace las integraciones automaticamente.");
     Config.Caption("CONFIGURACION");
     Config.ToolTipText("Permite modificar los parámetros de trabajo");
+    Lidecob.Caption("IDENTRAN");
+    Ldetalle.Caption("Cobradores con PDA");
     panelConf.Visible(false);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Lminutos, &minutos, &Lruta, &ruta, &BConfReg,
+                                                                     &BConfSal})
+        c->Container(&panelConf);
+    Lminutos.Caption("Minutos de espera para revisar");
+    Lruta.Caption("Ruta de origen de datos de descarga");
+    // The pending items of an upload are the run's own working lists.
+    for (forms::ListBox* l : {&Lreci, &LReen, &LActu, &LActi, &LAuco}) l->Visible(false);
     minutos.Text("5");
     BConfReg.Caption("Registrar");
     BConfSal.Caption("Salida");

@@ -17,8 +17,10 @@
 
 class Fadmpri : public forms::Form {
 public:
+    forms::Label Lidecob{this, "Lidecob"};
     forms::TextBox idecob{this, "idecob"};
     forms::Label Nomcob{this, "Nomcob"};
+    forms::Label Ldetalle{this, "Ldetalle"};
     forms::ListBox Detalle{this, "Detalle"};
     forms::CommandButton Bregistra{this, "Bregistra"};
     forms::CommandButton BSalida{this, "BSalida"};
@@ -27,7 +29,9 @@ public:
     forms::CheckBox AUTO_SMART{this, "AUTO_SMART"};
     forms::CheckBox Config{this, "Config"};
     forms::Frame panelConf{this, "panelConf"};
+    forms::Label Lminutos{this, "Lminutos"};
     forms::TextBox minutos{this, "minutos"};
+    forms::Label Lruta{this, "Lruta"};
     forms::TextBox ruta{this, "ruta"};
     forms::CommandButton BConfReg{this, "BConfReg"};
     forms::CommandButton BConfSal{this, "BConfSal"};

@@ -4,6 +4,7 @@
 #include "loans/fprdiad.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,41 @@ enum : int { kCap = 1, kInt = 2, kMor = 4, kSeg = 8, kOtr = 16, kTodo = 31 };
 
 }  // namespace
 
+// The instalment list with its label, the three totals each in its frame, the
+// options, the one-instalment panel with its component boxes, and the loan's
+// information lines.
+void Fprdiad::Distribuye_Pantalla() {
+    forms::LabelFor(Lcuot, "Cuotas Irregulares");
+    const char* const montos[3] = {"A distribuir:", "Distribuido:", "Monto:"};
+    for (int16_t i = 2; i >= 0; --i) {
+        MONDIS[i].Container(&Fmondis[i]);
+        forms::LabelFor(MONDIS[i], montos[i]);
+        if (i > 0) forms::TabBefore(Fmondis[i], Fmondis[0]);
+    }
+    Bproyinte[0].Caption("&Distribuir");
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&disdeta, &MODDIS, &Bproyinte_una, &Bok[1],
+                                                                     &Cancelar[1]})
+        c->Container(&Pdistcuot);
+    forms::LabelFor(disdeta, "A pagar:");
+    for (int16_t i = 0; i < 4; ++i) {
+        MONDEB[i].Container(&Pdistcuot);
+        LMONDEB[i].Container(&Pdistcuot);
+        forms::TabBefore(LMONDEB[i], MONDEB[i]);
+    }
+    Bproyinte_una.Caption("D&istribuir");
+    Bok[0].Caption("&Aceptar");
+    Bok[1].Caption("&Aceptar");
+    Cancelar[0].Caption("&Cancelar");
+    Cancelar[1].Caption("&Cancelar");
+    const char* const datos[7] = {"Préstamo:", "Cliente:", "Fecha:", "Vencimiento:", "Monto:", "Balance:", "Cuota:"};
+    for (int16_t i = 0; i < 7; ++i) forms::LabelFor(LblInfogara[i], datos[i]);
+    LAdicN.Container(&PNotaAdic);
+    LAdicN.Caption("");
+    CierraNotaAdic[0].Container(&PNotaAdic);
+    CierraNotaAdic[1].Container(&PNotaAdic);
+    CierraNotaAdic[0].Caption("x");
+}
+
 Fprdiad::Fprdiad() : Form("Fprdiad"), pre_(std::make_unique<TConPre>()), cfg_(std::make_unique<TConCon>()) {
     Caption("Distribución especial de cuotas irregulares");
     KeyPreview(true);
@@ -88,6 +124,7 @@ Fprdiad::Fprdiad() : Form("Fprdiad"), pre_(std::make_unique<TConPre>()), cfg_(st
     CierraNotaAdic[1].Caption("+");
     PNotaAdic.Visible(false);
     Pdistcuot.Visible(false);
+    Distribuye_Pantalla();
 
     Lcuot.Click = [this] { Lcuot_Click(); };
     Lcuot.ItemCheck = [this](int16_t i) { Lcuot_ItemCheck(i); };

@@ -74,6 +74,7 @@ protected:
     void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
 
 private:
+    void Distribuye_Pantalla();
     void Carga_Prestamo();
     // The company's distribution form, unless this operation has its own.
     void Forma_Empresa();

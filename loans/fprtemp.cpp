@@ -45,6 +45,8 @@ Fprtemp::Fprtemp() : Form("Fprtemp") {
     Expose("CODIPRES", CODIPRES);
     Ldeta.Visible(false);
     Bsalida.Caption("Salida");
+    // It closes the window as the exit button does: it reads so.
+    Command1.Caption("&Cerrar");
     const char* titulos[] = {"Capital:", "Interés:", "Seguro/Otro:", "Mora:", "Total", "Original:", "Pendiente:",
                              "Totales:", ""};
     for (int16_t i = 0; i < 9; ++i) Ltota[i].Caption(titulos[i]);

@@ -9,6 +9,13 @@ Fabout::Fabout() : Form("Fabout") {
     Caption("Zelmora");
     Visible(false);
     Label1.Caption(" Datos Empresa");
+    // Scratch lists and grid of the whole system: a person never sees them.
+    for (int16_t i = 0; i < 4; ++i) Ldato[i].Visible(false);
+    for (int16_t i = 0; i < 2; ++i) Ldecu[i].Visible(false);
+    Detalle.Visible(false);
+    Lsort.Visible(false);
+    File1.Visible(false);
+    MSFlexGrid1.Visible(false);
     Lsort.Sorted(true);
     Image1.DblClick = [] { Rutinas::Termina_Sistema("Fabout"); };
 }

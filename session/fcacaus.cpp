@@ -45,6 +45,11 @@ Fcacaus::Fcacaus() : Form("Fcacaus") {
     Notas.TabIndex(3);
     cmdOK.TabIndex(4);
     cmdCancel.TabIndex(5);
+    // Each label reads just before its box.
+    forms::TabBefore(Label1, Usua);
+    forms::TabBefore(Label2, Clave);
+    forms::TabBefore(Label3, valor);
+    forms::TabBefore(Label4, Notas);
     Expose("SOLO_AUTO", SOLO_AUTO);
     Expose("SOLO_AUTO_SOLI", SOLO_AUTO_SOLI);
     Expose("AUTO_SOLI_FILTRO", AUTO_SOLI_FILTRO);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,13 @@ void Ffilogi::Establece_Modo_Entrada(bool interactivo) { Modo_Entrada() = intera
 Ffilogi::Ffilogi() : Form("Ffilogi") {
     Caption("Control Entrada.-");
     Frame1.Visible(true);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Lusua, &Usua, &Lclave, &Clave, &cmdOK, &cmdCancel,
+                                                                     &Bempresas})
+        c->Container(&Frame1);
+    Lusua.Caption("Usuario");
+    Lclave.Caption("Contraseña");
+    // It does nothing: a person is not offered it.
+    Bempresas.Visible(false);
     cmdOK.Caption("&Aceptar");
     cmdOK.Default(true);
     cmdCancel.Caption("&Cancelar");

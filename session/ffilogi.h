@@ -12,7 +12,9 @@
 class Ffilogi : public forms::Form {
 public:
     forms::Frame Frame1{this, "Frame1"};
+    forms::Label Lusua{this, "Lusua"};
     forms::TextBox Usua{this, "Usua"};
+    forms::Label Lclave{this, "Lclave"};
     forms::TextBox Clave{this, "Clave"};
     forms::CommandButton cmdOK{this, "cmdOK"};
     forms::CommandButton cmdCancel{this, "cmdCancel"};

@@ -8,6 +8,7 @@
 Ffinota::Ffinota() : Form("Ffinota") {
     Caption("Sistema Dorvanesco.- Notas");
     Label1.Caption("Notas");
+    forms::TabBefore(Label1, Notas);
     Notas.MultiLine(true);
     Command1.Caption("&Ok");
     Command2.Caption("&Cancelar");

@@ -15,6 +15,13 @@
 Fgevali::Fgevali() : Form("Fgevali") {
     Caption("Validación");
     Label1.Caption("Ingrese su código de autorización:");
+    // The four digits side by side under their label, the buttons below.
+    Label1.Move(240, 240, 3600, 300);
+    for (int16_t i = 0; i < 4; ++i) txtCod[i].Move(240 + i * 600.0f, 600, 450, 420);
+    BValida.Move(240, 1260, 1500, 420);
+    BSalida.Move(2040, 1260, 1500, 420);
+    Width(4320);
+    Height(2340);
     BValida.Caption("&Validar");
     BSalida.Caption("Salida");
     txtCod.Wire([this](forms::TextBox& t, int16_t i) {

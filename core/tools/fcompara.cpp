@@ -44,6 +44,11 @@ Fcompara::Fcompara() : Form("Fcompara") {
     Caption("Form1");
     Label1.Caption("SIN DIFERENCIA");
     Label2.Caption("CON DIFERENCIA");
+    // Each list under its label.
+    forms::TabBefore(Label1, List1);
+    forms::TabBefore(Label2, List2);
+    forms::LabelFor(List3, "Claves comparadas");
+    forms::LabelFor(List4, "Claves sin pareja o con otro número de filas");
     CmdEjecutar.Caption("Ejecutar");
     CmdEjecutar.Click = [this] { CmdEjecutar_Click(); };
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -342,6 +343,85 @@ TEST_F(Controls, InputBoxAnsweredOrCancelled) {
     EXPECT_EQ(InputBox("Monto", "Caja", "0"), "1500");
     EXPECT_EQ(InputBox("Monto", "Caja", "0"), "");
     EXPECT_EQ(user->messageTexts(), (std::vector<std::string>{"Monto", "Monto"}));
+}
+
+// A control belongs to its container: what is done to a frame reaches what it
+// holds, down nested frames and tabs; a caption nobody gave is empty.
+TEST(Containers, AFrameTakesWhatItHoldsAlongAndCaptionsNobodyGaveAreEmpty) {
+    Reset();
+    auto user = std::make_shared<ScriptedUser>();
+    SetUser(user);
+    class Fmarcos : public Form {
+    public:
+        Frame Exterior{this, "Exterior"};
+        Panel Interior{this, "Interior"};
+        TextBox Caja{this, "Caja"};
+        CommandButton Boton{this, "Boton"};
+        SSTab Pestanas{this, "Pestanas", 2};
+        CheckBox Marca{this, "Marca"};
+        OptionButton Opcion{this, "Opcion"};
+        Menu Menu1{this, "Menu1"};
+        Label Etiqueta{this, "Etiqueta"};
+        Fmarcos() : Form("Fmarcos") {
+            Interior.Container(&Exterior);
+            Caja.Container(&Interior);
+            Boton.Container(&Interior);
+            Pestanas.Container(&Exterior);
+            Marca.Container(&Pestanas, 1);
+            Caja.Move(120, 240, 1500, 315);
+        }
+    };
+    auto f = New<Fmarcos>();
+    f->Show();
+    for (const std::string& c : {f->Exterior.Caption(), f->Interior.Caption(), f->Boton.Caption(), f->Marca.Caption(),
+                                 f->Opcion.Caption(), f->Menu1.Caption(), f->Etiqueta.Caption(),
+                                 f->Pestanas.TabCaption(0), f->Pestanas.TabCaption(1)})
+        EXPECT_EQ(c, "");
+
+    // The label of a box: same container and tab, naming the box, and no tab
+    // position of its own (moves by tab index pass it over).
+    const int16_t antes = f->Boton.TabIndex();
+    Label& l = LabelFor(f->Caja, "Monto");
+    EXPECT_EQ(l.Caption(), "Monto");
+    EXPECT_EQ(l.Container(), &f->Interior);
+    EXPECT_EQ(l.LabelOf(), &f->Caja);
+    EXPECT_FALSE(l.HasTabIndex());
+    EXPECT_EQ(f->Boton.TabIndex(), antes);
+    EXPECT_EQ(LabelFor(f->Marca, "Marca").ContainerTab(), 1);
+    EXPECT_EQ(f->FindControl("Etiqueta_Caja"), &l);
+
+    struct Caso {
+        const char* que;
+        std::function<void(Fmarcos&)> hace;
+        bool alcanzable;
+    } casos[] = {
+        {"nada", [](Fmarcos&) {}, true},
+        {"marco exterior oculto", [](Fmarcos& m) { m.Exterior.Visible(false); }, false},
+        {"marco exterior deshabilitado", [](Fmarcos& m) { m.Exterior.Enabled(false); }, false},
+        {"panel interior oculto", [](Fmarcos& m) { m.Interior.Visible(false); }, false},
+        // Moving the frame moves what it holds: positions are the frame's own.
+        {"marco movido", [](Fmarcos& m) { m.Exterior.Move(3000, 3000); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (Control* k : std::initializer_list<Control*>{&f->Exterior, &f->Interior}) {
+            k->Visible(true);
+            k->Enabled(true);
+        }
+        c.hace(*f);
+        EXPECT_EQ(f->Caja.Shown(), f->Exterior.Visible() && f->Interior.Visible());
+        EXPECT_EQ(f->Caja.CanFocus(), c.alcanzable);
+        EXPECT_EQ(f->Caja.Left(), 120);
+        if (c.alcanzable) {
+            user->type(f->Caja, "12");
+            EXPECT_EQ(f->Caja.Text().substr(f->Caja.Text().size() - 2), "12");
+        } else {
+            EXPECT_THROW(user->type(f->Caja, "1"), ScriptError);
+            EXPECT_THROW(user->click(f->Boton), ScriptError);
+        }
+    }
+    Unload(*f);
+    Reset();
 }
 
 TEST(FileLists, FoldersAndFilesByPattern) {

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,109 @@ TEST_F(Pantalla, WhereEveryControlHasAPositionThePositionsHold) {
     f->Caja.Left(2100);
     u->Sync();
     EXPECT_EQ(De(*u, f->Caja)->x(), 140);
+}
+
+// A frame's widget holds the widgets of its controls: hiding, disabling or
+// moving the frame does the same to them; a frame the window gave a size reads
+// down as many columns as its height needs, and boxes it placed side by side
+// share a line.
+TEST_F(Pantalla, AFramesWidgetHoldsItsControlsWidgets) {
+    struct Marcos : Form {
+        Frame Marco{this, "Marco"};
+        Label lCuenta{this, "lCuenta"};
+        TextBox Suc{this, "Suc"};
+        TextBox Num{this, "Num"};
+        TextBox Dig{this, "Dig"};
+        ControlArray<TextBox> Campo{this, "Campo", 12};
+        CommandButton Boton{this, "Boton"};
+        Label Fuera{this, "Fuera"};
+        Marcos() : Form("Marcos") {
+            Move(0, 0, 12000, 6000);
+            Marco.Move(150, 150, 11000, 4000);
+            Fuera.Move(150, 4500, 3000, 300);
+            Fuera.Caption("Fuera del marco");
+            for (Control* c : std::initializer_list<Control*>{&lCuenta, &Suc, &Num, &Dig, &Boton}) c->Container(&Marco);
+            lCuenta.Caption("Cuenta:");
+            Suc.Move(1200, 360, 600, 315);
+            Num.Move(1800, 360, 1200, 315);
+            Dig.Move(3000, 360, 300, 315);
+            for (int16_t i = 0; i < 12; ++i) {
+                Campo[i].Container(&Marco);
+                LabelFor(Campo[i], "Campo " + std::to_string(i));
+            }
+            Boton.Caption("&Aceptar");
+        }
+    };
+    auto u = EnPantalla();
+    auto f = forms::New<Marcos>();
+    f->Show();
+    u->Sync();
+    QWidget* marco = De(*u, f->Marco);
+    QWidget* top = u->WindowOf(*f);
+    for (Control* c : std::initializer_list<Control*>{&f->Suc, &f->Campo[11], &f->Boton}) EXPECT_TRUE(marco->isAncestorOf(De(*u, *c)));
+    auto pos = [&](const Control& c) { return De(*u, c)->mapTo(top, QPoint(0, 0)); };
+    // The account's boxes on the label's line, left to right.
+    EXPECT_NEAR(pos(f->Suc).y(), pos(f->Dig).y(), 2);
+    EXPECT_LT(pos(f->lCuenta).x(), pos(f->Suc).x());
+    EXPECT_LT(pos(f->Suc).x(), pos(f->Num).x());
+    EXPECT_LT(pos(f->Num).x(), pos(f->Dig).x());
+    // Thirteen rows do not fit the frame's 267 pixels: a second column.
+    EXPECT_GT(pos(f->Campo[11]).x(), pos(f->Campo[0]).x());
+
+    const QPoint antes = pos(f->Suc);
+    f->Marco.Move(1650, 150);
+    u->Sync();
+    EXPECT_EQ(pos(f->Suc) - antes, QPoint(100, 0));
+    f->Marco.Enabled(false);
+    u->Sync();
+    EXPECT_FALSE(De(*u, f->Suc)->isEnabled());
+    f->Marco.Visible(false);
+    u->Sync();
+    EXPECT_FALSE(De(*u, f->Suc)->isVisible());
+    EXPECT_TRUE(De(*u, f->Fuera)->isVisible());
+}
+
+// What the census of a drawn window finds: internal names on screen, boxes
+// without a label, controls outside the window.
+TEST_F(Pantalla, TheCensusFindsNamesUnlabelledBoxesAndControlsOutside) {
+    struct Descuidada : Form {
+        Frame Frame1{this, "Frame1"};
+        Label lNombre{this, "lNombre"};
+        TextBox Nombre{this, "Nombre"};
+        TextBox Sola{this, "Sola"};
+        CommandButton Command1{this, "Command1"};
+        Label Lejos{this, "Lejos"};
+        Descuidada() : Form("Descuidada") {
+            Caption("Datos del socio");
+            Move(0, 0, 6000, 5000);
+            Frame1.Move(150, 150, 5000, 3000);
+            Lejos.Move(30000, 150, 1500, 300);
+            Lejos.Caption("lejos");
+            for (Control* c : std::initializer_list<Control*>{&lNombre, &Nombre, &Sola, &Command1}) c->Container(&Frame1);
+            lNombre.Caption("Nombre");
+            Frame1.Caption("Frame1");
+            Command1.Caption("Command1");
+        }
+    };
+    forms::SetUser(std::make_shared<ScriptedUser>());
+    auto f = forms::New<Descuidada>();
+    f->Show();
+    const forms_qt::Census c = forms_qt::TakeCensus(*f);
+    ASSERT_TRUE(c.drawn);
+    EXPECT_EQ(c.inputs, 2);
+    EXPECT_EQ(c.unlabelled, std::vector<std::string>{"Sola"});
+    // "Nombre" is the label's text the window gave, and a box's name: the census cannot tell.
+    EXPECT_EQ(c.namesShown, (std::vector<std::string>{"Frame1: Frame1", "lNombre: Nombre", "Command1: Command1"}));
+    EXPECT_EQ(c.outside, std::vector<std::string>{"Lejos"});
+    f->Frame1.Caption("");
+    f->Command1.Caption("&Aceptar");
+    f->lNombre.Caption("Nombre completo");
+    f->Lejos.Left(600);
+    LabelFor(f->Sola, "Apodo");
+    const forms_qt::Census d = forms_qt::TakeCensus(*f);
+    EXPECT_TRUE(d.namesShown.empty());
+    EXPECT_TRUE(d.outside.empty());
+    EXPECT_TRUE(d.unlabelled.empty());
 }
 
 // One action script, as the scripted user performs it and as a person does it through Qt.

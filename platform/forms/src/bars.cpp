@@ -262,7 +262,6 @@ int16_t SSTab::Tabs() const { return static_cast<int16_t>(s_.captions.size()); }
 void SSTab::Tabs(int16_t v) {
     if (v < 1) RaiseInvalidValue("Tabs");
     size_t n = static_cast<size_t>(v);
-    for (size_t i = s_.captions.size(); i < n; ++i) s_.captions.push_back("Tab " + std::to_string(i));
     s_.captions.resize(n);
     s_.enabled.resize(n, true);
     s_.visible.resize(n, true);

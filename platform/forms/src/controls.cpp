@@ -24,9 +24,36 @@ std::shared_ptr<void> SaveState(const S& s) {
 
 Label::Label(Form* owner, std::string name) : Control(owner, std::move(name), "Label") {
     TabStop(false);
-    s_.caption = Name();
 }
 FORMS_STATE_IO(Label, s_)
+Label& LabelFor(Control& box, std::string caption) {
+    Form* f = box.Parent();
+    if (!f) RaiseInvalidValue("LabelFor");
+    std::string name = "Etiqueta_" + box.Name() + (box.Index() >= 0 ? "_" + std::to_string(box.Index()) : "");
+    auto owned = std::make_unique<Label>(f, std::move(name));
+    Label& l = *owned;
+    l.made_ = true;
+    f->State().owned.push_back(std::move(owned));
+    l.Container(box.Container(), box.ContainerTab());
+    l.Caption(std::move(caption));
+    l.LabelOf(&box);
+    return l;
+}
+
+void LabelFor(Label& label, const Control& box) { label.LabelOf(&box); }
+
+void TabBefore(Control& c, const Control& next) {
+    if (&c == &next) return;
+    // The others close up where the control leaves, so a control already before
+    // the next one takes the place just under it.
+    c.TabIndex(c.TabIndex() < next.TabIndex() ? next.TabIndex() - 1 : next.TabIndex());
+}
+
+void TabAfter(Control& c, const Control& previous) {
+    if (&c == &previous) return;
+    c.TabIndex(c.TabIndex() < previous.TabIndex() ? previous.TabIndex() : previous.TabIndex() + 1);
+}
+
 const std::string& Label::Caption() const { Touch(); return s_.caption; }
 void Label::Caption(std::string v) {
     Touch();
@@ -161,9 +188,7 @@ void TextBox::DefaultKeyDown(int16_t code, int16_t) {
 
 // ---------------------------------------------------------------- CommandButton
 
-CommandButton::CommandButton(Form* owner, std::string name) : Control(owner, std::move(name), "CommandButton") {
-    s_.caption = Name();
-}
+CommandButton::CommandButton(Form* owner, std::string name) : Control(owner, std::move(name), "CommandButton") {}
 FORMS_STATE_IO(CommandButton, s_)
 const std::string& CommandButton::Caption() const { Touch(); return s_.caption; }
 void CommandButton::Caption(std::string v) { Touch(); s_.caption = std::move(v); }
@@ -198,7 +223,7 @@ void CommandButton::DefaultChar(int16_t k) {
 
 // ---------------------------------------------------------------- CheckBox
 
-CheckBox::CheckBox(Form* owner, std::string name) : Control(owner, std::move(name), "CheckBox") { s_.caption = Name(); }
+CheckBox::CheckBox(Form* owner, std::string name) : Control(owner, std::move(name), "CheckBox") {}
 FORMS_STATE_IO(CheckBox, s_)
 const std::string& CheckBox::Caption() const { Touch(); return s_.caption; }
 void CheckBox::Caption(std::string v) { Touch(); s_.caption = std::move(v); }
@@ -225,9 +250,7 @@ void CheckBox::DefaultChar(int16_t k) {
 
 // ---------------------------------------------------------------- OptionButton
 
-OptionButton::OptionButton(Form* owner, std::string name) : Control(owner, std::move(name), "OptionButton") {
-    s_.caption = Name();
-}
+OptionButton::OptionButton(Form* owner, std::string name) : Control(owner, std::move(name), "OptionButton") {}
 FORMS_STATE_IO(OptionButton, s_)
 const std::string& OptionButton::Caption() const { Touch(); return s_.caption; }
 void OptionButton::Caption(std::string v) { Touch(); s_.caption = std::move(v); }
@@ -257,7 +280,6 @@ void OptionButton::UserClick() {
 // ---------------------------------------------------------------- Frame, Panel
 
 Frame::Frame(Form* owner, std::string name, std::string typeName) : Control(owner, std::move(name), std::move(typeName)) {
-    caption_ = Name();
     TabStop(false);
 }
 std::shared_ptr<void> Frame::SaveOwn() const { return SaveState(caption_); }
@@ -596,7 +618,6 @@ std::string DTPicker::Displayed() const { return s_.isNull ? std::string{} : vb:
 // ---------------------------------------------------------------- Menu
 
 Menu::Menu(Form* owner, std::string name) : Control(owner, std::move(name), "Menu") {
-    caption_ = Name();
     TabStop(false);
 }
 std::shared_ptr<void> Menu::SaveOwn() const { return SaveState(std::make_pair(caption_, checked_)); }

@@ -97,6 +97,12 @@ void Register(std::string name, FormFactory factory, const std::type_info& type)
 
 bool IsRegistered(std::string_view name) { return Reg().byName.find(name) != Reg().byName.end(); }
 
+std::vector<std::string> RegisteredNames() {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : Reg().byName) out.push_back(name);
+    return out;
+}
+
 std::shared_ptr<Form> Create(std::string_view name) {
     auto it = Reg().byName.find(name);
     if (it == Reg().byName.end())
@@ -134,6 +140,7 @@ void Release(std::string_view name) {
 Form::Form(std::string name) : name_(std::move(name)), st_(std::make_unique<FormState>()) { st_->caption = name_; }
 
 Form::~Form() {
+    st_->owned.clear();
     // Controls living on past their window (declared outside it) forget it.
     for (ControlArrayBase* a : st_->arrays) a->DetachFromForm();
     for (Control* c : std::vector<Control*>(st_->controls)) c->DetachFromForm();

@@ -38,6 +38,7 @@ struct FormState {
     Control* active = nullptr;
     std::vector<Control*> controls;
     std::vector<ControlArrayBase*> arrays;
+    std::vector<std::unique_ptr<Control>> owned;  // made by the layer for the window (labels of boxes)
     std::map<std::string, MemberRef, std::less<>> members;
     std::weak_ptr<Form> self;  // set when the instance is shared
     struct Design {

@@ -74,7 +74,12 @@ bool Faceless(const Control& c) {
 bool Field(const Control& c) {
     return dynamic_cast<const TextBox*>(&c) || dynamic_cast<const ComboBox*>(&c) ||
            dynamic_cast<const MaskEdBox*>(&c) || dynamic_cast<const DTPicker*>(&c) ||
-           dynamic_cast<const ListControl*>(&c);
+           dynamic_cast<const ListControl*>(&c) ||
+           (c.Focusable() && !dynamic_cast<const CommandButton*>(&c) && !dynamic_cast<const CheckBox*>(&c) &&
+            !dynamic_cast<const OptionButton*>(&c) && !dynamic_cast<const Frame*>(&c) &&
+            !dynamic_cast<const PictureBox*>(&c) && c.HasTabIndex() &&
+            !dynamic_cast<const TabStrip*>(&c) && !dynamic_cast<const SSTab*>(&c) &&
+            !dynamic_cast<const Label*>(&c));
 }
 
 bool Placed(const Control& c) { return c.Look().Left != 0 || c.Look().Top != 0; }
@@ -307,8 +312,14 @@ QWidget* Mirrors::Make(Window& win, Control& c, QWidget* parent) {
                 std::any_of(win.f->Controls().begin(), win.f->Controls().end(),
                             [&](Control* k) { return k->Container() == &c; }))) {
         auto* g = new QGroupBox(parent);
+        // A panel raised over others hides what lies under it.
+        g->setAutoFillBackground(true);
         LayOut(win, g, &c, -1);
         w = g;
+    } else if (c.Focusable() && !dynamic_cast<Label*>(&c) && !dynamic_cast<PictureBox*>(&c)) {
+        // A window's own composite box (an amount or a date box): it shows
+        // what it displays, and the keys typed reach it through the window.
+        w = new QLineEdit(parent);
     } else {
         // Labels, images and picture boxes without children.
         auto* l = new QLabel(parent);
@@ -323,11 +334,13 @@ QWidget* Mirrors::Make(Window& win, Control& c, QWidget* parent) {
     return w;
 }
 
-// Where the window gives every control of a container a position, the
-// positions hold (twips, 15 to a pixel). Elsewhere the controls go in tab
-// order down two columns: a label beside the box that follows it, every other
-// control across both columns, consecutive option and check boxes side by
-// side, and the container's buttons in rows of up to six at its foot.
+// Where the window gives every control of a container a position (those it
+// hides when the window is drawn aside), the positions hold (twips, 15 to a
+// pixel), in its container's own coordinates. Elsewhere the controls go in tab
+// order down two columns: a label beside the box that follows it, boxes the
+// window placed side by side on one line, every other control across both
+// columns, consecutive option and check boxes side by side, and the
+// container's buttons in rows of up to six at its foot.
 void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab) {
     std::vector<Control*> kids;
     for (Control* k : win.f->Controls()) {
@@ -337,12 +350,17 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
         if (!container && (dynamic_cast<Toolbar*>(k) || dynamic_cast<StatusBar*>(k))) continue;
         kids.push_back(k);
     }
-    std::stable_sort(kids.begin(), kids.end(), [](Control* a, Control* b) {
-        int ka = a->HasTabIndex() ? a->Look().TabIndex : 32767, kb = b->HasTabIndex() ? b->Look().TabIndex : 32767;
-        return ka < kb;
-    });
+    // A label that names a box reads just before it, wherever its own tab position is.
+    auto key = [](Control* k) -> int {
+        if (auto* l = dynamic_cast<Label*>(k); l && l->LabelOf()) return l->LabelOf()->Look().TabIndex * 2 - 1;
+        return k->HasTabIndex() ? k->Look().TabIndex * 2 : 65535;
+    };
+    std::stable_sort(kids.begin(), kids.end(), [&](Control* a, Control* b) { return key(a) < key(b); });
     if (kids.empty()) return;
-    const bool absolute = std::all_of(kids.begin(), kids.end(), [](Control* k) { return Placed(*k); });
+    // Controls hidden when the window is drawn (scratch lists, panels shown on
+    // demand) do not decide how the others are laid out.
+    const bool absolute = std::all_of(kids.begin(), kids.end(), [](Control* k) { return Placed(*k) || !k->Look().Visible; }) &&
+                          std::any_of(kids.begin(), kids.end(), [](Control* k) { return Placed(*k); });
     if (!container) win.absolute = absolute;
     if (absolute) {
         int right = 0, bottom = 0;
@@ -374,8 +392,41 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
             continue;
         }
         Row r;
-        if (dynamic_cast<Label*>(k) && i + 1 < kids.size() &&
-            (Field(*kids[i + 1]) || dynamic_cast<Label*>(kids[i + 1]))) {
+        // Boxes the window placed side by side (one Top, growing Left) share a line.
+        // (a hidden one among them keeps its place in the line, whatever its Left).
+        auto sideBySide = [&](size_t from) {
+            size_t to = from + 1;
+            float left = kids[from]->Look().Left;
+            while (to < kids.size() && Field(*kids[from]) && Placed(*kids[from]) && Field(*kids[to]) &&
+                   Placed(*kids[to]) && kids[to]->Look().Top == kids[from]->Look().Top &&
+                   (!kids[to]->Look().Visible || kids[to]->Look().Left > left)) {
+                if (kids[to]->Look().Visible) left = kids[to]->Look().Left;
+                ++to;
+            }
+            return to;
+        };
+        auto lineOf = [&](size_t from, size_t to) {
+            auto* line = new QHBoxLayout;
+            for (size_t j = from; j < to; ++j) {
+                QWidget* b = Make(win, *kids[j], host);
+                b->setMinimumWidth(std::min(Px(kids[j]->Look().Width), 400));
+                line->addWidget(b);
+            }
+            line->addStretch(1);
+            return line;
+        };
+        if (dynamic_cast<Label*>(k) && i + 1 < kids.size() && Field(*kids[i + 1]) && sideBySide(i + 1) > i + 2) {
+            r.label = Make(win, *k, host);
+            const size_t to = sideBySide(i + 1);
+            r.line = lineOf(i + 1, to);
+            i = to - 1;
+        } else if (Field(*k) && sideBySide(i) > i + 1) {
+            const size_t to = sideBySide(i);
+            r.line = lineOf(i, to);
+            i = to - 1;
+        } else if (dynamic_cast<Label*>(k) && i + 1 < kids.size() &&
+                   (Field(*kids[i + 1]) ||
+                    (dynamic_cast<Label*>(kids[i + 1]) && !static_cast<Label*>(kids[i + 1])->LabelOf()))) {
             r.label = Make(win, *k, host);
             r.box = Make(win, *kids[++i], host);
         } else if (dynamic_cast<OptionButton*>(k) || dynamic_cast<CheckBox*>(k)) {
@@ -400,32 +451,69 @@ void Mirrors::LayOut(Window& win, QWidget* host, Control* container, int16_t tab
         rows.push_back(r);
     }
     // A long container reads down one column, then the next (at most three),
-    // so that a large window still fits a screen.
+    // so that a large window still fits a screen. A container the window gave
+    // a place and a size starts a new column where the next row would not fit
+    // its height (at most four columns).
     constexpr size_t kRowsPerColumn = 16;
-    const size_t columns = std::min<size_t>(3, (rows.size() + kRowsPerColumn - 1) / kRowsPerColumn);
-    const size_t perColumn = columns ? (rows.size() + columns - 1) / columns : 1;
+    std::vector<size_t> starts;  // the first row of each column
+    int avail = 0;
+    if (container && Placed(*container)) {
+        avail = Px(container->Look().Height) - 36 - (nButtons ? 36 * ((nButtons + 5) / 6) : 0);
+        if (dynamic_cast<SSTab*>(container)) avail -= 30;
+    }
+    if (avail > 0) {
+        auto heightOf = [](const Row& r) {
+            int h = 0;
+            auto take = [&](QWidget* w) {
+                if (w && !w->isHidden()) h = std::max(h, std::min(w->sizeHint().height(), w->maximumHeight()));
+            };
+            take(r.label);
+            take(r.box);
+            if (r.line) h = std::max(h, r.line->sizeHint().height());
+            return h + 6;
+        };
+        int used = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int h = heightOf(rows[i]);
+            if (starts.empty() || (used + h > avail && starts.size() < 4)) {
+                starts.push_back(i);
+                used = 0;
+            }
+            used += h;
+        }
+    } else {
+        const size_t columns = std::min<size_t>(3, (rows.size() + kRowsPerColumn - 1) / kRowsPerColumn);
+        const size_t perColumn = columns ? (rows.size() + columns - 1) / columns : 1;
+        for (size_t i = 0; i < rows.size(); i += perColumn) starts.push_back(i);
+    }
     auto* outer = new QVBoxLayout(host);
     auto* sides = new QHBoxLayout;
     outer->addLayout(sides, 1);
     QGridLayout* grid = nullptr;
+    int row = 0, gridRows = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i % perColumn == 0) {
+        if (std::find(starts.begin(), starts.end(), i) != starts.end()) {
             // Each column keeps its own row heights.
-            if (grid) grid->setRowStretch(static_cast<int>(perColumn), 1);
+            if (grid) grid->setRowStretch(gridRows, 1);
             grid = new QGridLayout;
             grid->setColumnStretch(1, 1);
             sides->addLayout(grid, 1);
+            row = 0;
         }
         const Row& r = rows[i];
-        const int row = static_cast<int>(i % perColumn);
-        if (r.line) grid->addLayout(r.line, row, 0, 1, 2);
+        gridRows = row + 1;
+        if (r.line && r.label) {
+            grid->addWidget(r.label, row, 0);
+            grid->addLayout(r.line, row, 1);
+        } else if (r.line) grid->addLayout(r.line, row, 0, 1, 2);
         else if (r.across) grid->addWidget(r.box, row, 0, 1, 2);
         else {
             if (r.label) grid->addWidget(r.label, row, 0);
             grid->addWidget(r.box, row, 1);
         }
+        ++row;
     }
-    if (grid) grid->setRowStretch(static_cast<int>(perColumn), 1);
+    if (grid) grid->setRowStretch(gridRows, 1);
     if (nButtons) {
         auto* line = new QHBoxLayout;
         line->addStretch(1);
@@ -494,10 +582,12 @@ void Mirrors::UpdateEntry(Entry& e) {
     const ControlLook& look = c.Look();
     QSignalBlocker block(w);
     if (e.absolute) w->setGeometry(Px(look.Left), Px(look.Top), Px(look.Width), Px(look.Height));
-    w->setVisible(look.Visible);
+    const auto* label = dynamic_cast<const Label*>(&c);
+    const bool visible = look.Visible && !(label && label->LabelOf() && !label->LabelOf()->Look().Visible);
+    w->setVisible(visible);
     w->setEnabled(look.Enabled);
     w->setToolTip(Q(look.ToolTipText));
-    if (!look.Visible) return;
+    if (!visible) return;
     if (auto* t = dynamic_cast<TextBox*>(&c)) {
         QString text = Q(t->Text());
         if (auto* p = As<QPlainTextEdit>(w)) {
@@ -723,6 +813,9 @@ void Mirrors::UpdateEntry(Entry& e) {
     } else if (auto* im = dynamic_cast<Image*>(&c)) {
         QPixmap px(Q(im->Picture()));
         if (!px.isNull()) As<QLabel>(w)->setPixmap(px);
+    } else if (auto* l = As<QLineEdit>(w)) {
+        const QString text = Q(c.Displayed());
+        if (l->text() != text) l->setText(text);
     }
 }
 
@@ -731,6 +824,13 @@ void Mirrors::Update(Window& w) {
     w.top->setWindowTitle(Q(f.Caption()));
     w.top->setEnabled(f.Enabled());
     for (auto& e : w.entries) UpdateEntry(*e);
+    // Controls placed by position overlap as the window stacks them (ZOrder).
+    std::vector<Entry*> stacked;
+    for (auto& e : w.entries)
+        if (e->absolute) stacked.push_back(e.get());
+    std::stable_sort(stacked.begin(), stacked.end(),
+                     [](Entry* a, Entry* b) { return a->c->ZOrderRank() < b->c->ZOrderRank(); });
+    for (Entry* e : stacked) e->w->raise();
     for (auto& [a, m] : w.menus) {
         QSignalBlocker b(a);
         a->setText(Q(m->Caption()));
@@ -770,7 +870,7 @@ void Mirrors::Sync() {
     // being handled, so they are deleted once the loop is back.
     for (auto it = windows_.begin(); it != windows_.end();) {
         Window& w = **it;
-        bool keep = std::find(open.begin(), open.end(), w.f) != open.end() && w.f->Visible() &&
+        bool keep = std::find(open.begin(), open.end(), w.f) != open.end() && (w.f->Visible() || w.f == hidden_) &&
                     w.f->Controls() == w.controls;
         if (keep) {
             ++it;
@@ -788,7 +888,7 @@ void Mirrors::Sync() {
         it = windows_.erase(it);
     }
     for (Form* f : open) {
-        if (!f->Visible()) continue;
+        if (!f->Visible() && f != hidden_) continue;
         if (!WindowOf(f)) Build(*f);
     }
     for (auto& w : windows_) Update(*w);

@@ -42,6 +42,9 @@ public:
     // beeps, any other error is kept for the loop to raise.
     void Perform(const std::function<void()>& action);
     std::exception_ptr TakeError();
+    // A loaded window drawn although hidden (a capture of a window that hides
+    // itself once it has done its work).
+    void DrawHidden(const forms::Form* f) { hidden_ = f; }
 
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -63,6 +66,7 @@ private:
     std::map<QObject*, Entry*> byObject_;
     std::map<QObject*, Window*> byTop_;
     std::exception_ptr error_;
+    const forms::Form* hidden_ = nullptr;
 };
 
 }  // namespace forms_qt

@@ -105,6 +105,7 @@ ScreenUser::~ScreenUser() = default;
 void ScreenUser::Sync() { d_->mirrors.Sync(); }
 QWidget* ScreenUser::WindowOf(const forms::Form& f) { return d_->mirrors.WindowOf(&f); }
 QWidget* ScreenUser::WidgetOf(const forms::Control& c) { return d_->mirrors.WidgetOf(&c); }
+void ScreenUser::DrawHidden(const forms::Form& f) { d_->mirrors.DrawHidden(&f); }
 
 void ScreenUser::RunModal(forms::Form& f) {
     Sync();
@@ -234,11 +235,12 @@ std::optional<std::string> ScreenUser::Dialog(forms::DialogRequest& r) {
 }
 
 bool Capture(forms::Form& f, const std::string& pngFile, std::string& error) {
-    if (!f.IsLoaded() || !f.Visible()) {
-        error = "La ventana " + f.Name() + " no está visible";
+    if (!f.IsLoaded()) {
+        error = "La ventana " + f.Name() + " no está cargada";
         return false;
     }
     ScreenUser view;
+    view.DrawHidden(f);
     view.Sync();
     QWidget* w = view.WindowOf(f);
     if (!w) {

@@ -26,7 +26,11 @@ public:
     bool WordWrap() const;
     void WordWrap(bool v);
     std::string Displayed() const override;
-    bool HasTabIndex() const override { return true; }
+    // A label the layer made for a box has no tab position: moves by tab order pass it over.
+    bool HasTabIndex() const override { return !made_; }
+    // The box the label names: it reads just before it and shows only while the box does.
+    const Control* LabelOf() const { return of_; }
+    void LabelOf(const Control* box) { of_ = box; }
     Handler Change;
 
 protected:
@@ -34,6 +38,9 @@ protected:
     void RestoreOwn(const void*) override;
 
 private:
+    friend Label& LabelFor(Control& box, std::string caption);
+    const Control* of_ = nullptr;
+    bool made_ = false;
     struct S {
         std::string caption;
         int16_t alignment = 0;
@@ -42,6 +49,18 @@ private:
         bool wordWrap = false;
     } s_;
 };
+
+// A label for a box, made in the window's constructor where the window has no
+// label control of its own for it: in the box's container and tab, read just
+// before the box (beside or above it), drawn only while the box is visible,
+// and without a tab position of its own.
+Label& LabelFor(Control& box, std::string caption);
+// A label of the window's own that names a box: laid out and shown with it.
+void LabelFor(Label& label, const Control& box);
+// Puts a control just before another in tab order (a label before its box).
+void TabBefore(Control& c, const Control& next);
+// Puts a control just after another in tab order.
+void TabAfter(Control& c, const Control& previous);
 
 class TextBox : public Control {
 public:

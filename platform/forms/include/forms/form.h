@@ -157,6 +157,8 @@ void UnloadAll();
 using FormFactory = std::shared_ptr<Form> (*)();
 void Register(std::string name, FormFactory factory, const std::type_info& type);
 bool IsRegistered(std::string_view name);
+// The names registered so far, in alphabetical order.
+std::vector<std::string> RegisteredNames();
 // A new instance (the New keyword); err::NoSuchWindow when nothing is registered under the name.
 std::shared_ptr<Form> Create(std::string_view name);
 // The default instance of the name (created on first use); it lives until Release.

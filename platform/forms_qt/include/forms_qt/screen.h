@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/user.h"
 
@@ -37,6 +38,9 @@ public:
     // (nullptr when not drawn), for tests and captures.
     QWidget* WindowOf(const forms::Form& f);
     QWidget* WidgetOf(const forms::Control& c);
+    // Draws this loaded window even while it is hidden (captures of a window
+    // that hides itself once its work is done).
+    void DrawHidden(const forms::Form& f);
 
     struct Impl;
 
@@ -44,8 +48,22 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
-// Draws a loaded, shown window into a PNG file off-screen; false with the
-// reason in `error` when the window is not shown or the file cannot be written.
+// What a person finds wrong on a loaded window drawn at a screen of the given
+// size (controls whose container or tab hides them are not looked at).
+struct Census {
+    bool drawn = false;           // false: the window is not loaded
+    int width = 0, height = 0;    // the window as the screen shows it (pixels)
+    int inputs = 0;               // visible text, drop-down, masked and date boxes
+    std::vector<std::string> unlabelled;  // of those, no label beside or above
+    std::vector<std::string> namesShown;  // a caption, title or tab reading a control's name
+    std::vector<std::string> outside;     // not wholly inside the window as shown
+    std::vector<std::string> overlapping; // "A / B": two controls drawn over each other
+};
+Census TakeCensus(forms::Form& f, int screenWidth = 1366, int screenHeight = 768);
+
+// Draws a loaded window into a PNG file off-screen (a hidden one as it stands);
+// false with the reason in `error` when the window is not loaded or the file
+// cannot be written.
 bool Capture(forms::Form& f, const std::string& pngFile, std::string& error);
 
 }  // namespace forms_qt
