@@ -263,7 +263,7 @@ TEST_F(Definiciones, ALoanReceiptShowsTheLoanTheAmountAndThePartsOfThePayment) {
     for (const char* parte : {"Cooperativa Prueba", "RNC: 1-01-00000-1", "Calle El Conde 5", "809-555-0101",
                               "RECIBO DE INGRESO", "Recibo núm.:", "345", "15/03/2025", "Rosa Peña", "P-000101",
                               "Monto recibido:", "1,425.00", "Capital:", "1,200.00", "Interés:", "180.00", "Mora:",
-                              "45.00", "Balance anterior:", "3,000.00", "Balance actual:", "1,800.00",
+                              "45.00", "Balance anterior:", "3,000.00", "Balance actual: 1,800.00",
                               "MIL CUATROCIENTOS VEINTICINCO", "PAGO CUOTA 1", "CJ7 Ana Cajera", "Página 1 de 1"})
         EXPECT_TRUE(Tiene(t, parte)) << parte << "\n" << t;
     EXPECT_FALSE(Tiene(t, "NCF")) << t;
