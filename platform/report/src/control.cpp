@@ -523,15 +523,22 @@ void ReportControl::PrintReport() {
         };
         if (def.propia && !def.encabezado.empty()) {
             // Fields in a heading or foot line are the first row's.
-            for (const std::string& linea : def.encabezado)
-                doc.encabezado.push_back(expande(linea, filas.empty() ? nullptr : filas.front()));
+            for (const std::string& linea : def.encabezado) {
+                bool lleno = true;
+                std::string t = expande(linea, filas.empty() ? nullptr : filas.front(), &lleno);
+                if (lleno) doc.encabezado.push_back(t);
+            }
         } else {
             for (auto& nombre : orden_formulas) {
                 std::string t = ToText(formulas[nombre]);
                 if (!vb::Trim(t).empty()) doc.encabezado.push_back(t);
             }
         }
-        for (const std::string& linea : def.pie) doc.pie.push_back(expande(linea, filas.empty() ? nullptr : filas.front()));
+        for (const std::string& linea : def.pie) {
+            bool lleno = true;
+            std::string t = expande(linea, filas.empty() ? nullptr : filas.front(), &lleno);
+            if (lleno) doc.pie.push_back(t);
+        }
 
         std::vector<Columna> cols = def.columnas;
         if (cols.empty() && def.tipo != Tipo::Ficha)

@@ -45,8 +45,8 @@
 //
 // In a value template {CAMPO} is the row's field, {CAMPO|#,##0.00} the same
 // formatted, {@NAME} a formula's value (empty when the window did not set it);
-// in a heading or foot line a field is the first row's. A form's line whose
-// fields are all empty is left out.
+// in a heading or foot line a field is the first row's. A heading, foot or
+// form line whose fields and formulas are all empty is left out.
 // A ficha report prints one form per row, each on its own page; a lineas
 // report puts each row on the line its field gives, with no headings or page
 // foot (the paper has them); a list prints "Página n de m" at each page's
