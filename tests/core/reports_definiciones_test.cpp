@@ -18,6 +18,7 @@
 #include "forms/form.h"
 #include "report/formula.h"
 #include "report/report.h"
+#include "reportes_prueba.h"
 #include "support/sesion_prueba.h"
 #include "vb/error.h"
 
@@ -29,29 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FaboutDef : public forms::Form {
-public:
-    FaboutDef() : Form("Fabout") {}
-    report::ReportControl Reporte{this, "Reporte"};
-};
 
 class Fimprime : public forms::Form {
 public:
     Fimprime() : Form("Fimprime") {}
 };
 
-std::string Salida(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
-std::string Texto(const std::string& pdf) { return Salida("pdftotext -layout '" + pdf + "' - 2>/dev/null"); }
+using prueba::Salida;
+std::string Texto(const std::string& pdf) { return prueba::Texto_Pdf(pdf); }
 
 // "Pages" and "Page size" of pdfinfo.
 std::string Info(const std::string& pdf, const std::string& clave) {
@@ -98,7 +84,7 @@ struct Definiciones : ::testing::Test {
 
     void SetUp() override {
         rep = srv.Names().report;
-        forms::Register<FaboutDef>("Fabout");
+        forms::Register<prueba::FaboutReportes>("Fabout");
         Sesion::Ruta_Reportes = srv.Root() + "/rpt/";
         Sesion::Servidor_Reportes = srv.Server();
         Sesion::Servidor_Principal = srv.Server();
