@@ -30,7 +30,7 @@ std::string Corta(const std::string& s, int ancho) {
 // The text cut in lines of at most `ancho` characters, at blanks where it can.
 std::vector<std::string> Parte(const std::string& s, int ancho) {
     std::vector<std::string> out;
-    std::string resto = vb::Trim(Texto_Seguro(s));
+    std::string resto = vb::RTrim(Texto_Seguro(s));
     ancho = std::max(ancho, 8);
     while (vb::Len(resto) > ancho) {
         std::string trozo = vb::Left(resto, ancho + 1);
@@ -158,14 +158,18 @@ private:
             }
         }
         if (!d_.pie.empty()) {
-            double alto = paso_ * (static_cast<double>(d_.pie.size()) + 1);
+            int ancho = static_cast<int>(util_ / (tam_ * kProporcion));
+            std::vector<std::string> lineas;
+            for (const std::string& p : d_.pie)
+                for (const std::string& l : Parte(p, ancho)) lineas.push_back(l);
+            double alto = paso_ * (static_cast<double>(lineas.size()) + 1);
             if (y_ + alto > Fondo()) {
                 Cierra();
                 Nueva();
             }
             y_ += paso_;
-            for (const std::string& p : d_.pie) {
-                Texto(margen_, y_, p, false, tam_);
+            for (const std::string& l : lineas) {
+                Texto(margen_, y_, l, false, tam_);
                 y_ += paso_;
             }
         }
