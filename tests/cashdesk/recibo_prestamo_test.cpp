@@ -8,6 +8,7 @@
 // the receipt sets and the report lacks an error.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/user.h"
+#include "loans/tconpre2.h"
 #include "report/printers.h"
 #include "report/report.h"
 #include "support/sesion_prueba.h"
@@ -41,11 +43,19 @@ public:
 // printer; every job is kept as "title/copies@printer".
 struct Cola : report::PrinterSystem {
     std::vector<std::string> trabajos;
+    std::string ultimo;  // the text of the last document printed
     std::vector<report::Printer> List() override {
         return {{"RECIBOS-1", "Epson", "usb://r1", true}, {"DESGLOSE-1", "Star", "usb://d1", false}};
     }
-    void PrintPdf(const std::string& p, const std::string&, const std::string& titulo, int copias) override {
+    void PrintPdf(const std::string& p, const std::string& pdf, const std::string& titulo, int copias) override {
         trabajos.push_back(titulo + "/" + std::to_string(copias) + "@" + p);
+        ultimo.clear();
+        if (FILE* f = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+            char buf[4096];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, f)) > 0) ultimo.append(buf, n);
+            pclose(f);
+        }
     }
     void PrintRaw(const std::string&, std::string_view, const std::string&) override {}
 };
@@ -424,6 +434,48 @@ TEST_F(ReciboPrestamo, TheImmediateReceiptFollowsTheFrameTheModeAndTheInTransitK
             EXPECT_EQ(Formula(1), "EMPRESA = \"Cooperativa Prueba\"");
         }
     }
+}
+
+// A posted loan payment printed by the teller window with the definition the
+// program ships: the receipt built from the activity names the loan, the
+// amount received and how the payment was split.
+TEST_F(ReciboPrestamo, APostedPaymentsReceiptShowsTheLoanTheAmountAndItsParts) {
+    fs::copy_file(DORVAN_RPT_DIR "/KOVEprco.rpt", Sesion::Ruta_Reportes + "KOVEprco.rpt",
+                  fs::copy_options::overwrite_existing);
+    srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, APELCLI2) VALUES ('0010000001', 'Rosa', 'Peña', 'Díaz')");
+    srv.Exec("INSERT INTO SE_USUA (IDENUSUA, NOMBUSUA) VALUES ('CAJERA', 'Ana Cajera')");
+    srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, NUMECONT, RASTINTE, INTEBASE, PORCINTE, PORCCOMI, "
+             "PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, CANTCUOT, FORMPAGO, "
+             "MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, BALAMDIS) VALUES (1, 1, 1, "
+             "'P-000101', 0, 0, 24, 0, 5, 'S', 'C', 'C', 1200, 1000, 2000, 0, 3, 'M', 3000, 3000, 0, 15, 'A', "
+             "'12/15/2024', 0, 0, 0)");
+    srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, SECUPAGO, NUMECUOT, TIPOCUOT, ESTACUOT, FECHCUOT, CAPICUOT, "
+             "DCAPICUOT, CAPIOTRO, INTECUOT, COMICUOT, SEGUCUOT, OTROCUOT, ACUMMORA, MORACUOT) VALUES (1, 1, 1, 1, 'P', "
+             "'C', '01/15/2025', 1000, 1000, 0, 200, 0, 0, 0, 0, 0)");
+    srv.Exec("INSERT INTO PR_ACTI (CODIEMPR, CODIPRES, CODISUCU, FECHDOCU, FECHEFEC, TIPOACTI, ESTAACTI, DEBICRED, "
+             "MONTINTE, MONTCOMI, MONTMORA, MONTSEGU, BALARESU, CODIUSUA, INTEPEND) VALUES (1, 1, 1, '03/15/2025', "
+             "'03/15/2025', 'CO', 'A', 1000, 200, 0, 25, 0, 2000, 1, 0)");
+    srv.Exec("INSERT INTO PR_DEPA (CODIACTI, CODIPRES, CODICUOT, PAGOCAPI) VALUES (1, 1, 1, 1000)");
+    const int32_t m = Movimiento("RIPR", ", CODIORIG, CODIELEM", ", 1, 1");
+    srv.Exec("UPDATE CA_CDEM SET MONTEFEC = 1225 WHERE CODICMOV = " + S(m));
+    srv.Exec("INSERT INTO CA_TRAN (CODIEMPR, CODICAJA, CODIPRES, CODIORIG, NUMEDOCU, DESCTRAN) VALUES (1, 1, 1, 1, 345, "
+             "'COBRO DE PRESTAMO')");
+    srv.Exec("DELETE FROM TCAMOVI", rep);
+    srv.Exec("INSERT INTO TCAMOVI (NUMEMAQU, CODIMOVI) VALUES (50, " + S(m) + ")", rep);
+    TConPre2 actividades;
+    double pendiente = 0, distribucion = 0;
+    int32_t recibo = 0, caracteristica = 0;
+    std::string tipo;
+    ASSERT_TRUE(actividades.Actividad_ReciboGenera(1, 1, "15/03/2025", 50, pendiente, recibo, tipo, "", "", 1225, 0, 0,
+                                                   caracteristica, distribucion, 0));
+    v->Caja().CA_CODMOV = m;
+    Tick();
+    EXPECT_TRUE(usuario->messageTexts().empty()) << usuario->messageTexts().front();
+    ASSERT_EQ(cola->trabajos, std::vector<std::string>{"RECIBO DE INGRESO/2@RECIBOS-1"});
+    for (const char* parte : {"Cooperativa Prueba", "RECIBO DE INGRESO", "P-000101", "Rosa", "Monto recibido:",
+                              "1,225.00", "Capital:", "1,000.00", "Interés:", "200.00", "Mora:", "25.00",
+                              "Balance actual:", "2,000.00", "Página 1 de 1"})
+        EXPECT_NE(cola->ultimo.find(parte), std::string::npos) << parte << "\n" << cola->ultimo;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/errors/maneja_error.h"
 #include "core/reports/reporte.h"
 #include "data_entorno.h"
+#include "reportes_prueba.h"
 #include "engine/engine.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
@@ -25,12 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The hidden window that holds the shared report control.
-class Fabout : public forms::Form {
-public:
-    Fabout() : Form("Fabout") {}
-    report::ReportControl Reporte{this, "Reporte"};
-};
+using Fabout = prueba::FaboutReportes;
+using prueba::Texto_Pdf;
 
 class Fventana : public forms::Form {
 public:
@@ -48,18 +45,6 @@ struct Cola : report::PrinterSystem {
     void PrintPdf(const std::string& p, const std::string& pdf, const std::string& t, int c) override;
     void PrintRaw(const std::string&, std::string_view, const std::string&) override {}
 };
-
-std::string Texto_Pdf(const std::string& pdf) {
-    std::string cmd = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 void Cola::PrintPdf(const std::string& p, const std::string& pdf, const std::string& t, int c) {
     trabajos.push_back({p, t, Texto_Pdf(pdf), c});

@@ -321,6 +321,14 @@ std::string TextoCelda(const vb::Variant& v, const std::string& formato) {
 
 bool Numerico(const vb::Variant& v) { return v.IsNumericType() && v.Type() != vb::VarType::Boolean; }
 
+// A line of the page that is no row: a group heading, a note, a page break.
+Linea Marca(Linea_Tipo tipo, std::string texto) {
+    Linea l;
+    l.tipo = tipo;
+    l.texto = std::move(texto);
+    return l;
+}
+
 }  // namespace
 
 void ReportControl::PrintReport() {
@@ -470,13 +478,55 @@ void ReportControl::PrintReport() {
 
         // ---- the document
         Documento doc;
+        doc.tipo = def.tipo;
         doc.horizontal = def.horizontal;
+        doc.papel_ancho = def.papel_ancho;
+        doc.papel_alto = def.papel_alto;
+        doc.margen = def.margen;
+        doc.interlineado = def.interlineado;
         doc.titulo = !def.titulo.empty() ? def.titulo : s.WindowTitle;
+        // A template's {CAMPO}, {CAMPO|formato} and {@FORMULA}; a formula the
+        // window did not set prints empty.
+        auto expande = [&](const std::string& plantilla, const std::vector<vb::Variant>* fila, bool* lleno = nullptr) {
+            std::string out;
+            bool campos = false, alguno = false;
+            size_t i = 0;
+            while (i < plantilla.size()) {
+                size_t a = plantilla.find('{', i);
+                size_t b = a == std::string::npos ? a : plantilla.find('}', a);
+                if (a == std::string::npos || b == std::string::npos) {
+                    out += plantilla.substr(i);
+                    break;
+                }
+                out += plantilla.substr(i, a - i);
+                std::string dentro = plantilla.substr(a + 1, b - a - 1);
+                if (!dentro.empty() && dentro[0] == '@') {
+                    auto it = formulas.find(Mayus(dentro.substr(1)));
+                    std::string t = it != formulas.end() ? ToText(it->second) : "";
+                    campos = true;
+                    alguno = alguno || !vb::Trim(t).empty();
+                    out += t;
+                } else {
+                    auto barra = dentro.find('|');
+                    std::string campo = vb::Trim(dentro.substr(0, barra));
+                    std::string formato = barra == std::string::npos ? "" : vb::Trim(dentro.substr(barra + 1));
+                    size_t k = columna(campo);
+                    std::string t = fila ? TextoCelda((*fila)[k], formato) : "";
+                    campos = true;
+                    alguno = alguno || !vb::Trim(t).empty();
+                    out += t;
+                }
+                i = b + 1;
+            }
+            if (lleno) *lleno = !campos || alguno;
+            return out;
+        };
         if (def.propia && !def.encabezado.empty()) {
+            // Fields in a heading or foot line are the first row's.
             for (const std::string& linea : def.encabezado) {
-                std::string t = linea;
-                for (auto& [nombre, valor] : formulas) t = vb::Replace(t, "{@" + nombre + "}", ToText(valor), 1, -1, vb::CompareMethod::Text);
-                doc.encabezado.push_back(t);
+                bool lleno = true;
+                std::string t = expande(linea, filas.empty() ? nullptr : filas.front(), &lleno);
+                if (lleno) doc.encabezado.push_back(t);
             }
         } else {
             for (auto& nombre : orden_formulas) {
@@ -484,17 +534,39 @@ void ReportControl::PrintReport() {
                 if (!vb::Trim(t).empty()) doc.encabezado.push_back(t);
             }
         }
+        for (const std::string& linea : def.pie) {
+            bool lleno = true;
+            std::string t = expande(linea, filas.empty() ? nullptr : filas.front(), &lleno);
+            if (lleno) doc.pie.push_back(t);
+        }
+
         std::vector<Columna> cols = def.columnas;
-        if (cols.empty())
-            for (auto& c : datos.columnas) cols.push_back({c, c, 0, ""});
-        std::vector<size_t> pos;
-        for (auto& c : cols) pos.push_back(columna(c.campo));
+        if (cols.empty() && def.tipo != Tipo::Ficha)
+            for (auto& c : datos.columnas)
+                if (!Columna_Interna(c)) cols.push_back({c, c, 0, ""});
+        // A column may be the product of two fields (a denomination by its count).
+        auto partes = [&](const std::string& campo) {
+            std::vector<size_t> out;
+            for (auto& p : vb::Split(campo, "*")) out.push_back(columna(vb::Trim(p)));
+            return out;
+        };
+        auto valor = [&](const std::vector<vb::Variant>& f, const std::vector<size_t>& ps) -> vb::Variant {
+            if (ps.size() == 1) return f[ps[0]];
+            double x = 1;
+            for (size_t p : ps) {
+                if (!Numerico(f[p])) return vb::Variant(vb::Null);
+                x *= f[p].ToDouble();
+            }
+            return vb::Variant(x);
+        };
+        std::vector<std::vector<size_t>> pos;
+        for (auto& c : cols) pos.push_back(partes(c.campo));
         for (size_t k = 0; k < cols.size(); ++k) {
             bool derecha = false;
             int ancho = cols[k].ancho;
             int medido = vb::Len(cols[k].titulo);
             for (auto* f : filas) {
-                const vb::Variant& v = (*f)[pos[k]];
+                const vb::Variant v = valor(*f, pos[k]);
                 derecha = derecha || Numerico(v);
                 medido = std::max<int>(medido, vb::Len(TextoCelda(v, cols[k].formato)));
             }
@@ -502,55 +574,88 @@ void ReportControl::PrintReport() {
             doc.anchos.push_back(ancho > 0 ? ancho : std::min(medido, 40));
             doc.derecha.push_back(derecha);
         }
-        std::vector<size_t> sumados;
-        for (auto& t : def.totales) sumados.push_back(columna(t));
-        auto lineaTotal = [&](Linea_Tipo tipo, const std::string& rotulo, const std::vector<double>& sumas) {
-            Linea l;
-            l.tipo = tipo;
-            for (size_t k = 0; k < cols.size(); ++k) {
-                Celda c;
-                c.texto = k == 0 ? rotulo : "";
-                for (size_t t = 0; t < sumados.size(); ++t)
-                    if (sumados[t] == pos[k]) {
-                        c.texto = TextoCelda(vb::Variant(sumas[t]), cols[k].formato.empty() ? "#,##0.00" : cols[k].formato);
-                        c.derecha = true;
-                    }
-                l.celdas.push_back(c);
-            }
-            doc.lineas.push_back(std::move(l));
+        auto celdas = [&](const std::vector<vb::Variant>& f) {
+            std::vector<Celda> out;
+            for (size_t k = 0; k < cols.size(); ++k) out.push_back({TextoCelda(valor(f, pos[k]), cols[k].formato), doc.derecha[k]});
+            return out;
         };
-        std::vector<double> total(sumados.size(), 0), subtotal(sumados.size(), 0);
-        size_t grupo = def.grupo.empty() ? SIZE_MAX : columna(def.grupo);
-        std::string grupo_actual;
-        bool hay_grupo = false;
-        for (auto* f : filas) {
-            if (grupo != SIZE_MAX) {
-                std::string g = ToText((*f)[grupo]);
-                if (!hay_grupo || g != grupo_actual) {
-                    if (hay_grupo && !sumados.empty()) lineaTotal(Linea_Tipo::Subtotal, "Total " + grupo_actual, subtotal);
-                    std::fill(subtotal.begin(), subtotal.end(), 0);
-                    doc.lineas.push_back({Linea_Tipo::Grupo, {}, def.grupo_titulo + ": " + g});
-                    grupo_actual = g;
-                    hay_grupo = true;
+
+        if (def.tipo == Tipo::Ficha) {
+            // One form per row, each on a page of its own.
+            bool primera = true;
+            for (auto* f : filas) {
+                if (!primera) doc.lineas.push_back(Marca(Linea_Tipo::Salto, ""));
+                primera = false;
+                for (const Renglon& r : def.ficha) {
+                    // A line whose fields are all empty is left out.
+                    Linea l;
+                    bool lleno = true;
+                    l.tipo = Linea_Tipo::Ficha;
+                    l.etiqueta = r.libre ? "" : r.etiqueta;
+                    l.texto = expande(r.plantilla, f, &lleno);
+                    if (lleno) doc.lineas.push_back(std::move(l));
                 }
             }
-            Linea l;
-            for (size_t k = 0; k < cols.size(); ++k) {
-                const vb::Variant& v = (*f)[pos[k]];
-                l.celdas.push_back({TextoCelda(v, cols[k].formato), doc.derecha[k]});
+        } else if (def.tipo == Tipo::Lineas) {
+            // Each row on the line of the page its field gives; a row that
+            // only carries the keys prints blank and holds its line.
+            size_t k = columna(def.linea);
+            for (auto* f : filas) {
+                const vb::Variant& v = (*f)[k];
+                Linea l;
+                l.renglon = Numerico(v) ? static_cast<int>(v.ToDouble()) : 0;
+                if (l.renglon < 1) Error(kErrorFormula, "Línea de impresión no válida en el campo " + def.linea);
+                l.celdas = celdas(*f);
+                doc.lineas.push_back(std::move(l));
             }
-            doc.lineas.push_back(std::move(l));
-            for (size_t t = 0; t < sumados.size(); ++t) {
-                const vb::Variant& v = (*f)[sumados[t]];
-                double x = Numerico(v) ? v.ToDouble() : 0;
-                total[t] += x;
-                subtotal[t] += x;
+        } else {
+            std::vector<std::vector<size_t>> sumados;
+            for (auto& t : def.totales) sumados.push_back(partes(t));
+            auto lineaTotal = [&](Linea_Tipo tipo, const std::string& rotulo, const std::vector<double>& sumas) {
+                Linea l;
+                l.tipo = tipo;
+                for (size_t k = 0; k < cols.size(); ++k) {
+                    Celda c;
+                    c.texto = k == 0 ? rotulo : "";
+                    for (size_t t = 0; t < sumados.size(); ++t)
+                        if (sumados[t] == pos[k]) {
+                            c.texto = TextoCelda(vb::Variant(sumas[t]), cols[k].formato.empty() ? "#,##0.00" : cols[k].formato);
+                            c.derecha = true;
+                        }
+                    l.celdas.push_back(c);
+                }
+                doc.lineas.push_back(std::move(l));
+            };
+            std::vector<double> total(sumados.size(), 0), subtotal(sumados.size(), 0);
+            size_t grupo = def.grupo.empty() ? SIZE_MAX : columna(def.grupo);
+            std::string grupo_actual;
+            bool hay_grupo = false;
+            for (auto* f : filas) {
+                if (grupo != SIZE_MAX) {
+                    std::string g = ToText((*f)[grupo]);
+                    if (!hay_grupo || g != grupo_actual) {
+                        if (hay_grupo && !sumados.empty()) lineaTotal(Linea_Tipo::Subtotal, "Total " + grupo_actual, subtotal);
+                        std::fill(subtotal.begin(), subtotal.end(), 0);
+                        doc.lineas.push_back(Marca(Linea_Tipo::Grupo, def.grupo_titulo + ": " + g));
+                        grupo_actual = g;
+                        hay_grupo = true;
+                    }
+                }
+                Linea l;
+                l.celdas = celdas(*f);
+                doc.lineas.push_back(std::move(l));
+                for (size_t t = 0; t < sumados.size(); ++t) {
+                    const vb::Variant v = valor(*f, sumados[t]);
+                    double x = Numerico(v) ? v.ToDouble() : 0;
+                    total[t] += x;
+                    subtotal[t] += x;
+                }
             }
+            if (hay_grupo && !sumados.empty()) lineaTotal(Linea_Tipo::Subtotal, "Total " + grupo_actual, subtotal);
+            if (!sumados.empty()) lineaTotal(Linea_Tipo::Total, "Total general", total);
+            doc.lineas.push_back(Marca(Linea_Tipo::Nota, ""));
+            doc.lineas.push_back(Marca(Linea_Tipo::Nota, "Registros: " + std::to_string(filas.size())));
         }
-        if (hay_grupo && !sumados.empty()) lineaTotal(Linea_Tipo::Subtotal, "Total " + grupo_actual, subtotal);
-        if (!sumados.empty()) lineaTotal(Linea_Tipo::Total, "Total general", total);
-        doc.lineas.push_back({Linea_Tipo::Nota, {}, ""});
-        doc.lineas.push_back({Linea_Tipo::Nota, {}, "Registros: " + std::to_string(filas.size())});
 
         // ---- where it goes
         switch (s.Destination) {

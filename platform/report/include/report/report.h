@@ -24,15 +24,36 @@
 // The report definition, one text file per report name (UTF-8, or
 // Windows-1252), "key = value" lines, "#" comments:
 //
-//   titulo      = Listado de Países
-//   tabla       = DorvRep.dbo.TGEPAIS        table location as designed
-//   formula     = EMPRESA, HORA, DIRECCION   formula fields it has
-//   encabezado  = {@EMPRESA}                 heading line; {@NAME} is a formula's value
-//   columna     = CODIPAIS | Código | 8      field | heading | width | Format pattern
-//   grupo       = CODIPROV | Provincia       one grouping field, with subtotals
-//   total       = MONTO                      summed per group and overall
-//   orden       = +NOMBPAIS                  sorted after the control's sort fields
-//   orientacion = horizontal
+//   titulo       = Listado de Países
+//   tabla        = DorvRep.dbo.TGEPAIS        table location as designed
+//   formula      = EMPRESA, HORA, DIRECCION   formula fields it has
+//   encabezado   = {@EMPRESA}                 heading line; {@NAME} is a formula's value
+//   tipo         = lista                      lista (default), ficha or lineas
+//   columna      = CODIPAIS | Código | 8      field | heading | width | Format pattern
+//   grupo        = CODIPROV | Provincia       one grouping field, with subtotals
+//   total        = MONTO                      summed per group and overall
+//   orden        = +NOMBPAIS                  sorted after the control's sort fields
+//   ficha        = Préstamo | {IDENPRES}      ficha: a label and its value, per row
+//   texto        = Recibimos de {NOMBCLIE}    ficha: a line of its own, per row
+//   pie          = Firma: ________  {@HORA}   lines after the rows
+//   linea        = LINEIMPR                   lineas: the field with the line of the page
+//   papel        = 216x140                    A4 (default), carta, media carta, oficio, or mm
+//   margen       = 8                          millimetres (default 12.7)
+//   interlineado = 12                         points between lines
+//   orientacion  = horizontal
+//   incluye      = KOVEprco.rpt               another definition read first
+//
+// In a value template {CAMPO} is the row's field, {CAMPO|#,##0.00} the same
+// formatted, {@NAME} a formula's value (empty when the window did not set it);
+// in a heading or foot line a field is the first row's. A heading, foot or
+// form line whose fields and formulas are all empty is left out.
+// A ficha report prints one form per row, each on its own page; a lineas
+// report puts each row on the line its field gives, with no headings or page
+// foot (the paper has them); a list prints "Página n de m" at each page's
+// foot and repeats a group's heading when the group goes on over a page.
+// The work number (NUMEMAQU) and the internal codes (CODI…) are never
+// printed: a definition that names them is refused, and a report without a
+// definition leaves them out of its plain table.
 //
 // Without a "tabla", the table is the one the control's table locations or the
 // selection formula's and sort fields' {TABLE.FIELD} references name.
