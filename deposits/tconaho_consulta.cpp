@@ -71,9 +71,11 @@ bool TConAho::Ahorro_ExisteIde(int32_t Empr, const std::string& IDENAHOR, int32_
         }
         rs.Close();
         if (Fil.empty()) return;
-        // A co-owner's account: the first co-owner row the filter matches.
-        const std::string rela = "SELECT AH_RELA.* FROM AH_RELA INNER JOIN AH_CUEN ON AH_RELA.CODIAHOR = "
-                                 "AH_CUEN.CODIAHOR WHERE AH_RELA.TIPOPERS = 'C' AND AH_RELA.CODIEMPR = ";
+        // A co-owner's account: the first co-owner row the filter matches. The
+        // filter speaks of the relation row (" AND CODICLIE=" the customer):
+        // the accounts are asked apart so that its columns stay unambiguous.
+        const std::string rela = "SELECT AH_RELA.* FROM AH_RELA WHERE AH_RELA.CODIAHOR IN (SELECT CODIAHOR FROM "
+                                 "AH_CUEN) AND AH_RELA.TIPOPERS = 'C' AND AH_RELA.CODIEMPR = ";
         deposits::Abre(rs, rela + e + Fil, rela + "@CODIEMPR" + Fil, " @CODIEMPR INT", " @CODIEMPR=" + e);
         if (rs.Eof()) {
             rs.Close();

@@ -71,8 +71,9 @@ bool TConIng::Aportacion_ExisteIde(int32_t Empr, const std::string& IDENCERT, in
         }
         rs.Close();
         if (Fil.empty()) return;
-        Rutinas::Acceso_Datos(rs, "SELECT CE_RELA.* FROM CE_RELA INNER JOIN CE_CERT ON CE_RELA.CODICERT = "
-                                  "CE_CERT.CODICERT WHERE CE_RELA.TIPOPERS = 'C' AND CE_RELA.CODIEMPR = " +
+        // The filter speaks of the relation row, as for savings accounts.
+        Rutinas::Acceso_Datos(rs, "SELECT CE_RELA.* FROM CE_RELA WHERE CE_RELA.CODICERT IN (SELECT CODICERT FROM "
+                                  "CE_CERT) AND CE_RELA.TIPOPERS = 'C' AND CE_RELA.CODIEMPR = " +
                                       e + Fil);
         if (rs.Eof()) {
             rs.Close();

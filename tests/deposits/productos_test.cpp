@@ -249,8 +249,10 @@ TEST(TipoAhorro, LoadEdges) {
     const Caso casos[] = {
         {1, 0, "Uno", 3, 1}, {1, 2, "Uno", 4, 1}, {1, -1, "Uno", 0, 2}, {1, 5, "Uno", 0, 0}, {9, 0, "", 0, -1},
     };
+    for (bool parametros : {false, true})
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.producto) + "/" + std::to_string(c.moneda));
+        SCOPED_TRACE(std::to_string(c.producto) + "/" + std::to_string(c.moneda) + (parametros ? " @" : ""));
+        Sesion::Usa_Parametros = parametros;
         TConAho a;
         a.TIP_AHO_PROGRAMADO = 7;
         a.TIP_AHO_CUEPIG = 7;
@@ -267,6 +269,7 @@ TEST(TipoAhorro, LoadEdges) {
             EXPECT_EQ(monedas.ListCount(), c.filas);
         }
     }
+    Sesion::Usa_Parametros = false;
 }
 
 TEST(TipoAhorro, ComboExistsAndDelete) {
@@ -283,12 +286,16 @@ TEST(TipoAhorro, ComboExistsAndDelete) {
     forms::ComboBox combo(f.get(), "Ctipo");
     TConAho a;
     int16_t sin = 0, con = -1;
-    ASSERT_TRUE(a.TipoAhorro_Carga(1, combo, "", sin));
-    ASSERT_EQ(combo.ListCount(), 2) << "one item a product; none without a currency row";
-    EXPECT_EQ(combo.List(0), Pad("Ahorro 'Plus'", 40) + Pad("1", 10) + Pad("1", 10));
-    ASSERT_TRUE(a.TipoAhorro_Carga(1, combo, "TARJELEC = 1", con));
-    ASSERT_EQ(combo.ListCount(), 1);
-    EXPECT_EQ(combo.List(0), Pad("Débito(Dólar)", 40) + Pad("2", 10) + Pad("0", 10));
+    for (bool parametros : {false, true}) {
+        Sesion::Usa_Parametros = parametros;
+        ASSERT_TRUE(a.TipoAhorro_Carga(1, combo, "", sin));
+        ASSERT_EQ(combo.ListCount(), 2) << "one item a product; none without a currency row";
+        EXPECT_EQ(combo.List(0), Pad("Ahorro 'Plus'", 40) + Pad("1", 10) + Pad("1", 10));
+        ASSERT_TRUE(a.TipoAhorro_Carga(1, combo, "TARJELEC = 1", con));
+        ASSERT_EQ(combo.ListCount(), 1);
+        EXPECT_EQ(combo.List(0), Pad("Débito(Dólar)", 40) + Pad("2", 10) + Pad("0", 10));
+    }
+    Sesion::Usa_Parametros = false;
 
     EXPECT_TRUE(a.TipoAhorro_Existe(1, "Ahorro 'Plus'"));
     EXPECT_TRUE(a.TipoAhorro_Existe(1, "ahorro 'plus'  "));

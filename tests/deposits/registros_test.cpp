@@ -12,6 +12,7 @@
 #include "deposits/tconaho.h"
 #include "deposits/tconing.h"
 #include "forms/constants.h"
+#include "forms/controls.h"
 #include "forms/data.h"
 #include "forms/form.h"
 #include "forms/lists.h"
@@ -66,9 +67,9 @@ TEST(AhorroExisteIde, CodeLedgerAccountAndTheFiveFields) {
     };
     const Caso casos[] = {
         {"0010000011", "", 1, 500, 3, 1},
-        {"0010000021", " AND TIPOCUEN = 'D'", 2, 500, 3, 1},
+        {"0010000021", " AND CODICLIE = 1", 2, 500, 3, 1},
         {"0010000041", "", 0, 0, 0, 0},  // its product row is missing
-        {"0010000011", " AND TIPOCUEN = 'D'", 0, 0, 0, 0},  // no co-owner row matches the filter
+        {"0010000011", " AND CODICLIE = 3", 0, 0, 0, 0},  // neither holder nor co-owner
         {"  ", "", 0, 0, 0, 0},
     };
     for (bool parametros : {false, true}) {
@@ -93,6 +94,49 @@ TEST(AhorroExisteIde, CodeLedgerAccountAndTheFiveFields) {
         }
     }
     Sesion::Usa_Parametros = false;
+}
+
+// With a filter, an identifier not found among the holder's accounts is
+// looked for among co-owned ones: the co-owner the filter names becomes the
+// record's holder.
+TEST(ExisteIde, CoOwnerFoundThroughTheFilter) {
+    Fijo e;
+    Inserta_Con_Codigos(e.srv, "CE_TIPO", "CODITIPO, CODIEMPR, CUENCERT", "(1, 1, 600)");
+    e.srv.Exec("INSERT INTO CE_CERT (CODIEMPR, CODICLIE, IDENCERT, ESTACERT, OTROESTA, CODITIPO, CODISUCU, BALAACTU) "
+               "VALUES (1, 1, '0030000011', 'A', 'E', 1, 3, 10)\n"
+               "INSERT INTO CE_RELA (CODIEMPR, CODICERT, CODICLIE, TIPOPERS) VALUES (1, 1, 2, 'C')");
+    TConAho a;
+    int32_t cod = 0, cuenta = 0, sucursal = 0;
+    ASSERT_TRUE(a.Ahorro_ExisteIde(1, "0010000011", cod, " AND CODICLIE = 2", cuenta, sucursal, false));
+    EXPECT_EQ(cod, 1);
+    EXPECT_EQ(cuenta, 500);
+    EXPECT_EQ(sucursal, 3);
+    EXPECT_EQ(vb::CLng(a.AHO_CLIE), 2);
+    EXPECT_DOUBLE_EQ(a.AHO_BACT, 100) << "the account's own balance";
+    EXPECT_EQ(a.AHO_OTES, "S");
+    EXPECT_FALSE(a.Ahorro_ExisteIde(1, "0010000011", cod, " AND CODICLIE = 4", cuenta, sucursal, false));
+    TConIng i;
+    i.CER_CLIE = vb::Variant(9);
+    ASSERT_TRUE(i.Aportacion_ExisteIde(1, "0030000011", cod, " AND CODICLIE = 2", cuenta, sucursal, false));
+    EXPECT_EQ(cod, 1);
+    EXPECT_EQ(cuenta, 600);
+    EXPECT_EQ(i.CER_OTES, "E");
+    EXPECT_EQ(vb::CLng(i.CER_CLIE), 9) << "not set on this path";
+}
+
+TEST(EscondeObjeto, PanelPlacedBelowTheOther) {
+    Fijo e;
+    forms::Frame arriba(e.f.get(), "Panel2"), busca(e.f.get(), "PanelBusca");
+    arriba.Left(500);
+    arriba.Top(200);
+    arriba.Height(1000);
+    TConAho a;
+    a.EscondeObjeto(busca, arriba);
+    EXPECT_EQ(busca.Left(), 470);
+    EXPECT_EQ(busca.Top(), 1280);
+    a.EscondeObjeto2(busca, arriba);
+    EXPECT_EQ(busca.Left(), 0);
+    EXPECT_EQ(busca.Top(), 1280);
 }
 
 TEST(AhorroObtenerDatos, ByCodeOrIdentifierWithDashes) {
