@@ -90,6 +90,39 @@ bool Enlaza_Consulta(forms::DataControl& control, const std::string& sql) {
     return hay;
 }
 
+void Consulta_Cuentas(forms::DataControl& Regis, const Vistas& v, const std::string& FILTRO, const std::string& ORDER,
+                      const std::string& OtroFil, bool Consulta, bool Consulta_Tarjeta, const std::string& CAMPO) {
+    auto fuente = [&](const std::string& vista, const char* condicion) {
+        return "SELECT TOP 50" + CAMPO + " FROM " + vista + " " + FILTRO + condicion + " ORDER BY " + ORDER;
+    };
+    if (Consulta && Consulta_Tarjeta) {
+        Enlaza_Consulta(Regis, fuente(v.tarjeta, v.condicion_tarjeta));
+        return;
+    }
+    // An extra condition with OR cannot be trusted to the narrower views.
+    if (OtroFil.find("OR") == std::string::npos && Enlaza_Consulta(Regis, fuente(Consulta ? v.consulta : v.normal, "")))
+        return;
+    Enlaza_Consulta(Regis, fuente(v.amplia, ""));
+}
+
+void Cliente_Existe(const Gemela& g, const char* procedimiento, int32_t empresa, int32_t cliente,
+                    std::string& identificador, int16_t& asociado, int32_t& codigo, int32_t& sucursal) {
+    using namespace ado;
+    const std::vector<vb::Variant> s =
+        Ejecuta(procedimiento, {{"CODIEMPR", adInteger, adParamInput, 10, vb::Variant(empresa)},
+                                {"CODICLIE", adInteger, adParamInput, 10, vb::Variant(cliente)},
+                                {g.clave, adInteger, adParamInputOutput, 10, vb::Variant(codigo)},
+                                {g.identificador, adVarChar, adParamInputOutput, 0, vb::Variant(identificador), 14},
+                                {"ASOCIADO", adTinyInt, adParamInputOutput, 3, vb::Variant(static_cast<int16_t>(0))},
+                                {"CODISUCU", adInteger, adParamInputOutput, 10, vb::Variant(sucursal)}});
+    auto lleno = [](const vb::Variant& v) { return !v.IsNull() && !v.IsEmpty(); };
+    auto entero = [](const vb::Variant& v) { return static_cast<int32_t>(LVelm::Valor_Numerico(v)); };
+    if (lleno(s[2])) codigo = entero(s[2]);
+    if (lleno(s[3])) identificador = LVelm::Valor_Texto(s[3]);
+    if (lleno(s[4])) asociado = entero(s[4]) == 1 ? -1 : 0;
+    if (lleno(s[5])) sucursal = entero(s[5]);
+}
+
 bool Carga_Titulares(const Gemela& g, int32_t empresa, int32_t codigo, const std::string& sql_dueno,
                      forms::ListControl& Lclie, forms::ListControl& Lrela, forms::ComboBox& Cpers) {
     Lclie.Clear();

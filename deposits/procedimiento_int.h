@@ -94,6 +94,26 @@ bool Carga_Titulares(const Gemela& g, int32_t empresa, int32_t codigo, const std
 bool Registra_Relacionados(const Gemela& g, const char* rutina, int32_t empresa, int32_t lote,
                            forms::ListControl& Deta, int16_t Quien);
 
+// Binds the search grid to at most 50 accounts (Ahorro_Consulta and its
+// twin): the card view when both flags are set (`tarjeta` put between the
+// filter and the order), else the narrow view unless the extra condition
+// holds "OR", and the wide view when the narrow one is empty or skipped.
+struct Vistas {
+    const char* normal;    // "[Qahcuen2]"
+    const char* consulta;  // "[Qahcons]"
+    const char* tarjeta;   // "[Qahcons2]"
+    const char* amplia;    // "Qahcuen"
+    const char* condicion_tarjeta;  // "" or the certificate's card-state condition
+};
+void Consulta_Cuentas(forms::DataControl& Regis, const Vistas& v, const std::string& FILTRO, const std::string& ORDER,
+                      const std::string& OtroFil, bool Consulta, bool Consulta_Tarjeta, const std::string& CAMPO);
+
+// The customer's account or certificate and membership through
+// pa_Ahorro_ClienteExiste / pa_Aportacion_ClienteExiste (key and identifier
+// columns named by `g`); an output left Null keeps the caller's value.
+void Cliente_Existe(const Gemela& g, const char* procedimiento, int32_t empresa, int32_t cliente,
+                    std::string& identificador, int16_t& asociado, int32_t& codigo, int32_t& sucursal);
+
 // A forming procedure whose first parameter carries the identifier in and out.
 bool Forma_Identificador(const char* rutina, const char* procedimiento, const std::vector<Parametro>& parametros,
                          std::string& identificador);

@@ -110,22 +110,10 @@ bool TConAho::Ahorro_ExisteIde(int32_t Empr, const std::string& IDENAHOR, int32_
 
 bool TConAho::Ahorro_Cliente_Existe(int32_t Empr, int32_t CODICLIE, std::string& IDENAHOR, int16_t& ASOC,
                                     int32_t& CODIAHOR, int32_t& CODISUCU) {
-    using namespace ado;
     ASOC = 0;
     const bool ok = Rutinas::Protege("Ahorro_Cliente_Existe", [&] {
-        const std::vector<vb::Variant> s = deposits::Ejecuta(
-            "pa_Ahorro_ClienteExiste",
-            {{"CODIEMPR", adInteger, adParamInput, 10, vb::Variant(Empr)},
-             {"CODICLIE", adInteger, adParamInput, 10, vb::Variant(CODICLIE)},
-             {"CODIAHOR", adInteger, adParamInputOutput, 10, vb::Variant(CODIAHOR)},
-             {"IDENAHOR", adVarChar, adParamInputOutput, 0, vb::Variant(IDENAHOR), 14},
-             {"ASOCIADO", adTinyInt, adParamInputOutput, 3, vb::Variant(static_cast<int16_t>(0))},
-             {"CODISUCU", adInteger, adParamInputOutput, 10, vb::Variant(CODISUCU)}});
-        auto lleno = [](const vb::Variant& v) { return !v.IsNull() && !v.IsEmpty(); };
-        if (lleno(s[2])) CODIAHOR = Entero(s[2]);
-        if (lleno(s[3])) IDENAHOR = LVelm::Valor_Texto(s[3]);
-        if (lleno(s[4])) ASOC = Entero(s[4]) == 1 ? -1 : 0;
-        if (lleno(s[5])) CODISUCU = Entero(s[5]);
+        deposits::Cliente_Existe(deposits::kAhorro, "pa_Ahorro_ClienteExiste", Empr, CODICLIE, IDENAHOR, ASOC,
+                                 CODIAHOR, CODISUCU);
     });
     return ok && CODIAHOR > 0;
 }
@@ -243,18 +231,8 @@ bool TConAho::Ahorro_Consulta(forms::DataControl& Regis, const std::string& FILT
     if (CAMPO.empty()) CAMPO = " * ";
     if (ORDER.empty()) ORDER = "IDENAHOR";
     return Rutinas::Protege("Ahorro_Consulta", [&] {
-        auto fuente = [&](const std::string& vista) {
-            return "SELECT TOP 50" + CAMPO + " FROM " + vista + " " + FILTRO + " ORDER BY " + ORDER;
-        };
-        if (Consulta && Consulta_Tarjeta) {
-            deposits::Enlaza_Consulta(Regis, fuente("[Qahcons2]"));
-            return;
-        }
-        // An extra condition with OR cannot be trusted to the narrower views.
-        if (OtroFil.find("OR") == std::string::npos &&
-            deposits::Enlaza_Consulta(Regis, fuente(Consulta ? "[Qahcons]" : "[Qahcuen2]")))
-            return;
-        deposits::Enlaza_Consulta(Regis, fuente("Qahcuen"));
+        deposits::Consulta_Cuentas(Regis, {"[Qahcuen2]", "[Qahcons]", "[Qahcons2]", "Qahcuen", ""}, FILTRO, ORDER,
+                                   OtroFil, Consulta, Consulta_Tarjeta, CAMPO);
     });
 }
 

@@ -93,22 +93,10 @@ bool TConIng::Aportacion_ExisteIde(int32_t Empr, const std::string& IDENCERT, in
 
 bool TConIng::Aportacion_Cliente_Existe(int32_t Empr, int32_t CODICLIE, std::string& IDENCERT, int16_t& ASOC,
                                         int32_t& CODICERT, int32_t& CODISUCU) {
-    using namespace ado;
     ASOC = 0;
     const bool ok = Rutinas::Protege("Aportacion_Cliente_Existe", [&] {
-        const std::vector<vb::Variant> s = deposits::Ejecuta(
-            "pa_Aportacion_ClienteExiste",
-            {{"CODIEMPR", adInteger, adParamInput, 10, vb::Variant(Empr)},
-             {"CODICLIE", adInteger, adParamInput, 10, vb::Variant(CODICLIE)},
-             {"CODICERT", adInteger, adParamInputOutput, 10, vb::Variant(CODICERT)},
-             {"IDENCERT", adVarChar, adParamInputOutput, 0, vb::Variant(IDENCERT), 14},
-             {"ASOCIADO", adTinyInt, adParamInputOutput, 3, vb::Variant(static_cast<int16_t>(0))},
-             {"CODISUCU", adInteger, adParamInputOutput, 10, vb::Variant(CODISUCU)}});
-        auto lleno = [](const vb::Variant& v) { return !v.IsNull() && !v.IsEmpty(); };
-        if (lleno(s[2])) CODICERT = Entero(s[2]);
-        if (lleno(s[3])) IDENCERT = LVelm::Valor_Texto(s[3]);
-        if (lleno(s[4])) ASOC = Entero(s[4]) == 1 ? -1 : 0;
-        if (lleno(s[5])) CODISUCU = Entero(s[5]);
+        deposits::Cliente_Existe(deposits::kAportacion, "pa_Aportacion_ClienteExiste", Empr, CODICLIE, IDENCERT, ASOC,
+                                 CODICERT, CODISUCU);
     });
     return ok && CODICERT > 0;
 }
@@ -182,19 +170,11 @@ bool TConIng::Aportacion_Consulta(forms::DataControl& Regis, const std::string& 
                                   std::string& CAMPO) {
     if (CAMPO.empty()) CAMPO = " * ";
     if (ORDER.empty()) ORDER = "IDENCERT";
+    // Blocked cards are left out of the card search.
     return Rutinas::Protege("Aportacion_Consulta", [&] {
-        auto fuente = [&](const std::string& vista) {
-            return "SELECT TOP 50" + CAMPO + " FROM " + vista + " " + FILTRO + " ORDER BY " + ORDER;
-        };
-        if (Consulta && Consulta_Tarjeta) {
-            // Blocked cards are left out of the card search.
-            deposits::Enlaza_Consulta(Regis, "SELECT TOP 50" + CAMPO + " FROM [Qcecons2] " + FILTRO +
-                                                 " AND ISNULL(ESTATARJ, '') <> 'B' ORDER BY " + ORDER);
-            return;
-        }
-        if (OtroFil.find("OR") == std::string::npos &&
-            deposits::Enlaza_Consulta(Regis, fuente(Consulta ? "[Qcecons]" : "[Qcecert2]")))
-            return;
-        deposits::Enlaza_Consulta(Regis, fuente("Qcecert"));
+        deposits::Consulta_Cuentas(Regis,
+                                   {"[Qcecert2]", "[Qcecons]", "[Qcecons2]", "Qcecert",
+                                    " AND ISNULL(ESTATARJ, '') <> 'B'"},
+                                   FILTRO, ORDER, OtroFil, Consulta, Consulta_Tarjeta, CAMPO);
     });
 }

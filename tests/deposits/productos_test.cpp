@@ -12,6 +12,7 @@
 #include "deposits/tconing.h"
 #include "forms/form.h"
 #include "forms/lists.h"
+#include "lineas_prueba.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 
@@ -20,15 +21,7 @@ namespace {
 using fixture::Inserta_Con_Codigos;
 using Entorno = fixture::EntornoSesion;
 
-// Padded or cut to n characters (not bytes), as the list items are.
-std::string Pad(std::string s, size_t n) {
-    size_t chars = 0, i = 0;
-    for (; i < s.size() && chars < n; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++chars;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    s.resize(i);
-    return s + std::string(n - chars, ' ');
-}
+using prueba::Pad;
 std::string N(long long v) { return std::to_string(v); }
 
 // The columns a product editor stages per currency.

@@ -16,6 +16,7 @@
 #include "forms/data.h"
 #include "forms/form.h"
 #include "forms/lists.h"
+#include "lineas_prueba.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 
@@ -23,15 +24,7 @@ namespace {
 
 using fixture::Inserta_Con_Codigos;
 
-// Padded or cut to n characters (not bytes), as the list items are.
-std::string Pad(std::string s, size_t n) {
-    size_t chars = 0, i = 0;
-    for (; i < s.size() && chars < n; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++chars;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    s.resize(i);
-    return s + std::string(n - chars, ' ');
-}
+using prueba::Pad;
 
 // Customer 3 has no first name. Accounts: 1 savings and 2 debit of customer
 // 1 (2 inactive), 3 cancelled and 4 without a product row of customer 2, 5

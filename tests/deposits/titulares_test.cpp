@@ -9,6 +9,7 @@
 #include "forms/constants.h"
 #include "forms/form.h"
 #include "forms/lists.h"
+#include "lineas_prueba.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 
@@ -16,15 +17,7 @@ namespace {
 
 using fixture::Inserta_Con_Codigos;
 
-// Padded or cut to n characters (not bytes), as the list items are.
-std::string Pad(std::string s, size_t n) {
-    size_t chars = 0, i = 0;
-    for (; i < s.size() && chars < n; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++chars;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    s.resize(i);
-    return s + std::string(n - chars, ' ');
-}
+using prueba::Pad;
 std::string Der(const std::string& s, size_t n) { return std::string(n - s.size(), ' ') + s; }
 
 // Account 1 and certificate 1 of customer 1: customer 2 co-owns them, 3 is a
