@@ -1,11 +1,12 @@
 #pragma once
 // TConAho: savings and debit accounts (AH_CUEN). Its public fields describe
 // the account the last lookup of this instance loaded (AHO_CODI 0: none) and
-// the savings product last loaded (TIP_*). The methods read the account, its
-// product, passbook and related persons, and its balances, computed by the
-// database's procedures, the active garnishment and the dates of its first
-// and last movements. Methods answer true for −1; errors go to the shared
-// handler (leave: false, outputs as set before the failure).
+// the savings product last loaded (TIP_*). The methods look accounts up and
+// list them, form their identifiers, read and stage their holders and related
+// persons, keep the savings products, and read the passbook, the balances
+// computed by the database's procedures, the active garnishment and the dates
+// of the first and last movements. Methods answer true for −1; errors go to
+// the shared handler (leave: false, outputs as set before the failure).
 #include <cstdint>
 #include <string>
 

@@ -1,10 +1,12 @@
 #pragma once
 // TConIng: member contribution certificates (CE_CERT). Its public fields
 // describe the certificate the last lookup of this instance loaded (CER_CODI
-// 0: none). The methods read the certificate, its product, passbook and
-// related persons, and its balances, computed by the database's procedures,
-// the balance on a dividend date and the dates of its first and last
-// movements. Methods answer true for −1; errors go to the shared handler
+// 0: none) and the contribution product last loaded (TIP_CER_*). The methods
+// are the savings class's twins (lookups, lists, identifiers, holders,
+// products), the certificate's own rules (top balance, what blocks a
+// cancellation), the passbook, the balances computed by the database's
+// procedures, the balance on a dividend date and the dates of the first and
+// last movements. Methods answer true for −1; errors go to the shared handler
 // (leave: false).
 #include <cstdint>
 #include <string>
