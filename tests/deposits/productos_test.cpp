@@ -12,7 +12,7 @@
 #include "deposits/tconing.h"
 #include "forms/form.h"
 #include "forms/lists.h"
-#include "lineas_prueba.h"
+#include "inversion_prueba.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 
@@ -21,7 +21,7 @@ namespace {
 using fixture::Inserta_Con_Codigos;
 using Entorno = fixture::EntornoSesion;
 
-using prueba::Pad;
+using inversion_prueba::Pad;
 std::string N(long long v) { return std::to_string(v); }
 
 // The columns a product editor stages per currency.

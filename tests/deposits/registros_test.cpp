@@ -16,7 +16,7 @@
 #include "forms/data.h"
 #include "forms/form.h"
 #include "forms/lists.h"
-#include "lineas_prueba.h"
+#include "inversion_prueba.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using fixture::Inserta_Con_Codigos;
 
-using prueba::Pad;
+using inversion_prueba::Pad;
 
 // Customer 3 has no first name. Accounts: 1 savings and 2 debit of customer
 // 1 (2 inactive), 3 cancelled and 4 without a product row of customer 2, 5

@@ -9,7 +9,7 @@
 #include "forms/constants.h"
 #include "forms/form.h"
 #include "forms/lists.h"
-#include "lineas_prueba.h"
+#include "inversion_prueba.h"
 #include "support/sesion_prueba.h"
 #include "vb/convert.h"
 
@@ -17,8 +17,8 @@ namespace {
 
 using fixture::Inserta_Con_Codigos;
 
-using prueba::Pad;
-std::string Der(const std::string& s, size_t n) { return std::string(n - s.size(), ' ') + s; }
+using inversion_prueba::Pad;
+using inversion_prueba::Der;
 
 // Account 1 and certificate 1 of customer 1: customer 2 co-owns them, 3 is a
 // beneficiary with half and a card, 4 authorised, 5 attorney without a share,
