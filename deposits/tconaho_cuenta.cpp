@@ -1,5 +1,5 @@
 // Savings accounts: the account record, its lookups, its newest passbook, its
-// related persons and the savings product's rules.
+// related persons.
 #include "deposits/tconaho.h"
 
 #include "ado/ado.h"
@@ -89,22 +89,6 @@ const Columnas::Campo<TConAho> kCuenta[] = {
     {"CCUEDEST", &TConAho::AHO_CUE_DESTINO},
     {"TAUTOCUEN", &TConAho::AHOR_TRANS_AUT2},
     {"MANEORPA", &TConAho::AHO_MAOP},
-};
-
-// The product row's rules; the currency row's follow in kProductoMoneda.
-const Columnas::Campo<TConAho> kProducto[] = {
-    {"ESTATIPO", &TConAho::TIP_ESTA, Lee::Texto},
-    {"APAHOPRO", &TConAho::TIP_AHO_PROGRAMADO},
-    {"APPERRET", &TConAho::TIP_AHO_PRO_PERRET},
-    {"APPERDEP", &TConAho::TIP_AHO_PRO_PERDEP},
-    {"APCONCAN", &TConAho::TIP_AHO_PRO_CONCCC},
-};
-const Columnas::Campo<TConAho> kProductoMoneda[] = {
-    {"APPORRET", &TConAho::TIP_AHO_PRO_PORRET},
-    {"APCANRET", &TConAho::TIP_AHO_PRO_CANRET},
-    {"APMONCAR", &TConAho::TIP_AHO_PRO_MONCAR},
-    {"APPORCAR", &TConAho::TIP_AHO_PRO_PORCAR},
-    {"CODITIMO", &TConAho::TIP_TIMO, Lee::Crudo},
 };
 
 }  // namespace
@@ -203,29 +187,5 @@ bool TConAho::Ahorro_RelaCarga(int32_t Empr, int32_t CODIAHOR, forms::ListContro
                                const std::string& FILTRO) {
     return Rutinas::Protege("Ahorro_RelaCarga", [&] {
         deposits::Carga_Relacionados("Qahrela", "CODIAHOR", Empr, CODIAHOR, Lrela, Cpers, FILTRO);
-    });
-}
-
-bool TConAho::TipoAhorro_Busca(int32_t Empr, int32_t CODITIPO, int32_t CODITIMO, std::string& DESCTIPO) {
-    DESCTIPO.clear();
-    Columnas::Limpia_Campos(Columnas::Enlaza(*this, kProducto));
-    Columnas::Limpia_Campos(Columnas::Enlaza(*this, kProductoMoneda));
-    return Rutinas::Protege("TipoAhorro_Busca", [&] {
-        ado::Recordset rs;
-        deposits::Abre(rs, "SELECT * FROM AH_TIPO WHERE CODIEMPR = " + N(Empr) + " AND CODITIPO = " + N(CODITIPO),
-                       "SELECT * FROM AH_TIPO WHERE CODIEMPR=@CODIEMPR AND CODITIPO=@CODITIPO",
-                       " @CODIEMPR INT, @CODITIPO INT", " @CODIEMPR=" + N(Empr) + ", @CODITIPO=" + N(CODITIPO));
-        if (rs.Eof()) {
-            rs.Close();
-            return;
-        }
-        DESCTIPO = LVelm::Valor_Texto(rs("DESCTIPO").Value());
-        Columnas::Lee_Fila(Columnas::Enlaza(*this, kProducto), rs);
-        rs.Close();
-        if (CODITIMO < 0) return;
-        Rutinas::Acceso_Datos(rs, "SELECT * FROM AH_TIPD WHERE CODITIPO = " + N(CODITIPO) +
-                                      " AND ISNULL(CODITIMO,0) = " + N(CODITIMO) + " ORDER BY CODITIPD");
-        if (!rs.Eof()) Columnas::Lee_Fila(Columnas::Enlaza(*this, kProductoMoneda), rs);
-        rs.Close();
     });
 }

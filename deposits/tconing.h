@@ -1,17 +1,37 @@
 #pragma once
 // TConIng: member contribution certificates (CE_CERT). Its public fields
 // describe the certificate the last lookup of this instance loaded (CER_CODI
-// 0: none). The methods read the certificate, its product, passbook and
-// related persons, and its balances, computed by the database's procedures,
-// the balance on a dividend date and the dates of its first and last
-// movements. Methods answer true for −1; errors go to the shared handler
+// 0: none) and the contribution product last loaded (TIP_CER_*). The methods
+// are the savings class's twins (lookups, lists, identifiers, holders,
+// products), the certificate's own rules (top balance, what blocks a
+// cancellation), the passbook, the balances computed by the database's
+// procedures, the balance on a dividend date and the dates of the first and
+// last movements. Methods answer true for −1; errors go to the shared handler
 // (leave: false).
 #include <cstdint>
 #include <string>
 
 #include "vb/variant.h"
 
-namespace forms { class ListControl; class ComboBox; }
+namespace forms { class ListControl; class ComboBox; class DataControl; }
+
+// What TipoAporta_Busca gives back of a contribution product besides its
+// TIP_CER_ members, named as its outputs; TipoAporta_Registra stores them.
+struct TipoAporta_Valores {
+    std::string DESCTIPO;
+    vb::Variant CUENCERT, cueninac, CUENGAST;
+    double balamini = 0, MiniInte = 0;
+    int32_t TIEMINAC = 0;
+    double LIMIRETI = 0, LIMIRESU = 0;
+    vb::Variant CUENDIFE;
+    int16_t DIVAPOCA = 0, NOPRCAST = 0;
+    int32_t NoApPrVe = 0;
+    double montCaap = 0;
+    int32_t ConcCaap = 0, ConcRcaa = 0;
+    int16_t EXCLAPOR = 0, NOAPCLIN = 0;
+    double BALATOPE = 0;
+    int32_t CUENPROV = 0;
+};
 
 class TConIng {
 public:
@@ -44,6 +64,20 @@ public:
     vb::Variant CER_TIMO;
     int16_t CER_MAOP = 0, CER_EDIV = 0, CER_EAPL = 0;
 
+    // ---- The contribution product last loaded (TipoAporta_Busca) or staged
+    // for its registration.
+    int32_t TIP_CER_CARORDE = 0, TIP_CER_CARREOR = 0;
+    int16_t TIP_CER_CARRRNO = 0, TIP_CER_CARROPA = 0, TIP_CER_CARRCPL = 0, TIP_CER_EXCLUYEAT = 0, TIP_CER_EXCLUYEAP = 0;
+    int32_t TIP_CER_DIASATRASO = 0;
+    double TIP_CER_MONTCABA = 0, TIP_CER_BALACABA = 0;
+    int32_t TIP_CER_CONCCABA = 0;
+    double TIP_CER_CMESSMON = 0, TIP_CER_CMESSPOR = 0;
+    int32_t TIP_CER_CMESSCON = 0, TIP_CER_EXPRATRA = 0, TIP_CER_DIAPRATR = 0, TIP_CER_EVALRANG = 0;
+    int32_t TIP_CER_CREAPRDE = 0, TIP_CER_PIDEMOAP = 0;
+    double TIP_CER_MONTMIAP = 0;
+    int32_t TIP_CER_PERMVMAP = 0;
+    int16_t TIP_CER_TIPOCLIE = 0;
+
     // Every field to its empty value.
     void Aportacion_Limpia();
     // The company's certificate of that code. False: none (record empty).
@@ -51,6 +85,61 @@ public:
     // The company's certificate of that identifier. False: blank identifier
     // or none (record empty, `cod` untouched).
     bool Aportacion_BuscaIde(int32_t Empr, const std::string& IDENCERT, int32_t& cod);
+    // Checks an identifier of the company (Fil: " AND ..." or ""; with a
+    // filter a co-owner's certificate too): its code, ledger account (the
+    // product's, the inactive one for an inactive certificate unless
+    // TomarCuentaActiva; the branch's where accounts are kept by branch) and
+    // branch; sets only CER_CLIE, CER_BACT, CER_ESTA, CER_OTES and CER_TIMO.
+    bool Aportacion_ExisteIde(int32_t Empr, const std::string& IDENCERT, int32_t& cod, const std::string& Fil,
+                              int32_t& CUETIP, int32_t& CODSUC, bool TomarCuentaActiva);
+    // The customer's certificate and membership (pa_Aportacion_ClienteExiste).
+    bool Aportacion_Cliente_Existe(int32_t Empr, int32_t CODICLIE, std::string& IDENCERT, int16_t& ASOC,
+                                   int32_t& CODICERT, int32_t& CODISUCU);
+    bool Aportacion_Ultima_Busca(int32_t Empr, int32_t CODISUCU, int32_t CODIDIST, int32_t& Ultima);
+    // One column of the company's certificate row. False: none (the change
+    // is still queued for synchronisation).
+    bool Aportacion_ActualizaCampo(int32_t Empr, int32_t CODICERT, const std::string& CAMPO, const vb::Variant& valor);
+    // The company's certificates, neither cancelled nor "P", into a combo.
+    bool Aportacion_Carga(int32_t Empr, const std::string& Fil, forms::ListControl& Ccombo, int32_t CLIEPRIN);
+    bool Aportacion_Add(int32_t Empr, int32_t CODICERT, forms::ListControl& Ccombo, bool AceptaCancelados);
+    bool Aportacion_Consulta(forms::DataControl& Regis, const std::string& FILTRO, std::string& ORDER,
+                             const std::string& OtroFil, bool Consulta, bool Consulta_Tarjeta, std::string& CAMPO);
+
+    // ---- Rules of certificates. A movement adding montoMovimiento may take
+    // the certificate above its product's top balance only for a user allowed
+    // to; false after showing the refusal.
+    bool Valida_SobrepasaTopeAportacion(int32_t codigoAportacion, double montoMovimiento, int32_t CodigoUsuario,
+                                        const vb::Variant& NoAportacion);
+    // True when the member still holds loans, savings accounts or investments
+    // the company ties to the contribution; Msg lists them.
+    bool Aportacion_ValidaCancelacion(int32_t CODEMP, int32_t CODCER, std::string& Msg);
+    // The values of one column of the matching rows, joined by "<>".
+    bool Aportacion_InstrumentoBusca(const std::string& Tabla, const std::string& CAMPO, const std::string& FILTRO,
+                                     std::string& CTAS);
+
+    // ---- Identifiers (as TConAho's).
+    bool Aportacion_FormaCodigo(int32_t Empr, int32_t CODISUCU, int32_t CODIDIST, std::string& IDENCERT);
+    bool Aportacion_FormaCodigoManual(std::string& IDENCERT, const std::string& TIPOCUEN);
+
+    // ---- Holders and related persons (as TConAho's).
+    bool Aportacion_RelaCarga2(int32_t Empr, int32_t CODICERT, forms::ListControl& Lclie, forms::ListControl& Lrela,
+                               forms::ComboBox& Cpers);
+    bool Aportacion_SpRegistraRela(int32_t CODEMP, int32_t CODIUNIC, forms::ListControl& Deta, int16_t Quien);
+    bool Aportacion_ClieAutoriza(int32_t Empr, int32_t CODICERT, int32_t CODICLIE);
+
+    // ---- Contribution products (CE_TIPO). False when the product does not
+    // exist (everything cleared).
+    bool TipoAporta_Busca(int32_t Empr, int32_t CODITIPO, TipoAporta_Valores& v);
+    // Every product of the company (code at 41, customer type at 51).
+    bool TipoAporta_Carga(int32_t Empr, forms::ListControl& Ctipo, const std::string& FILTRO);
+    bool TipoAporta_Consulta(forms::DataControl& Regis, const std::string& FILTRO, std::string ORDER);
+    bool TipoAporta_Existe(int32_t Empr, const std::string& DESCTIPO, const std::string& FILTRO);
+    // Deletes the product; the database decides whether certificates keep it.
+    bool TipoAporta_Borra(int32_t Empr, int32_t CODITIPO);
+    // Saves the product from `v` and the TIP_CER_ members (CODITIPO 0: new;
+    // its code written back). An empty CUENCERT keeps the stored one.
+    bool TipoAporta_Registra(int32_t Empr, int32_t& CODITIPO, const TipoAporta_Valores& v);
+
     // The newest active passbook: the certificate's identifier
     // (Identificador) or the passbook number; "" when it has none.
     std::string Aportacion_BuscaLibreta(int32_t Empr, int32_t CODICERT, bool Identificador);
@@ -60,7 +149,7 @@ public:
     // The related persons into `Lrela`, as TConAho::Ahorro_RelaCarga.
     bool Aportacion_RelaCarga(int32_t Empr, int32_t CODICERT, forms::ListControl& Lrela, forms::ComboBox& Cpers,
                               const std::string& FILTRO);
-    // The product's description ("" and true when there is none).
+    // TipoAporta_Busca for a caller that needs the description only.
     bool TipoAporta_Busca(int32_t Empr, int32_t CODITIPO, std::string& DESCTIPO);
 
     // Available, in transit, pledged and committed-to-loans parts, the real

@@ -1,5 +1,5 @@
 // Contribution certificates: the certificate record, its lookups, its newest
-// passbook, its related persons and the product's description.
+// passbook and its related persons.
 #include "deposits/tconing.h"
 
 #include "ado/ado.h"
@@ -134,17 +134,5 @@ bool TConIng::Aportacion_RelaCarga(int32_t Empr, int32_t CODICERT, forms::ListCo
                                    const std::string& FILTRO) {
     return Rutinas::Protege("Aportacion_RelaCarga", [&] {
         deposits::Carga_Relacionados("Qcerela", "CODICERT", Empr, CODICERT, Lrela, Cpers, FILTRO);
-    });
-}
-
-bool TConIng::TipoAporta_Busca(int32_t Empr, int32_t CODITIPO, std::string& DESCTIPO) {
-    DESCTIPO.clear();
-    return Rutinas::Protege("TipoAporta_Busca", [&] {
-        ado::Recordset rs;
-        deposits::Abre(rs, "SELECT * FROM CE_TIPO WHERE CODIEMPR = " + N(Empr) + " AND CODITIPO = " + N(CODITIPO),
-                       "SELECT * FROM CE_TIPO WHERE CODIEMPR=@CODIEMPR AND CODITIPO=@CODITIPO",
-                       " @CODIEMPR INT, @CODITIPO INT", " @CODIEMPR=" + N(Empr) + ", @CODITIPO=" + N(CODITIPO));
-        if (!rs.Eof()) DESCTIPO = LVelm::Valor_Texto(rs("DESCTIPO").Value());
-        rs.Close();
     });
 }
