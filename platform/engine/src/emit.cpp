@@ -301,15 +301,26 @@ public:
                     // count of markers.
                     Bind b;
                     b.kind = Bind::LiteralList;
-                    for (size_t i = 1; i < x.args.size(); ++i) b.list.push_back(x.args[i]->param);
+                    for (size_t i = 1; i < x.args.size(); ++i) {
+                        const tsql::Expr* e = x.args[i].get();
+                        // a negative number is its literal's ordinal, negated and less one
+                        b.list.push_back(e->kind == EK::Slot ? e->param : -1 - e->args[0]->param);
+                    }
                     e_.binds.push_back(std::move(b));
                     Out item;
                     item.sql = "value";
-                    item.type = x.args[1]->type;
+                    item.type = ListItem(*x.args[1])->type;
                     item = Against(std::move(item), a);
                     if (item.type.Class() == TypeClass::Text) textual = true;
                     list = "SELECT " + item.sql + " FROM json_each(?" + std::to_string(e_.binds.size()) + ")";
                 } else {
+                    // SQLite compares each computed item with every earlier one: a
+                    // list of thousands of them would take minutes
+                    if (x.args.size() > kLongComputedList)
+                        Fail(ado::Generic, 8623,
+                             "The query processor ran out of internal resources and could not produce a query plan. "
+                             "This is a rare event and only expected for extremely complex queries or queries that "
+                             "reference a very large number of tables or partitions. Please simplify the query.");
                     for (size_t i = 1; i < x.args.size(); ++i) {
                         Out v = Against(Expr(*x.args[i], sc), a);
                         if (v.type.Class() == TypeClass::Text) textual = true;
@@ -387,13 +398,24 @@ public:
 
     // An IN list long enough to be bound as one array: literals lifted out of
     // the text, all texts or all numbers.
+    static constexpr size_t kLongComputedList = 10000;
+    // The literal of an item of such a list (a negative number's too), or null.
+    static const tsql::Expr* ListItem(const tsql::Expr& e) {
+        if (e.kind == EK::Slot) return &e;
+        if (e.kind == EK::Unary && e.text == "-" && e.args[0]->kind == EK::Slot &&
+            e.args[0]->type.Class() != TypeClass::Text)
+            return e.args[0].get();
+        return nullptr;
+    }
     static bool LongLiteralList(const tsql::Expr& in) {
         constexpr size_t kLong = 64;
         if (in.args.size() <= kLong) return false;
-        bool text = in.args[1]->type.Class() == TypeClass::Text;
+        const tsql::Expr* first = ListItem(*in.args[1]);
+        if (!first) return false;
+        bool text = first->type.Class() == TypeClass::Text;
         for (size_t i = 1; i < in.args.size(); ++i) {
-            const tsql::Expr& e = *in.args[i];
-            if (e.kind != EK::Slot || (e.type.Class() == TypeClass::Text) != text) return false;
+            const tsql::Expr* e = ListItem(*in.args[i]);
+            if (!e || (e->type.Class() == TypeClass::Text) != text) return false;
         }
         return true;
     }

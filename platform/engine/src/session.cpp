@@ -1316,8 +1316,10 @@ private:
     std::string LiteralArray(const std::vector<int>& ordinals) const {
         std::string json = "[";
         for (size_t k = 0; k < ordinals.size(); ++k) {
-            const Token& t = literals_->at(static_cast<size_t>(ordinals[k]));
+            bool negative = ordinals[k] < 0;
+            const Token& t = literals_->at(static_cast<size_t>(negative ? -1 - ordinals[k] : ordinals[k]));
             if (k) json += ',';
+            if (negative) json += '-';
             if (t.kind == Tok::String) {
                 json += '"';
                 for (char c : t.text) {
@@ -1785,6 +1787,7 @@ private:
         if (!inner.failed_) return;
         if (!failed_) failed_ = std::move(inner.failed_);
         else for (auto& m : inner.failed_->messages) failed_->push_back(m);
+        failed_->before.resize(failed_->messages.size(), res_.rowsets.size());
     }
 
     // EXEC sp_prepexec @handle OUTPUT, N'declarations', N'statement', @a = value ...
@@ -1994,6 +1997,7 @@ private:
             s_.rowCount = 0;
             if (!failed_) failed_.emplace(e);
             else for (auto& m : e.Errors()) failed_->push_back(m);
+            failed_->before.resize(failed_->messages.size(), res_.rowsets.size());
             return Flow::Next;
         }
     }
@@ -2004,6 +2008,7 @@ public:
         int32_t number;
         std::string source;
         std::vector<ServerMessage> messages;
+        std::vector<size_t> before;  // rowsets the batch gave before each message
         explicit Failed(const DbError& e) : number(e.Number()), source(e.Source()), messages(e.Errors()) {}
         void push_back(const ServerMessage& m) { messages.push_back(m); }
     };
@@ -2202,7 +2207,9 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
         SyncLocks();
         if (ex.failed_) {
             // statements that ended alone: the batch ran to its end and the caller hears of them now
-            throw DbError(ex.failed_->number, std::move(ex.failed_->messages), ex.failed_->source);
+            DbError e(ex.failed_->number, std::move(ex.failed_->messages), ex.failed_->source);
+            e.SetPartial(std::make_shared<const BatchResult>(std::move(res)), std::move(ex.failed_->before));
+            throw e;
         }
         lastError = 0;
     } catch (const DbError& e) {
