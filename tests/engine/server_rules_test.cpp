@@ -7,6 +7,7 @@
 #include "engine_fixture.h"
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 using namespace enginetest;
@@ -22,11 +23,6 @@ protected:
         Run("INSERT INTO PR_CUOT VALUES (1, 1, 40.05, 0), (1, 2, 40.05, 0), (2, 1, 100.10, 100.10), (2, 2, 40.05, 0.01)");
     }
 
-    std::string Show(const std::string& sql) {
-        vb::Variant v = Scalar(sql);
-        return v.IsNull() ? std::string("Null") : v.ToString();
-    }
-
     int NativeOf(const std::string& sql) {
         try {
             db_->Execute(sql);
@@ -36,13 +32,6 @@ protected:
         return 0;
     }
 
-    struct Case {
-        const char* sql;
-        const char* expected;  // the value as text; "Null" for a Null
-    };
-    void Check(std::initializer_list<Case> cases) {
-        for (const auto& c : cases) EXPECT_EQ(Show(c.sql), c.expected) << c.sql;
-    }
     struct ErrorCase {
         const char* sql;
         int native;
@@ -202,7 +191,18 @@ TEST_F(ServerRulesTest, FloatsAsTheServerWritesThem) {
         {"SELECT SUBSTRING('x', 1e309, 3)", 168},
         {"SELECT SUBSTRING('x', 1e300, 3)", 232},
     });
-    EXPECT_EQ(Show("SELECT COUNT(*) FROM F"), "0");  // nothing stored by the refused inserts
+    // a program's Inf or NaN is no float the server holds: refused, never stored as Inf or a Null
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        std::vector<engine::Parameter> p(1);
+        p[0].value = vb::Variant(bad);
+        try {
+            db_->Execute("INSERT INTO F (R) VALUES (?)", p);
+            ADD_FAILURE() << "stored " << bad;
+        } catch (const engine::DbError& e) {
+            EXPECT_EQ(e.Errors().at(0).native, 8115);
+        }
+    }
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM F"), "0");  // nothing stored by the refused inserts
 }
 
 // ISNUMERIC answers 1 for what some number type takes: signs, a currency
@@ -218,10 +218,10 @@ TEST_F(ServerRulesTest, IsNumericAsDocumented) {
         {"$1e5", 0}, {"e5", 0},   {"0x1A", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Show(std::string("SELECT ISNUMERIC('") + c.text + "')"), std::to_string(c.expected)) << c.text;
+        EXPECT_EQ(ValueText(std::string("SELECT ISNUMERIC('") + c.text + "')"), std::to_string(c.expected)) << c.text;
     Run("CREATE TABLE GE_IDEN (ID VARCHAR(10) NOT NULL)");
     Run("INSERT INTO GE_IDEN VALUES ('123'), ('A12'), ('-'), ('45')");
-    EXPECT_EQ(Show("SELECT COUNT(*) FROM GE_IDEN WHERE ISNUMERIC(ID) = 1"), "3");
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM GE_IDEN WHERE ISNUMERIC(ID) = 1"), "3");
 }
 
 // @@ROWCOUNT is 0 after BEGIN TRAN, COMMIT, PRINT and SET options, 1 after an
@@ -277,7 +277,7 @@ TEST_F(ServerRulesTest, StatementErrorsEndOnlyTheStatement) {
         std::string seen;
         for (auto& row : r.rowsets[0].rows) seen += row[0].ToString() + " ";
         EXPECT_EQ(seen, "0 1 1 " + std::to_string(c.native) + " ") << c.failing;
-        EXPECT_EQ(Show("SELECT COUNT(*) FROM K"), "1") << c.failing;
+        EXPECT_EQ(ValueText("SELECT COUNT(*) FROM K"), "1") << c.failing;
     }
     // what the batch gave before and after the failure comes with the error
     try {
@@ -292,7 +292,7 @@ TEST_F(ServerRulesTest, StatementErrorsEndOnlyTheStatement) {
     }
     // an error of another kind still ends the batch
     EXPECT_EQ(NativeOf("INSERT INTO LOGE VALUES (CAST('x' AS INT)) INSERT INTO LOGE VALUES (7)"), 245);
-    EXPECT_EQ(Show("SELECT COUNT(*) FROM LOGE WHERE N = 7"), "0");
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM LOGE WHERE N = 7"), "0");
 }
 
 // SET XACT_ABORT ON: a statement error rolls the transaction back and ends the batch.
@@ -303,15 +303,15 @@ TEST_F(ServerRulesTest, XactAbortRollsBackAndEndsTheBatch) {
                        "INSERT INTO K VALUES (3)"),
               2627);
     EXPECT_EQ(db_->TranCount(), 0);
-    EXPECT_EQ(Show("SELECT COUNT(*) FROM K"), "1");
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM K"), "1");
     // the setting lasts for the session, and OFF restores the statement's own end
     EXPECT_EQ(NativeOf("BEGIN TRAN INSERT INTO K VALUES (4) INSERT INTO K VALUES (1)"), 2627);
     EXPECT_EQ(db_->TranCount(), 0);
-    EXPECT_EQ(Show("SELECT COUNT(*) FROM K"), "1");
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM K"), "1");
     EXPECT_EQ(NativeOf("SET XACT_ABORT OFF BEGIN TRAN INSERT INTO K VALUES (5) INSERT INTO K VALUES (1)"), 2627);
     EXPECT_EQ(db_->TranCount(), 1);
     Run("COMMIT");
-    EXPECT_EQ(Show("SELECT COUNT(*) FROM K"), "2");
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM K"), "2");
 }
 
 // DISTINCT rows are ordered by what they show only (145).
@@ -345,7 +345,7 @@ TEST_F(ServerRulesTest, LimitsOfNamesAndIntegers) {
     EXPECT_EQ(NativeOf("SELECT 1 AS [" + longName + "]"), 103);
     EXPECT_EQ(NativeOf("DECLARE @" + longName + " INT"), 103);
     EXPECT_EQ(NativeOf("CREATE TABLE " + longName.substr(1) + " (ID INT)"), 0);
-    EXPECT_EQ(Show("SELECT CAST(255 AS TINYINT)"), "255");
+    EXPECT_EQ(ValueText("SELECT CAST(255 AS TINYINT)"), "255");
 }
 
 // An IN list of hundreds of thousands of literals and a long run of sums are
@@ -355,7 +355,7 @@ TEST_F(ServerRulesTest, LongStatementsInLinearTime) {
         auto start = std::chrono::steady_clock::now();
         native = 0;
         try {
-            shown = Show(sql);
+            shown = ValueText(sql);
         } catch (const engine::DbError& e) {
             native = e.Errors().empty() ? -1 : e.Errors()[0].native;
         }
@@ -407,7 +407,7 @@ TEST_F(ServerRulesTest, LockTimeoutEndsTheStatement) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     other->Execute("ROLLBACK");
     Run("INSERT INTO K VALUES (2)");
-    EXPECT_EQ(Show("SELECT COUNT(*) FROM K"), "1");
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM K"), "1");
 }
 
 }  // namespace

@@ -316,11 +316,7 @@ public:
                 } else {
                     // SQLite compares each computed item with every earlier one: a
                     // list of thousands of them would take minutes
-                    if (x.args.size() > kLongComputedList)
-                        Fail(ado::Generic, 8623,
-                             "The query processor ran out of internal resources and could not produce a query plan. "
-                             "This is a rare event and only expected for extremely complex queries or queries that "
-                             "reference a very large number of tables or partitions. Please simplify the query.");
+                    if (x.args.size() > kLongComputedList) PlanTooLarge();
                     for (size_t i = 1; i < x.args.size(); ++i) {
                         Out v = Against(Expr(*x.args[i], sc), a);
                         if (v.type.Class() == TypeClass::Text) textual = true;

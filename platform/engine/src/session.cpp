@@ -209,7 +209,14 @@ void BindVariant(sqlite3_stmt* st, int idx, const vb::Variant& v, bool dateOnly 
         case vb::VarType::Integer:
         case vb::VarType::Long:
         case vb::VarType::Byte: sqlite3_bind_int64(st, idx, v.ToLong()); break;
-        case vb::VarType::Double: sqlite3_bind_double(st, idx, v.ToDouble()); break;
+        case vb::VarType::Double: {
+            // SQLite would keep Inf and turn NaN into a Null: the server holds neither
+            double d = v.ToDouble();
+            if (!std::isfinite(d))
+                Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type float.");
+            sqlite3_bind_double(st, idx, d);
+            break;
+        }
         case vb::VarType::Currency: sqlite3_bind_double(st, idx, static_cast<double>(v.CurrencyValue()) / 10000.0); break;
         case vb::VarType::Date: {
             std::string iso = DateToIso(v.ToDate(), dateOnly);
@@ -547,11 +554,7 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
         Fail(ado::Syntax, 102, "Incorrect syntax: " + msg, 15);
     if (msg == "no tables specified") Fail(ado::Syntax, 263, "Must specify table to select from.");
     // more literals than SQLite binds: refused as the server refuses a plan too large
-    if (msg.find("too many SQL variables") != std::string::npos)
-        Fail(ado::Generic, 8623,
-             "The query processor ran out of internal resources and could not produce a query plan. This is a rare "
-             "event and only expected for extremely complex queries or queries that reference a very large number of "
-             "tables or partitions. Please simplify the query.");
+    if (msg.find("too many SQL variables") != std::string::npos) PlanTooLarge();
     if (msg.find("integer overflow") != std::string::npos)
         Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type int.");
     Fail(ado::Generic, 0, msg);
