@@ -60,6 +60,17 @@ TEST_F(ServerRulesTest, DecimalResultsKeepTheServersScale) {
         {"SELECT MAX(PLAN_) - SUM(PAGO) FROM PR_CUOT WHERE NUME = 2", "-0.01"},
         {"SELECT SUM(PLAN_) - SUM(PAGO) FROM PR_CUOT WHERE NUME = 2", "40.04"},
     });
+    // money a view computes keeps its type: the same pattern through the view is exact too
+    Run("CREATE TABLE PR_TASC (NUME INT NOT NULL, PLAN_ MONEY NULL, PAGO MONEY NULL)");
+    Run("INSERT INTO PR_TASC VALUES (1, 0.8, 0.7), (1, 0.8, 0.1), (2, 0.3, 0.1), (2, 0.3, 0.2)");
+    Run("CREATE VIEW QPR_TASC AS SELECT NUME, ISNULL(PLAN_, 0) AS CARG_PLAN, ISNULL(PAGO, 0) AS CARG_PAGO FROM PR_TASC");
+    Check({
+        {"SELECT COUNT(*) FROM (SELECT NUME FROM QPR_TASC GROUP BY NUME HAVING MAX(CARG_PLAN) - SUM(CARG_PAGO) > 0) X", "0"},
+        {"SELECT CONVERT(VARCHAR(20), SUM(CARG_PAGO)) FROM QPR_TASC", "1.10"},
+    });
+    Run("DROP VIEW QPR_TASC");
+    Run("CREATE VIEW QPR_TASC AS SELECT NUME, ISNULL(PLAN_, 0) AS CARG_PLAN FROM PR_TASC");
+    EXPECT_EQ(ValueText("SELECT COUNT(*) FROM QPR_TASC"), "4");
     // the types as the result columns describe them
     struct Typed {
         const char* sql;

@@ -1723,6 +1723,18 @@ std::vector<std::string> NullUniqueTriggers(const std::string& schema, const std
 
 }  // namespace
 
+// The types the money and decimal columns a view computes keep, by view and column.
+static std::string ViewTypesTable(const std::string& schema) {
+    return (schema == "temp" ? std::string("temp") : Quote(schema)) + ".__viewtypes";
+}
+
+static std::vector<std::string> ViewTypes(const std::string& schema, const std::string& view) {
+    return {"CREATE TABLE IF NOT EXISTS " + ViewTypesTable(schema) +
+                " (vista TEXT NOT NULL COLLATE NOCASE, col TEXT NOT NULL COLLATE NOCASE, tipo TEXT NOT NULL, "
+                "PRIMARY KEY (vista, col))",
+            "DELETE FROM " + ViewTypesTable(schema) + " WHERE vista = " + Literal(view)};
+}
+
 std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
     auto out = std::make_shared<Emitted>();
     Emitter em(s, *out);
@@ -1766,7 +1778,9 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
         case SK::CreateView: {
             s.RequireSchema(st.table);
             auto [schema, name] = s.ResolveTable(st.table);
-            std::string sel = em.SelectSql(*st.select, nullptr, nullptr);
+            std::vector<SqlType> types;
+            std::vector<std::string> names;
+            std::string sel = em.SelectSql(*st.select, nullptr, &types, &names);
             if (!out->binds.empty()) SyntaxError("Views cannot hold variables or parameters.", 1049);
             std::string cols;
             if (!st.columns.empty()) {
@@ -1776,6 +1790,15 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
             }
             out->sql = "CREATE VIEW " + (schema == "main" ? Quote(name) : Quote(schema) + "." + Quote(name)) + cols +
                        " AS " + sel;
+            // SQLite declares no type for a column the view computes (ISNULL(MONTO, 0)): the
+            // money and decimals among them keep theirs here, so that they add up exactly
+            out->extra = ViewTypes(schema, name);
+            for (size_t i = 0; i < types.size() && i < names.size(); ++i) {
+                const std::string& col = i < st.columns.size() ? st.columns[i] : names[i];
+                if (col.empty() || (types[i].Class() != TypeClass::Money && !IsDecimal(types[i]))) continue;
+                out->extra.push_back("INSERT OR REPLACE INTO " + ViewTypesTable(schema) + " VALUES (" + Literal(name) +
+                                     ", " + Literal(col) + ", " + Literal(types[i].Declared()) + ")");
+            }
             out->ddl = true;
             break;
         }
@@ -1795,6 +1818,8 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
                        (st.ifExists ? "IF EXISTS " : "") + full;
             if (st.kind == SK::DropTable)
                 out->extra.push_back("DELETE FROM " + Quote(schema) + ".__identity WHERE tbl = " + Literal(name));
+            else
+                out->extra = ViewTypes(schema, name);
             out->ddl = true;
             break;
         }

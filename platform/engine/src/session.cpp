@@ -903,6 +903,24 @@ std::optional<TableMeta> SessionImpl::LoadMeta(const std::string& schema, const 
             }
         }
         sqlite3_finalize(st);
+        if (meta->view) {
+            // the money and decimals the view computes, typed when it was created
+            bool untyped = false;
+            for (auto& c : meta->cols) untyped = untyped || c.type.empty();
+            std::string tq = "SELECT col, tipo FROM " + (schema == "temp" ? std::string("temp") : QuoteId(schema)) +
+                             ".__viewtypes WHERE vista = ?1";
+            st = nullptr;
+            if (untyped && sqlite3_prepare_v2(db_, tq.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, meta->name.c_str(), -1, SQLITE_TRANSIENT);
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    std::string col = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                    for (auto& c : meta->cols)
+                        if (c.type.empty() && IEquals(c.name, col))
+                            c.type = ParseDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+                }
+            }
+            sqlite3_finalize(st);
+        }
         if (!meta->view) {
             std::string idq = "SELECT col FROM " + (schema == "temp" ? std::string("temp") : QuoteId(schema)) +
                               ".__identity WHERE tbl = ?1";
