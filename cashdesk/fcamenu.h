@@ -994,6 +994,12 @@ private:
     void Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int32_t posicion, int32_t total,
                             int16_t cobrador, const std::string& sufijo, std::string& numero_prestamo,
                             int32_t& registrados, bool& orden_componentes, bool& solo_interes);
+    // The same for a handheld run, in one transaction with the row claimed and
+    // read again first: the posting, the row's mark and its shortfall receipt
+    // are committed together or not at all.
+    void Registra_Fila_Movil(Detalle_Lote& d, int32_t posicion, int32_t total, int16_t cobrador,
+                             const std::string& sufijo, std::string& numero_prestamo, int32_t& registrados,
+                             bool& orden_componentes, bool& solo_interes);
     // A posted row integrated with its activity, the collector's bookkeeping
     // and the shortfall of the posted cash, at once.
     void Completa_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int16_t cobrador,

@@ -14,6 +14,7 @@
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
+#include "core/data/registro_sp.h"
 #include "core/data/transaccion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
@@ -60,6 +61,33 @@ struct Fila_No_Registrada {
 };
 // A row closed as a miscellaneous receipt: integrated, the next row follows.
 struct Fila_Cerrada {};
+// A row another session integrated or changed since the batch was read: it
+// is left as that session left it.
+struct Fila_Omitida {};
+
+// Whether the connection still holds a transaction: a failed step of the
+// posting path may have ended the row's transaction on the server.
+bool Transaccion_Abierta() {
+    ado::Recordset r;
+    Rutinas::Acceso_Datos(r, "SELECT @@TRANCOUNT AS N");
+    return !r.Eof() && LVelm::Valor_Numerico(r("N").Value()) > 0;
+}
+
+// What the handheld wrote that the row cannot be posted with: an amount that
+// is missing, zero or negative, or a receipt reference that is not a number.
+// Empty when the row can be posted.
+std::string Dato_Invalido(ado::Recordset& fila, const Detalle_Lote& d) {
+    const vb::Variant monto = fila("MONTPAGO").Value();
+    if (monto.IsNull() || monto.IsEmpty()) return "El registro no tiene monto cobrado";
+    if (Rutinas::Redondea(d.MONTPAGO) <= 0)
+        return "El monto cobrado (" + vb::Format(vb::Variant(d.MONTPAGO), "#,##0.00") +
+               ") no es válido: debe ser mayor que cero";
+    const std::string ref = vb::Trim(d.REFECOGR);
+    for (char c : ref)
+        if (c < '0' || c > '9')
+            return "La referencia del recibo (" + ref + ") no es un número";
+    return {};
+}
 
 
 }  // namespace
@@ -192,11 +220,16 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
                           "Monto a pagar: " + vb::Format(numero("MONTPAGO"), "#,##0.00");
                 const double cuadre = numero("SECUCUAD").ToDouble();
                 ado::Recordset m;
-                Rutinas::Acceso_Datos(m,
-                                      "SELECT MIN(ISNULL(SECUCUAD,0)) AS MINICUAD, MAX(ISNULL(SECUCUAD,0)) AS MAXICUAD, "
-                                      "MIN(CAST(ISNULL(REFECOGR, 0) AS INT)) AS MINIRECO, MAX(CAST(ISNULL(REFECOGR, 0) "
-                                      "AS INT)) AS MAXIRECO FROM PR_CGDE WHERE CODICOGR = " + clave);
-                if (!m.Eof() && cuadre > 0) {
+                // A receipt reference the handheld wrote wrong cannot be
+                // counted; the summary then goes without its ranges, and the
+                // row itself says why it is not posted.
+                const bool rangos = Rutinas::Sin_Reporte([&] {
+                    Rutinas::Acceso_Datos(m,
+                                          "SELECT MIN(ISNULL(SECUCUAD,0)) AS MINICUAD, MAX(ISNULL(SECUCUAD,0)) AS MAXICUAD, "
+                                          "MIN(CAST(ISNULL(REFECOGR, 0) AS INT)) AS MINIRECO, MAX(CAST(ISNULL(REFECOGR, 0) "
+                                          "AS INT)) AS MAXIRECO FROM PR_CGDE WHERE CODICOGR = " + clave);
+                });
+                if (rangos && !m.Eof() && cuadre > 0) {
                     auto rango = [&](const char* a, const char* b) {
                         const std::string mi = N(m(a).Value().IsNull() ? 0 : m(a).Value().ToLong());
                         const std::string ma = N(m(b).Value().IsNull() ? 0 : m(b).Value().ToLong());
@@ -308,8 +341,14 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
                 Reintento_Lote = 0;
                 std::string numero_prestamo;
                 try {
-                    Registra_Fila_Lote(rs, d, posicion, total, cobrador, s, numero_prestamo, registrados,
-                                       orden_componentes, solo_interes);
+                    if (movil)
+                        Registra_Fila_Movil(d, posicion, total, cobrador, s, numero_prestamo, registrados,
+                                            orden_componentes, solo_interes);
+                    else
+                        Registra_Fila_Lote(rs, d, posicion, total, cobrador, s, numero_prestamo, registrados,
+                                           orden_componentes, solo_interes);
+                } catch (const Fila_Omitida&) {
+                    // Another session changed the row since it was read; already logged.
                 } catch (const Fila_Cerrada&) {
                     // Integrated as a miscellaneous receipt; already logged.
                 } catch (const Fila_No_Registrada& f) {
@@ -334,6 +373,7 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
         });
         if (!completo) {
             termina_con_error();
+            Interrumpido();
             return;
         }
 
@@ -363,8 +403,9 @@ void Fcamenu::Prestamo_CobroGrupoProcesa(int32_t grupo, int32_t maquina, int16_t
                                 : "Fin del proceso. Se registraron " + N(registrados) + " de " + N(leidos) +
                                       " registros";
     Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
+    // In an import run the message itself is the run log's line.
     Rutinas::Muestra_Mensaje(fin);
-    log("Prestamo_CobroGrupoProcesa", fin);
+    if (movil && !Sesion::Corrida_Importacion) log("Prestamo_CobroGrupoProcesa", fin);
     if (!vb::Trim(sin_registrar).empty()) {
         Rutinas::Muestra_Mensaje("Préstamos sin registrar: " + sin_registrar);
         log("Prestamo_CobroGrupoProcesa", "Fin del proceso. Préstamos sin registrar: " + sin_registrar);
@@ -561,6 +602,7 @@ void Fcamenu::Completa_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
                     N(d.CODICGDE));
         t.Commit();
     }
+    const double diferencia = Rutinas::Redondea(d.MONTPAGO - posteado);
     if (hay_transaccion && d.MONTPAGO - posteado > 1) {
         Sesion::Procedimiento_Actual = "ActualizarCobrador";
         Rutinas::Registra_Log(1, "Verificación diferencia Monto enviado vs integrados. Prestamo:" + N(d.CODIPRES) +
@@ -568,12 +610,72 @@ void Fcamenu::Completa_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
                                      vb::Format(vb::Variant(posteado), "0.00") + " CODIACTI:" + N(actividad));
         int16_t nulo = 0;
         if (!CobroGrupo_MarcaNoIntegrado("Integracion de monto faltante a RV", detalle, !sufijo.empty(), sufijo,
-                                         Rutinas::Redondea(d.MONTPAGO - posteado), nulo))
+                                         diferencia, nulo)) {
+            // In a handheld run the row's transaction takes the posting back
+            // with it: cash is never posted without the receipt of its rest.
+            if (movil)
+                throw Fila_No_Registrada{"el faltante de " + vb::Format(vb::Variant(diferencia), "0.00") +
+                                         " no se pudo integrar como recibo vario; el cobro no se registró"};
             Rutinas::Registra_Log(1, "El faltante de " + vb::Format(vb::Variant(d.MONTPAGO - posteado), "0.00") +
                                          " del préstamo " + N(d.CODIPRES) +
                                          " no se pudo integrar como recibo vario; la fila queda integrada con su "
                                          "actividad " + N(actividad));
+        }
+    } else if (movil && hay_transaccion && diferencia != 0) {
+        // A difference small enough to let pass still leaves its trace.
+        Sesion::Procedimiento_Actual = "ActualizarCobrador";
+        Rutinas::Registra_Log(1, "Diferencia tolerada entre el monto enviado y el integrado. CODICGDE: " +
+                                     N(d.CODICGDE) + " Referencia Pda: " + d.NUMERPDA + " Prestamo:" + N(d.CODIPRES) +
+                                     " MONTPAGO:" + vb::Format(vb::Variant(d.MONTPAGO), "0.00") + " MONTTRAN:" +
+                                     vb::Format(vb::Variant(posteado), "0.00") + " Diferencia:" +
+                                     vb::Format(vb::Variant(diferencia), "0.00") + " CODIACTI:" + N(actividad));
     }
+}
+
+void Fcamenu::Registra_Fila_Movil(Detalle_Lote& d, int32_t posicion, int32_t total, int16_t cobrador,
+                                  const std::string& sufijo, std::string& numero_prestamo, int32_t& registrados,
+                                  bool& orden_componentes, bool& solo_interes) {
+    ado::Connection& con = TDatCon::ConDat();
+    const std::string tabla = "PR_CGDE" + sufijo;
+    bool cerrada = false;
+    {
+        Rutinas::Transaccion t(con);
+        // The posting procedures run inside this transaction and leave it to us.
+        Rutinas::En_Transaccion_Del_Llamador compartida;
+        // Writing the row first takes it for this run: a run of the same batch
+        // elsewhere waits here until this row is committed, then reads it
+        // integrated.
+        con.Execute("UPDATE " + tabla + " SET ESTADETA = ESTADETA WHERE CODICGDE = " + N(d.CODICGDE));
+        ado::Recordset fila;
+        Rutinas::Acceso_Datos(fila, "SELECT * FROM " + tabla + " WHERE CODICGDE = " + N(d.CODICGDE));
+        const auto texto = [&](const char* c) {
+            const vb::Variant v = fila(c).Value();
+            return v.IsNull() || v.IsEmpty() ? std::string() : vb::Trim(v.ToString());
+        };
+        if (fila.Eof() || texto("ESTADETA") != "A" || LVelm::Valor_Numerico(fila("INTERCVR").Value()) != 0) {
+            Sesion::Procedimiento_Actual = "Prestamo_CobroGrupoProcesa";
+            Rutinas::Registra_Log(1, "Registro omitido: cambió desde que se leyó el grupo. CODICGDE: " + N(d.CODICGDE) +
+                                         " CODIPRES: " + N(d.CODIPRES) + " Referencia Pda: " + d.NUMERPDA +
+                                         (fila.Eof() ? std::string(" (ya no existe)")
+                                                     : " ESTADETA: " + texto("ESTADETA") +
+                                                           " INTERCVR: " + texto("INTERCVR")));
+            t.Commit();
+            throw Fila_Omitida{};
+        }
+        // The row as it stands now is what is posted.
+        Columnas::Lee_Fila(Columnas::Enlaza(d, kDetalle), fila);
+        try {
+            Registra_Fila_Lote(fila, d, posicion, total, cobrador, sufijo, numero_prestamo, registrados,
+                               orden_componentes, solo_interes);
+        } catch (const Fila_Cerrada&) {
+            cerrada = true;
+        }
+        if (!Transaccion_Abierta())
+            throw Fila_No_Registrada{"la transacción del registro se deshizo en el servidor; nada de él quedó "
+                                     "registrado"};
+        t.Commit();
+    }
+    if (cerrada) throw Fila_Cerrada{};
 }
 
 void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d, int32_t posicion, int32_t total,
@@ -588,6 +690,11 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
         config_lote_->Config_Emp_Busca(e);
     }
     const TConCon& con = *config_lote_;
+
+    // What cannot be read is not guessed at: the row waits, with its reason,
+    // for someone to correct it.
+    if (const std::string invalido = Dato_Invalido(detalle, d); !invalido.empty())
+        throw Fila_No_Registrada{invalido};
 
     // A handheld row is closed as a miscellaneous receipt of its amount so
     // that the collector's cash still balances; an attended row is skipped.
@@ -816,6 +923,10 @@ void Fcamenu::Registra_Fila_Lote(ado::Recordset& detalle, const Detalle_Lote& d,
             } else {
                 Reintento_Lote = 1;
             }
+            // A second attempt is made only inside the row's own transaction.
+            if (!Transaccion_Abierta())
+                throw Fila_No_Registrada{"la transacción del registro se deshizo en el servidor antes del segundo "
+                                         "intento"};
             continue;
         }
         // The validation refuses a batch's payoff that leaves interest or

@@ -547,6 +547,8 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         caja.LASTCUOT = c.LASTCUOT;
         caja.OrigenTransaccion = "ACTIVIDADES CAJA";
         caja.Totaldepositos = Dec(Ltotdep.Caption());
+        // The movement of a loan in another currency carries the rate it was taken at.
+        if (Moneda_Prestamo != 0) caja.TasaEquivalenteCaja = vb::Variant(factor);
         int32_t actividad = 0, cuenta_depo = 0;
         int16_t depo = 0;
         double total_depo = 0;

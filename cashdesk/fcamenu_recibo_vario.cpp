@@ -17,9 +17,11 @@
 #include "core/text/textos.h"
 #include "core/ui/navegacion.h"
 #include "forms/lists.h"
+#include "ledger/tconcue.h"
 #include "ledger/tcontra.h"
 #include "loans/tconpre2.h"
 #include "vb/date.h"
+#include "vb/error.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
@@ -60,6 +62,25 @@ void Fcamenu::ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string&
         Ldato[2].Clear();
         Ldato[3].Clear();
 
+        // A receipt of a loan in another currency is of that currency, at the
+        // rate of the box's day; its journal lines are in the local currency.
+        int32_t moneda = 0;
+        double tasa = 0, factor = 1;
+        {
+            ado::Recordset m;
+            Rutinas::Acceso_Datos(m, "SELECT CODITIMO FROM PR_PRES WHERE CODIPRES = " + N(CODIPRES));
+            if (!m.Eof()) moneda = static_cast<int32_t>(LVelm::Valor_Numerico(m("CODITIMO").Value()));
+        }
+        if (moneda > 0) {
+            TConCue cue;
+            double calculo = 0;
+            if (!cue.Moneda_BuscaTasa(moneda, Fecha_Caja, tasa, calculo) || tasa <= 0)
+                vb::Raise(5, "No existe tasa de la moneda " + N(moneda) + " para el recibo vario del préstamo " +
+                                 N(CODIPRES), "ReciboVario_Registra");
+            factor = calculo;
+        }
+        const double local = Rutinas::Redondea(monto * factor);
+
         std::string item;
         vb::Variant concepto(vb::Null);
         const double cod_concepto = LVelm::Valor_Numerico(con.CEMP_COCAPDA);
@@ -76,12 +97,11 @@ void Fcamenu::ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string&
             if (!cuenta.IsNull() && LVelm::Valor_Numerico(c("DESGCUEN").Value()) != 1) {
                 TConTra tra;
                 int32_t linea = 0;
-                tra.Transa_ListLlena(linea, 0, "CAJA", "55", Rutinas::Redondea(monto), 0, Detalle, &Ldecu[2],
-                                     Ldato[2], &Ldecu[3], Ldato[3], "");
+                tra.Transa_ListLlena(linea, 0, "CAJA", "55", local, 0, Detalle, &Ldecu[2], Ldato[2], &Ldecu[3],
+                                     Ldato[3], "");
                 linea = -1;
-                tra.Transa_ListLlena(linea, static_cast<int32_t>(LVelm::Valor_Numerico(cuenta)), "", "", 0,
-                                     Rutinas::Redondea(monto), Detalle, &Ldecu[2], Ldato[2], &Ldecu[3], Ldato[3],
-                                     "");
+                tra.Transa_ListLlena(linea, static_cast<int32_t>(LVelm::Valor_Numerico(cuenta)), "", "", 0, local,
+                                     Detalle, &Ldecu[2], Ldato[2], &Ldecu[3], Ldato[3], "");
             }
         }
 
@@ -98,6 +118,10 @@ void Fcamenu::ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string&
         caja.TRA_TIRE = "RV";
         caja.TRA_DEOT.clear();
         caja.TRA_ORDE = pagador;
+        if (moneda > 0) {
+            caja.TRA_TIMO = vb::Variant(moneda);
+            caja.TRA_TASA = vb::Variant(tasa);
+        }
 
         int32_t cliente = 0;
         ado::Recordset p;
@@ -133,7 +157,7 @@ void Fcamenu::ReciboVario_Registra(double monto, int32_t& CODIPRES, std::string&
         TConPre2 p2;
         if (!p2.Recibo_CajaRegistra(Sesion::Codigo_Empresa, "RV", Sesion::Codigo_Sucursal, 0, tran, tran,
                                     vb::Variant(vb::Null), vb::Format(vb::Variant(vb::Today()), "dd/MM/yyyy"),
-                                    monto, Sesion::Codigo_Usuario, caja.TRA_ORDE, 0, "", tran, 0,
+                                    monto, Sesion::Codigo_Usuario, caja.TRA_ORDE, 0, "", tran, moneda,
                                     anulado ? 1 : 0))
             return;
         if (!caja.TransConta_ActualizaCaja(tran, vb::Variant(-1))) return;

@@ -1,7 +1,13 @@
 #include "collections/fadmpri.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "config/tconcon.h"
@@ -9,6 +15,7 @@
 #include "core/data/rutinas_datos.h"
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
+#include "core/data/transaccion.h"
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/errors/registro.h"
@@ -172,12 +179,15 @@ void Fadmpri::Cobradores_Carga_Detalle() {
 void Fadmpri::Bregistra_Click() {
     // Until the run answers, it has not visited every company: an error that
     // leaves this handler must not end the program as a completed run.
-    corrida_fallida_ = true;
+    salida_ = Rutinas::Salida_Corrida_Incompleta;
+    motivo_ = "la corrida no terminó su trabajo";
     Rutinas::Protege(
         "Bregistra_Click",
         [&] {
-            corrida_fallida_ = !Registra_Cobros();
-            if (corrida_fallida_) {
+            if (Registra_Cobros()) {
+                salida_ = 0;
+                motivo_.clear();
+            } else {
                 Lreci.Clear();
                 LAuco.Clear();
             }
@@ -187,10 +197,192 @@ void Fadmpri::Bregistra_Click() {
             Tsalida.Enabled(true);
             MousePointer(0);
         });
+    Libera_Carga();
+}
+
+bool Fadmpri::Falla(int salida, const std::string& motivo) {
+    salida_ = salida;
+    motivo_ = motivo;
+    Sesion::Procedimiento_Actual = "Registra_Cobros";
+    Log(motivo);
+    return false;
+}
+
+namespace {
+
+// Who holds a claim on an upload: this machine's name, the process and the
+// moment the process started, so that a process number the system has
+// handed on to another program is never taken for the run that claimed.
+std::string Inicio_Proceso(long pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    if (!std::getline(f, linea)) return {};
+    const auto cierre = linea.rfind(')');
+    if (cierre == std::string::npos) return {};
+    std::istringstream resto(linea.substr(cierre + 2));
+    std::string campo;
+    // Fields after the name: state is the 3rd of the line; the start time the 22nd.
+    for (int i = 3; i <= 22 && resto >> campo; ++i)
+        if (i == 22) return campo;
+    return {};
+}
+
+std::string Maquina_Local() {
+    char nombre[256] = {};
+    if (gethostname(nombre, sizeof nombre - 1) != 0) return "?";
+    return nombre;
+}
+
+std::string Corrida_Propia() {
+    const long pid = static_cast<long>(getpid());
+    return Maquina_Local() + " " + std::to_string(pid) + " " + Inicio_Proceso(pid);
+}
+
+// A claim of a run that can no longer be running: on this machine, a process
+// that is gone (or another program under its number); on another, a claim
+// older than the longest run the installation expects.
+constexpr double kVigencia_Otra_Maquina = 3600;  // seconds
+
+bool Corrida_Viva(const std::string& duenio, const vb::Variant& desde) {
+    std::istringstream in(duenio);
+    std::string maquina, pid, inicio;
+    in >> maquina >> pid >> inicio;
+    if (maquina == Maquina_Local()) {
+        char* fin = nullptr;
+        const long n = std::strtol(pid.c_str(), &fin, 10);
+        if (pid.empty() || *fin != '\0' || n <= 0) return false;
+        return !inicio.empty() && Inicio_Proceso(n) == inicio;
+    }
+    if (desde.IsNull() || desde.IsEmpty()) return false;
+    const double segundos = (vb::Now().serial - desde.ToDate().serial) * 86400.0;
+    return segundos < kVigencia_Otra_Maquina;
+}
+
+}  // namespace
+
+std::string Fadmpri::Carga_Condicion() const {
+    return "NUMEROMAQUINA = " + std::to_string(numeroMaquina) +
+           (carga_con_empresa_ ? " AND CODIEMPR = " + std::to_string(empresa_carga_) : std::string()) +
+           (carga_con_grupo_ ? " AND (CODICOGR IS NULL OR CODICOGR = " + std::to_string(codigoGrupo) + ")"
+                             : std::string());
+}
+
+bool Fadmpri::Valida_Carga() {
+    empresa_carga_ = Sesion::Codigo_Empresa;
+    bool bien = false;
+    bool leida = Rutinas::Protege("Valida_Carga", [&] {
+        auto columna = [&](const char* nombre) {
+            return Rutinas::Select_Existe("SELECT TOP 1 * FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = "
+                                          "'TPRPDA_CARGA' AND COLUMN_NAME ='" + std::string(nombre) + "'",
+                                          &conexion_);
+        };
+        carga_con_empresa_ = columna("CODIEMPR");
+        carga_con_grupo_ = columna("CODICOGR");
+        carga_con_reclamo_ = columna("CORRPROC") && columna("CORRFECH");
+        const std::string maquina = std::to_string(numeroMaquina);
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, std::string(carga_con_grupo_ ? "SELECT CODICOGR" : "SELECT NULL AS CODICOGR") +
+                                      " FROM TPRPDA_CARGA WHERE NUMEROMAQUINA = " + maquina +
+                                      (carga_con_empresa_ ? " AND CODIEMPR = " + std::to_string(empresa_carga_)
+                                                          : std::string()),
+                              &conexion_);
+        if (rs.Eof()) {
+            Falla(Rutinas::Salida_Dato_Desconocido,
+                  "No existe la carga de la máquina " + maquina +
+                      (carga_con_empresa_ ? " en la empresa " + std::to_string(empresa_carga_) : std::string()) +
+                      "; no se importó nada");
+            return;
+        }
+        std::string otros;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const vb::Variant g = rs("CODICOGR").Value();
+            if (g.IsNull() || g.IsEmpty() || static_cast<int32_t>(LVelm::Valor_Numerico(g)) == codigoGrupo) {
+                bien = true;
+                return;
+            }
+            otros += (otros.empty() ? "" : ", ") + std::to_string(static_cast<int32_t>(LVelm::Valor_Numerico(g)));
+        }
+        Falla(Rutinas::Salida_Dato_Desconocido, "La carga de la máquina " + maquina + " es del grupo " + otros +
+                                                    ", no del grupo " + std::to_string(codigoGrupo) +
+                                                    " de la línea de comandos; no se importó nada");
+    });
+    if (!leida) return Falla(Rutinas::Salida_Corrida_Detenida, "No se pudo leer la carga: " + Rutinas::Texto_Error());
+    return bien;
+}
+
+bool Fadmpri::Reclama_Carga() {
+    if (!carga_con_reclamo_) {
+        // A database not brought up to date keeps no claim: each row is still
+        // taken under its own lock, so nothing is posted twice, but a second
+        // run is not turned away at the door.
+        Sesion::Procedimiento_Actual = "Reclama_Carga";
+        Log("La tabla TPRPDA_CARGA no tiene las columnas CORRPROC y CORRFECH: la carga no se reserva para esta "
+            "corrida (actualice la base con dorvan-db upgrade)");
+        return true;
+    }
+    const std::string yo = Corrida_Propia();
+    bool reclamada = false;
+    std::string ocupada;
+    bool hecho = Rutinas::Protege("Reclama_Carga", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT CORRPROC, CORRFECH FROM TPRPDA_CARGA WHERE " + Carga_Condicion() +
+                                      " AND CORRPROC IS NOT NULL",
+                              &conexion_);
+        std::string visto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const std::string duenio = LVelm::Valor_Texto(rs("CORRPROC").Value());
+            if (Corrida_Viva(duenio, rs("CORRFECH").Value())) {
+                const vb::Variant desde = rs("CORRFECH").Value();
+                ocupada = duenio + (desde.IsNull() ? std::string() : " desde " + vb::Format(desde, "dd/mm/yyyy hh:nn:ss"));
+                return;
+            }
+            visto = duenio;  // a claim left by a run that ended without releasing it
+        }
+        // One statement takes the claim, or finds that another run took it
+        // between the read and now: whoever writes first holds it.
+        ado::Connection& con = conexion_;
+        Rutinas::Transaccion t(con);
+        int32_t filas = 0;
+        con.Execute("UPDATE TPRPDA_CARGA SET CORRPROC = '" + Rutinas::Duplica_Comillas(yo) +
+                        "', CORRFECH = [dbo].[ObtenerFecha]() WHERE " + Carga_Condicion() + " AND (CORRPROC IS NULL" +
+                        (visto.empty() ? std::string() : " OR CORRPROC = '" + Rutinas::Duplica_Comillas(visto) + "'") +
+                        ")",
+                    filas);
+        t.Commit();
+        reclamada = filas > 0;
+        if (!reclamada) ocupada = "otra corrida que la reclamó al mismo tiempo";
+    });
+    if (!hecho) return Falla(Rutinas::Salida_Corrida_Detenida, "No se pudo reclamar la carga: " + Rutinas::Texto_Error());
+    if (!reclamada)
+        return Falla(Rutinas::Salida_Corrida_En_Curso,
+                     "Otra corrida del cobrador " + idecob.Text() + " (grupo " + std::to_string(codigoGrupo) +
+                         ", máquina " + std::to_string(numeroMaquina) + ") está en curso: " + ocupada +
+                         ". Esta corrida se detiene sin importar nada");
+    reclamo_ = yo;
+    return true;
+}
+
+void Fadmpri::Libera_Carga() {
+    if (reclamo_.empty()) return;
+    const std::string yo = reclamo_;
+    reclamo_.clear();
+    Rutinas::Sin_Reporte([&] {
+        conexion_.Execute("UPDATE TPRPDA_CARGA SET CORRPROC = NULL, CORRFECH = NULL WHERE CORRPROC = '" +
+                          Rutinas::Duplica_Comillas(yo) + "'");
+    });
 }
 
 bool Fadmpri::Registra_Cobros() {
-    if (!ValidaCaja()) return false;
+    if (!ValidaCaja()) {
+        salida_ = Rutinas::Salida_Corrida_Incompleta;
+        motivo_ = "la revisión de las cajas del cobrador falló en alguna empresa (vea el registro del modo móvil)";
+        return false;
+    }
+    // The unattended run of one upload checks what its command line names
+    // and holds the upload for itself; the automatic pass over every
+    // collector works on what it finds.
+    const bool por_carga = AUTO.Value() != 1 && !AUTOMATICO;
+    if (por_carga && (!Valida_Carga() || !Valida_Grupo() || !Reclama_Carga())) return false;
     Sesion::Procedimiento_Actual = "Registra_Cobros";
     Log("Inicio Formulario: Fadmpri.");
     int32_t empresa_inicio = 0;
@@ -210,6 +402,7 @@ bool Fadmpri::Registra_Cobros() {
     }
     bool visitadas = false;
     bool cajas_abiertas = true;
+    std::string sin_integrar;
     bool completo = Rutinas::Protege("Registra_Cobros", [&] {
         ado::Recordset lista;
         Rutinas::Acceso_Datos(lista, kListaEmpresas, &conexion_);
@@ -220,6 +413,7 @@ bool Fadmpri::Registra_Cobros() {
             if (!Conecta_Base_Datos()) {
                 Rutinas::Registra_LogDiario("No se conectó con la base de datos. " + base + "," + servidor + "," +
                                             std::to_string(codigoGrupo));
+                motivo_ = "No se conectó con la base de datos " + base + " del servidor " + servidor;
                 return;
             }
             Sesion::Codigo_Empresa = Numero(lista, "CODIEMPR");
@@ -229,6 +423,8 @@ bool Fadmpri::Registra_Cobros() {
                                            "' AND CODIEMPR = " + std::to_string(Sesion::Codigo_Empresa));
             if (cob.Eof()) continue;
             codigoCobrador = static_cast<int16_t>(Numero(cob, "CODICOBR"));
+            // The batch of the command line is posted only where it is this collector's.
+            if (por_carga && Grupo_Del_Cobrador(Sesion::Codigo_Empresa, codigoCobrador, nullptr) != 1) continue;
             const int32_t caja = Numero(cob, "CODICAJA");
             ado::Recordset suc;
             Rutinas::Acceso_Datos(suc, "SELECT CODISUCU FROM CA_CAJA WHERE CODICAJA = " + std::to_string(caja));
@@ -238,19 +434,34 @@ bool Fadmpri::Registra_Cobros() {
                                         "CA_CARE WHERE CODICAJA = " + std::to_string(caja) + ")");
             if (!caje.Eof()) Sesion::Codigo_Usuario = Numero(caje, "CODIUSUA");
             if (!CargaFormCaja(caja)) cajas_abiertas = false;
+            // Whatever the teller window said, the batch itself tells whether
+            // every row of it was integrated.
+            ado::Recordset h;
+            Rutinas::Acceso_Datos(h, "SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = " + std::to_string(codigoGrupo) +
+                                         " AND CODIEMPR = " + std::to_string(Sesion::Codigo_Empresa));
+            if (por_carga && (h.Eof() || vb::Trim(Texto(h, "ESTACOGR")) != "I"))
+                sin_integrar += (sin_integrar.empty() ? "" : ", ") + std::to_string(Sesion::Codigo_Empresa);
         }
         visitadas = true;
     });
     if (!completo) Detiene_Corrida();
-    if (!visitadas) return false;
-    Busca_Rut_Datos(BaseDeDatosDefault.ToString(), ServidorDefault);
-    // An upload whose teller window failed in some company was not integrated:
-    // it keeps its state, so that it is not taken for done.
-    if (!cajas_abiertas) {
-        Conecta_Base_Datos();
-        Sesion::Procedimiento_Actual = "Registra_Cobros";
-        Log("Carga sin integrar: la ventana de caja no pudo completar su trabajo en todas las empresas");
+    if (!visitadas) {
+        salida_ = Rutinas::Salida_Corrida_Incompleta;
         return false;
+    }
+    Busca_Rut_Datos(BaseDeDatosDefault.ToString(), ServidorDefault);
+    // An upload whose teller window failed in some company, or whose batch
+    // kept rows pending, was not integrated: it keeps its state, so that it
+    // is not taken for done.
+    if (!cajas_abiertas || !sin_integrar.empty()) {
+        Conecta_Base_Datos();
+        if (!cajas_abiertas)
+            return Falla(Rutinas::Salida_Corrida_Incompleta,
+                         "Carga sin integrar: la ventana de caja no pudo completar su trabajo en todas las empresas");
+        return Falla(Rutinas::Salida_Corrida_Incompleta,
+                     "Carga sin integrar: el grupo " + std::to_string(codigoGrupo) +
+                         " quedó con registros pendientes en la empresa " + sin_integrar +
+                         " (cada uno con su motivo en este registro)");
     }
     if (Conecta_Base_Datos()) {
         const bool con_empresa = Rutinas::Select_Existe(kColumna);
@@ -269,10 +480,77 @@ bool Fadmpri::Registra_Cobros() {
     return true;
 }
 
+int Fadmpri::Grupo_Del_Cobrador(int32_t empresa, int32_t cobrador, std::string* motivo) {
+    ado::Recordset g;
+    Rutinas::Acceso_Datos(g, "SELECT COBRCOGR, NUMEROMAQUINA FROM PR_COGR WHERE CODICOGR = " +
+                                 std::to_string(codigoGrupo) + " AND CODIEMPR = " + std::to_string(empresa));
+    const std::string grupo = "El grupo de cobro " + std::to_string(codigoGrupo);
+    if (g.Eof()) {
+        if (motivo) *motivo = grupo + " no existe en la empresa " + std::to_string(empresa);
+        return 0;
+    }
+    const vb::Variant de = g("COBRCOGR").Value();
+    if (!de.IsNull() && !de.IsEmpty() && static_cast<int32_t>(LVelm::Valor_Numerico(de)) != cobrador) {
+        if (motivo)
+            *motivo = grupo + " de la empresa " + std::to_string(empresa) + " es del cobrador " +
+                      std::to_string(static_cast<int32_t>(LVelm::Valor_Numerico(de))) + ", no del cobrador " +
+                      idecob.Text() + " (" + std::to_string(cobrador) + ")";
+        return -1;
+    }
+    return 1;
+}
+
+bool Fadmpri::Valida_Grupo() {
+    int empresas = 0, con_grupo = 0;
+    std::string motivos;
+    const bool leida = Rutinas::Protege("Valida_Grupo", [&] {
+        ado::Recordset lista;
+        Rutinas::Acceso_Datos(lista, kListaEmpresas, &conexion_);
+        for (; !lista.Eof(); lista.MoveNext()) {
+            Busca_Rut_Datos(Texto(lista, "NOMBBDAT"), Texto(lista, "NOMBSERV"));
+            if (!Conecta_Base_Datos()) continue;  // the pre-check has already said so
+            const int32_t empresa = Numero(lista, "CODIEMPR");
+            ado::Recordset cob;
+            Rutinas::Acceso_Datos(cob, "SELECT CODICOBR FROM PR_COBR WHERE IDENTRAN = '" +
+                                           Rutinas::Duplica_Comillas(idecob.Text()) +
+                                           "' AND CODIEMPR = " + std::to_string(empresa));
+            if (cob.Eof()) continue;
+            ++empresas;
+            std::string motivo;
+            if (Grupo_Del_Cobrador(empresa, Numero(cob, "CODICOBR"), &motivo) == 1) {
+                ++con_grupo;
+            } else {
+                Sesion::Procedimiento_Actual = "Valida_Grupo";
+                Log(motivo);
+                motivos += (motivos.empty() ? "" : "; ") + motivo;
+            }
+        }
+    });
+    if (!leida) return Falla(Rutinas::Salida_Corrida_Detenida, "No se pudo revisar el grupo: " + Rutinas::Texto_Error());
+    // An empty list of companies has nothing to post: the run goes on and stamps as before.
+    if (!Hay_Empresas()) return true;
+    if (empresas == 0)
+        return Falla(Rutinas::Salida_Dato_Desconocido,
+                     "El cobrador " + idecob.Text() +
+                         " no está registrado en ninguna de las empresas de la importación; no se importó nada");
+    if (con_grupo == 0) return Falla(Rutinas::Salida_Dato_Desconocido, motivos + "; no se importó nada");
+    return true;
+}
+
+bool Fadmpri::Hay_Empresas() {
+    bool hay = false;
+    Rutinas::Sin_Reporte([&] {
+        ado::Recordset lista;
+        Rutinas::Acceso_Datos(lista, kListaEmpresas, &conexion_);
+        hay = !lista.Eof();
+    });
+    return hay;
+}
+
 void Fadmpri::Detiene_Corrida() {
     Sesion::Procedimiento_Actual = "Registra_Cobros";
-    Log("Trasvolet --> Se detuvo la ejecución debido a este error: " + Rutinas::Err().Description);
-    Rutinas::Termina_Programa(Salida_Corrida_Detenida);
+    Libera_Carga();
+    Rutinas::Termina_Con_Motivo(Rutinas::Salida_Corrida_Detenida, Rutinas::Texto_Error());
 }
 
 bool Fadmpri::ValidaCaja() {
@@ -396,8 +674,15 @@ void Fadmpri::Form_Unload(int16_t& Cancel) {
     Rutinas::Sin_Reporte([&] {
         if (!conexion_.IsNothing() && conexion_.State() != ado::adStateClosed) conexion_.Close();
     });
-    // The caller of the run learns from the exit code that it did not complete.
-    Rutinas::Termina_Sistema(Name(), corrida_fallida_ ? Salida_Corrida_Incompleta : 0);
+    Libera_Carga();
+    // The caller of the run learns from the exit code that it did not
+    // complete, and why from the last line of the run log and standard error.
+    if (salida_ != 0) {
+        Rutinas::Sin_Reporte([&] { Rutinas::Registra_Detencion(motivo_); });
+        std::fprintf(stderr, "dorvan: %s\n", motivo_.c_str());
+        std::fflush(stderr);
+    }
+    Rutinas::Termina_Sistema(Name(), salida_);
 }
 
 void Fadmpri::Config_Click() {

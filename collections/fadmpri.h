@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ado/ado.h"
+#include "core/errors/registro.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/lists.h"
@@ -49,10 +50,11 @@ public:
 
     Fadmpri();
 
-    // Exit code of the program when an import run did not visit every listed company.
-    static constexpr int Salida_Corrida_Incompleta = 4;
+    // Exit code of the program when an import run left its upload unintegrated.
+    static constexpr int Salida_Corrida_Incompleta = Rutinas::Salida_Corrida_Incompleta;
     // Exit code of a program whose import run an error stopped (the run log says which).
-    static constexpr int Salida_Corrida_Detenida = 5;
+    static constexpr int Salida_Corrida_Detenida = Rutinas::Salida_Corrida_Detenida;
+
     // The run: true when every listed company was visited.
     bool Registra_Cobros();
     // The connection strings of a company database (the report database keeps its name).
@@ -82,6 +84,23 @@ private:
     // After the handler answered "leave" to an error of the run: the stop line
     // with the error's description, and the program ends at once.
     [[noreturn]] void Detiene_Corrida();
+    // A failure that ends the run with that exit code: the reason is logged. False.
+    bool Falla(int salida, const std::string& motivo);
+    // The upload row of the command line's workstation (and company) exists
+    // and is of the command line's batch; otherwise Falla.
+    bool Valida_Carga();
+    // The collector is registered in a listed company and the batch is its own
+    // in at least one; otherwise Falla.
+    bool Valida_Grupo();
+    bool Hay_Empresas();
+    // 1 when the batch exists in the company and is the collector's; 0 when it
+    // does not exist, -1 when it is another collector's (with the reason).
+    int Grupo_Del_Cobrador(int32_t empresa, int32_t cobrador, std::string* motivo);
+    // Claims the upload row for this run (one run per collector and batch);
+    // false with Falla when another live run holds it.
+    bool Reclama_Carga();
+    void Libera_Carga();
+    std::string Carga_Condicion() const;
     // False when the teller window could not be opened or failed.
     bool CargaFormCaja(int32_t caja);
     void Carga_Valores_Defecto();
@@ -100,7 +119,13 @@ private:
     void AUTO_SMART_Click();
 
     ado::Connection conexion_;
-    bool corrida_fallida_ = false;  // the last registration did not visit every company
+    int salida_ = 0;          // exit code the last registration asks for
+    std::string motivo_;      // and its reason
+    std::string reclamo_;     // this run's claim on the upload row, while held
+    bool carga_con_empresa_ = true;   // columns of the upload table this database has
+    bool carga_con_grupo_ = true;
+    bool carga_con_reclamo_ = true;
+    int32_t empresa_carga_ = 0;
     std::string ruta_descarga_;
     vb::Variant ultima_espera_;
     int32_t ticks_ = 0;

@@ -1,6 +1,7 @@
 #include "session/ffilogi.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,21 +81,48 @@ std::optional<int64_t> Entero(const std::string& s, int64_t minimo, int64_t maxi
 // The collector identifier as part of the run log's file name: it comes from
 // outside, so a separator or a character no file name may hold becomes "_"
 // (the log stays inside its folder), and it is cut so that the name stays
-// within what a file system accepts.
+// within what a file system accepts. A byte above 0x7F is kept only as part of
+// a whole, well-formed character: a lead byte without its continuation bytes
+// becomes "_" alone and the bytes after it are looked at one by one.
 std::string Parte_Nombre_Archivo(std::string_view texto) {
     constexpr size_t kMaximo = 120;
     std::string out;
     for (size_t i = 0; i < texto.size();) {
         const unsigned char c = static_cast<unsigned char>(texto[i]);
-        const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (out.size() + n > kMaximo || i + n > texto.size()) break;
-        if (n == 1 && (c < 32 || c == 127 || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos))
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        for (size_t k = 1; n > 1 && k < n; ++k)
+            if (i + k >= texto.size() || (static_cast<unsigned char>(texto[i + k]) & 0xC0) != 0x80) n = 0;
+        const size_t ancho = n == 0 ? 1 : n;
+        if (out.size() + ancho > kMaximo) break;
+        if (n == 0 || (n == 1 && (c < 32 || c == 127 ||
+                                  std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)))
             out += '_';
         else
             out.append(texto.substr(i, n));
-        i += n;
+        i += ancho;
     }
     return out;
+}
+
+// A command-line field as it may reach a log: a control character (a line
+// break would start a line of its own) becomes "?".
+std::string Sin_Controles(std::string_view texto) {
+    std::string out(texto);
+    for (char& c : out) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) c = '?';
+    }
+    return out;
+}
+
+// How long the unattended run waits for a lock another session holds before
+// it stops: DORVAN_ESPERA_BLOQUEO seconds, 60 unless set to a whole number
+// from 1 to 1700.
+int Espera_Bloqueo() {
+    const char* v = std::getenv("DORVAN_ESPERA_BLOQUEO");
+    if (v == nullptr) return 60;
+    const auto n = Entero(v, 1, 1700);
+    return n ? static_cast<int>(*n) : 60;
 }
 
 }  // namespace
@@ -125,9 +153,7 @@ void Ffilogi::Form_Load() {
         int16_t tipo = 0;
         if (!Valida_Base_Datos(tipo)) {
             Rutinas::Muestra_Mensaje("Base de datos no pudo abrirse. VERIFIQUE");
-            codigo_salida_ = 3;
-            forms::Unload(*this);
-            Termina(3);
+            Sale(Rutinas::Salida_Base_No_Abre, "Base de datos no pudo abrirse. VERIFIQUE");
         }
         Sesion::Proceso_Automatico = false;
         std::string ultimo;
@@ -147,10 +173,21 @@ void Ffilogi::Form_Unload(int16_t& Cancel) {
     Rutinas::Sin_Reporte([] {
         if (TDatCon::ConRep().State() != ado::adStateClosed) TDatCon::ConRep().Close();
     });
-    if (termina_al_descargar_ && !Rutinas::Terminando()) Termina(codigo_salida_);
+    if (termina_al_descargar_ && !Rutinas::Terminando()) Termina(codigo_salida_, motivo_salida_);
 }
 
-void Ffilogi::Termina(int codigo) { Rutinas::Termina_Programa(codigo); }
+void Ffilogi::Sale(int codigo, const std::string& motivo) {
+    codigo_salida_ = codigo;
+    motivo_salida_ = motivo;
+    forms::Unload(*this);
+    Termina(codigo, motivo);
+}
+
+void Ffilogi::Termina(int codigo, const std::string& motivo) {
+    if (codigo == 0 || motivo.empty()) Rutinas::Termina_Programa(codigo);
+    // The login's refusals have their own line in the run log already.
+    Rutinas::Termina_Con_Motivo(codigo, motivo, codigo != 1);
+}
 
 void Ffilogi::Busca_Ruta_Datos(std::string& login, std::string& clave) {
     using namespace Sesion;
@@ -237,13 +274,9 @@ void Ffilogi::Busca_Usuario() {
     if (linea.empty()) {
         if (Modo_Entrada()) return;  // a person will type the login
         // A scheduler that lost the argument must not take the run for done.
-        std::fprintf(stderr,
-                     "dorvan: falta la línea de comandos (USUARIO,CLAVE,EMPRESA,COBRADOR,CODCOBR,GRUPO,MAQUINA) y no "
-                     "hay una terminal donde entrar; no se hizo nada\n");
-        std::fflush(stderr);
-        codigo_salida_ = 2;
-        forms::Unload(*this);
-        Termina(2);
+        Sale(Rutinas::Salida_Linea_Comandos,
+             "falta la línea de comandos (USUARIO,CLAVE,EMPRESA,COBRADOR,CODCOBR,GRUPO,MAQUINA) y no hay una "
+             "terminal donde entrar; no se hizo nada");
     }
     // Fields 1 to 6 up to the next comma; field 7 the rest of the line.
     std::vector<std::string> campos;
@@ -255,8 +288,13 @@ void Ffilogi::Busca_Usuario() {
         desde = coma + 1;
     }
     campos.push_back(vb::Trim(linea.substr(desde)));
+    // Every field but the password can reach a log (the password never does,
+    // and must stay as typed to be checked).
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (i != 1) campos[i] = Sin_Controles(campos[i]);
 
     Sesion::Corrida_Importacion = true;
+    ado::SetWaitLimit(Espera_Bloqueo());
     std::error_code ec;
     fs::create_directories(Programa("LogDescarga"), ec);
     const std::string cobrador = Parte_Nombre_Archivo(campos.size() > 3 ? campos[3] : std::string());
@@ -275,7 +313,7 @@ void Ffilogi::Busca_Usuario() {
         if (segunda != std::string::npos) registrada += linea.substr(segunda);
     }
     Sesion::Procedimiento_Actual = "Busca_Usuario";
-    Rutinas::Registra_Log(1, "Inicio TRASVOLET: Filogi. " + registrada);
+    Rutinas::Registra_Log(1, "Inicio TRASVOLET: Filogi. " + Sin_Controles(registrada));
 
     // Seven fields, none empty (nobody can type a missing login or password
     // into an unattended run); the numbers whole numbers in range.
@@ -291,14 +329,12 @@ void Ffilogi::Busca_Usuario() {
     }
     if (!bien) {
         Sesion::Procedimiento_Actual = "Busca_Usuario";
-        Rutinas::Err().Set(5, "Línea de comandos inválida: se esperan siete campos separados por comas (usuario, "
-                              "clave, empresa, cobrador, código de cobrador, grupo, máquina), ninguno vacío y los "
-                              "numéricos con números enteros",
-                           "Busca_Usuario");
+        const std::string motivo =
+            "Línea de comandos inválida: se esperan siete campos separados por comas (usuario, clave, empresa, "
+            "cobrador, código de cobrador, grupo, máquina), ninguno vacío y los numéricos con números enteros";
+        Rutinas::Err().Set(5, motivo, "Busca_Usuario");
         Rutinas::Maneja_Error(5);
-        codigo_salida_ = 2;
-        forms::Unload(*this);
-        Termina(2);
+        Sale(Rutinas::Salida_Linea_Comandos, motivo);
     }
     Empresa_Importacion = static_cast<int32_t>(*empresa);
     Cobrador_Importacion = campos[3];
@@ -321,18 +357,14 @@ void Ffilogi::cmdOK_Click() {
         if (!LVelm::Valida_Usuario(rs, login, LVelm::Codifica_Clave(clave))) {
             Rutinas::Auditoria_Espe_Reg("USU", "EVENTO", "ENTRADA FALLIDA", login, "", "", "", "", "", "");
             Rutinas::Pone_Foco(&Clave, nullptr);
-            codigo_salida_ = 1;
-            forms::Unload(*this);
-            Termina(1);
+            Sale(1, "la entrada fue rechazada: la clave no pasó la verificación");
         }
         // The users of the system are logins of the server too: both must accept the password.
         if (rs.Eof() || !LVelm::Valida_Login_Servidor(login, clave)) {
             Clave.Text("");
             Rutinas::Pone_Foco(&Clave, nullptr);
             Rutinas::Registra_Log(1, "Usuario o clave incorrecta, verifique las credenciales");
-            codigo_salida_ = 1;
-            forms::Unload(*this);
-            Termina(1);
+            Sale(1, "Usuario o clave incorrecta, verifique las credenciales");
         }
         auto f = [&](const char* c) { return rs.Fields()(c).Value(); };
         if (LVelm::Valor_Texto(f("ESTAUSUA")) != "A") {
@@ -345,15 +377,11 @@ void Ffilogi::cmdOK_Click() {
         const int32_t automatico = static_cast<int32_t>(LVelm::Valor_Numerico(f("USUAAUTO")));
         if (automatico == 1 && !Sesion::Proceso_Automatico) {
             Rutinas::Registra_Log(1, "Se inició con un usuario para procesos automáticos y no existe ningún proceso automático");
-            codigo_salida_ = 1;
-            forms::Unload(*this);
-            Termina(1);
+            Sale(1, "Se inició con un usuario para procesos automáticos y no existe ningún proceso automático");
         }
         if (Sesion::Proceso_Automatico && automatico == 0) {
             Rutinas::Registra_Log(1, "Usuario no es de procesos automáticos");
-            codigo_salida_ = 1;
-            forms::Unload(*this);
-            Termina(1);
+            Sale(1, "Usuario no es de procesos automáticos");
         }
         Sesion::Usuario_Login = login;
         Sesion::Clave_Usuario = clave;
@@ -377,14 +405,29 @@ void Ffilogi::Inicia_Importacion() {
         forms::Load(*importa);
     });
     if (!cargada || !importa) {
-        codigo_salida_ = 1;
-        forms::Unload(*this);
-        Termina(1);
+        Sale(Rutinas::Salida_Corrida_Detenida, "la ventana de importación no pudo cargarse: " + Rutinas::Texto_Error());
     }
     if (!LVelm::Inicializa_Sistema(false)) {
-        codigo_salida_ = 1;
-        forms::Unload(*this);
-        Termina(1);
+        Sale(1, "la sesión no pudo iniciarse (vea el registro de la corrida)");
+    }
+    // A company the installation does not have would leave the run working
+    // in whichever company the session opened in: nothing is done for it. A
+    // person who logged in at the window named none.
+    bool empresa_existe = Modo_Entrada();
+    const bool leida = empresa_existe || Rutinas::Protege("Inicia_Importacion", [&] {
+        ado::Recordset rs;
+        Rutinas::Acceso_Datos(rs, "SELECT CODIEMPR FROM AD_EMPR WHERE CODIEMPR = " + std::to_string(Empresa_Importacion));
+        empresa_existe = !rs.Eof();
+    });
+    if (!leida || !empresa_existe) {
+        const std::string motivo = !leida ? "no se pudo leer la empresa " + std::to_string(Empresa_Importacion) + ": " +
+                                                Rutinas::Texto_Error()
+                                          : "La empresa " + std::to_string(Empresa_Importacion) +
+                                                " de la línea de comandos no existe; no se importó nada";
+        Sesion::Procedimiento_Actual = "Inicia_Importacion";
+        // The import window is not unloaded: its unloading ends the run as one that went through.
+        Rutinas::Termina_Con_Motivo(leida ? Rutinas::Salida_Dato_Desconocido : Rutinas::Salida_Corrida_Detenida,
+                                    motivo);
     }
     Rutinas::Protege("Inicia_Importacion", [&] {
         Sesion::Codigo_Empresa = Empresa_Importacion;

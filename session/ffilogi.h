@@ -58,10 +58,15 @@ protected:
 private:
     void cmdOK_Click();
     void cmdCancel_Click();
-    void Termina(int codigo);
+    // Ends the program with `codigo`; a failure's one-line reason goes to
+    // standard error (and, once the run log is open, its stop line).
+    void Termina(int codigo, const std::string& motivo = {});
 
     bool termina_al_descargar_ = false;
     int codigo_salida_ = 0;
+    std::string motivo_salida_;  // the one-line reason of a failure's exit
+    // Unloads the window and ends the program with that code and reason.
+    [[noreturn]] void Sale(int codigo, const std::string& motivo);
 };
 
 namespace Inicio_Sesion {

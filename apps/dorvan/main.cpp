@@ -17,6 +17,7 @@
 #include "config/tconcon.h"
 #include "core/data/sesion.h"
 #include "core/errors/maneja_error.h"
+#include "core/errors/registro.h"
 #include "core/tools/fcompara.h"
 #include "loans/ventanas_prestamo.h"
 #include "forms/form.h"
@@ -31,8 +32,7 @@
 
 namespace {
 
-// Exit code when an error escaped every handler of the run.
-constexpr int Salida_Error_No_Controlado = 7;
+using Rutinas::Salida_Error_No_Controlado;
 
 // A person at a terminal: the login window asks for the login and the
 // password (without echo) and presses OK; messages are printed.

@@ -170,6 +170,14 @@ bool Sin_Reporte(Paso paso) {
     }
 }
 
+std::string Texto_Error() {
+    const int32_t numero = g_err.Number;
+    std::string texto;
+    if (const char* propio = MensajePropio(numero)) texto = propio;
+    else texto = "Aviso (" + g_err.Description + " " + g_err.Source + ").";
+    return texto + " (error número " + std::to_string(numero) + ")";
+}
+
 bool Maneja_Error(int32_t numero, int reintentos) {
     if (numero == 0 || numero == 20000) return true;
 
@@ -202,7 +210,17 @@ bool Maneja_Error(int32_t numero, int reintentos) {
 
     Captura_Agrega(texto);
     if (Sesion::Corrida_Importacion) {
-        Registra_Log(numero, texto);
+        // The run log is read by someone who needs the number to look the
+        // error up, whatever language the server spoke.
+        std::string linea = texto + " (error número " + std::to_string(numero) + ")";
+        Registra_Log(numero, linea);
+        // A lock another session keeps past the run's wait is not waited out
+        // row after row: the run stops, and what it was writing is undone
+        // with the transaction the program leaves unfinished.
+        if (numero == vb::err::AdoTimeout)
+            Termina_Con_Motivo(Salida_Base_Ocupada,
+                               "La base de datos está ocupada: otra sesión retuvo un bloqueo más tiempo del que la "
+                               "corrida espera (" + linea + ")");
     } else {
         ++Sesion::Contador_Mensajes;
         Registra_Mensaje(texto);

@@ -121,6 +121,11 @@ bool Sin_Reporte(Paso paso);
 // Description and source are those of Err().
 bool Maneja_Error(int32_t numero, int reintentos = 0);
 
+// The current error as the logs carry it: the system's own Spanish text for
+// the numbers it knows, else "Aviso (" description, blank, source ")."; then
+// " (error número " and the number ")".
+std::string Texto_Error();
+
 // Replaces or extends `texto` from the error lists of ConDat and ConRep.
 void Mensaje_ErrorADO(int32_t numero, std::string& texto);
 

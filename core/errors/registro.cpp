@@ -30,14 +30,18 @@ std::string ArchivoCorrida() {
     return Ruta(Sesion::Carpeta_Programa(), Sesion::Archivo_Log_Corrida);
 }
 
-[[noreturn]] void CierraCorrida(const std::string& descripcion) {
+// A lost connection ends the run with its own code; the numbers other parts
+// raise to end it say the run was stopped.
+[[noreturn]] void CierraCorrida(const std::string& descripcion, int codigo) {
     vb::Date ahora = vb::Now();
     std::string marca = Dos(vb::Day(ahora)) + "/" + Dos(vb::Month(ahora)) + " " + HoraHMS(ahora);
     try {
         Agrega(ArchivoCorrida(), Campo(marca + " MSG: Se ha cerrado la aplicación  " + descripcion) + "\r\n");
     } catch (...) {
     }
-    Termina_Programa(1);
+    Termina_Con_Motivo(codigo, codigo == Salida_Conexion_Perdida
+                                   ? "Se perdió la conexión con la base de datos y no pudo restablecerse: " + descripcion
+                                   : descripcion);
 }
 
 // Reopens both connections from the session strings after the provider lost
@@ -109,15 +113,30 @@ void Registra_Log(int32_t numero, std::string& texto) {
     vb::Date ahora = vb::Now();
     AgregaCorrida(FechaDMY(ahora) + "," + HoraHMS(ahora) + " MSG:" + texto + " MOD:" + Sesion::Procedimiento_Actual +
                   "\r\n");
-    if (numero >= Error_Fin_Corrida_1 && numero <= Error_Fin_Corrida_3) CierraCorrida(Err().Description);
+    if (numero >= Error_Fin_Corrida_1 && numero <= Error_Fin_Corrida_3)
+        CierraCorrida(Err().Description, Salida_Corrida_Detenida);
     if (numero == vb::err::AdoGeneric && !Sesion::Cadena_Conexion.empty()) {
-        if (!Reconecta()) CierraCorrida(Err().Description);
+        if (!Reconecta()) CierraCorrida(Err().Description, Salida_Conexion_Perdida);
     }
 }
 
 void Registra_Log(int32_t numero, std::string_view texto) {
     std::string t(texto);
     Registra_Log(numero, t);
+}
+
+void Registra_Detencion(std::string_view motivo) {
+    Registra_Log(1, "Trasvolet --> Se detuvo la ejecución debido a este error: " + std::string(motivo));
+}
+
+void Termina_Con_Motivo(int codigo, std::string_view motivo, bool linea) {
+    // One line each: a reason that spans lines would forge lines of its own.
+    std::string una;
+    for (char c : motivo) una += (c == '\r' || c == '\n') ? ' ' : c;
+    if (linea && Sesion::Corrida_Importacion && !Sesion::Archivo_Log_Corrida.empty()) Registra_Detencion(una);
+    std::fprintf(stderr, "dorvan: %s\n", una.c_str());
+    std::fflush(stderr);
+    Termina_Programa(codigo);
 }
 
 void Registra_LogCorrida(std::string_view texto, std::string_view) {

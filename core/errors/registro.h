@@ -51,8 +51,28 @@ struct Contactos_Mensaje {
 using LectorContactos = bool (*)(Contactos_Mensaje& contactos);
 void Establece_Lector_Contactos(LectorContactos lector);
 
-// Exit code of a program whose run log cannot be written.
+// Exit codes of the program, for the scheduler that starts the import run
+// (the README's table says what each asks of the operator).
+inline constexpr int Salida_Login_Rechazado = 1;
+inline constexpr int Salida_Linea_Comandos = 2;
+inline constexpr int Salida_Base_No_Abre = 3;
+inline constexpr int Salida_Corrida_Incompleta = 4;
+inline constexpr int Salida_Corrida_Detenida = 5;
 inline constexpr int Salida_Log_Inaccesible = 6;
+inline constexpr int Salida_Error_No_Controlado = 7;
+inline constexpr int Salida_Corrida_En_Curso = 8;
+inline constexpr int Salida_Base_Ocupada = 9;
+inline constexpr int Salida_Dato_Desconocido = 10;
+inline constexpr int Salida_Conexion_Perdida = 11;
+
+// The stop line of an import run: "Trasvolet --> Se detuvo la ejecución
+// debido a este error: " and the reason.
+void Registra_Detencion(std::string_view motivo);
+
+// Ends the program with a failure's exit code: in an import run whose run log
+// is open the stop line first (with `linea`), then the one-line reason on
+// standard error; a caller that reads nothing else still learns why.
+[[noreturn]] void Termina_Con_Motivo(int codigo, std::string_view motivo, bool linea = true);
 
 // Numbers other parts raise to end an import run that cannot go on.
 inline constexpr int32_t Error_Fin_Corrida_1 = 9001;

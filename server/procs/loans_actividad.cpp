@@ -220,14 +220,16 @@ struct Prestamo {
     int32_t cliente = 0;
     int32_t sucursal = 0;
     int32_t linea_credito = 0;
+    int32_t moneda = 0;  // CODITIMO; 0 for the local currency
 };
 
 Prestamo Lee_Prestamo(ProcContext& ctx, int32_t empresa, int32_t codigo) {
-    auto f = Filas(ctx.Db(), "SELECT CODIPRES, CODICLIE, CODISUCU, ISNULL(LINECRED, 0) FROM PR_PRES WHERE CODIPRES = ?",
+    auto f = Filas(ctx.Db(), "SELECT CODIPRES, CODICLIE, CODISUCU, ISNULL(LINECRED, 0), ISNULL(CODITIMO, 0) FROM PR_PRES "
+                   "WHERE CODIPRES = ?",
                    {P(vb::Variant(codigo))});
     if (f.empty()) ctx.Fail(kErrorUsuario, "El préstamo " + std::to_string(codigo) + " no existe.");
     (void)empresa;
-    return {Ent(f[0][0]), Ent(f[0][1]), Ent(f[0][2]), Ent(f[0][3])};
+    return {Ent(f[0][0]), Ent(f[0][1]), Ent(f[0][2]), Ent(f[0][3]), Ent(f[0][4])};
 }
 
 // The activity row; returns its code.
@@ -482,15 +484,19 @@ void Comprobante(ProcContext& ctx, int32_t empresa, const Prestamo& pr, int32_t 
 // a header even without lines, so that its transaction code exists.
 int32_t Asiento(engine::Session& db, int32_t unic, int32_t empresa, const Prestamo& pr, int32_t actividad,
                 int32_t recibo, const vb::Variant& fecha, const vb::Variant& caja, const vb::Variant& usuario,
-                bool siempre) {
+                bool siempre, double tasa) {
     auto lineas = Filas(db, "SELECT CODIASIE, CODICUEN, MONTASIE FROM TCAASIE WHERE NUMEMAQU = ? AND TIPODETA = 'AC' "
                             "ORDER BY CODIASIE",
                         {P(vb::Variant(unic))});
     if (lineas.empty() && !siempre) return 0;
+    // A loan in another currency: the transaction is of that currency, at the rate it was taken at.
+    const bool moneda = pr.moneda > 0;
     db.Execute("INSERT INTO CA_TRAN (CODIEMPR, CODICAJA, CODIPRES, CODIORIG, NUMEDOCU, FECHTRAN, ESTATRAN, TIPOTRAN, "
-               "CODISUCU, CODIUSUA) VALUES (?, ?, ?, ?, ?, ?, 'A', 'PR', ?, ?)",
+               "CODISUCU, CODIUSUA, CODITIMO, TASATRAN) VALUES (?, ?, ?, ?, ?, ?, 'A', 'PR', ?, ?, ?, ?)",
                {P(vb::Variant(empresa)), P(caja), P(vb::Variant(pr.codigo)), P(vb::Variant(actividad)),
-                P(vb::Variant(recibo)), P(fecha), P(vb::Variant(pr.sucursal)), P(usuario)});
+                P(vb::Variant(recibo)), P(fecha), P(vb::Variant(pr.sucursal)), P(usuario),
+                P(moneda ? vb::Variant(pr.moneda) : vb::Variant(vb::Null)),
+                P(moneda && tasa > 0 ? vb::Variant(tasa) : vb::Variant(vb::Null))});
     const int32_t tran = Identidad(db);
     for (const auto& l : lineas) {
         db.Execute("INSERT INTO CA_ASIE (CODIEMPR, CODITRAN, CODICUEN, MONTASIE) VALUES (?, ?, ?, ?)",
@@ -559,15 +565,16 @@ int32_t Movimiento_Caja(engine::Session& db, const Argumentos& a, int32_t unic, 
     const double depositos = R2(Num(a.V("Totaldepositos")));
     db.Execute(
         "INSERT INTO CA_CMOV (CODIEMPR, CODICAJA, TIPOMOVI, NUMECUAD, FECHMOVI, ESTAMOVI, CODICAJE, CODISUCU, CODIUSUA, "
-        "CODIELEM, CODIORIG, CODITRAN, NUMEDOCU, MONTMOVI, TASACAJA, CAJACUFO, CODILAVA, SOSPTRAN, PROCDESC, FECHSERV) "
-        "VALUES (?, ?, 'RIPR', ?, ?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "CODIELEM, CODIORIG, CODITRAN, NUMEDOCU, MONTMOVI, TASACAJA, CAJACUFO, CODILAVA, SOSPTRAN, PROCDESC, FECHSERV, "
+        "CODITIMO) VALUES (?, ?, 'RIPR', ?, ?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {P(vb::Variant(empresa)), P(vb::Variant(Ent(a.V("CAJACODI")))), P(vb::Variant(Ent(a.V("NUMECUAD")))), P(fecha),
          P(vb::Variant(Ent(a.V("CODICAJE")))), P(Codigo(a.V("ACT_SUCU"))), P(Codigo(a.V("ACT_USUA"))),
          P(vb::Variant(pr.codigo)), P(vb::Variant(actividad)), P(vb::Variant(tran)), P(vb::Variant(recibo)),
          P(vb::Variant(R2(efectivo + cheques + tarjetas + depositos))), P(vb::Variant(Num(a.V("TasaEquivalenteCaja")))),
          P(vb::Variant(Ent(a.V("CAJACUFO")))), P(vb::Variant(Ent(a.V("CODILAVA")))),
          P(vb::Variant(static_cast<int16_t>(Ent(a.V("TransaccionSospechosa"))))),
-         P(vb::Variant(vb::Left(Txt(a.V("PROCDESC")), 40))), P(vb::Variant(vb::Now()))});
+         P(vb::Variant(vb::Left(Txt(a.V("PROCDESC")), 40))), P(vb::Variant(vb::Now())),
+         P(pr.moneda > 0 ? vb::Variant(pr.moneda) : vb::Variant(vb::Null))});
     const int32_t mov = Identidad(db);
     const auto m = P(vb::Variant(mov));
     // The large-cash record captured for this payment belongs to its movement now.
@@ -806,7 +813,7 @@ void Registra(ProcContext& ctx, std::span<const char* const> nombres, bool caja)
         if (Ent(a.V("NOGECOMP")) != 1) Comprobante(ctx, empresa, pr, actividad, Ent(a.V("GENECFCR")) == 1);
         const int32_t tran = Asiento(db, unic, empresa, pr, actividad, recibo, fecha,
                                      caja ? vb::Variant(Ent(a.V("CAJACODI"))) : vb::Variant(vb::Null),
-                                     Codigo(a.V("ACT_USUA")), caja);
+                                     Codigo(a.V("ACT_USUA")), caja, caja ? Num(a.V("TasaEquivalenteCaja")) : 0.0);
         Copias_Contables(db, unic, actividad, pr.codigo);
         int32_t movimiento = 0;
         if (caja) {

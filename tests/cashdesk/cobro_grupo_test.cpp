@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,111 +25,17 @@
 #include "startup_entorno.h"
 #include "vb/strings.h"
 #include "support/sesion_prueba.h"
+#include "escenario_lote.h"
 
 namespace {
+
+using lote_prueba::Escenario;
 
 int Donde(const std::vector<std::string>& lineas, const std::string& texto) {
     for (size_t i = 0; i < lineas.size(); ++i)
         if (lineas[i].find(texto) != std::string::npos) return static_cast<int>(i);
     return -1;
 }
-
-// A collector's batch 44 (and another, 45) ready for the import run.
-struct Escenario {
-    Escenario() {
-        Cobros::Registra_Ventanas();
-        Caja_Ventanas::Registra_Ventanas();
-        run.Empresa();
-        run.Usuario("COBROS", "clave-1");
-        const int32_t cajero = run.Usuario("CAJERA", "clave-2");
-        run.srv.Exec(
-            "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA, SECUCUAD) "
-            "VALUES (1, 1, 'C01', 'Caja del cobrador', 'A', '03/14/2025', 4)\n"
-            "INSERT INTO CA_CAJE (CODIEMPR, CODIUSUA, CODISUCU, IDENCAJE) VALUES (1, " + std::to_string(cajero) +
-            ", 1, 'CJ7')\n"
-            "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)\n"
-            "INSERT INTO PR_COBR (CODIEMPR, IDENCOBR, CODICAJA, IDENTRAN, ESTACOBR, DESCCOBR) "
-            "VALUES (1, 'COB', 1, 'C01', 'A', 'Cobrador de la ruta')\n"
-            "INSERT INTO TPRPDA_CARGA (NUMEROMAQUINA, CODIEMPR, ESTADO) VALUES (7, 1, 'A')");
-        run.srv.Exec("INSERT INTO AD_PDAF (NOMBBDAT, NOMBSERV, NOMBEMPR, CODIEMPR) VALUES ('" + run.srv.Names().main +
-                     "', '" + run.srv.Server() + "', 'Empresa', 1)");
-        fixture::Inserta_Con_Codigos(run.srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR, NUMEROMAQUINA, "
-                                     "COBRCOGR, SUCUCOGR", "(44, 1, '000001', 'P', 7, 1, 1)");
-        fixture::Inserta_Con_Codigos(run.srv, "PR_COGR", "CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR, NUMEROMAQUINA, "
-                                     "COBRCOGR, SUCUCOGR", "(45, 1, '000002', 'P', 7, 1, 1)");
-    }
-    // An active loan that loads; its code.
-    int32_t Prestamo(const std::string& numero, double balance, const std::string& estado = "A") {
-        run.srv.Exec(
-            "INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, NUMECONT, RASTINTE, INTEBASE, PORCINTE, PORCCOMI, "
-            "PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, BALAULPA, CANTCUOT, FORMPAGO, "
-            "MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, LINECRED, MONTADIC, BALAMDIS) VALUES "
-            "(1, 1, 1, '" + numero + "', 0, 0, 18, 0, 5, 'F', 'M', 'C', 500, 0, " + std::to_string(balance) +
-            ", 0, 12, 'M', 6000, 6000, 0, 30, '" + estado + "', '01/15/2025', 0, 0, 0)");
-        return static_cast<int32_t>(run.srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
-    }
-    void Fila(int32_t grupo, int32_t prestamo, const std::string& recibo, const std::string& estado = "A",
-              const std::string& intercvr = "NULL", double monto = 500, int cancedia = 0) {
-        run.srv.Exec("INSERT INTO PR_CGDE (CODIEMPR, CODICOGR, CODIPRES, MONTPAGO, ESTADETA, NUMERPDA, REFECOGR, "
-                     "INTERCVR, CANCEDIA) VALUES (1, " + std::to_string(grupo) + ", " + std::to_string(prestamo) + ", " +
-                     std::to_string(monto) + ", '" + estado + "', '" + recibo + "', '" + recibo + "', " + intercvr +
-                     ", " + std::to_string(cancedia) + ")");
-    }
-    // The ledger accounts a teller's loan posting needs: the box's cash
-    // account, the loan type's capital, interest and late-charge accounts, and bills.
-    void Cuentas() {
-        run.srv.Exec("UPDATE AD_CONF SET TIPOMETO = 'P'\nUPDATE CA_CAJA SET CODICUEN = 1\n"
-                     "INSERT INTO PR_TIPO (CODIEMPR, IDENTIPO, DESCTIPO, CODITIPR, DESCMONT, DIASPAGO, ESTATIPO) "
-                     "VALUES (1, 'CON', 'Consumo', 1, 1, 15, 'A')\n"
-                     "INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, "
-                     "MINIINTE, MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, "
-                     "MORAVIGE, MORAVEN1, MORAVEN2) VALUES (1, NULL, 99, 99, 99, 99, 0, 0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, "
-                     "4)");
-        for (const char* c : {"'1101', 'CAJA'", "'1201', 'PRESTAMOS'", "'4101', 'INTERESES'", "'4102', 'MORA'"})
-            run.srv.Exec(std::string("INSERT INTO CO_CUEN (CODIEMPR, IDENCUEN, NOMBCUEN) VALUES (1, ") + c + ")");
-        for (const char* d : {"1000", "500", "100", "50", "25", "10", "5", "1"})
-            run.srv.Exec(std::string("INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL) VALUES (") + d + ", 0, 1)");
-    }
-    // An active loan of 3,000.00 with three instalments of 1,000.00: two overdue at the box date, one to come.
-    int32_t Prestamo_Con_Cuotas(const std::string& numero) {
-        run.srv.Exec("INSERT INTO PR_PRES (CODIEMPR, CODISUCU, CODICLIE, CODITIPO, NUMECONT, RASTINTE, INTEBASE, "
-                     "PORCINTE, PORCCOMI, PORCMORA, TIPOCALC, TIPOACUE, TIPOMORA, CUOTMENS, CUOTCAPI, BALAACTU, "
-                     "BALAULPA, CANTCUOT, FORMPAGO, MONTPRES, MONTAPRO, DIASGRAC, DIASCUOT, ESTAPRES, FECHINIC, "
-                     "LINECRED, MONTADIC, BALAMDIS, FECHVENC) VALUES (1, 1, 1, 1, '" + numero + "', 0, 0, 24, 0, 5, "
-                     "'S', 'C', 'C', 1200, 1000, 3000, 0, 3, 'M', 3000, 3000, 0, 15, 'A', '12/15/2024', 0, 0, 0, "
-                     "'04/15/2025')");
-        const auto codigo = static_cast<int32_t>(run.srv.Value("SELECT MAX(CODIPRES) FROM PR_PRES").ToLong());
-        const char* cuotas[][3] = {{"01/15/2025", "200", "25"}, {"02/15/2025", "180", "0"}, {"04/15/2025", "160", "0"}};
-        for (int i = 0; i < 3; ++i)
-            run.srv.Exec("INSERT INTO PR_PRTA (CODIEMPR, CODIPRES, NUMECUOT, SECUPAGO, TIPOCUOT, ESTACUOT, FECHCUOT, "
-                         "CAPICUOT, INTECUOT, ACUMINTE, ACUMMORA, DCAPICUOT, DINTECUOT, DCOMICUOT, MORACUOT, CAPIOTRO, "
-                         "DCAPIOTRO, SEGUCUOT, DSEGUCUOT, OTROCUOT, DOTROCUOT, ACUMCOMI, COMICUOT, DEBICRED) VALUES (1, " +
-                         std::to_string(codigo) + ", " + std::to_string(i + 1) + ", " + std::to_string(i + 1) +
-                         ", 'P', 'A', '" + cuotas[i][0] + "', 1000, " + cuotas[i][1] + ", " + cuotas[i][1] + ", " +
-                         cuotas[i][2] + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
-        return codigo;
-    }
-    int Corre() { return run.Ejecuta("COBROS,clave-1,1,C01,9,44,7").value_or(-1); }
-    // The concept and accounts a posting needs, with or without part payments of an instalment.
-    void Prepara(bool abonos) {
-        Concepto();
-        Cuentas();
-        if (abonos) run.srv.Exec("UPDATE AD_CONF SET PERMABCU = 1");
-    }
-    // A concept for handheld charges with its ledger account, and a customer for the loans.
-    void Concepto() {
-        run.srv.Exec("INSERT INTO GE_CLIE (NOMBCLIE, APELCLI1, APELCLI2) VALUES ('Ana', 'Pérez', 'Gil')\n"
-                     "INSERT INTO GE_CONC (CODIEMPR, DESCCONC, TIPOCONC, ORIGCONC, CUENCONC, DESGCUEN) "
-                     "VALUES (1, 'Cobros por SmartPhone', 'PR', 'CA', 77, 0)\n"
-                     "INSERT INTO AD_CONF (CODIEMPR, TIPOCALC, TIPOACUE, TIPOMESE, DIASANO, MESEINTI, DIASSENT, "
-                     "CALCDOMI, REDOCUOT, TIPOMETO, TIPOMORA, MORADIRE, PRIMINTE, PRIMMORA, CAINPRVE, RECIUNIF, "
-                     "IDENRECI, DIASANOI, TIPOMESEI, AUTOCONT, AUTOSECI, RASTTIPC, RASTTIPT, FECHPROC, PRESCPDA) "
-                     "VALUES (1, 'S', 'T', 'C', 365, 1, 1, 0, 0, 'D', 'M', 0, 0, 0, 0, 0, 'RC', 365, 'R', 0, 0, 1, 2, "
-                     "'03/14/2025', 1)");
-    }
-
-    arranque::Corrida run;
-};
 
 class CobroGrupo : public ::testing::Test, public Escenario {};
 
@@ -648,6 +555,129 @@ TEST(CobroGrupoMontos, AnAuthorisedAdjustmentIsPostedWithThePayment) {
                           0);
             }
         }
+    }
+}
+
+// What the handheld wrote wrong is not posted, not closed and not guessed at:
+// a missing, zero or negative amount, or a receipt reference that is not a
+// number, leaves the row pending with its reason in the row and the run log;
+// the rows after it are posted, and the run ends without integrating the
+// upload. No receipt of nothing, or of less than nothing, is written.
+TEST_F(CobroGrupo, RowsTheHandheldWroteWrongWaitWithTheirReasonWhileTheBatchGoesOn) {
+    struct Caso {
+        const char* pda;
+        const char* cambio;  // applied to the row after it is written
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"0001", "MONTPAGO = -100", "El monto cobrado (-100.00) no es válido: debe ser mayor que cero"},
+        {"0002", "MONTPAGO = 0", "El monto cobrado (0.00) no es válido: debe ser mayor que cero"},
+        {"0003", "MONTPAGO = NULL", "El registro no tiene monto cobrado"},
+        {"0004", "REFECOGR = 'X3'", "La referencia del recibo (X3) no es un número"},
+    };
+    Concepto();
+    Cuentas();
+    for (const Caso& c : casos) {
+        Fila(44, Prestamo_Con_Cuotas(std::string("000000070") + c.pda[3]), c.pda);
+        run.srv.Exec(std::string("UPDATE PR_CGDE SET ") + c.cambio + " WHERE NUMERPDA = '" + c.pda + "'");
+    }
+    const int32_t bueno = Prestamo_Con_Cuotas("0000000799");
+    Fila(44, bueno, "0005", "A", "NULL", 1225);
+
+    EXPECT_EQ(Corre(), Fadmpri::Salida_Corrida_Incompleta);
+
+    const auto log = run.Textos_Corrida();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pda);
+        auto f = run.srv.Rows(std::string("SELECT ESTADETA, CODIACTI, INTERCVR, MENSERRO FROM PR_CGDE WHERE NUMERPDA = '") +
+                              c.pda + "'");
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0][0].ToString(), "A");
+        EXPECT_TRUE(f[0][1].IsNull());
+        EXPECT_TRUE(f[0][2].IsNull());
+        EXPECT_EQ(f[0][3].ToString(), c.motivo);
+        EXPECT_GE(Donde(log, std::string("Referencia Pda: ") + c.pda + ". Motivo: " + c.motivo), 0);
+    }
+    EXPECT_EQ(run.srv.Value("SELECT ESTADETA FROM PR_CGDE WHERE NUMERPDA = '0005'").ToString(), "I");
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 1);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToLong(), 0);
+    EXPECT_EQ(run.srv.Value("SELECT ESTACOGR FROM PR_COGR WHERE CODICOGR = 44").ToString(), "P");
+    EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
+    int fines = 0;
+    for (const auto& l : log) fines += l.find("Fin del proceso. Se registraron 1 de 5 registros") != std::string::npos;
+    EXPECT_EQ(fines, 1) << "the end of the batch is logged once";
+    EXPECT_NE(log.back().find("Se detuvo la ejecución debido a este error: Carga sin integrar"), std::string::npos)
+        << log.back();
+}
+
+// A difference between what was collected and what the loan took that is
+// small enough to be let pass (up to 1.00) is not a receipt, but it leaves
+// its trace in the run log, with the row and the amount.
+TEST_F(CobroGrupo, ATolerableDifferenceIsWrittenToTheRunLog) {
+    Concepto();
+    Cuentas();
+    Fila(44, Prestamo_Con_Cuotas("0000000501"), "0001", "A", "NULL", 1225.75);
+
+    EXPECT_EQ(Corre(), 0);
+
+    const std::string fila = run.srv.Value("SELECT CODICGDE FROM PR_CGDE WHERE NUMERPDA = '0001'").ToString();
+    EXPECT_GE(Donde(run.Textos_Corrida(), "Diferencia tolerada entre el monto enviado y el integrado. CODICGDE: " +
+                                              fila + " Referencia Pda: 0001"),
+              0);
+    EXPECT_GE(Donde(run.Textos_Corrida(), "MONTPAGO:1225.75 MONTTRAN:1225.00 Diferencia:0.75"), 0);
+    EXPECT_EQ(run.srv.Value("SELECT COUNT(*) FROM CA_TRAN WHERE TIPORECI = 'RV'").ToLong(), 0);
+}
+
+// A dollar loan: the payment's cash movement and the receipt of what the loan
+// did not take carry the loan's currency and the rate of the box's day, and
+// the receipt's journal lines are the local amount at that rate.
+TEST_F(CobroGrupo, ReceiptsAndMovementsOfAForeignCurrencyLoanCarryItsCurrencyAndRate) {
+    Concepto();
+    Cuentas();
+    run.srv.Exec("UPDATE GE_CONC SET CUENCONC = 1, DESGCUEN = 0\n"
+                 "INSERT INTO MO_TASA (CODIEMPR, CODITIMO, TIPOCALC, FECHEFEC, TASAMONE) VALUES (1, 2, 'M', "
+                 "'01/01/2025', 58.5)\n"
+                 "INSERT INTO CA_CAMO (CODICAJA, CODITIMO, CUENCAJA) VALUES (1, 2, 1)\n"
+                 "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL, CODITIMO) VALUES (100, 0, 1, 2)\n"
+                 "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL, CODITIMO) VALUES (1, 0, 1, 2)\n"
+                 "INSERT INTO CA_TIDI (EQUIVALE, NOSIGNIF, TIDIBILL, CODITIMO) VALUES (0.01, 0, 0, 2)\n"
+                 "INSERT INTO PR_TIMO (CODITIPO, CODITIMO, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, MINIINTE, "
+                 "MINICOMI, MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, MORAVIGE, MORAVEN1, "
+                 "MORAVEN2) SELECT CODITIPO, 2, MAXIINTB, MAXIINTE, MAXICOMI, MAXIMORA, MINIINTB, MINIINTE, MINICOMI, "
+                 "MINIMORA, CAPIVIGE, CAPIVEN1, CAPIVEN2, INTEVIGE, INTEVEN1, INTEVEN2, MORAVIGE, MORAVEN1, MORAVEN2 "
+                 "FROM PR_TIMO");
+    const int32_t pagado = Prestamo("0000000801", 0);
+    const int32_t cuotas = Prestamo_Con_Cuotas("0000000802");
+    run.srv.Exec("UPDATE PR_PRES SET CODITIMO = 2");
+    Fila(44, pagado, "0001", "A", "NULL", 10);
+    Fila(44, cuotas, "0002", "A", "NULL", 1230.87);
+
+    Corre();
+
+    const auto recibos = run.srv.Rows("SELECT MONTTRAN, CODITIMO, TASATRAN, CODITRAN FROM CA_TRAN WHERE TIPORECI = 'RV' "
+                                      "ORDER BY CODITRAN");
+    ASSERT_FALSE(recibos.empty());
+    EXPECT_DOUBLE_EQ(recibos[0][0].ToDouble(), 10);
+    EXPECT_EQ(recibos[0][1].ToLong(), 2);
+    EXPECT_DOUBLE_EQ(recibos[0][2].ToDouble(), 58.5);
+    EXPECT_DOUBLE_EQ(run.srv.Value("SELECT MAX(MONTASIE) FROM CA_ASIE WHERE CODITRAN = " + recibos[0][3].ToString())
+                         .ToDouble(),
+                     585);
+    if (!run.srv.Value("SELECT CODIACTI FROM PR_CGDE WHERE NUMERPDA = '0002'").IsNull()) {
+        const auto mov = run.srv.Rows("SELECT CODITIMO, TASACAJA FROM CA_CMOV WHERE TIPOMOVI = 'RIPR'");
+        ASSERT_EQ(mov.size(), 1u);
+        EXPECT_EQ(mov[0][0].ToLong(), 2);
+        EXPECT_DOUBLE_EQ(mov[0][1].ToDouble(), 58.5);
+        const auto tran = run.srv.Rows("SELECT CODITIMO, TASATRAN FROM CA_TRAN WHERE TIPOTRAN = 'PR'");
+        ASSERT_EQ(tran.size(), 1u);
+        EXPECT_EQ(tran[0][0].ToLong(), 2);
+        EXPECT_DOUBLE_EQ(tran[0][1].ToDouble(), 58.5);
+        ASSERT_EQ(recibos.size(), 2u);
+        EXPECT_DOUBLE_EQ(recibos[1][0].ToDouble(), 5.87);
+        EXPECT_EQ(recibos[1][1].ToLong(), 2);
+    } else {
+        ADD_FAILURE() << "the dollar payment was not posted: "
+                      << run.srv.Value("SELECT MENSERRO FROM PR_CGDE WHERE NUMERPDA = '0002'").ToString();
     }
 }
 

@@ -3,18 +3,29 @@
 // upload's row, and what it writes to the run log and the handheld log.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "collections/fadmpri.h"
 #include "core/data/sesion.h"
+#include "core/data/tdatcon.h"
+#include "core/errors/registro.h"
 #include "engine/engine.h"
 #include "forms/form.h"
 #include "server/server.h"
 #include "startup_entorno.h"
+#include "vb/date.h"
 #include "vb/error.h"
+#include "vb/format.h"
+#include "ado/ado.h"
 
 namespace {
 
@@ -61,7 +72,11 @@ protected:
                              trabajaViaSmartPhone, Sesion::Codigo_Empresa, Sesion::Codigo_Usuario,
                              Sesion::Codigo_Sucursal, base, Sesion::Proceso_Automatico, Sesion::Modo_Caja_Movil});
         trabajaViaSmartPhone_procesado = !g_sin_cobranza;
-        forms::Unload(*this);  // the batch is done
+        // The batch is done: every row integrated, the batch with it.
+        if (!g_sin_cobranza)
+            TDatCon::ConDat().Execute("UPDATE PR_COGR SET ESTACOGR = 'I' WHERE CODICOGR = " +
+                                      std::to_string(trabajaViaSmartPhone_codigoGrupo));
+        forms::Unload(*this);
     }
 };
 
@@ -100,7 +115,11 @@ protected:
                          "INSERT INTO CA_CARE (CODICAJA, CODICAJE) SELECT MAX(CODICAJA), (SELECT MAX(CODICAJE) FROM CA_CAJE) FROM CA_CAJA\n"
                          "INSERT INTO PR_COBR (CODIEMPR, IDENCOBR, CODICAJA, IDENTRAN, ESTACOBR) SELECT " +
                          std::to_string(empresa) + ", 'COB', " + (caja ? "MAX(CODICAJA)" : "NULL") +
-                         ", 'C01', 'A' FROM CA_CAJA",
+                         ", 'C01', 'A' FROM CA_CAJA\n"
+                         "SET IDENTITY_INSERT PR_COGR ON\n"
+                         "INSERT INTO PR_COGR (CODICOGR, CODIEMPR, NUMECOGR, ESTACOGR, NUMEROMAQUINA, COBRCOGR) "
+                         "SELECT 44, " + std::to_string(empresa) + ", '000001', 'P', 7, MAX(CODICOBR) FROM PR_COBR\n"
+                         "SET IDENTITY_INSERT PR_COGR OFF",
                      base);
     }
     void Lista(const std::string& base, const std::string& servidor, int32_t empresa) {
@@ -202,7 +221,7 @@ TEST_F(Importacion, APreCheckRefusalIsWrittenToTheHandheldLogAndStopsTheRun) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        run.srv.Exec("DELETE FROM PR_COBR\nDELETE FROM AD_PDAF\nDELETE FROM CA_CARE\n"
+        run.srv.Exec("DELETE FROM PR_COBR\nDELETE FROM AD_PDAF\nDELETE FROM CA_CARE\nDELETE FROM PR_COGR\n"
                      "UPDATE TPRPDA_CARGA SET FECHINIC = NULL, FECHFINA = NULL, ESTADO = 'A'");
         const auto antes = run.Log_Movil().size();
         g_visitas.clear();
@@ -309,6 +328,181 @@ TEST_F(Importacion, ATellerWindowThatPostedNothingLeavesTheUploadUnintegrated) {
     EXPECT_EQ(g_visitas.size(), 1u);
     EXPECT_EQ(run.srv.Value("SELECT ESTADO FROM TPRPDA_CARGA").ToString(), "A");
     EXPECT_TRUE(run.srv.Value("SELECT FECHFINA FROM TPRPDA_CARGA").IsNull());
+}
+
+// What the command line names must exist and belong together: a company,
+// collector, batch or workstation that does not is named in the run log, the
+// run ends with its own code and nothing is visited or stamped.
+TEST_F(Importacion, AnUnknownIdentifierOfTheCommandLineStopsTheRunBeforeAnything) {
+    struct Caso {
+        const char* caso;
+        const char* linea;
+        const char* preparacion;
+        const char* dice;
+    };
+    const Caso casos[] = {
+        {"empresa", "COBROS,clave-1,5,C01,9,44,7", "", "La empresa 5 de la línea de comandos no existe"},
+        {"cobrador", "COBROS,clave-1,1,C09,9,44,7", "", "El cobrador C09 no está registrado en ninguna de las empresas"},
+        {"grupo inexistente", "COBROS,clave-1,1,C01,9,45,7", "", "El grupo de cobro 45 no existe en la empresa 1"},
+        {"grupo de otro cobrador", "COBROS,clave-1,1,C01,9,44,7", "UPDATE PR_COGR SET COBRCOGR = 99",
+         "El grupo de cobro 44 de la empresa 1 es del cobrador 99, no del cobrador C01"},
+        {"máquina", "COBROS,clave-1,1,C01,9,44,8", "", "No existe la carga de la máquina 8 en la empresa 1"},
+        {"grupo de la carga", "COBROS,clave-1,1,C01,9,44,7", "UPDATE TPRPDA_CARGA SET CODICOGR = 45",
+         "La carga de la máquina 7 es del grupo 45, no del grupo 44 de la línea de comandos"},
+    };
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(Base(), run.srv.Server(), 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        run.srv.Exec("UPDATE PR_COGR SET COBRCOGR = (SELECT MAX(CODICOBR) FROM PR_COBR)\n"
+                     "UPDATE TPRPDA_CARGA SET CODICOGR = NULL");
+        if (*c.preparacion) run.srv.Exec(c.preparacion);
+        g_visitas.clear();
+        forms::Reset();
+        std::filesystem::remove_all(run.programa + "/LogDescarga");
+
+        EXPECT_EQ(run.Ejecuta(c.linea).value_or(-1), Rutinas::Salida_Dato_Desconocido);
+
+        EXPECT_TRUE(g_visitas.empty());
+        const auto log = run.Textos_Corrida();
+        ASSERT_FALSE(log.empty());
+        EXPECT_GE(Donde(log, c.dice), 0);
+        EXPECT_NE(log.back().find(" MSG:Trasvolet --> Se detuvo la ejecución debido a este error: "), std::string::npos)
+            << log.back();
+        EXPECT_NE(log.back().find(c.dice), std::string::npos) << log.back();
+        auto fila = run.srv.Rows("SELECT FECHINIC, FECHFINA, ESTADO, CORRPROC FROM TPRPDA_CARGA");
+        EXPECT_TRUE(fila[0][0].IsNull());
+        EXPECT_TRUE(fila[0][1].IsNull());
+        EXPECT_EQ(fila[0][2].ToString(), "A");
+        EXPECT_TRUE(fila[0][3].IsNull());
+    }
+}
+
+// The upload is held by the run that imports it: a claim of a run still alive
+// turns the next run away with its own code, a claim left by a run that ended
+// (its process gone, or a claim from another machine older than an hour) is
+// taken over; the run releases its claim when it ends.
+TEST_F(Importacion, ARunThatFindsItsUploadHeldByALiveRunStopsAtOnce) {
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(Base(), run.srv.Server(), 1);
+    char maquina[256] = {};
+    gethostname(maquina, sizeof maquina - 1);
+    std::string propio;  // this test's own process: alive
+    {
+        std::ifstream f("/proc/self/stat");
+        std::string l;
+        std::getline(f, l);
+        std::istringstream resto(l.substr(l.rfind(')') + 2));
+        std::string campo;
+        for (int i = 3; i <= 22 && resto >> campo; ++i) {}
+        propio = std::string(maquina) + " " + std::to_string(getpid()) + " " + campo;
+    }
+    struct Caso {
+        const char* caso;
+        std::string duenio;
+        const char* desde;
+        int codigo;
+    };
+    const Caso casos[] = {
+        {"corrida viva en esta máquina", propio, "[dbo].[ObtenerFecha]()", Rutinas::Salida_Corrida_En_Curso},
+        {"proceso terminado", std::string(maquina) + " 999999999 1", "[dbo].[ObtenerFecha]()", 0},
+        {"otra máquina, reciente", "OTRAMAQUINA 12 34", "[dbo].[ObtenerFecha]()", Rutinas::Salida_Corrida_En_Curso},
+        {"otra máquina, de hace dos horas", "OTRAMAQUINA 12 34", "DATEADD(hh, -2, [dbo].[ObtenerFecha]())", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        run.srv.Exec("UPDATE TPRPDA_CARGA SET ESTADO = 'A', FECHINIC = NULL, CORRPROC = '" + c.duenio +
+                     "', CORRFECH = " + c.desde + "\nUPDATE PR_COGR SET ESTACOGR = 'P'");
+        g_visitas.clear();
+        forms::Reset();
+        std::filesystem::remove_all(run.programa + "/LogDescarga");
+
+        EXPECT_EQ(Corre(), c.codigo);
+
+        const auto log = run.Textos_Corrida();
+        auto fila = run.srv.Rows("SELECT ESTADO, CORRPROC, FECHINIC FROM TPRPDA_CARGA");
+        if (c.codigo == 0) {
+            EXPECT_EQ(g_visitas.size(), 1u);
+            EXPECT_EQ(fila[0][0].ToString(), "I");
+            EXPECT_TRUE(fila[0][1].IsNull()) << "released at the end";
+        } else {
+            EXPECT_TRUE(g_visitas.empty());
+            EXPECT_GE(Donde(log, "Otra corrida del cobrador C01 (grupo 44, máquina 7) está en curso: " + c.duenio), 0);
+            EXPECT_NE(log.back().find("Se detuvo la ejecución"), std::string::npos);
+            EXPECT_EQ(fila[0][0].ToString(), "A");
+            EXPECT_EQ(fila[0][1].ToString(), c.duenio) << "another run's claim is left as it was";
+            EXPECT_TRUE(fila[0][2].IsNull());
+        }
+    }
+}
+
+// A lock another session keeps longer than the run's wait (a setting, here
+// one second) stops the run with the lock's code and a line that says the
+// database was busy, instead of a silent wait of the long command timeout.
+TEST_F(Importacion, ALockHeldLongerThanTheWaitStopsTheRunAsBusy) {
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(Base(), run.srv.Server(), 1);
+    setenv("DORVAN_ESPERA_BLOQUEO", "1", 1);
+    ado::Connection otra = run.srv.Connect();
+    otra.BeginTrans();
+    otra.Execute("UPDATE TPRPDA_CARGA SET ESTADO = 'A'");
+
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(Corre(), Rutinas::Salida_Base_Ocupada);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));
+
+    otra.RollbackTrans();
+    unsetenv("DORVAN_ESPERA_BLOQUEO");
+    ado::SetWaitLimit(0);
+    const auto log = run.Textos_Corrida();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("Se detuvo la ejecución debido a este error: La base de datos está ocupada"),
+              std::string::npos)
+        << log.back();
+    EXPECT_TRUE(g_visitas.empty());
+}
+
+// A line break in a field of the command line cannot start a line of the run
+// log of its own; the collector's name for the log file keeps every byte
+// that is not part of a whole character out of the file name.
+TEST_F(Importacion, CommandLineFieldsReachTheLogsWithoutControlCharacters) {
+    struct Caso {
+        const char* caso;
+        std::string cobrador;
+        std::string en_log;
+        std::string archivo;
+    };
+    const Caso casos[] = {
+        {"salto de línea", "C0\n1", "C0?1", "C0_1"},
+        {"retorno y tabulador", "C\r0\t1", "C?0?1", "C_0_1"},
+        {"byte alto seguido de separador", "\xf6" "a/b", "", "_a_b"},
+        {"carácter entero", "Ñ/1", "Ñ/1", "Ñ_1"},
+    };
+    Cobrador(Base(), 1, true, 1, cajero);
+    Lista(Base(), run.srv.Server(), 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        forms::Reset();
+        std::filesystem::remove_all(run.programa + "/LogDescarga");
+        EXPECT_EQ(run.Ejecuta("COBROS,clave-1,1," + c.cobrador + ",9,44,7").value_or(-1),
+                  Rutinas::Salida_Dato_Desconocido);
+        EXPECT_EQ(Sesion::Archivo_Log_Corrida,
+                  "LogDescarga/Descarga_" + vb::Format(vb::Today(), "ddmmyyyy") + "_" + c.archivo + ".log");
+        std::ifstream f(run.programa + "/" + Sesion::Archivo_Log_Corrida, std::ios::binary);
+        std::string todo((std::istreambuf_iterator<char>(f)), {});
+        // Every line of the log is a line the run wrote: a date, or the run separator.
+        size_t inicio = 0;
+        while (inicio < todo.size()) {
+            size_t fin = todo.find("\r\n", inicio);
+            if (fin == std::string::npos) fin = todo.size();
+            const std::string l = todo.substr(inicio, fin - inicio);
+            EXPECT_TRUE(l.empty() || l == " " || l[0] == '-' || (l.size() > 10 && l[2] == '/' && l[5] == '/')) << l;
+            EXPECT_EQ(l.find('\n'), std::string::npos) << l;
+            inicio = fin + 2;
+        }
+        if (!c.en_log.empty())
+            EXPECT_GE(Donde(run.Textos_Corrida(), "Inicio TRASVOLET: Filogi. COBROS,,1," + c.en_log + ",9,44,7"), 0);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/data/sesion.h"
 #include "core/data/tdatcon.h"
 #include "core/errors/maneja_error.h"
+#include "core/errors/registro.h"
 #include "core/errors/mensajes.h"
 #include "data_entorno.h"
 #include "forms/constants.h"
@@ -98,7 +99,8 @@ TEST_F(Manejo, ImportRunWritesTheRunLogAndLeaves) {
     EXPECT_TRUE(Rutinas::Maneja_Error(53));
     EXPECT_TRUE(forms::ShownMessages().empty());
     EXPECT_EQ(Lineas(En("corrida.log")),
-              std::vector<std::string>{"05/03/2026,09:07:03 MSG:Falta archivo o esta bloqueado. MOD:Cobro_Registra"});
+              std::vector<std::string>{"05/03/2026,09:07:03 MSG:Falta archivo o esta bloqueado. (error número 53) "
+                                       "MOD:Cobro_Registra"});
 }
 
 TEST_F(Manejo, RunEndingErrorInsideAProtectedRoutineEndsTheProgram) {
@@ -112,8 +114,36 @@ TEST_F(Manejo, RunEndingErrorInsideAProtectedRoutineEndsTheProgram) {
                  Rutinas::Fin_Programa);
     EXPECT_EQ(pasadas, 1);
     EXPECT_EQ(Lineas(En("x.log")),
-              (std::vector<std::string>{"05/03/2026,09:07:03 MSG:Aviso (La caja del cobrador no existe Fcamenu). MOD:Caja_Abre",
-                                        "\"05/03 09:07:03 MSG: Se ha cerrado la aplicación  La caja del cobrador no existe\""}));
+              (std::vector<std::string>{"05/03/2026,09:07:03 MSG:Aviso (La caja del cobrador no existe Fcamenu). (error "
+                                        "número 9002) MOD:Caja_Abre",
+                                        "\"05/03 09:07:03 MSG: Se ha cerrado la aplicación  La caja del cobrador no existe\"",
+                                        "05/03/2026,09:07:03 MSG:Trasvolet --> Se detuvo la ejecución debido a este error: "
+                                        "La caja del cobrador no existe MOD:Caja_Abre"}));
+}
+
+// A lock another session held past the run's wait ends an import run at
+// once, with the lock's exit code, the stop line and the reason on standard
+// error; other automatic processes only record it.
+TEST_F(Manejo, ALockTimeoutStopsAnImportRunAsBusy) {
+    Sesion::Corrida_Importacion = true;
+    testing::internal::CaptureStderr();
+    int codigo = -1;
+    try {
+        Rutinas::Protege("Registra_Cobros", [] { vb::Raise(vb::err::AdoTimeout, "Query timeout expired", "ADODB"); });
+    } catch (const Rutinas::Fin_Programa& fin) {
+        codigo = fin.codigo;
+    }
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(codigo, Rutinas::Salida_Base_Ocupada);
+    const auto lineas = Lineas(En("x.log"));
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(lineas[0], "05/03/2026,09:07:03 MSG:Servidor de base de datos no ha podido procesar operación. Intentelo "
+                         "de nuevo (error número -2147217871) MOD:Registra_Cobros");
+    EXPECT_NE(lineas[1].find("MSG:Trasvolet --> Se detuvo la ejecución debido a este error: La base de datos está "
+                             "ocupada"),
+              std::string::npos)
+        << lineas[1];
+    EXPECT_EQ(error.rfind("dorvan: La base de datos está ocupada", 0), 0u) << error;
 }
 
 TEST_F(Manejo, AutomaticProcessWritesAMessageFile) {
@@ -405,11 +435,19 @@ TEST_F(ManejoServidor, FailedReconnectionEndsTheRun) {
     Sesion::Corrida_Importacion = true;
     Sesion::Cadena_Conexion = prueba::Cadena("Dorvan", "dorvan", "otra");
     Rutinas::Err().Set(vb::err::AdoGeneric, "enlace", "Provider");
-    EXPECT_THROW(Rutinas::Maneja_Error(vb::err::AdoGeneric), Rutinas::Fin_Programa);
+    int codigo = -1;
+    try {
+        Rutinas::Maneja_Error(vb::err::AdoGeneric);
+    } catch (const Rutinas::Fin_Programa& fin) {
+        codigo = fin.codigo;
+    }
+    EXPECT_EQ(codigo, Rutinas::Salida_Conexion_Perdida);
     auto lineas = Lineas(En("x.log"));
-    ASSERT_EQ(lineas.size(), 2u);
+    ASSERT_EQ(lineas.size(), 3u);
     EXPECT_EQ(lineas[1].rfind("\"", 0), 0u);
     EXPECT_NE(lineas[1].find("MSG: Se ha cerrado la aplicación  "), std::string::npos);
+    EXPECT_NE(lineas[2].find("MSG:Trasvolet --> Se detuvo la ejecución debido a este error: Se perdió la conexión"),
+              std::string::npos);
 }
 
 TEST_F(ManejoServidor, UnexpectedErrorWithServerErrorsCarriesTheirDetails) {

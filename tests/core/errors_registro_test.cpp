@@ -125,6 +125,37 @@ TEST_F(Registro, FatalNumbersWriteTheClosingRecordAndEndTheProgram) {
     }
 }
 
+// In an import run a connection the provider lost and that cannot be opened
+// again ends the run with its own code, after the closing record, with the
+// stop line and the reason on standard error.
+TEST_F(Registro, ALostConnectionEndsAnImportRunWithItsOwnCode) {
+    Sesion::Corrida_Importacion = true;
+    Sesion::Procedimiento_Actual = "Registra_Cobros";
+    Sesion::Cadena_Conexion = "Provider=SQLOLEDB.1;User ID=nadie;Password=x;Initial Catalog=Dorvan;Data Source=NOEXISTE";
+    Rutinas::Err().Set(vb::err::AdoGeneric, "Communication link failure", "Microsoft OLE DB Provider for SQL Server");
+    testing::internal::CaptureStderr();
+    int codigo = -1;
+    try {
+        Rutinas::Registra_Log(vb::err::AdoGeneric, "enlace caído");
+    } catch (const Rutinas::Fin_Programa& fin) {
+        codigo = fin.codigo;
+    }
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(codigo, Rutinas::Salida_Conexion_Perdida);
+    const auto lineas = Lineas(En("x.log"));
+    ASSERT_EQ(lineas.size(), 3u);
+    EXPECT_EQ(lineas[0], "05/03/2026,09:07:03 MSG:enlace caído MOD:Registra_Cobros");
+    EXPECT_EQ(lineas[1].find("\"05/03 09:07:03 MSG: Se ha cerrado la aplicación"), 0u) << lineas[1];
+    EXPECT_NE(lineas[2].find("MSG:Trasvolet --> Se detuvo la ejecución debido a este error: Se perdió la conexión con "
+                             "la base de datos"),
+              std::string::npos)
+        << lineas[2];
+    EXPECT_EQ(error.rfind("dorvan: Se perdió la conexión con la base de datos", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), error.size() - 1);
+    Sesion::Corrida_Importacion = false;
+    Sesion::Cadena_Conexion.clear();
+}
+
 TEST_F(Registro, GenericProviderErrorWithoutConnectionStringOnlyWritesTheLine) {
     Rutinas::Registra_Log(vb::err::AdoGeneric, "enlace caído");
     EXPECT_EQ(Lineas(En("x.log")).size(), 1u);

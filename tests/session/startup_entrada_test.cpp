@@ -107,8 +107,10 @@ TEST_F(Entrada, InactiveUserLeavesTheLoginWindowOpenWithAnEmptyPassword) {
 }
 
 TEST_F(Entrada, AGoodLoginHandsTheCommandLineToTheImportWindow) {
-    // The user's last company is 1; the command line's company wins.
+    // The user's last company is 1; the command line's company (which exists) wins.
     run.Usuario("CAJERO", "clave'con\"comillas");
+    run.srv.Exec("SET IDENTITY_INSERT AD_EMPR ON\nINSERT INTO AD_EMPR (CODIEMPR, IDENEMPR, NOMBEMPR) VALUES (5, 'OTRA', "
+                 "'Cooperativa Cinco')\nSET IDENTITY_INSERT AD_EMPR OFF");
     const auto salida = run.Ejecuta("CAJERO , clave'con\"comillas,5,C-01,3,44,7");
     EXPECT_EQ(salida, 0);
     EXPECT_EQ(g_vista.registros, 1);

@@ -137,7 +137,15 @@ engine::Session& ConnectionImpl::Db(std::string_view source) {
     return *session;
 }
 
+namespace {
+int32_t g_wait_limit = 0;
+}  // namespace
+
+void SetWaitLimit(int32_t seconds) { g_wait_limit = seconds > 0 ? seconds : 0; }
+int32_t WaitLimit() { return g_wait_limit; }
+
 void ConnectionImpl::Timeout(int32_t seconds) {
+    if (g_wait_limit > 0 && (seconds <= 0 || seconds > g_wait_limit)) seconds = g_wait_limit;
     if (seconds == sessionTimeout) return;
     session->SetCommandTimeout(seconds);
     sessionTimeout = seconds;

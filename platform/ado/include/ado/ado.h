@@ -199,6 +199,13 @@ enum ErrorValueEnum : int32_t {
     adErrInvalidConnection = 3709,
 };
 
+// A process-wide ceiling on how long any statement of any connection may run
+// or wait for a lock, whatever its own timeout says; 0 (the default) sets none.
+// An unattended run sets it so that a lock another session holds cannot keep
+// it waiting for the long timeouts of interactive work.
+void SetWaitLimit(int32_t seconds);
+int32_t WaitLimit();
+
 class Connection;
 class Recordset;
 class Command;
