@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -47,6 +49,8 @@ const char* kUsage =
     "      --csv                resultados en CSV (sql)\n"
     "      --datos RUTA         carpeta raíz de los servidores (por omisión DORVAN_DATA o data/)\n";
 
+constexpr int kLockWaitSeconds = 30;
+
 struct Usage {
     std::string text;
 };
@@ -81,6 +85,43 @@ Args Parse(int argc, char** argv) {
         }
     }
     return a;
+}
+
+// The passwords given with -P, --clave or --clave-nueva leave the command
+// line once it is read: /proc/<pid>/cmdline shows a program's arguments to
+// every local user while it runs. The line is written again without them as a
+// single text whose last byte is not a NUL, which the kernel then shows only up
+// to its end, so that neither the passwords nor their length show.
+void HideSecrets(int argc, char** argv) {
+    auto secret = [](const char* w) {
+        return std::strcmp(w, "-P") == 0 || std::strcmp(w, "--clave") == 0 || std::strcmp(w, "--clave-nueva") == 0;
+    };
+    bool any = false;
+    for (int i = 1; i + 1 < argc; ++i) any = any || secret(argv[i]);
+    if (!any) return;
+    std::string shown = argv[0];
+    for (int i = 1; i < argc; ++i) {
+        if (secret(argv[i]) && i + 1 < argc) {
+            ++i;  // the option and its value go
+            continue;
+        }
+        shown += ' ';
+        shown += argv[i];
+    }
+    // the kernel lays the arguments out one after another in one block
+    bool contiguous = true;
+    for (int i = 1; i < argc; ++i) contiguous = contiguous && argv[i] == argv[i - 1] + std::strlen(argv[i - 1]) + 1;
+    if (!contiguous) {
+        for (int i = 1; i + 1 < argc; ++i)
+            if (secret(argv[i])) std::memset(argv[i + 1], 0, std::strlen(argv[i + 1]));
+        return;
+    }
+    char* begin = argv[0];
+    char* last = argv[argc - 1] + std::strlen(argv[argc - 1]);  // the block's final NUL
+    size_t room = static_cast<size_t>(last - begin);
+    std::memset(begin, 0, room);
+    std::memcpy(begin, shown.data(), std::min(shown.size(), room - 1));
+    *last = ' ';
 }
 
 std::string Opt(const Args& a, const std::string& key, const std::string& def = {}) {
@@ -261,7 +302,10 @@ int Sql(const Args& a) {
         }
     }
     auto db = engine::Session::Open(o);
+    // a script may run long; a lock another program holds is waited for as
+    // long as the provider's command timeout, then the statement fails (1222)
     db->SetCommandTimeout(0);
+    db->Execute("SET LOCK_TIMEOUT " + std::to_string(kLockWaitSeconds * 1000));
     std::istream& in = file.empty() ? std::cin : script;
     return dorvandb::RunScript(*db, in, a.csv, std::cout, std::cerr) ? 0 : 1;
 }
@@ -271,6 +315,7 @@ int Sql(const Args& a) {
 int main(int argc, char** argv) {
     try {
         Args a = Parse(argc, argv);
+        HideSecrets(argc, argv);
         if (a.words.empty()) throw Usage{""};
         if (!Opt(a, "datos").empty()) engine::SetDataRoot(Opt(a, "datos"));
         server::RegisterProcedures();

@@ -123,6 +123,25 @@ bool RunBatch(engine::Session& db, const std::string& batch, bool csv, std::ostr
                 << "\n\n";
     } catch (const engine::DbError& e) {
         ok = false;
+        if (const engine::BatchResult* r = e.Partial()) {
+            // the batch went on past statements that failed alone: its rows and errors in their order
+            size_t shown = 0;
+            for (size_t k = 0; k < e.Errors().size(); ++k) {
+                size_t before = k < e.RowsetsBefore().size() ? e.RowsetsBefore()[k] : shown;
+                for (; shown < before && shown < r->rowsets.size(); ++shown) {
+                    out.flush();
+                    csv ? PrintCsv(r->rowsets[shown], out) : PrintTable(r->rowsets[shown], out);
+                }
+                out.flush();
+                PrintMessage(e.Errors()[k], err);
+                err.flush();
+            }
+            for (auto& m : r->messages) PrintMessage(m, err);
+            for (; shown < r->rowsets.size(); ++shown) csv ? PrintCsv(r->rowsets[shown], out) : PrintTable(r->rowsets[shown], out);
+            out.flush();
+            err.flush();
+            return ok;
+        }
         for (auto& m : e.Errors()) PrintMessage(m, err);
         if (e.Errors().empty()) err << "Error " << e.Number() << ": " << e.Description() << '\n';
     } catch (const vb::Error& e) {

@@ -47,6 +47,15 @@ vb::Variant ServerTest::Scalar(const std::string& sql) {
     return r.rowsets.back().rows[0][0];
 }
 
+std::string ServerTest::ValueText(const std::string& sql) {
+    vb::Variant v = Scalar(sql);
+    return v.IsNull() ? std::string("Null") : v.ToString();
+}
+
+void ServerTest::Check(std::initializer_list<ValueCase> cases) {
+    for (const auto& c : cases) EXPECT_EQ(ValueText(c.sql), c.expected) << c.sql;
+}
+
 engine::DbError ServerTest::ErrorOf(const std::string& sql, engine::Session* session) {
     try {
         (session ? session : db_.get())->Execute(sql);

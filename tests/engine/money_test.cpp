@@ -17,19 +17,6 @@ protected:
         Run("INSERT INTO PR_CUOT VALUES (1, 1000, 1000, 12, NULL), (2, 0.10, 0.10, 3, 1.5), (3, 0.20, 0.20, 3, 2)");
     }
 
-    std::string Show(const std::string& sql) {
-        vb::Variant v = Scalar(sql);
-        return v.IsNull() ? std::string("Null") : v.ToString();
-    }
-
-    struct Case {
-        const char* sql;
-        const char* expected;  // the value as text; "Null" for a Null
-    };
-    void Check(std::initializer_list<Case> cases) {
-        for (const auto& c : cases) EXPECT_EQ(Show(c.sql), c.expected) << c.sql;
-    }
-
     struct ErrorCase {
         const char* sql;
         int native;
@@ -168,18 +155,11 @@ namespace {
 
 class TextAndRulesTest : public ServerTest {
 protected:
-    std::string Show(const std::string& sql) {
-        vb::Variant v = Scalar(sql);
-        return v.IsNull() ? std::string("Null") : v.ToString();
-    }
     int NativeOf(const std::string& sql) {
         engine::DbError e = ErrorOf(sql);
         return e.Errors().empty() ? 0 : e.Errors()[0].native;
     }
-    struct Case {
-        const char* sql;
-        const char* expected;
-    };
+    using Case = ValueCase;
 };
 
 // Fixed-width texts are filled with blanks; DATALENGTH counts the server's
@@ -208,7 +188,7 @@ TEST_F(TextAndRulesTest, FixedWidthText) {
         {"SELECT CONVERT(VARCHAR(20), ISNULL(D, 1.235)) FROM GE_FIJO WHERE V = 'ñandú'", "1.24"},
         {"SELECT ISNULL(C, 'x') + '|' FROM GE_FIJO WHERE V = 'x'", "x    |"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Show(c.sql), c.expected) << c.sql;
+    for (const auto& c : cases) EXPECT_EQ(ValueText(c.sql), c.expected) << c.sql;
 }
 
 // Texts told apart by UNION or DISTINCT compare as the server's collation
@@ -228,7 +208,7 @@ TEST_F(TextAndRulesTest, CollationInSetsAndLike) {
         {"SELECT CASE WHEN 'abc' LIKE 'ABC' THEN 1 ELSE 0 END", "1"},
         {"SELECT CASE WHEN 'abcd' LIKE 'abc ' THEN 1 ELSE 0 END", "0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Show(c.sql), c.expected) << c.sql;
+    for (const auto& c : cases) EXPECT_EQ(ValueText(c.sql), c.expected) << c.sql;
 }
 
 // Smaller rules, each a wrong answer before rather than an error.
@@ -259,17 +239,17 @@ TEST_F(TextAndRulesTest, GroupingKeysIdentityAndDates) {
         {"SELECT CONVERT(VARCHAR(30), CAST('12/31/2026 10:00:00.005' AS DATETIME), 121)", "2026-12-31 10:00:00.007"},
         {"SELECT CONVERT(VARCHAR(10), DATEADD(DAY, 1, CAST('12/31/2026' AS DATE)), 103)", "01/01/2027"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Show(c.sql), c.expected) << c.sql;
+    for (const auto& c : cases) EXPECT_EQ(ValueText(c.sql), c.expected) << c.sql;
 
     // TRUNCATE TABLE starts the identity again from its seed
     Run("TRUNCATE TABLE PR_PAGO");
     Run("INSERT INTO PR_PAGO (CLIE, MONT, REFE) VALUES (9, 1, 'T1')");
-    EXPECT_EQ(Show("SELECT CODI FROM PR_PAGO"), "1");
+    EXPECT_EQ(ValueText("SELECT CODI FROM PR_PAGO"), "1");
 
     // a number handed out inside a rolled-back transaction is never handed out again
     Run("BEGIN TRAN INSERT INTO PR_PAGO (CLIE, MONT, REFE) VALUES (9, 2, 'T2') ROLLBACK");
     Run("INSERT INTO PR_PAGO (CLIE, MONT, REFE) VALUES (9, 3, 'T3')");
-    EXPECT_EQ(Show("SELECT CODI FROM PR_PAGO WHERE MONT = 3"), "3");
+    EXPECT_EQ(ValueText("SELECT CODI FROM PR_PAGO WHERE MONT = 3"), "3");
 }
 
 }  // namespace

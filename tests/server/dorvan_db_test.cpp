@@ -102,6 +102,39 @@ TEST_F(DorvanDbTest, PasswordComesFromTheEnvironmentAndIsNeverAssumed) {
     EXPECT_NE(wrong.err.find("18456"), std::string::npos) << wrong.err;
 }
 
+// A password given with -P leaves the command line other local users read,
+// without a mark of its length left behind.
+TEST_F(DorvanDbTest, PasswordLeavesTheCommandLine) {
+    std::string pid = srv.Root() + "/pid";
+    std::string cmd = "(sleep 3 | env DORVAN_DATA=" + Quote(srv.Root()) + " " + Quote(DORVAN_DB_EXE) + " sql " + Login() +
+                      " >/dev/null 2>&1 & echo $! > " + Quote(pid) + ")";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string proc = "/proc/" + Slurp(pid).substr(0, Slurp(pid).find('\n')) + "/cmdline";
+    std::string line;
+    for (int i = 0; i < 200; ++i) {
+        line = Slurp(proc);
+        // the program itself (not the shell that starts it), its line rewritten as one text
+        if (line.rfind(DORVAN_DB_EXE, 0) == 0 && line.find(" -S ") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(line.find(srv.Password()), std::string::npos) << line;
+    EXPECT_NE(line.find("sql -S " + srv.Server() + " -U " + srv.Login()), std::string::npos) << line;
+    EXPECT_EQ(line.find("-P"), std::string::npos) << line;
+    EXPECT_EQ(line.find("xxx"), std::string::npos) << line;
+    EXPECT_EQ(line.find(std::string(2, '\0')), std::string::npos) << line.size();
+}
+
+// A statement that fails alone leaves the batch running: its rows and the
+// error are printed in their order.
+TEST_F(DorvanDbTest, SqlPrintsWhatABatchGaveAroundAFailedStatement) {
+    auto r = DorvanDb(srv, "sql " + Login(),
+                      "CREATE TABLE DK (ID INT PRIMARY KEY)\nINSERT INTO DK VALUES (1)\nINSERT INTO DK VALUES (1)\n"
+                      "SELECT @@ERROR AS E\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Msg 2627"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "E\n----\n2627\n\n(1 fila)\n\n");
+}
+
 TEST_F(DorvanDbTest, LoginsAreAddedAndTheirPasswordsChanged) {
     auto add = DorvanDb(srv, "login add " + Login() + " --nuevo cajero1 --clave-nueva Primera.1", "");
     ASSERT_EQ(add.code, 0) << add.err;

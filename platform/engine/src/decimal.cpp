@@ -77,7 +77,8 @@ Dec Rescale(const Dec& d, int scale, bool truncate) {
 Dec FromInt(int64_t v) { return Dec{static_cast<Int>(v), 0}; }
 
 Dec FromDouble(double v) {
-    if (!std::isfinite(v)) return Dec{};
+    // past 38 digits (Inf and NaN too) no decimal holds it: the overflow mark
+    if (!(std::fabs(v) < 1e38)) return Dec{kOverflow, 0};
     // most values are money or short decimals: the fewest decimals whose
     // quotient is exactly this binary number, without printing it
     double a = std::fabs(v);

@@ -31,7 +31,7 @@ int IntegerDigits(const Dec& d);
 // Rounded half away from zero (or cut) to `scale`; a larger scale pads exactly.
 Dec Rescale(const Dec& d, int scale, bool truncate = false);
 Dec FromInt(int64_t v);
-// The shortest decimal that reads back as `v`.
+// The shortest decimal that reads back as `v`; the overflow mark past 38 digits.
 Dec FromDouble(double v);
 // Strict: [blanks][sign]digits[.digits][blanks]. Money also takes a leading
 // currency sign and thousands commas, as the server's money conversion does.

@@ -8,6 +8,7 @@
 
 #include "errors.h"
 #include "session_impl.h"
+#include "type_rules.h"
 #include "vb/strings.h"
 
 namespace engine {
@@ -56,62 +57,12 @@ SqlType T(const char* name) {
     return t;
 }
 
-bool IsDecimal(const SqlType& t) { return t.name == "DECIMAL" || t.name == "NUMERIC"; }
-
-// The numeric family of a type, in the server's order of precedence: an
-// operation is typed by its operands' declared types, never by the values.
-enum class NK { None, Int, Money, Dec, Float };
-struct Num {
-    NK k = NK::None;
-    int p = 0, s = 0;
-};
-
-Num NumOf(const SqlType& t) {
-    switch (t.Class()) {
-        case TypeClass::Integer:
-            return {NK::Int, t.name == "BIGINT" ? 19 : t.name == "SMALLINT" ? 5 : t.name == "TINYINT" ? 3 : 10, 0};
-        case TypeClass::Bit: return {NK::Int, 1, 0};
-        case TypeClass::Money: return {NK::Money, t.name == "SMALLMONEY" ? 10 : 19, 4};
-        case TypeClass::Float:
-            if (IsDecimal(t)) return {NK::Dec, t.precision > 0 ? t.precision : 18, t.scale};
-            return {NK::Float, 53, 0};
-        default: return {};
-    }
-}
-
-SqlType DecimalType(int p, int s) {
-    SqlType t;
-    t.name = "DECIMAL";
-    t.precision = std::max(1, std::min(p, 38));
-    t.scale = std::max(0, std::min(s, t.precision));
-    return t;
-}
-
-// DECIMAL(p,s) of a result, by the server's rules for each operator; past 38
-// digits the scale gives way first, keeping at least six decimals for * and /.
-SqlType DecimalResult(const std::string& op, Num a, Num b) {
-    int p, s;
-    if (op == "*") {
-        p = a.p + b.p + 1;
-        s = a.s + b.s;
-    } else if (op == "/") {
-        s = std::max(6, a.s + b.p + 1);
-        p = a.p - a.s + b.s + s;
-    } else if (op == "%") {
-        s = std::max(a.s, b.s);
-        p = std::min(a.p - a.s, b.p - b.s) + s;
-    } else {
-        s = std::max(a.s, b.s);
-        p = std::max(a.p - a.s, b.p - b.s) + s + 1;
-    }
-    if (p > 38) {
-        int whole = p - s;
-        if (op == "*" || op == "/") s = whole < 32 ? std::min(s, 38 - whole) : std::min(s, 6);
-        else s = std::max(0, std::min(s, 38 - whole));
-        p = 38;
-    }
-    return DecimalType(p, s);
-}
+using rules::DecimalResult;
+using rules::DecimalType;
+using rules::IsDecimal;
+using rules::NK;
+using rules::Num;
+using rules::NumOf;
 
 struct Source {
     std::string alias;  // name the source is known by in the statement
@@ -232,6 +183,7 @@ public:
             case EK::Number:
                 o.sql = x.text;
                 o.type = NumberLiteralType(x.text);
+                if (o.type.name == "FLOAT") rules::FloatLiteral(x.text);
                 return o;
             case EK::String:
                 o.sql = Literal(x.text);
@@ -343,7 +295,28 @@ public:
                 bool textual = a.type.Class() == TypeClass::Text;
                 if (x.sub) {
                     list = SelectSql(*x.sub, sc, nullptr);
+                } else if (LongLiteralList(x)) {
+                    // One bound array instead of a marker a literal: a list of
+                    // thousands is read in linear time and stays under SQLite's
+                    // count of markers.
+                    Bind b;
+                    b.kind = Bind::LiteralList;
+                    for (size_t i = 1; i < x.args.size(); ++i) {
+                        const tsql::Expr* e = x.args[i].get();
+                        // a negative number is its literal's ordinal, negated and less one
+                        b.list.push_back(e->kind == EK::Slot ? e->param : -1 - e->args[0]->param);
+                    }
+                    e_.binds.push_back(std::move(b));
+                    Out item;
+                    item.sql = "value";
+                    item.type = ListItem(*x.args[1])->type;
+                    item = Against(std::move(item), a);
+                    if (item.type.Class() == TypeClass::Text) textual = true;
+                    list = "SELECT " + item.sql + " FROM json_each(?" + std::to_string(e_.binds.size()) + ")";
                 } else {
+                    // SQLite compares each computed item with every earlier one: a
+                    // list of thousands of them would take minutes
+                    if (x.args.size() > kLongComputedList) PlanTooLarge();
                     for (size_t i = 1; i < x.args.size(); ++i) {
                         Out v = Against(Expr(*x.args[i], sc), a);
                         if (v.type.Class() == TypeClass::Text) textual = true;
@@ -391,17 +364,22 @@ public:
                     i = 1;
                 }
                 size_t end = x.args.size() - (x.caseElse ? 1 : 0);
+                std::vector<std::string> whens;
+                std::vector<Out> results;
                 for (; i + 1 < end + 1 && i < end; i += 2) {
                     Out w = Expr(*x.args[i], sc);
                     if (x.caseOperand) w = Against(std::move(w), operand);
-                    Out t = Expr(*x.args[i + 1], sc);
-                    o.type = Branches(o.type, t.type);
-                    o.sql += " WHEN " + w.sql + " THEN " + t.sql;
+                    whens.push_back(std::move(w.sql));
+                    results.push_back(Expr(*x.args[i + 1], sc));
+                    o.type = Branches(o.type, results.back().type);
                 }
                 if (x.caseElse) {
-                    Out el = Expr(*x.args.back(), sc);
-                    o.type = Branches(o.type, el.type);
-                    o.sql += " ELSE " + el.sql;
+                    results.push_back(Expr(*x.args.back(), sc));
+                    o.type = Branches(o.type, results.back().type);
+                }
+                for (size_t k = 0; k < results.size(); ++k) {
+                    std::string v = Converted(std::move(results[k]), o.type);
+                    o.sql += k < whens.size() ? " WHEN " + whens[k] + " THEN " + v : " ELSE " + v;
                 }
                 o.sql += " END)";
                 return o;
@@ -412,6 +390,30 @@ public:
                 return Call(x.text, x.args, sc, x);
         }
         return o;
+    }
+
+    // An IN list long enough to be bound as one array: literals lifted out of
+    // the text, all texts or all numbers.
+    static constexpr size_t kLongComputedList = 10000;
+    // The literal of an item of such a list (a negative number's too), or null.
+    static const tsql::Expr* ListItem(const tsql::Expr& e) {
+        if (e.kind == EK::Slot) return &e;
+        if (e.kind == EK::Unary && e.text == "-" && e.args[0]->kind == EK::Slot &&
+            e.args[0]->type.Class() != TypeClass::Text)
+            return e.args[0].get();
+        return nullptr;
+    }
+    static bool LongLiteralList(const tsql::Expr& in) {
+        constexpr size_t kLong = 64;
+        if (in.args.size() <= kLong) return false;
+        const tsql::Expr* first = ListItem(*in.args[1]);
+        if (!first) return false;
+        bool text = first->type.Class() == TypeClass::Text;
+        for (size_t i = 1; i < in.args.size(); ++i) {
+            const tsql::Expr* e = ListItem(*in.args[i]);
+            if (!e || (e->type.Class() == TypeClass::Text) != text) return false;
+        }
+        return true;
     }
 
     // A subquery that cannot give more than one row: values without FROM, an
@@ -433,20 +435,35 @@ public:
         return f == "COUNT" || f == "COUNT_BIG" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX";
     }
 
-    // The type of a CASE: numbers take the highest of their branches' types, as
-    // the server's precedence orders them (0 ELSE an amount is money); any
-    // other type is the first branch's.
+    // The type of a CASE: the highest of its branches' types by the server's
+    // precedence (0 ELSE an amount is money, 'a' ELSE 1 is int).
     static SqlType Branches(const SqlType& sofar, const SqlType& next) {
         if (sofar.empty()) return next;
-        Num a = NumOf(sofar), b = NumOf(next);
-        if (a.k == NK::None || b.k == NK::None) return sofar;
-        if (a.k != b.k) return a.k > b.k ? sofar : next;
-        if (a.k == NK::Dec) {
-            int s = std::max(a.s, b.s);
-            return DecimalType(std::max(a.p - a.s, b.p - b.s) + s, s);
+        if (next.empty()) return sofar;
+        if (sofar.Class() == TypeClass::Binary || next.Class() == TypeClass::Binary) return sofar;
+        return rules::HigherType(sofar, next);
+    }
+
+    // A branch of a CASE in the CASE's type: a text where a number or a date
+    // won is converted, and refused (245, 241 ...) when it is none.
+    std::string Converted(Out v, const SqlType& to) {
+        TypeClass from = v.type.Class();
+        if (from != TypeClass::Text) return v.sql;
+        switch (to.Class()) {
+            case TypeClass::Integer:
+            case TypeClass::Bit:
+                return "tsql_int(" + v.sql + ", " +
+                       std::to_string(static_cast<int>(to.Class() == TypeClass::Bit ? IntKind::Int : IntKindOf(to))) + ")";
+            case TypeClass::Money:
+            case TypeClass::Float:
+                return ToNumber(v.sql, to);
+            case TypeClass::Date: {
+                Out d;
+                d.type = to;
+                return Against(std::move(v), d).sql;
+            }
+            default: return v.sql;
         }
-        if (a.k == NK::Int) return a.p >= b.p ? sofar : next;
-        return sofar;
     }
 
     Out Global(const std::string& name) {
@@ -558,7 +575,12 @@ public:
                 std::string tail = ", " + flag + ")";
                 if (a.concatRun == a.sql.size() && a.concatParts < 100 && a.sql.size() > tail.size() &&
                     a.sql.compare(a.sql.size() - tail.size(), tail.size(), tail) == 0) {
-                    o.sql = a.sql.substr(0, a.sql.size() - tail.size()) + ", " + b.sql + tail;
+                    // extended in place: a long run is written in time linear in its length
+                    o.sql = std::move(a.sql);
+                    o.sql.resize(o.sql.size() - tail.size());
+                    o.sql += ", ";
+                    o.sql += b.sql;
+                    o.sql += tail;
                     o.concatParts = a.concatParts + 1;
                 } else {
                     o.sql = "tsql_concat(" + a.sql + ", " + b.sql + tail;
@@ -577,9 +599,14 @@ public:
             }
             if (Exact(op, a, b, o)) return o;
             if (numeric(ca) && numeric(cb)) {
-                o.sql = Sum(a, a.sumRun, " + ", b);
-                o.sumRun = o.sql.size();
                 o.type = Wider(a.type, b.type);
+                if (IsFloat(o.type)) {
+                    o.sql = "tsql_fadd(" + a.sql + ", " + b.sql + ")";
+                    return o;
+                }
+                size_t run = a.sumRun;
+                o.sql = Sum(a, run, " + ", b);
+                o.sumRun = o.sql.size();
                 return o;
             }
             if ((numeric(ca) && cb == TypeClass::Text) || (ca == TypeClass::Text && numeric(cb))) {
@@ -604,26 +631,41 @@ public:
             else o.sql = "tsql_div(" + a.sql + ", " + b.sql + ")";
             return o;
         }
-        if (op == "-" && numeric(ca) && numeric(cb)) {
-            o.sql = Sum(a, a.sumRun, " - ", b);
+        SqlType wider = Wider(a.type, b.type);
+        if ((op == "-" || op == "*") && numeric(ca) && numeric(cb) && IsFloat(wider)) {
+            // float arithmetic that overflows is refused, never Inf
+            o.sql = std::string(op == "-" ? "tsql_fsub(" : "tsql_fmul(") + a.sql + ", " + b.sql + ")";
+        } else if (op == "-" && numeric(ca) && numeric(cb)) {
+            size_t run = a.sumRun;
+            o.sql = Sum(a, run, " - ", b);
             o.sumRun = o.sql.size();
         } else if ((op == "*" || op == "%") && numeric(ca) && numeric(cb)) {
-            o.sql = Sum(a, a.productRun, op == "*" ? " * " : " % ", b);
+            size_t run = a.productRun;
+            o.sql = Sum(a, run, op == "*" ? " * " : " % ", b);
             o.productRun = o.sql.size();
         } else {
             o.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
         }
-        o.type = op == "%" ? T("INT") : Wider(a.type, b.type);
+        o.type = op == "%" ? T("INT") : wider;
         return o;
     }
 
     // Adding to a run of sums extends it inside its own parentheses: + and -
-    // written flat still go left to right.
-    static std::string Sum(const Out& a, size_t run, const char* op, const Out& b) {
-        if (!a.exactRun && run == a.sql.size() && a.sql.size() > 2 && a.sql.back() == ')')
-            return a.sql.substr(0, a.sql.size() - 1) + op + b.sql + ")";
+    // written flat still go left to right. The run is taken over and extended
+    // in place, so that a long one is written in time linear in its length.
+    static std::string Sum(Out& a, size_t run, const char* op, const Out& b) {
+        if (!a.exactRun && run == a.sql.size() && a.sql.size() > 2 && a.sql.back() == ')') {
+            std::string r = std::move(a.sql);
+            r.pop_back();
+            r += op;
+            r += b.sql;
+            r += ')';
+            return r;
+        }
         return "(" + a.sql + op + b.sql + ")";
     }
+
+    static bool IsFloat(const SqlType& t) { return t.Class() == TypeClass::Float && !IsDecimal(t); }
 
     // Days are added to DATETIME and SMALLDATETIME only: the server refuses a
     // number added to a DATE.
@@ -636,7 +678,7 @@ public:
     // + - * / where MONEY or DECIMAL meets a number that is not FLOAT: exact, typed
     // by the server's rules. An operand of unknown type (a parameter, a Null)
     // takes the other's type.
-    bool Exact(const std::string& op, const Out& a, const Out& b, Out& o) {
+    bool Exact(const std::string& op, Out& a, const Out& b, Out& o) {
         if (op != "+" && op != "-" && op != "*" && op != "/" && op != "%") return false;
         Num na = NumOf(a.type), nb = NumOf(b.type);
         auto exact = [](const Num& n) { return n.k == NK::Money || n.k == NK::Dec; };
@@ -651,7 +693,11 @@ public:
         if (op == "+" || op == "-") {
             std::string term = op == "-" ? "-(" + b.sql + ")" : b.sql;
             if (a.exactRun && a.sumRun == a.sql.size() && a.concatParts < 100) {
-                o.sql = a.sql.substr(0, a.sql.size() - 1) + ", " + term + ")";
+                o.sql = std::move(a.sql);
+                o.sql.pop_back();
+                o.sql += ", ";
+                o.sql += term;
+                o.sql += ')';
                 o.concatParts = a.concatParts + 1;
             } else {
                 o.sql = "tsql_dadd(" + a.sql + ", " + term + ")";
@@ -696,6 +742,7 @@ public:
         if (t.Class() == TypeClass::Date) return 1;
         if (t.Class() == TypeClass::Money) return 2;
         if (IsDecimal(t)) return 100 + t.scale;
+        if (t.Class() == TypeClass::Float) return 3;
         return 0;
     }
 
@@ -729,7 +776,8 @@ public:
                 o.sql = Padded(o.sql, x.type);
                 break;
             case TypeClass::Integer:
-                o.sql = "tsql_int(" + v.sql + ", " + std::to_string(static_cast<int>(IntKindOf(x.type))) + ")";
+                o.sql = "tsql_int(" + v.sql + ", " + std::to_string(static_cast<int>(IntKindOf(x.type))) +
+                        (IsFloat(v.type) ? ", 0, 1)" : ")");
                 break;
             case TypeClass::Float:
             case TypeClass::Money:
@@ -840,8 +888,8 @@ public:
             if ((f == "SUM" || f == "AVG") && (n.k == NK::Money || n.k == NK::Dec)) {
                 // exact totals: SUM keeps the scale, AVG of a decimal shows at least six decimals
                 std::string distinct = x.distinct ? "DISTINCT " : "";
-                int scale = n.k == NK::Money ? 4 : f == "AVG" ? std::max(n.s, 6) : n.s;
-                o.type = n.k == NK::Money ? T("MONEY") : DecimalType(38, scale);
+                o.type = rules::AggregateType(f, a[0].type);
+                int scale = n.k == NK::Money ? 4 : o.type.scale;
                 // AVG is the total over the count, a quotient cut to the scale
                 o.sql = f == "SUM" ? "tsql_dsum(" + distinct + a[0].sql + ")"
                                    : "tsql_ddiv(tsql_dsum(" + distinct + a[0].sql + "), count(" + distinct + a[0].sql +
@@ -850,7 +898,7 @@ public:
             }
             o.sql = Lower(f) + "(" + (x.distinct ? "DISTINCT " : "") + a[0].sql + ")";
             if (f == "AVG" && a[0].type.Class() == TypeClass::Integer) o.sql = "tsql_int(" + o.sql + ")";
-            o.type = a[0].type;
+            o.type = rules::AggregateType(f, a[0].type);
             return o;
         }
         if (f == "ISNULL") {
@@ -954,7 +1002,9 @@ public:
         if (f == "ROUND" && (a.size() == 2 || a.size() == 3)) {
             Num n = NumOf(a[0].type);
             if (n.k == NK::Money || n.k == NK::Dec) {
-                o.sql = "tsql_dround(" + a[0].sql + ", " + a[1].sql + ", " + (a.size() == 3 ? a[2].sql : "0") + ")";
+                // the result keeps the argument's type: rounded past its precision it overflows (8115)
+                o.sql = "tsql_dround(" + a[0].sql + ", " + a[1].sql + ", " + (a.size() == 3 ? a[2].sql : "0") + ", " +
+                        std::to_string(n.k == NK::Money ? 0 : n.p) + ", " + std::to_string(n.s) + ")";
                 o.type = a[0].type;
                 return o;
             }
@@ -983,6 +1033,7 @@ public:
             o.sql = join(sf.fn);
             o.type = *sf.type ? T(sf.type) : a[0].type;
             if (f == "CHAR" || f == "NCHAR" || f == "STR") o.type.size = 0;
+            if (f == "FLOOR" || f == "CEILING") o.type = rules::WholeNumberType(a[0].type);
             return o;
         }
         if (f == "YEAR" || f == "MONTH" || f == "DAY") {
@@ -1001,8 +1052,10 @@ public:
         if (f == "DATEADD") {
             need(3, 3);
             Out d = dateArg(a[2]);
-            o.sql = "tsql_dateadd(" + a[0].sql + ", " + a[1].sql + ", " + d.sql + ")";
             o.type = d.type.Class() == TypeClass::Date ? d.type : T("DATETIME");
+            // a text becomes a datetime, never a date: its hours and minutes count
+            std::string dateOnly = d.type.empty() ? "-1" : o.type.DateOnly() ? "1" : "0";
+            o.sql = "tsql_dateadd(" + a[0].sql + ", " + a[1].sql + ", " + d.sql + ", " + dateOnly + ")";
             return o;
         }
         if (f == "DATEDIFF") {
@@ -1256,6 +1309,7 @@ public:
     }
 
     std::string OrderSql(const std::vector<OrderItem>& order, const Scope& sc, const SelectCore& c) {
+        if (c.distinct) DistinctOrder(order, c);
         std::string sql;
         for (size_t i = 0; i < order.size(); ++i) {
             const OrderItem& o = order[i];
@@ -1269,6 +1323,26 @@ public:
             sql += (i ? ", " : "") + e + (o.desc ? " DESC" : "");
         }
         return sql;
+    }
+
+    // Rows told apart by DISTINCT are ordered by what they show only (145).
+    static void DistinctOrder(const std::vector<OrderItem>& order, const SelectCore& c) {
+        for (auto& it : c.items)
+            if (it.expr->kind == EK::Star) return;
+        for (auto& o : order) {
+            const tsql::Expr& e = *o.expr;
+            if (e.kind == EK::Number || e.kind == EK::Slot) continue;  // a position in the list
+            bool shown = false;
+            for (auto& it : c.items) {
+                if (e.kind == EK::Column && e.parts.size() == 1 && !it.alias.empty() && IEquals(it.alias, e.parts[0]))
+                    shown = true;
+                else if (SameExpr(e, *it.expr))
+                    shown = true;
+                if (shown) break;
+            }
+            if (!shown)
+                Fail(ado::Syntax, 145, "ORDER BY items must appear in the select list if SELECT DISTINCT is specified.", 15);
+        }
     }
 
     std::string TopSql(const tsql::Expr& top, const Scope* sc) { return " LIMIT " + Expr(top, sc).sql; }
@@ -1343,7 +1417,7 @@ public:
                     return o.sql;
                 }
                 if (o.column && vc == TypeClass::Integer && IntegerRank(o.type) <= IntegerRank(col->type)) return o.sql;
-                return "tsql_int(" + o.sql + ", " + std::to_string(static_cast<int>(kind)) + ", 1)";
+                return "tsql_int(" + o.sql + ", " + std::to_string(static_cast<int>(kind)) + (IsFloat(o.type) ? ", 1, 1)" : ", 1)");
             }
             case TypeClass::Float:
             case TypeClass::Money:
@@ -1649,6 +1723,18 @@ std::vector<std::string> NullUniqueTriggers(const std::string& schema, const std
 
 }  // namespace
 
+// The types the money and decimal columns a view computes keep, by view and column.
+static std::string ViewTypesTable(const std::string& schema) {
+    return (schema == "temp" ? std::string("temp") : Quote(schema)) + ".__viewtypes";
+}
+
+static std::vector<std::string> ViewTypes(const std::string& schema, const std::string& view) {
+    return {"CREATE TABLE IF NOT EXISTS " + ViewTypesTable(schema) +
+                " (vista TEXT NOT NULL COLLATE NOCASE, col TEXT NOT NULL COLLATE NOCASE, tipo TEXT NOT NULL, "
+                "PRIMARY KEY (vista, col))",
+            "DELETE FROM " + ViewTypesTable(schema) + " WHERE vista = " + Literal(view)};
+}
+
 std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
     auto out = std::make_shared<Emitted>();
     Emitter em(s, *out);
@@ -1692,7 +1778,9 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
         case SK::CreateView: {
             s.RequireSchema(st.table);
             auto [schema, name] = s.ResolveTable(st.table);
-            std::string sel = em.SelectSql(*st.select, nullptr, nullptr);
+            std::vector<SqlType> types;
+            std::vector<std::string> names;
+            std::string sel = em.SelectSql(*st.select, nullptr, &types, &names);
             if (!out->binds.empty()) SyntaxError("Views cannot hold variables or parameters.", 1049);
             std::string cols;
             if (!st.columns.empty()) {
@@ -1702,6 +1790,15 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
             }
             out->sql = "CREATE VIEW " + (schema == "main" ? Quote(name) : Quote(schema) + "." + Quote(name)) + cols +
                        " AS " + sel;
+            // SQLite declares no type for a column the view computes (ISNULL(MONTO, 0)): the
+            // money and decimals among them keep theirs here, so that they add up exactly
+            out->extra = ViewTypes(schema, name);
+            for (size_t i = 0; i < types.size() && i < names.size(); ++i) {
+                const std::string& col = i < st.columns.size() ? st.columns[i] : names[i];
+                if (col.empty() || (types[i].Class() != TypeClass::Money && !IsDecimal(types[i]))) continue;
+                out->extra.push_back("INSERT OR REPLACE INTO " + ViewTypesTable(schema) + " VALUES (" + Literal(name) +
+                                     ", " + Literal(col) + ", " + Literal(types[i].Declared()) + ")");
+            }
             out->ddl = true;
             break;
         }
@@ -1721,6 +1818,8 @@ std::shared_ptr<Emitted> EmitStatement(SessionImpl& s, const Stmt& st) {
                        (st.ifExists ? "IF EXISTS " : "") + full;
             if (st.kind == SK::DropTable)
                 out->extra.push_back("DELETE FROM " + Quote(schema) + ".__identity WHERE tbl = " + Literal(name));
+            else
+                out->extra = ViewTypes(schema, name);
             out->ddl = true;
             break;
         }

@@ -27,6 +27,13 @@ void TooDeep() {
          15);
 }
 
+void PlanTooLarge() {
+    Fail(ado::Generic, 8623,
+         "The query processor ran out of internal resources and could not produce a query plan. This is a rare event "
+         "and only expected for extremely complex queries or queries that reference a very large number of tables or "
+         "partitions. Please simplify the query.");
+}
+
 void Unsupported(const std::string& construct) {
     SyntaxError("The construct '" + construct + "' is not supported by this server.", 156);
 }

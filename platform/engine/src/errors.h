@@ -22,6 +22,9 @@ constexpr int32_t CantConvert = static_cast<int32_t>(0x80040E07u);
 [[noreturn]] void SyntaxError(std::string text, int32_t native = 102);
 // Error 191: the statement nests deeper than the engine's recursion allows.
 [[noreturn]] void TooDeep();
+// Error 8623: a statement too large to run (more literals than SQLite binds,
+// an IN list of too many computed values).
+[[noreturn]] void PlanTooLarge();
 // A construct the engine does not translate: a syntax error that names it.
 [[noreturn]] void Unsupported(const std::string& construct);
 

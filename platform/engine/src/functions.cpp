@@ -12,6 +12,7 @@
 #include <random>
 
 #include "session_impl.h"
+#include "type_rules.h"
 #include "vb/convert.h"
 #include "vb/strings.h"
 
@@ -353,6 +354,13 @@ bool Numeric(sqlite3_context* ctx, sqlite3_value* v, sqlite3_int64& i, double& d
     }
 }
 
+// A float that does not fit the integer type it is converted to (232).
+void FloatOverflow(sqlite3_context* ctx, const std::string& type, double d) {
+    char value[400];
+    std::snprintf(value, sizeof value, "%f", d);
+    Error(ctx, 232, "Arithmetic overflow error for type " + type + ", value = " + value + ".");
+}
+
 void ResultNumber(sqlite3_context* ctx, bool isInt, sqlite3_int64 i, double d) {
     if (isInt) sqlite3_result_int64(ctx, i);
     else sqlite3_result_double(ctx, d);
@@ -621,13 +629,12 @@ void FnDiv(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_double(ctx, da / db);
 }
 
-// tsql_int(x[, kind[, store]]): x as an integer of the kind (IntKind), refused
-// when out of the kind's range: 8115, or 220 naming the value for a tinyint or
-// smallint stored in a column.
+// tsql_int(x[, kind[, store[, float]]]): x as an integer of the kind (IntKind),
+// refused when out of the kind's range: 8115, 220 naming the value for a
+// tinyint or smallint, 232 for a value of a float type.
 void FnInt(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (IsNullV(argv[0])) return sqlite3_result_null(ctx);
     int kind = argc > 1 ? sqlite3_value_int(argv[1]) : static_cast<int>(IntKind::BigInt);
-    bool store = argc > 2 && sqlite3_value_int(argv[2]) != 0;
     int type = sqlite3_value_type(argv[0]);
     int64_t v = 0;
     bool fits = true;
@@ -650,8 +657,20 @@ void FnInt(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         shown = s;
     }
     if (fits && IntFits(kind, v)) return sqlite3_result_int64(ctx, v);
+    // a value of a float type names itself in the server's form (232)
+    if (argc > 3 && sqlite3_value_int(argv[3]) != 0 && type == SQLITE_FLOAT)
+        return FloatOverflow(ctx, IntKindName(kind), sqlite3_value_double(argv[0]));
+    if (type == SQLITE_TEXT && kind != static_cast<int>(IntKind::BigInt)) {
+        // a text names the column it overflows, in the server's words
+        if (kind == static_cast<int>(IntKind::Int))
+            return Error(ctx, 248, "The conversion of the varchar value '" + shown +
+                                       "' overflowed an int column. Use a larger integer column.");
+        return Error(ctx, 244, "The conversion of the varchar value '" + shown + "' overflowed an " +
+                                   (kind == static_cast<int>(IntKind::TinyInt) ? "INT1" : "INT2") +
+                                   " column. Use a larger integer column.");
+    }
     if (shown.empty()) shown = std::to_string(v);
-    if (store && (kind == static_cast<int>(IntKind::SmallInt) || kind == static_cast<int>(IntKind::TinyInt)))
+    if (kind == static_cast<int>(IntKind::SmallInt) || kind == static_cast<int>(IntKind::TinyInt))
         return Error(ctx, 220, "Arithmetic overflow error for data type " + IntKindName(kind) + ", value = " + shown + ".");
     Error(ctx, 8115, "Arithmetic overflow error converting expression to data type " + IntKindName(kind) + ".");
 }
@@ -792,7 +811,9 @@ DT AddMonths(DT t, int64_t months) {
     return t;
 }
 
-void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// tsql_dateadd(part, n, date[, dateOnly]): dateOnly 1 for a DATE, 0 for a
+// DATETIME; without it (or -1) a text of a day alone is taken for a DATE.
+void FnDateAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (IsNullV(argv[1]) || IsNullV(argv[2])) return sqlite3_result_null(ctx);
     std::string part = Part(argv[0]);
     auto t0 = DateArg(ctx, argv[2]);
@@ -802,7 +823,8 @@ void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (!ToInt64(std::trunc(sqlite3_value_double(argv[1])), n) || n > 1000000000 || n < -1000000000)
         return Error(ctx, 517, "Adding a value to a 'datetime' column caused an overflow.");
     DT t = *t0;
-    bool dateOnly = sqlite3_value_type(argv[2]) == SQLITE_TEXT && Text(argv[2]).size() == 10;
+    int declared = argc > 3 ? sqlite3_value_int(argv[3]) : -1;
+    bool dateOnly = declared >= 0 ? declared == 1 : sqlite3_value_type(argv[2]) == SQLITE_TEXT && Text(argv[2]).size() == 10;
     if (part == "year") t = AddMonths(t, n * 12);
     else if (part == "quarter") t = AddMonths(t, n * 3);
     else if (part == "month") t = AddMonths(t, n);
@@ -920,12 +942,17 @@ void FnStr(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNullV(argv[0])) return sqlite3_result_null(ctx);
     int style = sqlite3_value_int(argv[1]);
     int size = sqlite3_value_int(argv[2]);
-    // what the value is: 1 a date, 2 money, 100 + scale a decimal, 0 anything else
+    // what the value is: 1 a date, 2 money, 3 a float, 100 + scale a decimal, 0 anything else
     int kind = sqlite3_value_int(argv[3]);
     bool isDate = kind == 1;
     bool exact = kind == 2 || kind >= 100;
+    int vtype = sqlite3_value_type(argv[0]);
     std::string out;
-    if (isDate) {
+    if (kind == 3 && (vtype == SQLITE_FLOAT || vtype == SQLITE_INTEGER)) {
+        out = rules::FloatText(sqlite3_value_double(argv[0]), style < 0 ? 0 : style);
+        if (size > 0 && vb::Len(out) > size)
+            return Error(ctx, 8115, "Arithmetic overflow error converting float to data type varchar.");
+    } else if (isDate) {
         auto t = DateArg(ctx, argv[0]);
         out = t ? FormatDate(*t, style) : Text(argv[0]);
     } else if (exact && sqlite3_value_type(argv[0]) != SQLITE_BLOB) {
@@ -990,6 +1017,12 @@ void FnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void FnSubstring(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNullV(argv[0]) || IsNullV(argv[1]) || IsNullV(argv[2])) return sqlite3_result_null(ctx);
+    // a float start or length becomes a bigint: one past its range overflows
+    for (int k = 1; k <= 2; ++k) {
+        int64_t whole;
+        if (sqlite3_value_type(argv[k]) == SQLITE_FLOAT && !ToInt64(std::trunc(sqlite3_value_double(argv[k])), whole))
+            return FloatOverflow(ctx, "bigint", sqlite3_value_double(argv[k]));
+    }
     int64_t start = sqlite3_value_int64(argv[1]), len = sqlite3_value_int64(argv[2]);
     if (len < 0) return Error(ctx, 537, "Invalid length parameter passed to the substring function.");
     int64_t end;  // exclusive; a start and length past any text reach no further than its end
@@ -1131,27 +1164,7 @@ void FnIsNumeric(sqlite3_context* ctx, int, sqlite3_value** argv) {
     int type = sqlite3_value_type(argv[0]);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return sqlite3_result_int(ctx, 1);
     if (type != SQLITE_TEXT) return sqlite3_result_int(ctx, 0);
-    std::string s = vb::Trim(Text(argv[0]));
-    // the original accepts a currency sign, thousands commas and an exponent
-    size_t i = 0;
-    if (i < s.size() && s[i] == '$') ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    bool digit = false, dot = false;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
-        else if (c == ',' && !dot) continue;
-        else if (c == '.' && !dot) dot = true;
-        else break;
-    }
-    if (digit && i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        bool expDigit = false;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; expDigit = true; }
-        if (!expDigit) digit = false;
-    }
-    sqlite3_result_int(ctx, digit && i == s.size() ? 1 : 0);
+    sqlite3_result_int(ctx, rules::IsNumericText(Text(argv[0])) ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- numbers
@@ -1192,7 +1205,10 @@ void FnCeiling(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 void FnPower(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNullV(argv[0]) || IsNullV(argv[1])) return sqlite3_result_null(ctx);
-    sqlite3_result_double(ctx, std::pow(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1])));
+    double r = std::pow(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1]));
+    if (std::isnan(r)) return Error(ctx, 3623, "An invalid floating point operation occurred.");
+    if (!std::isfinite(r)) return Error(ctx, 8115, "Arithmetic overflow error converting expression to data type float.");
+    sqlite3_result_double(ctx, r);
 }
 void FnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNullV(argv[0])) return sqlite3_result_null(ctx);
@@ -1566,11 +1582,13 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s) {
         {"tsql_concat", -1, Guarded<FnConcat>, true},    {"tsql_add", 3, Guarded<FnAdd>, true},
         {"tsql_number", 1, Guarded<FnNumber>, true},    {"tsql_div", 2, Guarded<FnDiv>, true},
         {"tsql_int", 1, Guarded<FnInt>, true},          {"tsql_int", 2, Guarded<FnInt>, true},
-        {"tsql_int", 3, Guarded<FnInt>, true},          {"tsql_bit", 1, Guarded<FnBit>, true},
+        {"tsql_int", 3, Guarded<FnInt>, true},          {"tsql_int", 4, Guarded<FnInt>, true},
+        {"tsql_bit", 1, Guarded<FnBit>, true},
         {"tsql_fit", 2, Guarded<FnFit>, true},         {"tsql_pad", 2, Guarded<FnPad>, true},
         {"tsql_todate", 3, Guarded<FnToDate>, true},   {"tsql_str", 4, Guarded<FnStr>, true},
         {"tsql_datepart", 2, Guarded<FnDatePart>, true}, {"tsql_datename", 2, Guarded<FnDateName>, true},
-        {"tsql_dateadd", 3, Guarded<FnDateAdd>, true}, {"tsql_datediff", 3, Guarded<FnDateDiff>, true},
+        {"tsql_dateadd", 3, Guarded<FnDateAdd>, true}, {"tsql_dateadd", 4, Guarded<FnDateAdd>, true},
+        {"tsql_datediff", 3, Guarded<FnDateDiff>, true},
         {"tsql_getdate", 0, Guarded<FnGetDate>, false}, {"tsql_getutcdate", 0, Guarded<FnGetDate>, false},
         {"tsql_isdate", 1, Guarded<FnIsDate>, true},   {"tsql_len", 1, Guarded<FnLen>, true},
         {"tsql_datalength", 2, Guarded<FnDataLength>, true}, {"tsql_left", 2, Guarded<FnLeft>, true},

@@ -4,6 +4,7 @@
 // number as "#NNN:" for the session to map.
 #include <sqlite3.h>
 
+#include <cmath>
 #include <string>
 
 #include "decimal.h"
@@ -115,15 +116,40 @@ void FnMod(sqlite3_context* ctx, int, sqlite3_value** argv) {
     Result(ctx, Dec{a.m % b.m, s});
 }
 
+// Float operands, never integer ones; false (with the error set) for a text that is no number.
+bool FloatArgs(sqlite3_context* ctx, sqlite3_value** argv, double& a, double& b) {
+    for (int i = 0; i < 2; ++i)
+        if (sqlite3_value_numeric_type(argv[i]) != SQLITE_INTEGER && sqlite3_value_numeric_type(argv[i]) != SQLITE_FLOAT) {
+            Error(ctx, 8114, "Error converting data type varchar to float.");
+            return false;
+        }
+    a = sqlite3_value_double(argv[0]);
+    b = sqlite3_value_double(argv[1]);
+    return true;
+}
+
+// A float result past the largest double is an overflow (8115), never Inf or a Null.
+void FloatResult(sqlite3_context* ctx, double r) {
+    if (!std::isfinite(r)) return Error(ctx, 8115, "Arithmetic overflow error converting expression to data type float.");
+    sqlite3_result_double(ctx, r);
+}
+
 // tsql_fdiv(a, b): division of float operands, never an integer one.
 void FnFloatDiv(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (AnyNull(2, argv)) return sqlite3_result_null(ctx);
-    for (int i = 0; i < 2; ++i)
-        if (sqlite3_value_numeric_type(argv[i]) != SQLITE_INTEGER && sqlite3_value_numeric_type(argv[i]) != SQLITE_FLOAT)
-            return Error(ctx, 8114, "Error converting data type varchar to float.");
-    double b = sqlite3_value_double(argv[1]);
+    double a, b;
+    if (!FloatArgs(ctx, argv, a, b)) return;
     if (b == 0) return Error(ctx, 8134, "Divide by zero error encountered.");
-    sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / b);
+    FloatResult(ctx, a / b);
+}
+
+// tsql_fadd, tsql_fsub, tsql_fmul: + - * of float operands.
+template <char Op>
+void FnFloatOp(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (AnyNull(2, argv)) return sqlite3_result_null(ctx);
+    double a, b;
+    if (!FloatArgs(ctx, argv, a, b)) return;
+    FloatResult(ctx, Op == '+' ? a + b : Op == '-' ? a - b : a * b);
 }
 
 const char* SourceName(sqlite3_value* v) {
@@ -151,18 +177,30 @@ void FnToDec(sqlite3_context* ctx, int, sqlite3_value** argv) {
     Result(ctx, d);
 }
 
-// tsql_dround(x, n, truncate)
-void FnRound(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// The rounded value in its type, DECIMAL(p,s) or money (p 0): 8115 when it no longer fits.
+void Rounded(sqlite3_context* ctx, const Dec& r, int p, int s) {
+    if (dec::Overflowed(r)) return Result(ctx, r);
+    if (p == 0) {
+        if (!MoneyFits(r)) return Error(ctx, 8115, "Arithmetic overflow error converting expression to data type money.");
+    } else if (p > 0 && dec::IntegerDigits(r) > p - s) {
+        return Error(ctx, 8115, "Arithmetic overflow error converting expression to data type numeric.");
+    }
+    Result(ctx, r);
+}
+
+// tsql_dround(x, n, truncate[, p, s]): rounded in the type of x, DECIMAL(p,s) or money (p 0)
+void FnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (AnyNull(2, argv)) return sqlite3_result_null(ctx);
     Dec d;
     if (!Arg(ctx, argv[0], d)) return;
     int n = sqlite3_value_int(argv[1]);
     bool truncate = sqlite3_value_type(argv[2]) != SQLITE_NULL && sqlite3_value_int(argv[2]) != 0;
-    if (n >= d.s) return Result(ctx, d);
-    if (n >= 0) return Result(ctx, dec::Rescale(dec::Rescale(d, n, truncate), d.s));
+    int p = argc > 3 ? sqlite3_value_int(argv[3]) : -1, s = argc > 4 ? sqlite3_value_int(argv[4]) : d.s;
+    if (n >= d.s) return Rounded(ctx, d, p, s);
+    if (n >= 0) return Rounded(ctx, dec::Rescale(dec::Rescale(d, n, truncate), d.s), p, s);
     // to tens, hundreds ...: through the whole part
     Dec r = dec::Rescale(Dec{d.m, d.s - n}, 0, truncate);
-    Result(ctx, Dec{r.m * dec::Pow10(-n), 0});
+    Rounded(ctx, Dec{n < -38 ? 0 : r.m * dec::Pow10(-n), 0}, p, s);
 }
 
 // SUM of exact numbers.
@@ -263,8 +301,12 @@ void RegisterNumericFunctions(sqlite3* db) {
     sqlite3_create_function_v2(db, "tsql_ddiv", 3, flags, nullptr, FnDiv, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_dmod", 2, flags, nullptr, FnMod, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_fdiv", 2, flags, nullptr, FnFloatDiv, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tsql_fadd", 2, flags, nullptr, FnFloatOp<'+'>, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tsql_fsub", 2, flags, nullptr, FnFloatOp<'-'>, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tsql_fmul", 2, flags, nullptr, FnFloatOp<'*'>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_todec", 3, flags, nullptr, FnToDec, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_dround", 3, flags, nullptr, FnRound, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tsql_dround", 5, flags, nullptr, FnRound, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_dsum", 1, flags, nullptr, nullptr, TotalStep, SumFinal, nullptr);
     sqlite3_create_function_v2(db, "tsql_single", 1, flags, nullptr, nullptr, SingleStep, SingleFinal, nullptr);
 }

@@ -6,8 +6,11 @@
 #include <set>
 
 #include "errors.h"
+#include "type_rules.h"
 
 namespace engine::tsql {
+
+using rules::kCastTextLength;
 
 // A long chain (a run of sums of thousands of terms) is a tree as deep as it is
 // long: it is taken apart with a list, never by recursion.
@@ -263,6 +266,21 @@ std::string NumberLiteralKey(std::string_view text) {
 
 // ---------------------------------------------------------------- tokenizer
 
+namespace {
+
+// The server's names hold at most 128 characters (103 past that).
+void CheckNameLength(const std::string& name) {
+    size_t chars = 0, cut = name.size();
+    for (size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+        if (++chars == 129) cut = i;
+    }
+    if (chars > 128)
+        SyntaxError("The identifier that starts with '" + name.substr(0, cut) + "' is too long. Maximum length is 128.", 103);
+}
+
+}  // namespace
+
 std::vector<Token> Tokenize(std::string_view s) {
     std::vector<Token> out;
     out.reserve(s.size() / 4 + 4);
@@ -315,6 +333,7 @@ std::vector<Token> Tokenize(std::string_view s) {
         if (c == '\'' || c == '[') {
             t.kind = c == '[' ? Tok::QuotedIdent : Tok::String;
             ReadQuoted(c == '[' ? ']' : '\'', t.text);
+            if (t.kind == Tok::QuotedIdent && t.text.size() > 128) CheckNameLength(t.text);
             out.push_back(std::move(t));
             continue;
         }
@@ -327,6 +346,7 @@ std::vector<Token> Tokenize(std::string_view s) {
             }
             if (i >= n) SyntaxError("Unclosed quotation mark after the character string '" + t.text + "'.", 105);
             ++i;
+            if (t.text.size() > 128) CheckNameLength(t.text);
             out.push_back(std::move(t));
             continue;
         }
@@ -355,12 +375,14 @@ std::vector<Token> Tokenize(std::string_view s) {
             if (i < n && s[i] == '@') t.text += s[i++];
             while (i < n && isIdentChar(static_cast<unsigned char>(s[i]))) t.text += s[i++];
             if (t.text == "@" || t.text == "@@") SyntaxError("Incorrect syntax near '@'.");
+            if (t.text.size() > 128) CheckNameLength(t.text);
             out.push_back(std::move(t));
             continue;
         }
         if (isIdentStart(c)) {
             t.kind = Tok::Ident;
             while (i < n && isIdentChar(static_cast<unsigned char>(s[i]))) t.text += s[i++];
+            if (t.text.size() > 128) CheckNameLength(t.text);
             out.push_back(std::move(t));
             continue;
         }
@@ -867,7 +889,9 @@ private:
     }
 
     // ------------------------------------------------------------ types
-    SqlType Type() {
+    // A text or binary type without a length is one character long in a
+    // declaration; CAST and CONVERT give it `unsized` instead.
+    SqlType Type(int unsized = 1) {
         SqlType t;
         std::string n = Upper(Name());
         if (n == "DOUBLE" && IsKw("PRECISION")) { ++p_; n = "FLOAT"; }
@@ -899,7 +923,7 @@ private:
             t.precision = 18;
         } else if (n == "CHAR" || n == "VARCHAR" || n == "NCHAR" || n == "NVARCHAR" || n == "BINARY" ||
                    n == "VARBINARY") {
-            t.size = n[0] == 'N' || n[0] == 'C' || n[0] == 'B' ? 1 : 1;
+            t.size = unsized;
         }
         if (t.Class() == TypeClass::Unknown) SyntaxError("Column, parameter, or variable: Cannot find data type " + n + ".", 2715);
         return t;
@@ -1146,7 +1170,7 @@ private:
                 p_ += 2;
                 e->args.push_back(Expression());
                 Expect("AS");
-                e->type = Type();
+                e->type = Type(kCastTextLength);
                 ExpectOp(")");
                 e->text = "CAST";
                 return e;
@@ -1154,7 +1178,7 @@ private:
             if (u == "CONVERT" && IsOp("(", 1)) {
                 auto e = Make(EK::Cast);
                 p_ += 2;
-                e->type = Type();
+                e->type = Type(kCastTextLength);
                 ExpectOp(",");
                 e->args.push_back(Expression());
                 if (AcceptOp(",")) e->args.push_back(Expression());

@@ -19,6 +19,7 @@
 #include "decimal.h"
 #include "errors.h"
 #include "session_impl.h"
+#include "type_rules.h"
 #include "vb/convert.h"
 #include "vb/strings.h"
 
@@ -66,11 +67,11 @@ void ExecSimple(sqlite3* db, const std::string& sql) {
 
 // ---------------------------------------------------------------- values
 
-// A value out of an integer type's range: 220 naming it when stored in a small
-// integer, 8115 otherwise, as the original server answers.
-[[noreturn]] void Overflow(IntKind kind, bool store, const std::string& shown) {
+// A value out of an integer type's range: 220 naming it for a small integer,
+// 8115 otherwise, as the original server answers.
+[[noreturn]] void Overflow(IntKind kind, bool, const std::string& shown) {
     int k = static_cast<int>(kind);
-    if (store && (kind == IntKind::SmallInt || kind == IntKind::TinyInt))
+    if (kind == IntKind::SmallInt || kind == IntKind::TinyInt)
         Fail(ado::Syntax, 220, "Arithmetic overflow error for data type " + IntKindName(k) + ", value = " + shown + ".");
     Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type " + IntKindName(k) + ".");
 }
@@ -208,7 +209,14 @@ void BindVariant(sqlite3_stmt* st, int idx, const vb::Variant& v, bool dateOnly 
         case vb::VarType::Integer:
         case vb::VarType::Long:
         case vb::VarType::Byte: sqlite3_bind_int64(st, idx, v.ToLong()); break;
-        case vb::VarType::Double: sqlite3_bind_double(st, idx, v.ToDouble()); break;
+        case vb::VarType::Double: {
+            // SQLite would keep Inf and turn NaN into a Null: the server holds neither
+            double d = v.ToDouble();
+            if (!std::isfinite(d))
+                Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type float.");
+            sqlite3_bind_double(st, idx, d);
+            break;
+        }
         case vb::VarType::Currency: sqlite3_bind_double(st, idx, static_cast<double>(v.CurrencyValue()) / 10000.0); break;
         case vb::VarType::Date: {
             std::string iso = DateToIso(v.ToDate(), dateOnly);
@@ -246,8 +254,9 @@ vb::Variant ExactStored(dec::Dec d, bool money, int precision, int scale, const 
     if (money) {
         d = dec::Rescale(d, 4);
         const dec::Int max = static_cast<dec::Int>(922337203685477) * 10000 + 5807;
-        if (d.m > max || d.m < -max - 1)
-            Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type money.");
+        if (dec::Overflowed(d) || d.m > max || d.m < -max - 1)
+            Fail(ado::Syntax, 8115, std::string("Arithmetic overflow error converting ") +
+                                        (std::string_view(from) == "float" ? "float" : "expression") + " to data type money.");
         return vb::Variant::CurrencyRaw(static_cast<int64_t>(d.m));
     }
     int p = precision > 0 ? precision : 18;
@@ -281,7 +290,7 @@ vb::Variant ExactValue(const vb::Variant& v, bool money, int precision, int scal
         default: d = dec::FromDouble(v.ToDouble()); break;
     }
     return ExactStored(d, money, precision, scale,
-                       v.Type() == vb::VarType::String ? "varchar" : v.Type() == vb::VarType::Double ? "numeric" : "int");
+                       v.Type() == vb::VarType::String ? "varchar" : v.Type() == vb::VarType::Double ? "float" : "int");
 }
 
 vb::Variant ExactValue(const vb::Variant& v, const SqlType& t) {
@@ -356,6 +365,9 @@ void DateConversionFailed(std::string_view text, std::string_view dateFormat, bo
     if (DateErrorNumber(text, dateFormat, dateOnly) == 242) Fail(ado::CantConvert, 242, DateOutOfRangeText(), 16, "22008");
     Fail(ado::CantConvert, 241, "Conversion failed when converting date and/or time from character string.", 16, "22007");
 }
+
+// A lock waited for past SET LOCK_TIMEOUT: the statement ends, the transaction stays.
+[[noreturn]] void LockTimedOut() { Fail(ado::Generic, 1222, "Lock request time out period exceeded.", 16, "HY000"); }
 
 void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::string& verb) {
     std::string dbName = s.DatabaseName();
@@ -489,6 +501,7 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
                      ") was deadlocked on lock resources with another process and has been chosen as the deadlock victim. Rerun the transaction.",
                  13, "40001");
         }
+        if (s.LockTimeoutSet() && !s.PastDeadline()) LockTimedOut();
         Fail(ado::Timeout, 0, "Query timeout expired", 0, "HYT00");
     }
     auto after = [&](const char* prefix) -> std::string {
@@ -540,6 +553,8 @@ void RaiseSqlite(SessionImpl& s, int rc, const std::string& msg, const std::stri
         msg.find("wrong number of arguments") != std::string::npos)
         Fail(ado::Syntax, 102, "Incorrect syntax: " + msg, 15);
     if (msg == "no tables specified") Fail(ado::Syntax, 263, "Must specify table to select from.");
+    // more literals than SQLite binds: refused as the server refuses a plan too large
+    if (msg.find("too many SQL variables") != std::string::npos) PlanTooLarge();
     if (msg.find("integer overflow") != std::string::npos)
         Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type int.");
     Fail(ado::Generic, 0, msg);
@@ -644,7 +659,13 @@ SessionImpl::~SessionImpl() {
 
 void SessionImpl::SetCommandTimeout(int seconds) {
     timeoutSeconds_ = seconds;
-    SetBusyMs(seconds <= 0 ? INT_MAX : seconds * 1000);
+    int ms = seconds <= 0 ? INT_MAX : seconds * 1000;
+    SetBusyMs(lockTimeoutMs_ >= 0 ? std::min(ms, lockTimeoutMs_) : ms);
+}
+
+void SessionImpl::SetLockTimeout(int ms) {
+    lockTimeoutMs_ = ms < 0 ? -1 : ms;
+    SetCommandTimeout(timeoutSeconds_);
 }
 
 void SessionImpl::SetBusyMs(int ms) {
@@ -738,8 +759,10 @@ void SessionImpl::LockForWrite(const std::string& schema) {
         }
         if (cycle) RaiseSqlite(*this, SQLITE_BUSY_SNAPSHOT, "", "INSERT");
         auto waited = std::chrono::steady_clock::now() - started;
-        if (PastDeadline() || (busy != INT_MAX && waited >= std::chrono::milliseconds(busy)))
+        if (PastDeadline() || (busy != INT_MAX && waited >= std::chrono::milliseconds(busy))) {
+            if (LockTimeoutSet() && !PastDeadline()) LockTimedOut();
             Fail(ado::Timeout, 0, "Query timeout expired", 0, "HYT00");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::lock_guard<std::mutex> g(Locks().m);
@@ -880,6 +903,24 @@ std::optional<TableMeta> SessionImpl::LoadMeta(const std::string& schema, const 
             }
         }
         sqlite3_finalize(st);
+        if (meta->view) {
+            // the money and decimals the view computes, typed when it was created
+            bool untyped = false;
+            for (auto& c : meta->cols) untyped = untyped || c.type.empty();
+            std::string tq = "SELECT col, tipo FROM " + (schema == "temp" ? std::string("temp") : QuoteId(schema)) +
+                             ".__viewtypes WHERE vista = ?1";
+            st = nullptr;
+            if (untyped && sqlite3_prepare_v2(db_, tq.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, meta->name.c_str(), -1, SQLITE_TRANSIENT);
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    std::string col = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                    for (auto& c : meta->cols)
+                        if (c.type.empty() && IEquals(c.name, col))
+                            c.type = ParseDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+                }
+            }
+            sqlite3_finalize(st);
+        }
         if (!meta->view) {
             std::string idq = "SELECT col FROM " + (schema == "temp" ? std::string("temp") : QuoteId(schema)) +
                               ".__identity WHERE tbl = ?1";
@@ -1292,6 +1333,43 @@ private:
         return text.size() < 19 || (text.size() == 19 && text <= "9223372036854775807");
     }
 
+    // The literals of a long IN list as a JSON array, texts and numbers as written.
+    std::string LiteralArray(const std::vector<int>& ordinals) const {
+        std::string json = "[";
+        for (size_t k = 0; k < ordinals.size(); ++k) {
+            bool negative = ordinals[k] < 0;
+            const Token& t = literals_->at(static_cast<size_t>(negative ? -1 - ordinals[k] : ordinals[k]));
+            if (k) json += ',';
+            if (negative) json += '-';
+            if (t.kind == Tok::String) {
+                json += '"';
+                for (char c : t.text) {
+                    unsigned char u = static_cast<unsigned char>(c);
+                    if (c == '"' || c == '\\') {
+                        json += '\\';
+                        json += c;
+                    } else if (u < 0x20) {
+                        char esc[8];
+                        std::snprintf(esc, sizeof esc, "\\u%04x", u);
+                        json += esc;
+                    } else {
+                        json += c;
+                    }
+                }
+                json += '"';
+            } else if (IntegerLiteral(t.text)) {
+                int64_t n = 0;
+                std::from_chars(t.text.data(), t.text.data() + t.text.size(), n);
+                json += std::to_string(n);
+            } else {
+                char num[40];
+                std::snprintf(num, sizeof num, "%.17g", rules::FloatLiteral(t.text));
+                json += num;
+            }
+        }
+        return json + "]";
+    }
+
     void Bind(sqlite3_stmt* st, const Emitted& em) {
         for (size_t i = 0; i < em.binds.size(); ++i) {
             const engine::Bind& b = em.binds[i];
@@ -1320,6 +1398,12 @@ private:
                     if (b.exactPrecision >= 0) {
                         // read straight from the literal's text: no value built in between
                         bool money = b.exactPrecision == 0;
+                        if (t.kind == Tok::Number && t.text.find_first_of("eE") != std::string::npos) {
+                            // a float literal: converted as a float, its overflow refused (8115)
+                            dec::Dec d = dec::FromDouble(rules::FloatLiteral(t.text));
+                            BindVariant(st, idx, ExactStored(d, money, b.exactPrecision, b.exactScale, "float"));
+                            break;
+                        }
                         BindVariant(st, idx,
                                     ExactStored(ExactFromText(t.text, money), money, b.exactPrecision, b.exactScale, "varchar"));
                         break;
@@ -1349,10 +1433,15 @@ private:
                         if (b.range != IntKind::None && !IntFits(static_cast<int>(b.range), n)) Overflow(b.range, true, t.text);
                         sqlite3_bind_int64(st, idx, n);
                     } else {
-                        double d = std::strtod(t.text.c_str(), nullptr);
+                        double d = rules::FloatLiteral(t.text);
                         if (b.range != IntKind::None) CheckInt(b.range, true, vb::Variant(d));
                         sqlite3_bind_double(st, idx, d);
                     }
+                    break;
+                }
+                case engine::Bind::LiteralList: {
+                    std::string json = LiteralArray(b.list);
+                    sqlite3_bind_text(st, idx, json.data(), static_cast<int>(json.size()), SQLITE_TRANSIENT);
                     break;
                 }
             }
@@ -1691,10 +1780,9 @@ private:
                 Fail(ado::Syntax, 8106, "Table '" + meta->name + "' does not have the identity property. Cannot perform SET operation.");
             s_.identityInsert = onOff() ? meta->name : "";
         } else if (o == "LOCK_TIMEOUT") {
-            int ms = Eval(*st.where).ToLong();
-            s_.SetBusyMs(ms < 0 ? INT_MAX : ms);
+            s_.SetLockTimeout(Eval(*st.where).ToLong());
         } else if (o == "XACT_ABORT") {
-            xactAbort_ = onOff();
+            s_.xactAbort_ = onOff();
         } else if (o == "ROWCOUNT") {
             if (Eval(*st.where).ToLong() != 0) Unsupported("SET ROWCOUNT");
         } else if (o == "IMPLICIT_TRANSACTIONS") {
@@ -1710,13 +1798,17 @@ private:
         }
     }
 
-public:
-    bool xactAbort_ = false;
-
-private:
     std::string TextArg(const ExecArg& a) {
         vb::Variant v = Eval(*a.value);
         return v.IsNull() ? std::string() : v.ToString();
+    }
+
+    // The statements of an inner batch that ended alone are this batch's too.
+    void Absorb(Executor& inner) {
+        if (!inner.failed_) return;
+        if (!failed_) failed_ = std::move(inner.failed_);
+        else for (auto& m : inner.failed_->messages) failed_->push_back(m);
+        failed_->before.resize(failed_->messages.size(), res_.rowsets.size());
     }
 
     // EXEC sp_prepexec @handle OUTPUT, N'declarations', N'statement', @a = value ...
@@ -1730,8 +1822,8 @@ private:
         saved.swap(s_.Vars());
         try {
             Executor ex(s_, batch, nullptr, res_, &literals);
-            ex.xactAbort_ = xactAbort_;
             ex.Run(batch->stmts);
+            Absorb(ex);
         } catch (...) {
             s_.Vars().swap(saved);
             throw;
@@ -1783,8 +1875,8 @@ private:
         s_.Vars() = std::move(inner);
         try {
             Executor ex(s_, batch, nullptr, res_, &literals);
-            ex.xactAbort_ = xactAbort_;
             ex.Run(batch->stmts);
+            Absorb(ex);
         } catch (...) {
             s_.Vars().swap(saved);
             throw;
@@ -1898,7 +1990,53 @@ private:
         Fail(ado::Generic, 443, std::string("Invalid use of a side-effecting operator '") + op + "' within a function.");
     }
 
+    // One statement. An error that ends only its statement (a duplicate key, a
+    // constraint, an overflow) leaves what the statement did undone, @@ERROR
+    // holding its number and any open transaction open, and the batch goes
+    // on; the caller hears of it when the batch ends. With XACT_ABORT ON
+    // every error ends the batch (and the transaction, as the batch's end does).
     Flow One(const Stmt& st) {
+        if (s_.functionDepth > 0) return Statement(st);
+        try {
+            Flow f = Statement(st);
+            switch (st.kind) {
+                case SK::If:
+                case SK::While:
+                case SK::Block:
+                case SK::Nop: break;  // the statements inside set @@ERROR
+                default: s_.lastError = 0;
+            }
+            return f;
+        } catch (const DbError& e) {
+            if (e.Errors().empty() || !rules::EndsOnlyStatement(e.Errors()[0].native) || s_.xactAbort_) throw;
+            // the engine's own transaction may have ended with the statement
+            if (s_.TranCountRef() > 0 && sqlite3_get_autocommit(s_.Db())) {
+                s_.TranCountRef() = 0;
+                throw;
+            }
+            s_.lastError = e.Errors()[0].native;
+            s_.rowCount = 0;
+            if (!failed_) failed_.emplace(e);
+            else for (auto& m : e.Errors()) failed_->push_back(m);
+            failed_->before.resize(failed_->messages.size(), res_.rowsets.size());
+            return Flow::Next;
+        }
+    }
+
+public:
+    // The errors of the statements that ended alone, raised when the batch ends.
+    struct Failed {
+        int32_t number;
+        std::string source;
+        std::vector<ServerMessage> messages;
+        std::vector<size_t> before;  // rowsets the batch gave before each message
+        explicit Failed(const DbError& e) : number(e.Number()), source(e.Source()), messages(e.Errors()) {}
+        void push_back(const ServerMessage& m) { messages.push_back(m); }
+    };
+    std::optional<Failed> failed_;
+
+private:
+    Flow Statement(const Stmt& st) {
         if (s_.functionDepth > 0) ReadOnlyInFunction(st);
         switch (st.kind) {
             case SK::Select: {
@@ -1941,26 +2079,35 @@ private:
                 const std::string& name = st.sets[0].first[0];
                 if (!s_.FindVar(name)) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + name + "\".", 15);
                 Assign(name, Eval(*st.sets[0].second));
+                s_.rowCount = 1;  // an assignment counts one row
                 return Flow::Next;
             }
-            case SK::SetOption: SetOption(st); return Flow::Next;
+            // SET options and the transaction statements leave @@ROWCOUNT at 0
+            case SK::SetOption: SetOption(st); s_.rowCount = 0; return Flow::Next;
             case SK::BeginTran:
                 Begin();
                 if (s_.TranCountRef() == 1) s_.tranName = st.value;
+                s_.rowCount = 0;
                 return Flow::Next;
-            case SK::Commit: Commit(); return Flow::Next;
+            case SK::Commit: Commit(); s_.rowCount = 0; return Flow::Next;
             case SK::Rollback:
                 if (!st.value.empty() && s_.TranCountRef() > 0 && st.value != s_.tranName) {
                     RollbackTo(st.value);
+                    s_.rowCount = 0;
                     return Flow::Next;
                 }
                 Rollback();
+                s_.rowCount = 0;
                 return Flow::Next;
-            case SK::If:
-                if (Cond(*st.where)) return Run(st.body);
-                return Run(st.elseBody);
+            case SK::If: {
+                // the condition read @@ERROR; the statements inside see the IF's own, 0
+                bool yes = Cond(*st.where);
+                s_.lastError = 0;
+                return Run(yes ? st.body : st.elseBody);
+            }
             case SK::While:
                 while (Cond(*st.where)) {
+                    s_.lastError = 0;
                     if (s_.PastDeadline()) Fail(ado::Timeout, 0, "Query timeout expired", 0, "HYT00");
                     Flow f = Run(st.body);
                     if (f == Flow::Break) break;
@@ -1983,6 +2130,7 @@ private:
                 m.text = v.IsNull() ? "" : v.ToString();
                 m.sqlState = "01000";
                 res_.messages.push_back(std::move(m));
+                s_.rowCount = 0;
                 return Flow::Next;
             }
             case SK::Break: return Flow::Break;
@@ -2002,6 +2150,7 @@ private:
                     m.text = text;
                     m.sqlState = "01000";
                     res_.messages.push_back(std::move(m));
+                    s_.rowCount = 0;
                     return Flow::Next;
                 }
                 ServerMessage m;
@@ -2075,11 +2224,15 @@ BatchResult SessionImpl::Execute(std::string_view batchText, const std::vector<P
         if (batch->paramCount > static_cast<int>(params.size()))
             Fail(static_cast<int32_t>(0x80040E10u), 0, "No value given for one or more required parameters.");
         Executor ex(*this, batch, &params, res, &literals);
-        ex.xactAbort_ = xactAbort_;
         ex.Run(batch->stmts);
-        xactAbort_ = ex.xactAbort_;
-        lastError = 0;
         SyncLocks();
+        if (ex.failed_) {
+            // statements that ended alone: the batch ran to its end and the caller hears of them now
+            DbError e(ex.failed_->number, std::move(ex.failed_->messages), ex.failed_->source);
+            e.SetPartial(std::make_shared<const BatchResult>(std::move(res)), std::move(ex.failed_->before));
+            throw e;
+        }
+        lastError = 0;
     } catch (const DbError& e) {
         vars_.swap(saved);
         lastError = e.Errors().empty() ? 0 : e.Errors().front().native;

@@ -60,8 +60,10 @@ TextFit FitText(std::string_view text, int64_t size, std::string& cut);
 
 // Something bound to a `?NNN` marker of an emitted statement.
 struct Bind {
-    enum Kind { CallerParam, Var, Global, Literal } kind = CallerParam;
+    // LiteralList: the literals of a long IN list, bound as one JSON array
+    enum Kind { CallerParam, Var, Global, Literal, LiteralList } kind = CallerParam;
     int index = 0;     // caller parameter, 0-based; literal ordinal
+    std::vector<int> list;  // LiteralList: the literals' ordinals
     std::string name;  // variable or global name
     IntKind range = IntKind::None;  // stored in an integer column: checked against its range when bound
     // stored in a MONEY (precision 0) or DECIMAL(p,s) column: rounded and checked when bound
@@ -198,6 +200,10 @@ public:
     void SyncLocks();
     // SQLite's busy wait, kept so that a lock wait of our own can restore it.
     void SetBusyMs(int ms);
+    // SET LOCK_TIMEOUT: a lock waited for longer fails the statement with 1222;
+    // -1 waits as long as the command timeout allows.
+    void SetLockTimeout(int ms);
+    bool LockTimeoutSet() const { return lockTimeoutMs_ >= 0; }
 
 private:
     friend class Executor;
@@ -241,6 +247,7 @@ private:
                        std::vector<CachedBatch>* variants);
     std::vector<std::string> locked_;  // lock keys held by the open transaction
     int busyMs_ = 30000;
+    int lockTimeoutMs_ = -1;
     uint64_t serial_ = 0;                  // this session among all of the process's, for TableChangeMark
     sqlite3_stmt* dataVersion_ = nullptr;  // PRAGMA data_version, kept prepared
     int64_t lastDataVersion_ = -1;

@@ -73,13 +73,26 @@ struct ServerMessage {
     std::string sqlState;  // "42000", "23000", "HYT00" ...
 };
 
+struct BatchResult;
+
 class DbError : public vb::Error {
 public:
     DbError(int32_t adoNumber, std::vector<ServerMessage> errors, std::string source = "Microsoft OLE DB Provider for SQL Server");
     const std::vector<ServerMessage>& Errors() const noexcept { return errors_; }
 
+    // A batch whose failing statements ended alone ran to its end: what it
+    // gave meanwhile, and for each error how many of its rowsets came before.
+    const BatchResult* Partial() const noexcept { return partial_.get(); }
+    const std::vector<size_t>& RowsetsBefore() const noexcept { return before_; }
+    void SetPartial(std::shared_ptr<const BatchResult> partial, std::vector<size_t> before) {
+        partial_ = std::move(partial);
+        before_ = std::move(before);
+    }
+
 private:
     std::vector<ServerMessage> errors_;
+    std::shared_ptr<const BatchResult> partial_;
+    std::vector<size_t> before_;
 };
 
 enum class Direction : int32_t { Input = 1, Output = 2, InputOutput = 3, ReturnValue = 4 };
