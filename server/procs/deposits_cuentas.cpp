@@ -17,6 +17,7 @@
 
 #include "engine/engine.h"
 #include "procs.h"
+#include "valores.h"
 #include "vb/convert.h"
 #include "vb/variant.h"
 
@@ -26,23 +27,10 @@ namespace {
 using engine::Parameter;
 using engine::ProcContext;
 
-Parameter P(vb::Variant v) {
-    Parameter p;
-    p.value = std::move(v);
-    return p;
-}
-
 bool Vacio(const vb::Variant& v) { return v.IsNull() || v.IsEmpty(); }
 double Numero(const vb::Variant& v) { return Vacio(v) ? 0.0 : vb::CDbl(v); }
 int32_t Entero(ProcContext& ctx, size_t i) { return static_cast<int32_t>(Numero(ctx.Param(i).value)); }
 std::string Texto(const vb::Variant& v) { return Vacio(v) ? std::string() : vb::CStr(v); }
-
-std::vector<std::vector<vb::Variant>> Filas(engine::Session& db, const std::string& sql,
-                                            const std::vector<Parameter>& params) {
-    engine::BatchResult r = db.Execute(sql, params);
-    if (r.rowsets.empty()) return {};
-    return r.rowsets[0].rows;
-}
 
 bool Solo_Digitos(const std::string& s) {
     if (s.empty()) return false;
