@@ -102,7 +102,26 @@ void Fgesoes::Forma_filtro() {
         filtro += FILTRO;
         TConGen gen;
         gen.Administracionautorizaciones_Consulta(Deven, filtro, "CODISOLI", "Qgesoli2");
+        Columnas_Lista();
     });
+}
+
+// The view carries every request column and the instrument columns the detail
+// reads; the list shows a requester only what tells one request from another,
+// under Spanish headings.
+void Fgesoes::Columnas_Lista() {
+    static const std::pair<const char*, const char*> kVisibles[] = {
+        {"CODISOLI", "Solicitud"}, {"FECHSOLI", "Fecha"}, {"DESCTISO", "Evento"}, {"ESTASOLI", "Estado"},
+        {"NOMBCLIE", "Nombre"},    {"APELCLI1", "Apellido"}, {"MONTSOLI", "Monto"}, {"NOTASOLI", "Nota"}};
+    for (int16_t i = 0; i < Dbusca.ColumnCount(); ++i) {
+        forms::GridColumn& c = Dbusca.Columns(i);
+        c.Visible = false;
+        for (const auto& [campo, titulo] : kVisibles) {
+            if (vb::UCase(c.DataField) != campo) continue;
+            c.Caption = titulo;
+            c.Visible = true;
+        }
+    }
 }
 
 void Fgesoes::Detalle() {

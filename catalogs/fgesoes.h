@@ -37,6 +37,7 @@ public:
     Fgesoes();
     // Reads the list again under the state chosen and the caller's filter.
     void Forma_filtro();
+    void Columnas_Lista();
 
 protected:
     void Form_Load() override;

@@ -734,6 +734,7 @@ void Mirrors::UpdateEntry(Entry& e) {
         for (int16_t i = 0; i < dg->ColumnCount(); ++i) heads << Q(dg->Columns(i).Caption);
         p->setColumnCount(dg->ColumnCount());
         p->setHorizontalHeaderLabels(heads);
+        for (int16_t i = 0; i < dg->ColumnCount(); ++i) p->setColumnHidden(i, !dg->Columns(i).Visible);
         p->setRowCount(dg->RowCount());
         for (int32_t r = 0; r < dg->RowCount(); ++r) {
             for (int16_t col = 0; col < dg->ColumnCount(); ++col) {
