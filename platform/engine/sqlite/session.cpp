@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "admin_impl.h"
+#include "backend.h"
 #include "decimal.h"
 #include "errors.h"
 #include "session_impl.h"
@@ -2304,7 +2305,7 @@ void SetupTemp(sqlite3* db, const std::string& database) {
 
 }  // namespace
 
-std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
+std::unique_ptr<Session> OpenEmbeddedSession(const ConnectOptions& o) {
     std::string folder = ServerFolder(o.server, true);
     if (!admin::CheckLogin(o.server, o.user, o.password)) {
         ServerMessage m;

@@ -1,0 +1,29 @@
+#pragma once
+// Which backend answers a server, and the backends' ways in. Only the engine's
+// own files see this: nothing above the engine knows which backend runs.
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+enum class Backend { Embedded, Postgres };
+
+struct ServerBackend {
+    Backend backend = Backend::Embedded;
+    // PostgreSQL: the libpq connection text of the cluster (host, port, user,
+    // password, sslmode ...) without the database; the server's database.
+    std::string conninfo;
+    std::string database;
+};
+
+// DORVAN_MOTOR ("embebido" or "postgres") chooses for every server; else the
+// server's line of the data root's "origenes.conf", else the embedded engine.
+// A malformed setting fails as an unreachable server, naming the setting.
+ServerBackend BackendOf(const std::string& server);
+
+std::unique_ptr<Session> OpenEmbeddedSession(const ConnectOptions& options);
+std::unique_ptr<Session> OpenPostgresSession(const ConnectOptions& options, const ServerBackend& where);
+
+}  // namespace engine
