@@ -947,7 +947,7 @@ std::string SessionImpl::Attach(const std::string& database) {
     std::string key = Lower(database);
     auto it = attached_.find(key);
     if (it != attached_.end()) return it->second;
-    if (!admin::DatabaseExists(opt_.server, database))
+    if (!embedded::DatabaseExists(opt_.server, database))
         Fail(ado::Syntax, 911, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
     std::string path = DatabasePath(opt_.server, database);
     std::string alias = key;
@@ -2307,7 +2307,7 @@ void SetupTemp(sqlite3* db, const std::string& database) {
 
 std::unique_ptr<Session> OpenEmbeddedSession(const ConnectOptions& o) {
     std::string folder = ServerFolder(o.server, true);
-    if (!admin::CheckLogin(o.server, o.user, o.password)) {
+    if (!embedded::CheckLogin(o.server, o.user, o.password)) {
         ServerMessage m;
         m.native = 18456;
         m.severity = 14;
@@ -2315,7 +2315,7 @@ std::unique_ptr<Session> OpenEmbeddedSession(const ConnectOptions& o) {
         m.sqlState = "28000";
         throw DbError(ado::LoginFailed, {m});
     }
-    if (o.database.empty() || !admin::DatabaseExists(o.server, o.database)) {
+    if (o.database.empty() || !embedded::DatabaseExists(o.server, o.database)) {
         ServerMessage a;
         a.native = 4060;
         a.severity = 11;

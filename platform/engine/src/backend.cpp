@@ -84,10 +84,57 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& options) {
     return OpenEmbeddedSession(options);
 }
 
+namespace admin {
+
+#define DORVAN_BY_BACKEND(call) \
+    (BackendOf(server).backend == Backend::Postgres ? pgadmin::call : embedded::call)
+
+void CreateServer(const std::string& server) { DORVAN_BY_BACKEND(CreateServer(server)); }
+void CreateDatabase(const std::string& server, const std::string& database) {
+    DORVAN_BY_BACKEND(CreateDatabase(server, database));
+}
+bool DatabaseExists(const std::string& server, const std::string& database) {
+    return DORVAN_BY_BACKEND(DatabaseExists(server, database));
+}
+bool CompleteDatabase(const std::string& server, const std::string& database) {
+    return DORVAN_BY_BACKEND(CompleteDatabase(server, database));
+}
+void CreateLogin(const std::string& server, const std::string& login, const std::string& password, bool sysadmin) {
+    DORVAN_BY_BACKEND(CreateLogin(server, login, password, sysadmin));
+}
+void SetPassword(const std::string& server, const std::string& login, const std::string& password) {
+    DORVAN_BY_BACKEND(SetPassword(server, login, password));
+}
+bool CheckLogin(const std::string& server, const std::string& login, const std::string& password) {
+    return DORVAN_BY_BACKEND(CheckLogin(server, login, password));
+}
+bool LoginExists(const std::string& server, const std::string& login) {
+    return DORVAN_BY_BACKEND(LoginExists(server, login));
+}
+bool IsSysadmin(const std::string& server, const std::string& login) {
+    return DORVAN_BY_BACKEND(IsSysadmin(server, login));
+}
+
+#undef DORVAN_BY_BACKEND
+
+}  // namespace admin
+
 #ifndef DORVAN_CON_POSTGRES
 std::unique_ptr<Session> OpenPostgresSession(const ConnectOptions&, const ServerBackend&) {
     BadSetting("este programa se compiló sin PostgreSQL");
 }
+namespace pgadmin {
+[[noreturn]] static void Missing() { BadSetting("este programa se compiló sin PostgreSQL"); }
+void CreateServer(const std::string&) { Missing(); }
+void CreateDatabase(const std::string&, const std::string&) { Missing(); }
+bool DatabaseExists(const std::string&, const std::string&) { Missing(); }
+bool CompleteDatabase(const std::string&, const std::string&) { Missing(); }
+void CreateLogin(const std::string&, const std::string&, const std::string&, bool) { Missing(); }
+void SetPassword(const std::string&, const std::string&, const std::string&) { Missing(); }
+bool CheckLogin(const std::string&, const std::string&, const std::string&) { Missing(); }
+bool LoginExists(const std::string&, const std::string&) { Missing(); }
+bool IsSysadmin(const std::string&, const std::string&) { Missing(); }
+}  // namespace pgadmin
 #endif
 
 }  // namespace engine

@@ -26,4 +26,24 @@ ServerBackend BackendOf(const std::string& server);
 std::unique_ptr<Session> OpenEmbeddedSession(const ConnectOptions& options);
 std::unique_ptr<Session> OpenPostgresSession(const ConnectOptions& options, const ServerBackend& where);
 
+// The server administration of each backend, as engine::admin declares it.
+#define DORVAN_ADMIN_DECLS                                                                                     \
+    void CreateServer(const std::string& server);                                                              \
+    void CreateDatabase(const std::string& server, const std::string& database);                               \
+    bool DatabaseExists(const std::string& server, const std::string& database);                               \
+    bool CompleteDatabase(const std::string& server, const std::string& database);                             \
+    void CreateLogin(const std::string& server, const std::string& login, const std::string& password,         \
+                     bool sysadmin);                                                                           \
+    void SetPassword(const std::string& server, const std::string& login, const std::string& password);        \
+    bool CheckLogin(const std::string& server, const std::string& login, const std::string& password);         \
+    bool LoginExists(const std::string& server, const std::string& login);                                     \
+    bool IsSysadmin(const std::string& server, const std::string& login);
+namespace embedded {
+DORVAN_ADMIN_DECLS
+}
+namespace pgadmin {
+DORVAN_ADMIN_DECLS
+}
+#undef DORVAN_ADMIN_DECLS
+
 }  // namespace engine
