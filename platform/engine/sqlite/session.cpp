@@ -1228,6 +1228,12 @@ ProcFn FindProc(std::string_view name) {
     return it == Procs().end() ? nullptr : it->second;
 }
 
+}  // namespace
+
+ProcFn FindProcedure(std::string_view name) { return FindProc(name); }
+
+namespace {
+
 class ProcContextImpl final : public ProcContext {
 public:
     ProcContextImpl(SessionImpl& s, std::string name, std::vector<Parameter>& params, BatchResult& res)

@@ -23,6 +23,9 @@ struct ServerBackend {
 // A malformed setting fails as an unreachable server, naming the setting.
 ServerBackend BackendOf(const std::string& server);
 
+// A registered procedure by name ("[dbo].[pa_X]" as "pa_X"); null when none.
+ProcFn FindProcedure(std::string_view name);
+
 std::unique_ptr<Session> OpenEmbeddedSession(const ConnectOptions& options);
 std::unique_ptr<Session> OpenPostgresSession(const ConnectOptions& options, const ServerBackend& where);
 
