@@ -152,6 +152,7 @@ Result Exec(PGconn* c, const std::string& sql, const std::vector<std::string>* p
 void RaiseConnection(const std::string& why, const std::string& database, const std::string& login) {
     std::vector<ServerMessage> msgs;
     if (why.find("password authentication failed") != std::string::npos ||
+        why.find("no password supplied") != std::string::npos ||
         why.find("role \"") != std::string::npos && why.find("does not exist") != std::string::npos) {
         Message(msgs, 18456, "Login failed for user '" + login + "'.", "28000", 14);
         throw DbError(ado::LoginFailed, msgs);
@@ -238,7 +239,7 @@ void RaiseResult(PGconn* c, const PGresult* r) {
     }
     if (state == "55P03") Fail(ado::Generic, 1222, "Lock request time out period exceeded.", 16, "HY000");
     if (state == "57014") {
-        Message(msgs, 0, "Timeout expired", "HYT00");
+        Message(msgs, 0, "Query timeout expired", "HYT00");
         throw DbError(ado::Timeout, msgs);
     }
     if (state == "22003") Fail(ado::Syntax, 8115, "Arithmetic overflow error converting expression to data type numeric.");
@@ -260,6 +261,9 @@ void RaiseResult(PGconn* c, const PGresult* r) {
     }
     Fail(ado::Generic, 50000, text + (state.empty() ? "" : " (" + state + ")"), 16);
 }
+
+// Raised whenever InstallBasics changes what it makes.
+constexpr int kBasicsVersion = 2;
 
 void InstallBasics(PGconn* c) {
     // Text compares without case, as the original server's collation did.
@@ -284,6 +288,33 @@ void InstallBasics(PGconn* c) {
          "ELSE public.tsql_raise(8115, 'Arithmetic overflow error converting expression to data type money.')::numeric END $$");
     Exec(c, "CREATE OR REPLACE FUNCTION public.\"ObtenerFecha\"() RETURNS timestamp(3) LANGUAGE sql STABLE AS "
             "$$ SELECT localtimestamp(3) $$");
+    // INFORMATION_SCHEMA of the session's database: its own schema is dbo,
+    // "<database>$<schema>" its other schemas
+    const std::string tsqlSchema =
+        "CASE WHEN n.nspname = current_schema() THEN 'dbo' ELSE substr(n.nspname, length(current_schema()) + 2) END";
+    const std::string ofDatabase = "(n.nspname = current_schema() OR starts_with(n.nspname, current_schema() || '$'))";
+    Exec(c, "CREATE OR REPLACE VIEW public.tsql_information_schema_tables AS SELECT "
+            "CAST(current_schema() AS varchar(128)) AS table_catalog, "
+            "CAST(" + tsqlSchema + " AS varchar(128)) COLLATE public.tsql_ci AS table_schema, "
+            "CAST(c.relname AS varchar(128)) COLLATE public.tsql_ci AS table_name, "
+            "CAST(CASE c.relkind WHEN 'v' THEN 'VIEW' ELSE 'BASE TABLE' END AS varchar(10)) AS table_type "
+            "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "WHERE c.relkind IN ('r', 'v', 'p') AND " + ofDatabase);
+    Exec(c, "CREATE OR REPLACE VIEW public.tsql_information_schema_columns AS SELECT "
+            "CAST(current_schema() AS varchar(128)) AS table_catalog, "
+            "CAST(" + tsqlSchema + " AS varchar(128)) COLLATE public.tsql_ci AS table_schema, "
+            "CAST(c.relname AS varchar(128)) COLLATE public.tsql_ci AS table_name, "
+            "CAST(a.attname AS varchar(128)) COLLATE public.tsql_ci AS column_name, "
+            "CAST(a.attnum AS integer) AS ordinal_position, "
+            "CAST(CASE WHEN a.attnotnull THEN 'NO' ELSE 'YES' END AS varchar(3)) AS is_nullable, "
+            "CAST(lower(split_part(split_part(COALESCE(col_description(c.oid, a.attnum), format_type(a.atttypid, a.atttypmod)), "
+            "'(', 1), ' ', 1)) AS varchar(128)) AS data_type, "
+            "CAST(CASE WHEN a.atttypid IN (1043, 1042) AND a.atttypmod > 4 THEN a.atttypmod - 4 "
+            "WHEN a.atttypid = 25 THEN -1 END AS integer) AS character_maximum_length "
+            "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+            "WHERE c.relkind IN ('r', 'v', 'p') AND " + ofDatabase);
+    Exec(c, "GRANT SELECT ON public.tsql_information_schema_tables, public.tsql_information_schema_columns TO PUBLIC");
 }
 
 }  // namespace engine::pg
@@ -350,7 +381,8 @@ void CreateServer(const std::string& server) {
     if (Any(a.conn.c, "SELECT 1 FROM pg_database WHERE datname = $1", {a.pgdb})) return;
     // The basics are made once in a template database and copied from it:
     // much quicker than installing them in each new server database.
-    const std::string tmpl = "dorvan_plantilla";
+    // named by the version of what it holds: a cluster keeps templates of older programs apart
+    const std::string tmpl = "dorvan_plantilla_" + std::to_string(kBasicsVersion);
     if (!Any(a.conn.c, "SELECT 1 FROM pg_database WHERE datname = $1", {tmpl})) {
         try {
             Exec(a.conn.c, "CREATE DATABASE " + QuoteIdent(tmpl) +

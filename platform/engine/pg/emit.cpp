@@ -31,6 +31,7 @@ public:
     std::string Select(const tsql::Select& sel, bool top = false);
     std::string Core(const SelectCore& c, const std::vector<OrderItem>* order);
     std::string From(const std::vector<TableRef>& from);
+    std::string Ref(const TableRef& tr);
     std::string TableName(const std::vector<std::string>& parts, const PgTable** meta = nullptr);
     std::string Condition(const tsql::Expr& e) {
         SqlType t;
@@ -44,6 +45,7 @@ private:
     PgEmitted& out_;
     // tables in scope: alias -> meta, for the types of columns
     std::vector<std::pair<std::string, const PgTable*>> scope_;
+    int depth_ = 0;
 
     std::string Bind(PgBind b) {
         out_.binds.push_back(std::move(b));
@@ -88,7 +90,7 @@ std::string Emitter::Cast(const SqlType& to, const std::string& x, const SqlType
         return "CAST(" + x + " AS " + n + ")";
     }
     if (to.Class() == TypeClass::Money) return "public.tsql_money(CAST(" + x + " AS numeric))";
-    return "CAST(" + x + " AS " + PgType(to) + ")";
+    return "CAST(" + x + " AS " + PgType(to, false) + ")";
 }
 
 std::string Emitter::Function(const tsql::Expr& e, SqlType* type) {
@@ -151,8 +153,12 @@ std::string Emitter::Function(const tsql::Expr& e, SqlType* type) {
     }
     if ((name == "ABS" || name == "ROUND" || name == "FLOOR" || name == "CEILING") && !a.empty()) {
         set(t[0]);
-        if (name == "ROUND" && a.size() >= 2) return "round(" + a[0] + ", " + a[1] + ")";
-        return Lower(name) + "(" + a[0] + ")";
+        std::string r = name == "ROUND" && a.size() >= 2
+                            ? (t[0].Class() == TypeClass::Float ? "round(CAST(" + a[0] + " AS numeric), " + a[1] + ")::double precision"
+                                                                : "round(" + a[0] + ", " + a[1] + ")")
+                            : Lower(name) + "(" + a[0] + ")";
+        if (t[0].Class() == TypeClass::Money) return "public.tsql_money(" + r + ")";
+        return r;
     }
     if (name == "COUNT") {
         set(SqlType{"INT"});
@@ -164,6 +170,11 @@ std::string Emitter::Function(const tsql::Expr& e, SqlType* type) {
         std::string r = Lower(name) + "(" + (e.distinct ? "DISTINCT " : "") + a[0] + ")";
         if (name == "SUM" && t[0].Class() == TypeClass::Integer) r = "CAST(" + r + " AS integer)";
         if (name == "AVG" && t[0].Class() == TypeClass::Integer) r = "CAST(trunc(" + r + ") AS integer)";
+        // a decimal total keeps the scale T-SQL gives it
+        SqlType at = rules::AggregateType(name, t[0]);
+        if (rules::IsDecimal(at) && at.precision > 0)
+            r = "CAST(" + (name == "AVG" ? "trunc(" + r + ", " + std::to_string(at.scale) + ")" : r) + " AS numeric(" +
+                std::to_string(at.precision) + "," + std::to_string(at.scale) + "))";
         return r;
     }
     if (name == "DATEADD" && a.size() == 3 && e.args[0]->kind == EK::DatePartName) {
@@ -234,6 +245,14 @@ std::string Emitter::Function(const tsql::Expr& e, SqlType* type) {
 }
 
 std::string Emitter::Expr(const tsql::Expr& e, SqlType* type) {
+    // a long chain of operators nests as deep as it is long: refused before the stack runs out
+    struct Depth {
+        int& d;
+        explicit Depth(int& x) : d(x) {
+            if (++d > 400) PlanTooLarge();
+        }
+        ~Depth() { --d; }
+    } guard(depth_);
     SqlType local;
     SqlType& t = type ? *type : local;
     switch (e.kind) {
@@ -242,8 +261,10 @@ std::string Emitter::Expr(const tsql::Expr& e, SqlType* type) {
             if (t.Class() == TypeClass::Float) return "CAST(" + e.text + " AS double precision)";
             return e.text;
         case EK::String:
+            // left untyped: PostgreSQL reads it as the other operand's type, as
+            // T-SQL converts a text to the number or date it meets
             t = SqlType{e.unicode ? "NVARCHAR" : "VARCHAR", static_cast<int>(e.text.size())};
-            return "CAST(" + QuoteLiteral(e.text) + " AS text)";
+            return QuoteLiteral(e.text);
         case EK::Null:
             t = {};
             return "NULL";
@@ -289,6 +310,9 @@ std::string Emitter::Expr(const tsql::Expr& e, SqlType* type) {
                 // T-SQL compares texts without their trailing blanks
                 if (IsText(a) && IsText(b))
                     return "(rtrim(" + x + ") COLLATE public.tsql_ci " + op + " rtrim(" + y + ") COLLATE public.tsql_ci)";
+                // a text against a date is read as a date, by the session's DATEFORMAT
+                if (a.Class() == TypeClass::Date && IsText(b)) y = "CAST(" + y + " AS timestamp)";
+                if (b.Class() == TypeClass::Date && IsText(a)) x = "CAST(" + x + " AS timestamp)";
                 return "(" + x + " " + op + " " + y + ")";
             }
             if (op == "+" && (IsText(a) || a.empty()) && (IsText(b) || b.empty()) && (IsText(a) || IsText(b))) {
@@ -304,6 +328,13 @@ std::string Emitter::Expr(const tsql::Expr& e, SqlType* type) {
                 if (IsText(t) || t.empty()) t = SqlType{"INT"};
             }
             if (op == "/" && t.Class() == TypeClass::Integer) return "(" + x + " / " + y + ")";
+            // a quotient keeps the scale T-SQL gives it, cut rather than rounded
+            if (op == "/" && t.Class() == TypeClass::Money) return "public.tsql_money(trunc(CAST(" + x + " / " + y + " AS numeric), 4))";
+            if (rules::IsDecimal(t) && t.precision > 0) {
+                std::string v = op == "/" ? "trunc(CAST(" + x + " / " + y + " AS numeric), " + std::to_string(t.scale) + ")"
+                                          : "(" + x + " " + op + " " + y + ")";
+                return "CAST(" + v + " AS numeric(" + std::to_string(t.precision) + "," + std::to_string(t.scale) + "))";
+            }
             if (op == "%") return "mod(" + x + ", " + y + ")";
             if (t.Class() == TypeClass::Money) return "public.tsql_money(" + x + " " + op + " " + y + ")";
             return "(" + x + " " + op + " " + y + ")";
@@ -367,8 +398,8 @@ std::string Emitter::Expr(const tsql::Expr& e, SqlType* type) {
             std::string x = Expr(*e.args[0]), y = Expr(*e.args[1]);
             t = SqlType{"BIT"};
             std::string esc = e.args.size() > 2 ? " ESCAPE " + Expr(*e.args[2]) : "";
-            return "(CAST(" + x + " AS text) COLLATE \"C\"" + (e.negated ? " NOT ILIKE " : " ILIKE ") + "CAST(" + y +
-                   " AS text)" + esc + ")";
+            return "((CAST(" + x + " AS text) COLLATE \"C\")" + (e.negated ? " NOT ILIKE " : " ILIKE ") + "(CAST(" + y +
+                   " AS text) COLLATE \"C\")" + esc + ")";
         }
         case EK::IsNull:
             t = SqlType{"BIT"};
@@ -384,22 +415,27 @@ std::string Emitter::Expr(const tsql::Expr& e, SqlType* type) {
     }
 }
 
+std::string Emitter::Ref(const TableRef& tr) {
+    std::string one;
+    if (tr.sub) {
+        one = "(" + Select(*tr.sub) + ")";
+        scope_.push_back({tr.alias, nullptr});
+    } else if (!tr.nested.empty()) {
+        one = "(" + From(tr.nested) + ")";
+    } else {
+        const PgTable* meta = nullptr;
+        one = TableName(tr.name, &meta);
+        scope_.push_back({tr.alias.empty() ? tr.name.back() : tr.alias, meta});
+    }
+    if (!tr.alias.empty()) one += " AS " + QuoteIdent(tr.alias);
+    else if (!tr.sub && tr.nested.empty()) one += " AS " + QuoteIdent(tr.name.back());
+    return one;
+}
+
 std::string Emitter::From(const std::vector<TableRef>& from) {
     std::string r;
     for (const auto& tr : from) {
-        std::string one;
-        if (tr.sub) {
-            one = "(" + Select(*tr.sub) + ")";
-            scope_.push_back({tr.alias, nullptr});
-        } else if (!tr.nested.empty()) {
-            one = "(" + From(tr.nested) + ")";
-        } else {
-            const PgTable* meta = nullptr;
-            one = TableName(tr.name, &meta);
-            scope_.push_back({tr.alias.empty() ? tr.name.back() : tr.alias, meta});
-        }
-        if (!tr.alias.empty()) one += " AS " + QuoteIdent(tr.alias);
-        else if (!tr.sub && tr.nested.empty()) one += " AS " + QuoteIdent(tr.name.back());
+        std::string one = Ref(tr);
         if (tr.join.empty()) r += one;
         else if (tr.join == ",") r += ", " + one;
         else r += " " + tr.join + " JOIN " + one;
@@ -435,8 +471,16 @@ std::string Emitter::Core(const SelectCore& c, const std::vector<OrderItem>* ord
     if (c.having) r += " HAVING " + Condition(*c.having);
     if (order && !order->empty()) {
         r += " ORDER BY ";
-        for (size_t i = 0; i < order->size(); ++i)
-            r += (i ? ", " : "") + Expr(*(*order)[i].expr) + ((*order)[i].desc ? " DESC" : "");
+        for (size_t i = 0; i < order->size(); ++i) {
+            const tsql::Expr& x = *(*order)[i].expr;
+            std::string o;
+            // a select list alias, named in any case
+            if (x.kind == EK::Column && x.parts.size() == 1)
+                for (const auto& it : c.items)
+                    if (!it.alias.empty() && IEquals(it.alias, x.parts[0])) o = QuoteIdent(it.alias);
+            if (o.empty()) o = Expr(x);
+            r += (i ? ", " : "") + o + ((*order)[i].desc ? " DESC" : "");
+        }
     }
     if (c.top) r += " LIMIT " + Expr(*c.top);
     scope_.resize(scopeMark);
@@ -466,7 +510,7 @@ void Emitter::CreateTable(const Stmt& st) {
     for (size_t i = 0; i < st.coldefs.size(); ++i) {
         const auto& c = st.coldefs[i];
         if (i) r += ", ";
-        r += QuoteIdent(Lower(c.name)) + " " + PgType(c.type);
+        r += QuoteIdent(Lower(c.name)) + " " + PgType(c.type, true);
         if (c.identity)
             r += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.seed) + " INCREMENT BY " +
                  std::to_string(c.increment) + ")";
@@ -553,11 +597,31 @@ void Emitter::Statement(const Stmt& st) {
             return;
         }
         case SK::Update: {
+            // UPDATE x ... FROM T AS x JOIN U ON ...: the target is the FROM's
+            // table of that name or alias; the others join it through WHERE
+            int k = -1;
+            for (size_t i = 0; i < st.from.size() && k < 0; ++i) {
+                const auto& f = st.from[i];
+                if (f.sub || !f.nested.empty()) continue;
+                if (IEquals(f.alias, st.table.back()) || (f.alias.empty() && IEquals(f.name.back(), st.table.back())))
+                    k = static_cast<int>(i);
+            }
+            const std::vector<std::string>& targetName = k >= 0 ? st.from[k].name : st.table;
+            std::string alias = k >= 0 && !st.from[k].alias.empty() ? st.from[k].alias : targetName.back();
             const PgTable* meta = nullptr;
-            std::string target = TableName(st.table, &meta);
-            scope_.push_back({st.table.back(), meta});
-            std::string r = "UPDATE " + target + " AS " + QuoteIdent(st.table.back()) + " SET ";
-            std::string from = st.from.empty() ? "" : " FROM " + From(st.from);
+            std::string target = TableName(targetName, &meta);
+            scope_.push_back({alias, meta});
+            std::string from, conds;
+            for (size_t i = 0; i < st.from.size(); ++i) {
+                if (static_cast<int>(i) == k) continue;
+                const auto& f = st.from[i];
+                if (!f.join.empty() && f.join != "," && f.join != "INNER" && f.join != "CROSS")
+                    Unsupported("UPDATE ... FROM with an outer join");
+                from += (from.empty() ? "" : ", ") + Ref(f);
+                if (f.on) conds += (conds.empty() ? "" : " AND ") + Condition(*f.on);
+            }
+            if (k >= 0 && st.from[k].on) conds += (conds.empty() ? "" : " AND ") + Condition(*st.from[k].on);
+            std::string r = "UPDATE " + target + " AS " + QuoteIdent(alias) + " SET ";
             for (size_t i = 0; i < st.sets.size(); ++i) {
                 const auto& col = st.sets[i].first.back();
                 const PgColumn* c = meta ? meta->Find(col) : nullptr;
@@ -565,7 +629,9 @@ void Emitter::Statement(const Stmt& st) {
                 if (c && c->type.Class() == TypeClass::Money) v = "public.tsql_money(CAST(" + v + " AS numeric))";
                 r += (i ? ", " : "") + QuoteIdent(Lower(col)) + " = " + v;
             }
-            out_.sql = r + from + (st.where ? " WHERE " + Condition(*st.where) : "");
+            if (!from.empty()) r += " FROM " + from;
+            if (st.where) conds += (conds.empty() ? "" : " AND ") + Condition(*st.where);
+            out_.sql = r + (conds.empty() ? "" : " WHERE " + conds);
             return;
         }
         case SK::Delete: {
@@ -587,6 +653,51 @@ void Emitter::Statement(const Stmt& st) {
                        (schema.empty() ? "" : QuoteIdent(schema) + ".") + QuoteIdent(name);
             return;
         }
+        case SK::CreateView: {
+            auto [schema, name] = s_.Resolve(st.table);
+            s_.Forget(schema, name);
+            std::string r = "CREATE VIEW " + QuoteIdent(schema) + "." + QuoteIdent(name);
+            if (!st.columns.empty()) {
+                r += " (";
+                for (size_t i = 0; i < st.columns.size(); ++i) r += (i ? ", " : "") + QuoteIdent(Lower(st.columns[i]));
+                r += ")";
+            }
+            out_.sql = r + " AS " + Select(*st.select);
+            return;
+        }
+        case SK::DropView: {
+            auto [schema, name] = s_.Resolve(st.table);
+            s_.Forget(schema, name);
+            out_.sql = std::string("DROP VIEW ") + (st.ifExists ? "IF EXISTS " : "") + QuoteIdent(schema) + "." + QuoteIdent(name);
+            return;
+        }
+        case SK::AlterAdd: {
+            auto [schema, name] = s_.Resolve(st.table);
+            std::string full = (schema.empty() ? "" : QuoteIdent(schema) + ".") + QuoteIdent(name);
+            std::string r = "ALTER TABLE " + full + " ", comments;
+            for (size_t i = 0; i < st.coldefs.size(); ++i) {
+                const auto& c = st.coldefs[i];
+                r += (i ? ", ADD COLUMN " : "ADD COLUMN ") + QuoteIdent(Lower(c.name)) + " " + PgType(c.type, true);
+                if (c.identity)
+                    r += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.seed) + " INCREMENT BY " +
+                         std::to_string(c.increment) + ")";
+                if (c.notNull) r += " NOT NULL";
+                if (c.defaultValue) r += " DEFAULT " + Expr(*c.defaultValue);
+                comments += "COMMENT ON COLUMN " + full + "." + QuoteIdent(Lower(c.name)) + " IS " +
+                            QuoteLiteral(c.type.Declared() + (c.identity ? " IDENTITY" : "")) + ";";
+            }
+            if (st.coldefs.empty() && !st.constraints.empty()) {
+                const auto& k = st.constraints[0];
+                if (k.kind == "CHECK" || k.kind == "DEFAULT") Unsupported("ALTER TABLE ADD " + k.kind);
+                r += "ADD " + (k.name.empty() ? std::string() : "CONSTRAINT " + QuoteIdent(k.name) + " ") + k.kind + " (";
+                for (size_t i = 0; i < k.columns.size(); ++i) r += (i ? ", " : "") + QuoteIdent(Lower(k.columns[i]));
+                r += ")";
+                if (k.kind == "FOREIGN KEY") r += " REFERENCES " + TableName(k.refTable);
+            }
+            s_.Forget(schema, name);
+            out_.sql = r + ";" + comments;
+            return;
+        }
         case SK::Truncate:
             out_.sql = "TRUNCATE TABLE " + TableName(st.table);
             return;
@@ -604,7 +715,8 @@ void Emitter::Statement(const Stmt& st) {
 
 }  // namespace
 
-std::string PgType(const SqlType& t) {
+std::string PgType(const SqlType& t, bool column) {
+    const std::string ci = column ? " COLLATE public.tsql_ci" : "";
     const std::string& n = t.name;
     if (n == "INT" || n == "INTEGER") return "integer";
     if (n == "SMALLINT" || n == "TINYINT") return "smallint";
@@ -618,9 +730,9 @@ std::string PgType(const SqlType& t) {
     if (n == "DATE") return "date";
     if (n == "UNIQUEIDENTIFIER") return "uuid";
     if (n == "VARBINARY" || n == "BINARY" || n == "IMAGE" || n == "TIMESTAMP" || n == "ROWVERSION") return "bytea";
-    if (n == "TEXT" || n == "NTEXT" || t.size < 0) return "text COLLATE public.tsql_ci";
+    if (n == "TEXT" || n == "NTEXT" || t.size < 0) return "text" + ci;
     if (n == "CHAR" || n == "NCHAR" || n == "VARCHAR" || n == "NVARCHAR")
-        return "varchar(" + std::to_string(t.size > 0 ? t.size : 1) + ") COLLATE public.tsql_ci";
+        return "varchar(" + std::to_string(t.size > 0 ? t.size : 1) + ")" + ci;
     if (n.empty()) return "text";
     Unsupported("type " + n);
 }

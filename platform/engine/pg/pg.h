@@ -84,7 +84,8 @@ struct PgEmitted {
 };
 PgEmitted EmitPgStatement(PgSession& s, const tsql::Stmt& st);
 PgEmitted EmitPgScalar(PgSession& s, const tsql::Expr& e, tsql::SqlType* type);
-std::string PgType(const tsql::SqlType& t);
+// The column type (with the collation of text) or the type a CAST names.
+std::string PgType(const tsql::SqlType& t, bool column = false);
 
 struct PgColumn {
     std::string name;

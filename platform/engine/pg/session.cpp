@@ -152,6 +152,8 @@ void PgSession::SetCommandTimeout(int seconds) {
 std::pair<std::string, std::string> PgSession::Resolve(const std::vector<std::string>& parts) {
     std::string name = parts.back();
     if (!name.empty() && name[0] == '#') return {"", Lower(name.substr(name[1] == '#' ? 2 : 1))};
+    if (parts.size() >= 2 && IEquals(parts[parts.size() - 2], "INFORMATION_SCHEMA"))
+        return {"public", "tsql_information_schema_" + Lower(name)};
     std::string database = parts.size() >= 3 && !parts[parts.size() - 3].empty() ? parts[parts.size() - 3] : opt_.database;
     std::string schema = parts.size() >= 2 ? parts[parts.size() - 2] : "";
     std::string pgSchema = Lower(database);
@@ -281,6 +283,7 @@ public:
     }
 
     std::optional<DbError> failed_;
+    std::vector<size_t> before_;  // rowsets the batch gave before each message
 
 private:
     PgSession& s_;
@@ -366,6 +369,7 @@ private:
             s_.lastError_ = e.Errors()[0].native;
             s_.rowCount_ = 0;
             if (!failed_) failed_.emplace(e);
+            before_.resize(failed_->Errors().size(), res_.rowsets.size());
             return Flow::Next;
         }
     }
@@ -459,7 +463,10 @@ private:
             case SK::CreateTable:
             case SK::DropTable:
             case SK::Truncate:
-            case SK::CreateIndex: {
+            case SK::CreateIndex:
+            case SK::CreateView:
+            case SK::DropView:
+            case SK::AlterAdd: {
                 PgEmitted em = EmitPgStatement(s_, st);
                 Exec(s_.c_, em.sql);
                 s_.rowCount_ = 0;
@@ -469,7 +476,7 @@ private:
             case SK::SetVar:
                 for (const auto& [target, value] : st.sets) Assign(target.back(), *value);
                 return Flow::Next;
-            case SK::SetOption: SetOption(st); return Flow::Next;
+            case SK::SetOption: SetOption(st); s_.rowCount_ = 0; return Flow::Next;
             case SK::BeginTran:
                 Begin();
                 s_.rowCount_ = 0;
@@ -502,7 +509,7 @@ private:
             case SK::Break: return Flow::Break;
             case SK::Continue: return Flow::Continue;
             case SK::Return: return Flow::Return;
-            case SK::Print:
+            case SK::Print: s_.rowCount_ = 0; return Flow::Next;
             case SK::Nop: return Flow::Next;
             case SK::Raiserror: {
                 std::string text = st.exprs.empty() ? std::string() : Scalar(*st.exprs[0]).ToString();
@@ -543,7 +550,7 @@ BatchResult PgSession::Execute(std::string_view batch, const std::vector<Paramet
         vars_.swap(saved);
         if (run.failed_) {
             DbError e = *run.failed_;
-            e.SetPartial(std::make_shared<const BatchResult>(std::move(res)), std::vector<size_t>(e.Errors().size(), 0));
+            e.SetPartial(std::make_shared<const BatchResult>(std::move(res)), run.before_);
             throw e;
         }
         lastError_ = 0;
