@@ -46,6 +46,14 @@ private:
     // tables in scope: alias -> meta, for the types of columns
     std::vector<std::pair<std::string, const PgTable*>> scope_;
     int depth_ = 0;
+    // Only the outermost select's names reach the caller as written; names
+    // inside (derived tables, subqueries, views) are read back by other
+    // clauses, which name them in any case: those are kept in lower case.
+    int nest_ = 0;
+    bool view_ = false;
+    std::string ItemName(const std::string& n) const {
+        return QuoteIdent(nest_ == 1 && !view_ ? n : Lower(n));
+    }
 
     std::string Bind(PgBind b) {
         out_.binds.push_back(std::move(b));
@@ -275,12 +283,12 @@ std::string Emitter::Expr(const tsql::Expr& e, SqlType* type) {
                 r += (r.empty() ? "" : ".") + QuoteIdent(i + 1 < e.parts.size() ? e.parts[i] : Lower(e.parts[i]));
             if (e.parts.size() > 1) {
                 // a qualifier is an alias or a table, kept as written
-                r = QuoteIdent(e.parts[e.parts.size() - 2]) + "." + QuoteIdent(Lower(e.parts.back()));
+                r = QuoteIdent(Lower(e.parts[e.parts.size() - 2])) + "." + QuoteIdent(Lower(e.parts.back()));
             }
             return r;
         }
         case EK::Star:
-            return e.parts.empty() ? "*" : QuoteIdent(e.parts.back()) + ".*";
+            return e.parts.empty() ? "*" : QuoteIdent(Lower(e.parts.back())) + ".*";
         case EK::Variable: {
             auto it = s_.Vars().find(Lower(e.text));
             if (it == s_.Vars().end()) Fail(ado::Syntax, 137, "Must declare the scalar variable \"" + e.text + "\".");
@@ -427,8 +435,8 @@ std::string Emitter::Ref(const TableRef& tr) {
         one = TableName(tr.name, &meta);
         scope_.push_back({tr.alias.empty() ? tr.name.back() : tr.alias, meta});
     }
-    if (!tr.alias.empty()) one += " AS " + QuoteIdent(tr.alias);
-    else if (!tr.sub && tr.nested.empty()) one += " AS " + QuoteIdent(tr.name.back());
+    if (!tr.alias.empty()) one += " AS " + QuoteIdent(Lower(tr.alias));
+    else if (!tr.sub && tr.nested.empty()) one += " AS " + QuoteIdent(Lower(tr.name.back()));
     return one;
 }
 
@@ -456,8 +464,8 @@ std::string Emitter::Core(const SelectCore& c, const std::vector<OrderItem>* ord
         if (!first) r += ", ";
         first = false;
         r += x;
-        if (!it.alias.empty()) r += " AS " + QuoteIdent(it.alias);
-        else if (it.expr->kind == EK::Column) r += " AS " + QuoteIdent(it.expr->parts.back());
+        if (!it.alias.empty()) r += " AS " + ItemName(it.alias);
+        else if (it.expr->kind == EK::Column) r += " AS " + ItemName(it.expr->parts.back());
         else if (it.expr->kind != EK::Star) r += " AS \"?dorvan?\"";  // T-SQL leaves it without a name
         if (!it.assign.empty()) out_.assign.push_back(Lower(it.assign));
         if (it.expr->kind != EK::Star) out_.types.push_back(t);
@@ -477,7 +485,7 @@ std::string Emitter::Core(const SelectCore& c, const std::vector<OrderItem>* ord
             // a select list alias, named in any case
             if (x.kind == EK::Column && x.parts.size() == 1)
                 for (const auto& it : c.items)
-                    if (!it.alias.empty() && IEquals(it.alias, x.parts[0])) o = QuoteIdent(it.alias);
+                    if (!it.alias.empty() && IEquals(it.alias, x.parts[0])) o = ItemName(it.alias);
             if (o.empty()) o = Expr(x);
             r += (i ? ", " : "") + o + ((*order)[i].desc ? " DESC" : "");
         }
@@ -488,6 +496,11 @@ std::string Emitter::Core(const SelectCore& c, const std::vector<OrderItem>* ord
 }
 
 std::string Emitter::Select(const tsql::Select& sel, bool) {
+    struct Nest {
+        int& n;
+        explicit Nest(int& x) : n(++x) {}
+        ~Nest() { --n; }
+    } nest(nest_);
     if (sel.cores.size() == 1) return Core(sel.cores[0], &sel.orderBy);
     std::string r;
     for (size_t i = 0; i < sel.cores.size(); ++i) {
@@ -621,7 +634,7 @@ void Emitter::Statement(const Stmt& st) {
                 if (f.on) conds += (conds.empty() ? "" : " AND ") + Condition(*f.on);
             }
             if (k >= 0 && st.from[k].on) conds += (conds.empty() ? "" : " AND ") + Condition(*st.from[k].on);
-            std::string r = "UPDATE " + target + " AS " + QuoteIdent(alias) + " SET ";
+            std::string r = "UPDATE " + target + " AS " + QuoteIdent(Lower(alias)) + " SET ";
             for (size_t i = 0; i < st.sets.size(); ++i) {
                 const auto& col = st.sets[i].first.back();
                 const PgColumn* c = meta ? meta->Find(col) : nullptr;
@@ -638,7 +651,7 @@ void Emitter::Statement(const Stmt& st) {
             const PgTable* meta = nullptr;
             std::string target = TableName(st.table, &meta);
             scope_.push_back({st.table.back(), meta});
-            std::string r = "DELETE FROM " + target + " AS " + QuoteIdent(st.table.back());
+            std::string r = "DELETE FROM " + target + " AS " + QuoteIdent(Lower(st.table.back()));
             if (!st.from.empty()) r += " USING " + From(st.from);
             out_.sql = r + (st.where ? " WHERE " + Condition(*st.where) : "");
             return;
@@ -662,6 +675,7 @@ void Emitter::Statement(const Stmt& st) {
                 for (size_t i = 0; i < st.columns.size(); ++i) r += (i ? ", " : "") + QuoteIdent(Lower(st.columns[i]));
                 r += ")";
             }
+            view_ = true;
             out_.sql = r + " AS " + Select(*st.select);
             return;
         }

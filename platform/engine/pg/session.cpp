@@ -27,6 +27,8 @@ std::string Lower(std::string_view s) {
 
 std::atomic<uint64_t> g_serial{0};
 
+bool IsText(const SqlType& t) { return t.Class() == TypeClass::Text; }
+
 // A value as PostgreSQL reads it from text; false for a Null.
 bool ValueText(const vb::Variant& v, std::string& out) {
     switch (v.Type()) {
@@ -321,6 +323,20 @@ private:
             if (ci.name == "?dorvan?") ci.name.clear();
             SqlType want = i < static_cast<int>(types.size()) ? types[i] : SqlType{};
             ci.type = AdoOf(PQftype(r, i), want);
+            int mod = PQfmod(r, i);
+            if (want.Class() == TypeClass::Money) {
+                ci.precision = 19;
+                ci.scale = 4;
+            } else if (want.precision > 0) {
+                ci.precision = static_cast<uint8_t>(want.precision);
+                ci.scale = static_cast<uint8_t>(want.scale);
+            } else if (PQftype(r, i) == 1700 && mod >= 4) {
+                // numeric(p,s) as PostgreSQL describes it
+                ci.precision = static_cast<uint8_t>(((mod - 4) >> 16) & 0xFFFF);
+                ci.scale = static_cast<uint8_t>((mod - 4) & 0xFFFF);
+                if (want.empty()) ci.type = DataType::Numeric;
+            }
+            if (IsText(want) || PQftype(r, i) == 1043) ci.definedSize = want.size > 0 ? want.size : mod > 4 ? mod - 4 : 8000;
             rs.columns.push_back(std::move(ci));
         }
         for (int row = 0; row < PQntuples(r); ++row) {
