@@ -345,6 +345,16 @@ void OpenAdmin(Admin& a, const std::string& server, bool serverDatabase) {
     }
 }
 
+// The SCRAM verifier made here: the password itself never travels in a
+// statement, so no server log or statement view can show it.
+std::string Verifier(PGconn* c, const std::string& role, const std::string& password) {
+    char* v = PQencryptPasswordConn(c, password.c_str(), role.c_str(), "scram-sha-256");
+    if (!v) Fail(ado::Generic, 50000, std::string("No se pudo cifrar la clave: ") + PQerrorMessage(c));
+    std::string r = QuoteLiteral(v);
+    PQfreemem(v);
+    return r;
+}
+
 bool Any(PGconn* c, const std::string& sql, const std::vector<std::string>& params) {
     auto r = Exec(c, sql, &params);
     return PQntuples(r.r) > 0;
@@ -432,9 +442,7 @@ void CreateLogin(const std::string& server, const std::string& login, const std:
     std::string role = RoleName(a.pgdb, login);
     if (Any(a.conn.c, "SELECT 1 FROM pg_roles WHERE rolname = $1", {role}))
         Fail(ado::Syntax, 15025, "The server principal '" + login + "' already exists.");
-    // the password travels as a literal of the statement: PostgreSQL keeps only its SCRAM verifier
-    Exec(a.conn.c, "SET password_encryption = 'scram-sha-256'");
-    Exec(a.conn.c, "CREATE ROLE " + QuoteIdent(role) + " LOGIN PASSWORD " + QuoteLiteral(password) +
+    Exec(a.conn.c, "CREATE ROLE " + QuoteIdent(role) + " LOGIN PASSWORD " + Verifier(a.conn.c, role, password) +
                        " IN ROLE " + QuoteIdent(GroupRole(a.pgdb)));
     if (sysadmin) Exec(a.conn.c, "GRANT " + QuoteIdent(SysadminRole(a.pgdb)) + " TO " + QuoteIdent(role));
 }
@@ -445,8 +453,7 @@ void SetPassword(const std::string& server, const std::string& login, const std:
     std::string role = RoleName(a.pgdb, login);
     if (!Any(a.conn.c, "SELECT 1 FROM pg_roles WHERE rolname = $1", {role}))
         Fail(ado::Syntax, 15151, "Cannot alter the login '" + login + "', because it does not exist or you do not have permission.");
-    Exec(a.conn.c, "SET password_encryption = 'scram-sha-256'");
-    Exec(a.conn.c, "ALTER ROLE " + QuoteIdent(role) + " PASSWORD " + QuoteLiteral(password));
+    Exec(a.conn.c, "ALTER ROLE " + QuoteIdent(role) + " PASSWORD " + Verifier(a.conn.c, role, password));
 }
 
 bool CheckLogin(const std::string& server, const std::string& login, const std::string& password) {
