@@ -12,12 +12,6 @@ namespace engine::pg {
 
 namespace {
 
-std::string LowerAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // A short, stable digest of a text, for names PostgreSQL limits to 63 bytes.
 std::string ShortDigest(const std::string& text) {
     unsigned char md[EVP_MAX_MD_SIZE];
@@ -61,6 +55,13 @@ std::string Field(const PGresult* r, int code) {
 }
 
 }  // namespace
+
+std::string LowerAscii(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
 
 std::string QuoteIdent(const std::string& name) {
     std::string r = "\"";

@@ -14,12 +14,7 @@ using namespace tsql;
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
+std::string Lower(std::string_view s) { return LowerAscii(s); }
 
 bool IsText(const SqlType& t) { return t.Class() == TypeClass::Text; }
 

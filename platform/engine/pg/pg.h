@@ -25,6 +25,8 @@ std::string RoleName(const std::string& pgDatabase, const std::string& login);
 std::string GroupRole(const std::string& pgDatabase);
 std::string SysadminRole(const std::string& pgDatabase);
 
+// Names are kept in lower case: T-SQL names them in any case.
+std::string LowerAscii(std::string_view s);
 std::string QuoteIdent(const std::string& name);
 std::string QuoteLiteral(const std::string& text);
 

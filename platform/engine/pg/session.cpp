@@ -18,12 +18,7 @@ using namespace tsql;
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
+std::string Lower(std::string_view s) { return LowerAscii(s); }
 
 std::atomic<uint64_t> g_serial{0};
 
@@ -645,9 +640,7 @@ std::unique_ptr<Session> OpenPostgresSession(const ConnectOptions& o, const Serv
         pg::RaiseConnection(why, o.database, o.user);
     }
     auto s = std::make_unique<pg::PgSession>(c, o, where, pgdb);
-    std::string schema = o.database;
-    for (char& ch : schema)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    std::string schema = pg::LowerAscii(o.database);
     std::vector<std::string> p{schema};
     auto r = pg::Exec(c, "SELECT 1 FROM pg_namespace WHERE nspname = $1", &p);
     if (PQntuples(r.r) == 0) pg::RaiseConnection("database \"" + o.database + "\" does not exist", o.database, o.user);
