@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "errors.h"
 
 namespace engine::pg {
@@ -395,16 +397,24 @@ void CreateServer(const std::string& server) {
     // named by the version of what it holds: a cluster keeps templates of older programs apart
     const std::string tmpl = "dorvan_plantilla_" + std::to_string(kBasicsVersion);
     if (!Any(a.conn.c, "SELECT 1 FROM pg_database WHERE datname = $1", {tmpl})) {
-        try {
-            Exec(a.conn.c, "CREATE DATABASE " + QuoteIdent(tmpl) +
-                               " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8' IS_TEMPLATE true");
+        // made under a name of its own and renamed whole: another process
+        // never copies a template half made
+        std::string mine = tmpl + "_" + std::to_string(getpid());
+        Exec(a.conn.c, "DROP DATABASE IF EXISTS " + QuoteIdent(mine));
+        Exec(a.conn.c, "CREATE DATABASE " + QuoteIdent(mine) + " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8'");
+        {
             std::string why;
-            Conn t(Connect(a.where, tmpl, nullptr, nullptr, 15, why));
-            if (!t.c) RaiseConnection(why, tmpl, "");
+            Conn t(Connect(a.where, mine, nullptr, nullptr, 15, why));
+            if (!t.c) RaiseConnection(why, mine, "");
             InstallBasics(t.c);
             Exec(t.c, "REVOKE CREATE ON SCHEMA public FROM PUBLIC");
-        } catch (const DbError& e) {
+        }
+        try {
+            Exec(a.conn.c, "ALTER DATABASE " + QuoteIdent(mine) + " RENAME TO " + QuoteIdent(tmpl));
+            Exec(a.conn.c, "ALTER DATABASE " + QuoteIdent(tmpl) + " IS_TEMPLATE true");
+        } catch (const DbError&) {
             // another process made it meanwhile
+            Exec(a.conn.c, "DROP DATABASE IF EXISTS " + QuoteIdent(mine));
             if (!Any(a.conn.c, "SELECT 1 FROM pg_database WHERE datname = $1", {tmpl})) throw;
         }
     }
