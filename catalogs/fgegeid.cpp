@@ -73,10 +73,7 @@ Fgegeid::Fgegeid() : MarcoCatalogo("Fgegeid") {
     Expose("FROMCLIENTE", FROMCLIENTE);
     Expose("Selec", Selec);
     Opc.Wire([this](forms::OptionButton& o, int16_t) {
-        o.Click = [this] {
-            Ejecuta_Busqueda();
-            Rutinas::Pone_Foco(&Buscar);
-        };
+        o.Click = [this] { Columna_Click(); };
     });
     Dbusca.DblClick = [this] { Abre_Fila(); };
     Dbusca.KeyPress = [this](int16_t& k) {
@@ -174,10 +171,7 @@ void Fgegeid::Abre_Fila() {
             Elige(Selec, N(codigo));
             return;
         }
-        if (!Modifica() && !Borra()) {
-            Rutinas::Muestra_Mensaje("Usuario no tiene acceso a modificar");
-            return;
-        }
+        if (!Puede_Abrir()) return;
         std::string iden, desc, dire, tele, recpq, supe, rnc;
         int32_t cksol = 0, envcaj = 0;
         if (!Gen().GenIden_Busca(empresa_, GENETABL, GENECODI, GENEIDEN, GENEDESC, codigo, iden, desc, dire, tele,
@@ -197,10 +191,7 @@ void Fgegeid::Abre_Fila() {
         ENVCAJ.Value(static_cast<int16_t>(envcaj ? 1 : 0));
         RecPeq.Value(static_cast<int16_t>(vb::Trim(recpq) == "P" ? 1 : 0));
         if (t == "GE_ESTA_CLIE") cboEstado.ListIndex(cksol == 1 ? 0 : 1);
-        Muestra_Busqueda(false);
-        Buscar.Text("");
-        Rutinas::Pone_Foco(&Descri);
-        Toma_Instantanea();
+        Muestra_Registro();
     });
 }
 

@@ -85,10 +85,7 @@ Fgegene::Fgegene() : MarcoCatalogo("Fgegene") {
     Expose("IdSelec", IdSelec);
     Expose("DescSelec", DescSelec);
     Opt.Wire([this](forms::OptionButton& o, int16_t) {
-        o.Click = [this] {
-            Ejecuta_Busqueda();
-            Rutinas::Pone_Foco(&Buscar);
-        };
+        o.Click = [this] { Columna_Click(); };
     });
     Dbusca.Wire([this](forms::DataGrid& g, int16_t i) {
         g.DblClick = [this, i] { Dbusca_DblClick(i); };
@@ -212,10 +209,7 @@ void Fgegene::Dbusca_DblClick(int16_t Index) {
             Elige(iden_col_.empty() ? std::string() : catalogs::Texto(rs, iden_col_), N(codigo));
             return;
         }
-        if (!Modifica() && !Borra()) {
-            Rutinas::Muestra_Mensaje("Usuario no tiene acceso a modificar");
-            return;
-        }
+        if (!Puede_Abrir()) return;
         std::string desc, iden, otro, nota;
         bool hallado = false;
         if (t == "GE_UGPS") {
@@ -237,10 +231,7 @@ void Fgegene::Dbusca_DblClick(int16_t Index) {
         Codigo.Text(N(codigo));
         Iden.Text(iden);
         Descri.Text(desc);
-        Muestra_Busqueda(false);
-        Buscar.Text("");
-        Rutinas::Pone_Foco(&Descri);
-        Toma_Instantanea();
+        Muestra_Registro();
     });
 }
 

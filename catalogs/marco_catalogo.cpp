@@ -103,12 +103,30 @@ void MarcoCatalogo::Ejecuta_Busqueda() {
     if (!Busca()) Rutinas::Muestra_Mensaje(textos.cargar);
 }
 
+void MarcoCatalogo::Columna_Click() {
+    Ejecuta_Busqueda();
+    Rutinas::Pone_Foco(&Buscar);
+}
+
 bool MarcoCatalogo::Hay_Fila_Actual() {
     ado::Recordset rs = Datos().Recordset();
     return !rs.IsNothing() && rs.State() != 0 && !rs.Eof() && !rs.Bof();
 }
 
 void MarcoCatalogo::Reconecta() { Rutinas::Reconecta_Datos(Datos()); }
+
+bool MarcoCatalogo::Puede_Abrir() {
+    if (modifica_ || borra_) return true;
+    Rutinas::Muestra_Mensaje("Usuario no tiene acceso a modificar");
+    return false;
+}
+
+void MarcoCatalogo::Muestra_Registro() {
+    Muestra_Busqueda(false);
+    Buscar.Text("");
+    Rutinas::Pone_Foco(descri_);
+    Toma_Instantanea();
+}
 
 void MarcoCatalogo::Elige(const std::string& iden, const std::string& codigo) {
     SelecIde = iden;

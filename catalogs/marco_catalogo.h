@@ -120,10 +120,18 @@ protected:
     void Muestra_Busqueda(bool si);
     // Runs Busca and tells the user when it failed.
     void Ejecuta_Busqueda();
+    // A click on a search-column option: the search again, the focus in Buscar.
+    void Columna_Click();
     // True when the grid has a current row.
     bool Hay_Fila_Actual();
     // Enter in the search box: New when empty, else the grid's row.
     void Buscar_Enter();
+    // Opening a row for editing needs the modify or the delete right; false
+    // (with its message) when the user has neither.
+    bool Puede_Abrir();
+    // After a row was loaded into the fields: the record face, the focus in
+    // the description, the entry snapshot last.
+    void Muestra_Registro();
     // The picker's choice is kept; the window closes.
     void Elige(const std::string& iden, const std::string& codigo);
     // Requeries the grid's disconnected rows.
