@@ -30,11 +30,11 @@ Fgegeid::Fgegeid() : MarcoCatalogo("Fgegeid") {
     Opc[0].ToolTipText("Búsqueda por identificador");
     Opc[1].Caption("Descripción");
     Opc[1].ToolTipText("Búsqueda por descripción");
-    for (int16_t i = 0; i < 2; ++i) Opc[i].Container(&SSPanel2);
+    Marco_Opciones(Opc[0], Opc[1]);
     Opc[0].Value(true);
     Dgeid.Container(&PanelBusca);
     Dgeid.Visible(false);
-    Dbusca.Container(&PanelBusca);
+    Marco_Grilla(Dbusca);
     Dbusca.DataSource(&Dgeid);
     Labeld.Caption("Identif.");
     forms::LabelFor(Labeld, Iden);
@@ -97,7 +97,7 @@ void Fgegeid::Form_Load() {
     Rutinas::Protege("Form_Load", [&] {
         Marco_Load();
         empresa_ = SINEMPRESA ? 0 : Sesion::Codigo_Empresa;
-        Caption(GENETITU + "  (" + Sesion::Nombre_Empresa + ")");
+        if (!GENETITU.empty()) Caption(GENETITU + "  (" + Sesion::Nombre_Empresa + ")");
         label40.Caption(vb::Trim(GENETITU2).empty() ? vb::UCase(GENETITU) : GENETITU2);
         if (MAXIIDEN > 0) Iden.MaxLength(MAXIIDEN);
         if (MAXIDESC > 0) Descri.MaxLength(MAXIDESC);

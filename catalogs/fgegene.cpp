@@ -45,9 +45,9 @@ Fgegene::Fgegene() : MarcoCatalogo("Fgegene") {
     Caption("General");
     Opt[0].Caption("Identificador");
     Opt[1].Caption("Descripción");
+    Marco_Opciones(Opt[0], Opt[1]);
     for (int16_t i = 0; i < 2; ++i) {
-        Opt[i].Container(&SSPanel2);
-        Dbusca[i].Container(&PanelBusca);
+        Marco_Grilla(Dbusca[i]);
         Dbusca[i].DataSource(&Dgene);
     }
     Dgene.Container(&PanelBusca);

@@ -15,6 +15,7 @@
 #include "forms/constants.h"
 #include "forms/data.h"
 #include "forms/dialogs.h"
+#include "forms/grids.h"
 #include "report/report.h"
 #include "vb/date.h"
 #include "vb/format.h"
@@ -50,6 +51,11 @@ MarcoCatalogo::MarcoCatalogo(std::string nombre) : Form(std::move(nombre)) {
     Label44.Container(&PanelBusca);
     Label44.Caption("Doble Click -> Selecciona Registro");
     Bsal.Caption("Salida");
+    // The search strip has its places: wide enough for the whole toolbar.
+    SSPanel2.Move(0, 0, 10500, 1140);
+    label40.Move(120, 60, 6000, 285);
+    Label3.Move(120, 450, 700, 285);
+    Buscar.Move(900, 420, 5400, 315);
     Expose("BUSQUEDA", BUSQUEDA);
     Expose("SelecIde", SelecIde);
     Expose("SelecCod", SelecCod);
@@ -65,6 +71,20 @@ MarcoCatalogo::~MarcoCatalogo() = default;
 TConGen& MarcoCatalogo::Gen() {
     if (!gen_) gen_ = std::make_unique<TConGen>();
     return *gen_;
+}
+
+void MarcoCatalogo::Marco_Grilla(forms::DataGrid& grilla) {
+    grilla.Container(&PanelBusca);
+    grilla.Height(3600);
+    // The hint reads under the grid, across the panel.
+    forms::TabAfter(Label44, grilla);
+}
+
+void MarcoCatalogo::Marco_Opciones(forms::OptionButton& identificador, forms::OptionButton& descripcion) {
+    identificador.Container(&SSPanel2);
+    descripcion.Container(&SSPanel2);
+    identificador.Move(6500, 420, 1900, 315);
+    descripcion.Move(8450, 420, 1900, 315);
 }
 
 void MarcoCatalogo::Marco_Campos(forms::TextBox* codigo, forms::TextBox* iden, forms::TextBox* descri) {

@@ -74,6 +74,10 @@ protected:
     // The boxes of the record face the frame works with; `codigo` holds the
     // internal code (empty for a new record).
     void Marco_Campos(forms::TextBox* codigo, forms::TextBox* iden, forms::TextBox* descri);
+    // The two search-column options, placed in the search strip.
+    void Marco_Opciones(forms::OptionButton& identificador, forms::OptionButton& descripcion);
+    // A grid of the search panel (the window binds it to its data control).
+    void Marco_Grilla(forms::DataGrid& grilla);
 
     struct Textos {
         std::string crear = "Usuario no tiene acceso a crear nuevos";

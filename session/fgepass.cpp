@@ -42,7 +42,7 @@ void Fgepass::Form_Load() {
     Rutinas::Protege("Form_Load", [&] {
         Rutinas::Formato_Formulario(*this);
         aceptado_ = false;
-        Caption(TITULO);
+        if (!TITULO.empty()) Caption(TITULO);
         LETR.Caption(LETRERO);
         IDUSUA.Text(USU_IDEN);
         CLAVE.Text(USU_PASS);

@@ -28,6 +28,8 @@ public:
 
     Fprutit() : MarcoCatalogo("Fprutit") {
         Marco_Campos(&Codigo, &Iden, &Descri);
+        Marco_Opciones(Opc[0], Opc[1]);
+        Marco_Grilla(Dbusca);
         Opc[0].Value(true);
         Dbusca.DataSource(&Dtite);
         Dbusca.DblClick = [this] { Abre_Fila(); };
