@@ -184,9 +184,9 @@ TEST_F(VentanasGenericas, ConIdSoloUnParienteEsConyuge) {
     u.dblclick(f->Dbusca, 0);
     ASSERT_EQ(f->Codigo.Text(), "1");
     EXPECT_EQ(f->CKCONY.Value(), 1);
-    u.type(f->Descri, " ");
+    u.type(f->Descri, "CONYUGE");  // entering the box selects its text: typing replaces it
     u.clickButton(f->ToolBar, int16_t{7});
-    EXPECT_EQ(vb::CStr(V("SELECT DESCPARE FROM GE_PARE WHERE CODIPARE = 1")), "ESPOSO(A)");
+    EXPECT_EQ(vb::CStr(V("SELECT DESCPARE FROM GE_PARE WHERE CODIPARE = 1")), "CONYUGE");
     EXPECT_EQ(V("SELECT PARECONY FROM GE_PARE WHERE CODIPARE = 1").ToLong(), 1);
     forms::Unload(*f);
 
