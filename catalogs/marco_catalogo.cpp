@@ -1,5 +1,7 @@
 #include "catalogs/marco_catalogo.h"
 
+#include <string_view>
+
 #include "ado/ado.h"
 #include "catalogs/tcongen.h"
 #include "core/data/conexiones.h"
@@ -23,23 +25,31 @@
 
 namespace {
 
-// The toolbar: caption and picture of the shared image list per button;
-// 5 and 10 are separators, 11 has no command.
+// The toolbar: key, caption and picture of the shared image list per
+// button; 5 and 10 are separators, "Ayuda" has no command.
 struct Boton {
-    int16_t indice;
+    const char* clave;
     const char* caption;
     int32_t imagen;
 };
-constexpr Boton kBotones[] = {{1, "Inicio", 8},   {2, "Anterior", 9},  {3, "Próximo", 10}, {4, "Final", 11},
-                              {5, "", 0},         {6, "Nuevo", 5},     {7, "Registrar", 6}, {8, "Borrar", 3},
-                              {9, "Listado", 4},  {10, "", 0},         {11, "Ayuda", 2},    {12, "Salida", 7}};
+constexpr Boton kBotones[] = {{"Inicio", "Inicio", 8},       {"Anterior", "Anterior", 9}, {"Proximo", "Próximo", 10},
+                              {"Final", "Final", 11},        {"", "", 0},                 {"Nuevo", "Nuevo", 5},
+                              {"Registrar", "Registrar", 6}, {"Borrar", "Borrar", 3},     {"Listado", "Listado", 4},
+                              {"", "", 0},                   {"Ayuda", "Ayuda", 2},       {"Salida", "Salida", 7}};
+
+// The button of that key, or nullptr when the window's bar has none.
+forms::ToolbarButton* Boton_De(const forms::Toolbar& barra, std::string_view clave) {
+    for (int16_t i = 1; i <= barra.ButtonCount(); ++i)
+        if (barra.Buttons(i).Key == clave) return &barra.Buttons(i);
+    return nullptr;
+}
 
 }  // namespace
 
 MarcoCatalogo::MarcoCatalogo(std::string nombre) : Form(std::move(nombre)) {
     for (const Boton& b : kBotones) {
         forms::ToolbarButton& t =
-            ToolBar.AddButton(-1, {}, b.caption, b.caption[0] ? forms::tbrDefault : forms::tbrSeparator, b.imagen);
+            ToolBar.AddButton(-1, b.clave, b.caption, b.caption[0] ? forms::tbrDefault : forms::tbrSeparator, b.imagen);
         t.ToolTipText = b.caption;
     }
     Label3.Caption("Buscar");
@@ -157,8 +167,8 @@ void MarcoCatalogo::Elige(const std::string& iden, const std::string& codigo) {
 // ---- events -------------------------------------------------------------------
 
 void MarcoCatalogo::Form_Activate() {
-    LVelm::Habilita_Acceso(Tag(), &ToolBar.Buttons(6), &ToolBar.Buttons(8), nullptr, crea_, modifica_, borra_,
-                           especial_);
+    LVelm::Habilita_Acceso(Tag(), Boton_De(ToolBar, "Nuevo"), Boton_De(ToolBar, "Borrar"), nullptr, crea_, modifica_,
+                           borra_, especial_);
 }
 
 void MarcoCatalogo::Form_Unload(int16_t& /*Cancel*/) {
@@ -172,24 +182,29 @@ void MarcoCatalogo::Form_Unload(int16_t& /*Cancel*/) {
     BUSQUEDA = false;
 }
 
+// By key, so that a window with a shorter bar keeps the same commands.
 void MarcoCatalogo::ToolBar_ButtonClick(forms::ToolbarButton& b) {
-    switch (b.Index()) {
-        case 1: Mueve_Inicio(); break;
-        case 2: Mueve_Anterior(); break;
-        case 3: Mueve_Proximo(); break;
-        case 4: Mueve_Final(); break;
-        case 6: Nuevo_Regis(); break;
-        case 7: Registrar(); break;
-        case 8: Borrar_Regis(); break;
-        case 9: Reporte(); break;
-        case 12: Salida(); break;
-        default: break;
-    }
+    const std::string& k = b.Key;
+    if (k == "Inicio") Mueve_Inicio();
+    else if (k == "Anterior") Mueve_Anterior();
+    else if (k == "Proximo") Mueve_Proximo();
+    else if (k == "Final") Mueve_Final();
+    else if (k == "Nuevo") Nuevo_Regis();
+    else if (k == "Registrar") Registrar();
+    else if (k == "Borrar") Borrar_Regis();
+    else if (k == "Listado") Reporte();
+    else if (k == "Salida") Salida();
 }
 
 void MarcoCatalogo::Buscar_GotFocus() {
     Rutinas::Protege("Buscar_GotFocus", [&] {
         if (En_Busqueda()) return;
+        Entra_Busqueda();
+    });
+}
+
+void MarcoCatalogo::Entra_Busqueda() {
+    Rutinas::Protege("Buscar_GotFocus", [&] {
         if (Datos_Cambiados() &&
             !Rutinas::Confirma_Mensaje("Se perderán los datos digitados. Desea Continuar?", true)) {
             Rutinas::Pone_Foco(descri_);

@@ -12,7 +12,14 @@
 // has differences of its own (it overrides the public procedure then).
 //
 // Messages: the frame's texts are those of most catalog windows; a window
-// with others sets them in `Textos` in its constructor.
+// with others sets them in `textos` in its constructor.
+//
+// Toolbar commands go by the button's key ("Inicio", "Anterior", "Proximo",
+// "Final", "Nuevo", "Registrar", "Borrar", "Listado", "Ayuda", "Salida"): a
+// window with a shorter bar clears ToolBar and adds its own buttons under
+// those keys; the rights enable "Nuevo" and "Borrar" where the bar has them.
+// A window whose return to the search face differs (no question, a new
+// record instead) overrides Entra_Busqueda.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -120,6 +127,9 @@ protected:
     // The entry snapshot, and whether the values differ from it.
     void Toma_Instantanea();
     bool Datos_Cambiados() const;
+    // Entering Buscar from the record face: the question when the user has
+    // typed, then the search face with an empty search box.
+    virtual void Entra_Busqueda();
     // Search face shown or hidden.
     void Muestra_Busqueda(bool si);
     // Runs Busca and tells the user when it failed.
