@@ -122,7 +122,6 @@ void Fgegene::Form_Load() {
         Iden.Visible(!iden_col_.empty());
         Dbusca[0].Visible(!iden_col_.empty());
         Dbusca[1].Visible(iden_col_.empty());
-        Opt[0].Caption(iden_col_.empty() ? "Código" : "Identificador");
         Lgene.Caption(t == "GE_MODE" ? "Marca" : "Tipo de GPS");
         CboGene.Visible(t == "GE_UGPS" || t == "GE_MODE");
         bntMarca.Visible(t == "GE_MODE");
