@@ -178,7 +178,11 @@ void MarcoCatalogo::Form_Unload(int16_t& /*Cancel*/) {
     });
     // A window opened for maintenance starts fresh next time; a picker's
     // instance stays until its caller has read the choice and releases it.
-    if (!BUSQUEDA) forms::Release(Name());
+    // (Only when no other open window of the name could be that instance.)
+    bool otra_abierta = false;
+    for (forms::Form* f : forms::Forms())
+        if (f != this && f->Name() == Name()) otra_abierta = true;
+    if (!BUSQUEDA && !otra_abierta) forms::Release(Name());
     BUSQUEDA = false;
 }
 
