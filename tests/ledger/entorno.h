@@ -17,7 +17,7 @@ public:
     ~Entorno();
     // Only the schema files these tables (and the views beside them) live in,
     // so that a table half-declared in another area cannot stop these tests.
-    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA"}};
+    fixture::TestServer srv{{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA", "CP", "TCP"}};
     fixture::SesionPrueba sesion{srv};
     std::shared_ptr<forms::ScriptedUser> usuario = sesion.usuario;
     std::vector<std::string> Mensajes() const;
