@@ -113,10 +113,11 @@ TEST_F(Pares, AsientoPorParLeidoEnBalancesYTotales) {
               "(1, 4, '1.1''AB', 'OTRA', 'A')");
     e.srv.Exec("UPDATE CO_CUEN SET BALAINIC = 0, BALAACTU = 0, BALAACTUT = 0, BALAPASA = 0, BALAPASAT = 0, "
                "DEBIACUM = 0, DEBIACUMT = 0");
-    struct Caso { bool siguiente; const char* fecha; const char* sql_fecha; const char* par; const char* division; };
-    const Caso casos[] = {{false, "15/03/2026", "03/15/2026", "CO_TRAN", "CO_ASIS"},
-                          {false, "15/06/2025", "06/15/2025", "CO_HTRA", "CO_HASS"},
-                          {true, "15/03/2027", "03/15/2027", "CO_NTRA", "CO_NASS"}};
+    // The history pair's entries move no running balance: its periods are closed.
+    struct Caso { bool siguiente; const char* fecha; const char* sql_fecha; const char* par; const char* division; bool mueve; };
+    const Caso casos[] = {{false, "15/03/2026", "03/15/2026", "CO_TRAN", "CO_ASIS", true},
+                          {false, "15/06/2025", "06/15/2025", "CO_HTRA", "CO_HASS", false},
+                          {true, "15/03/2027", "03/15/2027", "CO_NTRA", "CO_NASS", true}};
     int32_t numero = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.par);
@@ -149,14 +150,14 @@ TEST_F(Pares, AsientoPorParLeidoEnBalancesYTotales) {
         TConTra tra;
         ASSERT_TRUE(tra.Transa_DetaActivar(1, numero, Sesion::Tabla_Asientos));
         for (int cuenta : {1, 2, 3}) {
-            EXPECT_DOUBLE_EQ(columna(actual, cuenta), 60) << cuenta;
-            EXPECT_DOUBLE_EQ(columna(debitos, cuenta), 100) << cuenta;
-            EXPECT_DOUBLE_EQ(sucursal(cuenta), 60) << cuenta;
+            EXPECT_DOUBLE_EQ(columna(actual, cuenta), c.mueve ? 60 : 0) << cuenta;
+            EXPECT_DOUBLE_EQ(columna(debitos, cuenta), c.mueve ? 100 : 0) << cuenta;
+            EXPECT_DOUBLE_EQ(sucursal(cuenta), c.mueve ? 60 : 0) << cuenta;
         }
         EXPECT_DOUBLE_EQ(columna(actual, 4), 0);  // shares the text, not the level
         TConCue cue;
         ASSERT_TRUE(cue.Cuenta_Busca(1, vb::Variant(2)));
-        EXPECT_DOUBLE_EQ(cue.CUE_BPER, 60);
+        EXPECT_DOUBLE_EQ(cue.CUE_BPER, c.mueve ? 60 : 0);
 
         struct Lectura { int32_t sucursal; const char* fecha; double balance, debe, haber; };
         const Lectura lecturas[] = {{0, c.fecha, 60, 100, 40}, {2, c.fecha, 60, 100, 40}, {3, c.fecha, 0, 0, 0},
