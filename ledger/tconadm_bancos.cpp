@@ -156,7 +156,8 @@ bool TConAdm::Registra_Deposito(const std::string& fecha, int32_t banco, const s
         ado::Recordset rs;
         // The number is read and written back on the bank row: a station that
         // changed the row meanwhile makes this save fail, never reuse a number.
-        Rutinas::Acceso_Datos(rs, "SELECT SECUINGR FROM CH_BANC WHERE CODIBANC = " + N(banco), &BDConect);
+        // The key comes along so that the row can be written back.
+        Rutinas::Acceso_Datos(rs, "SELECT CODIBANC, SECUINGR FROM CH_BANC WHERE CODIBANC = " + N(banco), &BDConect);
         if (!rs.Eof()) {
             const int32_t numero = Entero(rs("SECUINGR").Value()) + 1;
             rs("SECUINGR").Value(vb::Variant(numero));
