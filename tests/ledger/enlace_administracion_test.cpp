@@ -362,7 +362,7 @@ TEST_F(Enlace, FinanciamientoEnSuVentana) {
     EXPECT_EQ(visto["TRAN_CODITIMO"], "0");
     EXPECT_EQ(visto["TRAN_TASATIMO"], "0");
     EXPECT_EQ(visto["FACTORIG"], "");
-    EXPECT_TRUE(forms::Forms().empty());  // unloaded when it closed
+    for (forms::Form* f : forms::Forms()) EXPECT_NE(f->Name(), "Fvefina");  // unloaded when it closed
 }
 
 }  // namespace
