@@ -10,7 +10,7 @@
 namespace {
 
 struct ConfMonedas : ::testing::Test {
-    prueba::Entorno e;
+    prueba::Entorno e{prueba::Entorno::ConPagos{}};
     TConCue cue;
     forms::Form ventana{"Fmocmon"};
     forms::ListBox cuentas{&ventana, "Lcuen"}, tipos{&ventana, "Ltipr"};

@@ -12,7 +12,7 @@
 namespace {
 
 struct Modelos : ::testing::Test {
-    prueba::Entorno e;
+    prueba::Entorno e{prueba::Entorno::ConPagos{}};
     TConTra tra;
 };
 
