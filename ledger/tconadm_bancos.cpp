@@ -15,18 +15,31 @@
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
 #include "forms/lists.h"
+#include "ledger/tconadm_int.h"
 #include "ledger/tcontra.h"
 #include "vb/convert.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
 using Rutinas::Alinea_Izquierda;
+using tconadm::Entero;
+using tconadm::Fecha;
+
+namespace tconadm {
+
+int32_t Entero(const vb::Variant& v) { return static_cast<int32_t>(LVelm::Valor_Numerico(v)); }
+
+vb::Variant Fecha(const std::string& texto) {
+    if (vb::IsDate(vb::Variant(texto))) return vb::Variant(vb::CDate(vb::Variant(texto)));
+    return vb::Variant(texto);
+}
+
+}  // namespace tconadm
 
 namespace {
 
 std::string N(int64_t n) { return std::to_string(n); }
 std::string Q(const std::string& s) { return "'" + Rutinas::Duplica_Comillas(s) + "'"; }
-int32_t Entero(const vb::Variant& v) { return static_cast<int32_t>(LVelm::Valor_Numerico(v)); }
 
 // The text cut to the column's defined size.
 std::string Corta(const ado::Field& campo, const std::string& texto) {
@@ -34,10 +47,25 @@ std::string Corta(const ado::Field& campo, const std::string& texto) {
     return ancho > 0 ? vb::Left(texto, ancho) : texto;
 }
 
-// A date between routines (DD/MM/YYYY) as the date it names; anything else as it stands.
-vb::Variant Fecha(const std::string& texto) {
-    if (vb::IsDate(vb::Variant(texto))) return vb::Variant(vb::CDate(vb::Variant(texto)));
-    return vb::Variant(texto);
+
+// The columns a deposit written by this system has, in the operations and in their work rows.
+void Escribe_Deposito(ado::Recordset& rs, int32_t empresa, int32_t sucursal, const std::string& fecha, int32_t banco,
+                      const std::string& descripcion, double monto, const std::string& alaorden, int32_t origen,
+                      double tasa) {
+    rs("CODIEMPR").Value(vb::Variant(empresa));
+    rs("FASEOPER").Value(vb::Variant(std::string("D")));
+    rs("TIPOOPER").Value(vb::Variant(std::string("IN")));
+    rs("FECHOPER").Value(Fecha(fecha));
+    rs("CODIBANC").Value(vb::Variant(banco));
+    rs("CARAOPER").Value(vb::Variant(descripcion));
+    rs("MONTOPER").Value(vb::Variant(monto));
+    rs("CODISUCU").Value(vb::Variant(sucursal));
+    rs("ALAORDEN").Value(vb::Variant(Corta(rs("ALAORDEN"), alaorden)));
+    rs("MONTLETR").Value(vb::Variant(Rutinas::Monto_Letras(monto, 0, 0, "")));
+    rs("ENCONTA").Value(vb::Variant(std::string()));
+    rs("ORIGTRAN").Value(vb::Variant(std::string("F")));
+    rs("ORIGCODI").Value(vb::Variant(origen));
+    rs("TASAOPER").Value(vb::Variant(tasa));
 }
 
 }  // namespace
@@ -105,17 +133,32 @@ void TConAdm::Busca_CuentaF(const std::string& iden, int32_t& codigo) {
     });
 }
 
+namespace {
+
+// A code of this system translated into the other's through a key both keep
+// (the bank's account number, the account's identifier): the key read here
+// with `local`, the code read there with `ajeno` followed by the quoted key.
+// 0 when either side has no row. Throws.
+int32_t Traduce(const std::string& local, const char* clave, const std::string& ajeno, const char* codigo,
+                ado::Connection& admi) {
+    ado::Recordset rs;
+    Rutinas::Acceso_Datos(rs, local);
+    if (rs.Eof()) return 0;
+    const std::string valor = LVelm::Valor_Texto(rs(clave).Value());
+    rs.Close();
+    Rutinas::Acceso_Datos(rs, ajeno + Q(valor), &admi);
+    const int32_t r = rs.Eof() ? 0 : Entero(rs(codigo).Value());
+    rs.Close();
+    return r;
+}
+
+}  // namespace
+
 bool TConAdm::Busca_banco(int32_t banco, int32_t& banco_admi) {
     banco_admi = 0;
     Rutinas::Protege("Busca_banco", [&] {
-        ado::Recordset rs;
-        Rutinas::Acceso_Datos(rs, "SELECT CTABANC FROM CH_BANC WHERE CODIBANC = " + N(banco));
-        if (rs.Eof()) return;
-        const std::string cuenta = LVelm::Valor_Texto(rs("CTABANC").Value());
-        rs.Close();
-        Rutinas::Acceso_Datos(rs, "SELECT CODIBANC FROM CH_BANC WHERE CTABANC = " + Q(cuenta), &BDConect);
-        if (!rs.Eof()) banco_admi = Entero(rs("CODIBANC").Value());
-        rs.Close();
+        banco_admi = Traduce("SELECT CTABANC FROM CH_BANC WHERE CODIBANC = " + N(banco), "CTABANC",
+                             "SELECT CODIBANC FROM CH_BANC WHERE CTABANC = ", "CODIBANC", BDConect);
     });
     return true;
 }
@@ -123,14 +166,8 @@ bool TConAdm::Busca_banco(int32_t banco, int32_t& banco_admi) {
 void TConAdm::Busca_CodiCuenA(int32_t cuenta, int32_t& cuenta_admi) {
     cuenta_admi = 0;
     Rutinas::Protege("Busca_CodiCuenA", [&] {
-        ado::Recordset rs;
-        Rutinas::Acceso_Datos(rs, "SELECT IDENCUEN FROM CO_CUEN WHERE CODICUEN = " + N(cuenta));
-        if (rs.Eof()) return;
-        const std::string iden = LVelm::Valor_Texto(rs("IDENCUEN").Value());
-        rs.Close();
-        Rutinas::Acceso_Datos(rs, "SELECT CODICUEN FROM CO_CUEN WHERE IDENCUEN = " + Q(iden), &BDConect);
-        if (!rs.Eof()) cuenta_admi = Entero(rs("CODICUEN").Value());
-        rs.Close();
+        cuenta_admi = Traduce("SELECT IDENCUEN FROM CO_CUEN WHERE CODICUEN = " + N(cuenta), "IDENCUEN",
+                              "SELECT CODICUEN FROM CO_CUEN WHERE IDENCUEN = ", "CODICUEN", BDConect);
     });
 }
 
@@ -174,22 +211,9 @@ bool TConAdm::Registra_Deposito(const std::string& fecha, int32_t banco, const s
 
         Rutinas::Acceso_Datos(rs, "SELECT * FROM CH_OPER WHERE CODIOPER = 0", &BDConect);
         rs.AddNew();
-        rs("CODIEMPR").Value(vb::Variant(empresa_admi_));
-        rs("FASEOPER").Value(vb::Variant(std::string("D")));
-        rs("TIPOOPER").Value(vb::Variant(std::string("IN")));
-        rs("FECHOPER").Value(Fecha(fecha));
+        Escribe_Deposito(rs, empresa_admi_, sucursal_admi_, fecha, banco, descripcion, monto, alaorden, origen, tasa);
         rs("DOCUOPER").Value(vb::Variant(documento));
         rs("CODIMONE").Value(moneda < 1 ? vb::Variant(vb::Null) : vb::Variant(moneda));
-        rs("CODIBANC").Value(vb::Variant(banco));
-        rs("CARAOPER").Value(vb::Variant(descripcion));
-        rs("MONTOPER").Value(vb::Variant(monto));
-        rs("CODISUCU").Value(vb::Variant(sucursal_admi_));
-        rs("ALAORDEN").Value(vb::Variant(Corta(rs("ALAORDEN"), alaorden)));
-        rs("MONTLETR").Value(vb::Variant(Rutinas::Monto_Letras(monto, 0, 0, "")));
-        rs("ENCONTA").Value(vb::Variant(std::string()));
-        rs("ORIGTRAN").Value(vb::Variant(std::string("F")));
-        rs("ORIGCODI").Value(vb::Variant(origen));
-        rs("TASAOPER").Value(vb::Variant(tasa));
         if (!concepto.empty()) {
             int32_t codigo = 0;
             Registra_ConceptoCh(concepto, codigo, banco);
@@ -211,22 +235,9 @@ bool TConAdm::Registra_DepositoTemporal(int32_t NUMEMAQU, const std::string& fec
         Rutinas::Acceso_Datos(rs, "SELECT * FROM TCHOPER WHERE NUMEMAQU = " + N(NUMEMAQU) + " AND 1 = 0", &BDConect);
         rs.AddNew();
         rs("NUMEMAQU").Value(vb::Variant(NUMEMAQU));
-        rs("CODIEMPR").Value(vb::Variant(empresa_admi_));
-        rs("FASEOPER").Value(vb::Variant(std::string("D")));
-        rs("TIPOOPER").Value(vb::Variant(std::string("IN")));
-        rs("FECHOPER").Value(Fecha(fecha));
+        Escribe_Deposito(rs, empresa_admi_, sucursal_admi_, fecha, banco, descripcion, monto, alaorden, origen, tasa);
         rs("DOCUOPER").Value(vb::Variant(std::string()));
         rs("CODIMONE").Value(vb::Variant(vb::Null));
-        rs("CODIBANC").Value(vb::Variant(banco));
-        rs("CARAOPER").Value(vb::Variant(descripcion));
-        rs("MONTOPER").Value(vb::Variant(monto));
-        rs("CODISUCU").Value(vb::Variant(sucursal_admi_));
-        rs("ALAORDEN").Value(vb::Variant(Corta(rs("ALAORDEN"), alaorden)));
-        rs("MONTLETR").Value(vb::Variant(Rutinas::Monto_Letras(monto, 0, 0, "")));
-        rs("ENCONTA").Value(vb::Variant(std::string()));
-        rs("ORIGTRAN").Value(vb::Variant(std::string("F")));
-        rs("ORIGCODI").Value(vb::Variant(origen));
-        rs("TASAOPER").Value(vb::Variant(tasa));
         rs("CONCOPER").Value(vb::Variant(concepto));
         rs.Update();
         rs.Close();

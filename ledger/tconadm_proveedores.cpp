@@ -14,17 +14,19 @@
 #include "core/text/textos.h"
 #include "forms/form.h"
 #include "forms/lists.h"
+#include "ledger/tconadm_int.h"
 #include "ledger/ventana_financiamiento.h"
 #include "vb/convert.h"
 #include "vb/format.h"
 #include "vb/strings.h"
 
 using Rutinas::Alinea_Izquierda;
+using tconadm::Entero;
+using tconadm::Fecha;
 
 namespace {
 
 std::string N(int64_t n) { return std::to_string(n); }
-int32_t Entero(const vb::Variant& v) { return static_cast<int32_t>(LVelm::Valor_Numerico(v)); }
 
 // An amount as SQL text: a point for the decimals whatever the locale says.
 std::string Numero_Sql(double monto) {
@@ -33,10 +35,6 @@ std::string Numero_Sql(double monto) {
     return texto;
 }
 
-vb::Variant Fecha(const std::string& texto) {
-    if (vb::IsDate(vb::Variant(texto))) return vb::Variant(vb::CDate(vb::Variant(texto)));
-    return vb::Variant(texto);
-}
 
 }  // namespace
 
