@@ -299,7 +299,9 @@ void Fcamenu::Registra_Recibo_Transito(bool egreso) {
         const bool posteado =
             egreso ? caja.CajaMovi_SPRegistraRecVarios(empresa, Numero_Multimoneda, transaccion,
                                                        Busca_Cuenta_Caja(moneda), relacion, Numero_Cuadre, efectivo, 0,
-                                                       0, Lineas_Cobro::Desglose(Lmone[0], Lmone[1], Lcheq, Ltarj, nullptr),
+                                                       0,
+                                                       Lineas_Cobro::Desglose(Lmone[0], Lmone[1], Lcheq, Ltarj,
+                                                                              nullptr),
                                                        true, tasa_tran, Notas.Text(), 0, 0)
                    : caja.CajaMovi_SPRegistraRecVarios(
                          empresa, Numero_Multimoneda, transaccion, Busca_Cuenta_Caja(moneda), relacion,

@@ -15,7 +15,7 @@
 #include "core/errors/mensajes.h"
 #include "core/text/letras.h"
 #include "core/text/numeros.h"
-#include "forms/lists.h"
+#include "cashdesk/servicios/servicio_cobro.h"
 #include "loans/tconpre2_filas.h"
 #include <cmath>
 #include <optional>
@@ -29,13 +29,6 @@ namespace {
 
 using catalogs::N;
 
-// The leading number of a slice, "." as decimal point; blank gives 0.
-double Inicial(const std::string& linea, int32_t desde, int32_t largo) {
-    return vb::Val(vb::Mid(linea, desde, largo));
-}
-std::string Recorte(const std::string& linea, int32_t desde, int32_t largo) {
-    return vb::Trim(vb::Mid(linea, desde, largo));
-}
 
 // "DD/MM/YYYY" text of a slice that holds a date; nullopt otherwise.
 std::optional<std::string> Fecha_Texto(const std::string& texto) {
@@ -178,7 +171,8 @@ bool TConCaj::Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC,
     });
 }
 
-bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::ListControl& servicios) {
+bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC,
+                                    const std::vector<Servicio_Cobro>& servicios) {
     const std::string unic = N(CODIUNIC);
     if (!Rutinas::Protege("ServiMovi_SPDetaPrepa",
                           [&] { TDatCon::ConDat().Execute("DELETE FROM TCASERV WHERE CODIUNIC=" + unic); }))
@@ -186,19 +180,16 @@ bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::Li
     return Rutinas::Protege("ServiMovi_SPDetaPrepa", [&] {
         Rutinas::Transaccion t(TDatCon::ConDat());
         ado::Recordset rs = catalogs::Abre("SELECT * FROM TCASERV WHERE CODIUNIC=" + unic);
-        for (int32_t i = 0; i < servicios.ListCount(); ++i) {
-            const std::string linea = servicios.List(i);
+        for (const Servicio_Cobro& x : servicios) {
             rs.AddNew();
             rs("CODIUNIC").Value(vb::Variant(CODIUNIC));
             rs("CODIEMPR").Value(vb::Variant(empresa));
-            rs("CODISERV").Value(vb::Variant(Inicial(linea, 81, 10)));
-            rs("DESCSER1").Value(vb::Variant(Recorte(linea, 101, 20)));
-            rs("DESCSER2").Value(vb::Variant(Recorte(linea, 121, 20)));
-            rs("DESCSER3").Value(vb::Variant(Recorte(linea, 141, 20)));
-            rs("MONTSERV").Value(vb::Variant(Inicial(linea, 60, 12)));
-            // The linked element only when the line says it has one.
-            rs("CODIINTE").Value(Recorte(linea, 181, 1) == "S" ? vb::Variant(Inicial(linea, 161, 20))
-                                                                 : vb::Variant(vb::Null));
+            rs("CODISERV").Value(vb::Variant(x.CODISERV));
+            rs("DESCSER1").Value(vb::Variant(x.DESCSER1));
+            rs("DESCSER2").Value(vb::Variant(x.DESCSER2));
+            rs("DESCSER3").Value(vb::Variant(x.DESCSER3));
+            rs("MONTSERV").Value(vb::Variant(x.MONTSERV));
+            rs("CODIINTE").Value(x.enlazado ? vb::Variant(x.CODIINTE) : vb::Variant(vb::Null));
             rs.Update();
         }
         t.Commit();

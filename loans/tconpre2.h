@@ -208,20 +208,23 @@ public:
     // batch number: the distribution's charges, instalments, settled charges
     // and destinations, and the new transfers of `depositos` (null: none).
     // False after a rolled-back staging (the handler was told).
-    [[nodiscard]] bool Actividad_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, const Distribucion_Cobro& distribucion,
-                                     double TASAIMPU, const std::vector<Deposito_Cobro>* depositos);
+    [[nodiscard]] bool Actividad_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC,
+                                                   const Distribucion_Cobro& distribucion, double TASAIMPU,
+                                                   const std::vector<Deposito_Cobro>* depositos);
     // Stages and posts through pa_prestamo_acti_registra; the new code in
     // `actividad`. False after a message ("Error al registrar detalle de
     // actividad" or the server's text and "Error al registrar la actividad de préstamo").
-    [[nodiscard]] bool Actividad_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad, const vb::Variant& CONTACTU,
-                              const Distribucion_Cobro& distribucion, double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE,
-                              int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR,
-                              int16_t& DEPOADMI, double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO);
+    [[nodiscard]] bool Actividad_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
+                                            const vb::Variant& CONTACTU, const Distribucion_Cobro& distribucion,
+                                            double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN,
+                                            int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR,
+                                            int16_t& DEPOADMI, double& TOTADEPO, int32_t& CUENDEPO,
+                                            std::string& CODOTMO);
     [[nodiscard]] bool Actividad_SPEjecutaRegistro(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                     const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN,
-                                     int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR, int16_t& DEPOADMI,
-                                     double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO,
-                                     std::string_view PROCDESC);
+                                                   const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE,
+                                                   int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP,
+                                                   double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO,
+                                                   int32_t& CUENDEPO, std::string& CODOTMO, std::string_view PROCDESC);
 
     // The teller's posting: activity and cash movement in one call of
     // pa_Caja_ActiPrestamo_Registra after both stagings under CODIUNIC.
@@ -252,17 +255,18 @@ public:
     // distribution and the new transfers in TACPRDE, then one call of
     // pa_Caja_ActiPrestamo_Registra. False after a message naming the step.
     [[nodiscard]] bool CajaMovi_ActiPrestamo_Registra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                        const vb::Variant& CONTACTU, const Distribucion_Cobro& distribucion,
-                                        const Desglose_Movimiento& desglose, double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE,
-                                        int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP,
-                                        double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO, int32_t& CUENDEPO,
-                                        std::string& CODOTMO, Caja_Posteo& caja, Registro_Detalle_Caja& detalle_caja);
+                                                      const vb::Variant& CONTACTU,
+                                                      const Distribucion_Cobro& distribucion,
+                                                      const Desglose_Movimiento& desglose, double TASAIMPU,
+                                                      bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN, int16_t GENECFCR,
+                                                      double& CAS_DIS_CAP, double& CAS_DIS_OTR, int16_t& DEPOADMI,
+                                                      double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO,
+                                                      Caja_Posteo& caja, Registro_Detalle_Caja& detalle_caja);
     [[nodiscard]] bool CajaMovi_ActiPrestamoEjecutaRegistro(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                              const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE,
-                                              int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP,
-                                              double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO,
-                                              int32_t& CUENDEPO, std::string& CODOTMO, Caja_Posteo& caja);
-
+                                                            const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE,
+                                                            int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP,
+                                                            double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO,
+                                                            int32_t& CUENDEPO, std::string& CODOTMO, Caja_Posteo& caja);
 
     // ---- A collection laid over the instalment rows (a set of the loan's
     // PR_PRTA rows in SECUPAGO order, detached: the changes stay in it). The

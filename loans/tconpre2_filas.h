@@ -81,7 +81,8 @@ struct Desglose_Movimiento {
 class Registro_Detalle_Caja {
 public:
     // False when the rows could not be written (the handler has reported why).
-    [[nodiscard]] virtual bool Registra_Detalle(int32_t empresa, int32_t CODIUNIC, const Desglose_Movimiento& desglose) = 0;
+    [[nodiscard]] virtual bool Registra_Detalle(int32_t empresa, int32_t CODIUNIC,
+                                                const Desglose_Movimiento& desglose) = 0;
 
 protected:
     ~Registro_Detalle_Caja() = default;
