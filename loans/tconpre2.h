@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loans/tconpre2_historico.h"
 #include "vb/variant.h"
 
 namespace ado { class Recordset; class Connection; }
@@ -15,7 +16,9 @@ namespace forms { class DataControl; class ListBox; class ListControl; class Lis
 class TConCon;
 class TConPre;
 
-class TConPre2 {
+// The historical summary record PRHIS_* and its two operations come from
+// TConPre2_Historico.
+class TConPre2 : public TConPre2_Historico {
 public:
     TConPre2();
     ~TConPre2();
