@@ -591,7 +591,7 @@ void Prestamo_HistoricoResumen(ProcContext& ctx) {
 
 // (CODIEMPR, CODIUSUA)
 // For each active loan of the company whose type names a charge concept
-// (PR_TIPO.GENECARG) that generates charges, with an instalment overdue at
+// (PR_TIMO.GENECARG of its currency row) that generates charges, with an instalment overdue at
 // the business date and no charge of that concept dated in the same month,
 // registers one charge: the concept's amount, or its percentage of what is
 // overdue. Everything is written or nothing.
@@ -602,16 +602,19 @@ void Prestamo_GeneraCargoPorAtraso(ProcContext& ctx) {
     const auto hoy = conf.empty() ? std::nullopt : Fecha_De(conf[0][0]);
     if (!hoy) ctx.Fail(50000, "La empresa no tiene fecha de proceso para generar los cargos por atraso.");
     const vb::Date mes = vb::DateSerial(vb::Year(*hoy), vb::Month(*hoy), 1);
+    // The concept of the type's row for the loan's currency (any row when the loan names none).
     auto prestamos = Filas(db,
-                           "SELECT P.CODIPRES, C.CODICONC, C.MONTCARG, C.PORCCARG, C.DESCCONC FROM PR_PRES P INNER "
-                           "JOIN PR_TIPO T ON T.CODITIPO = P.CODITIPO INNER JOIN GE_CONC C ON C.CODICONC = T.GENECARG "
-                           "WHERE P.CODIEMPR = ? AND P.ESTAPRES = 'A' AND ISNULL(C.GENECARG, 0) <> 0 ORDER BY "
-                           "P.CODIPRES",
+                           "SELECT P.CODIPRES, MIN(C.CODICONC) FROM PR_PRES P INNER JOIN PR_TIMO M ON M.CODITIPO = "
+                           "P.CODITIPO AND M.CODITIMO = ISNULL(P.CODITIMO, M.CODITIMO) INNER JOIN GE_CONC C ON "
+                           "C.CODICONC = M.GENECARG WHERE P.CODIEMPR = ? AND P.ESTAPRES = 'A' AND ISNULL(C.GENECARG, "
+                           "0) <> 0 GROUP BY P.CODIPRES ORDER BY P.CODIPRES",
                            {P(vb::Variant(empresa))});
     Atomico(db, [&] {
         for (const auto& p : prestamos) {
             const int32_t prestamo = static_cast<int32_t>(Numero(p[0]));
             const int32_t concepto = static_cast<int32_t>(Numero(p[1]));
+            auto c = Filas(db, "SELECT MONTCARG, PORCCARG, DESCCONC FROM GE_CONC WHERE CODICONC = ?",
+                           {P(vb::Variant(concepto))});
             auto ya = Filas(db,
                             "SELECT COUNT(*) FROM PR_CARG WHERE CODIPRES = ? AND CODICONC = ? AND ESTACARG <> 'N' AND "
                             "FECHCARG >= ?",
@@ -620,13 +623,13 @@ void Prestamo_GeneraCargoPorAtraso(ProcContext& ctx) {
             const Resumen r = Resume(Evalua(db, prestamo, *hoy, {}));
             const double vencido = r.total.Total();
             if (r.vencidas == 0 || vencido <= 0) continue;
-            const double monto = Numero(p[2]) > 0 ? Redondeo(Numero(p[2])) : Redondeo(vencido * Numero(p[3]) / 100.0);
+            const double monto = Numero(c[0][0]) > 0 ? Redondeo(Numero(c[0][0])) : Redondeo(vencido * Numero(c[0][1]) / 100.0);
             if (monto <= 0) continue;
             db.Execute("INSERT INTO PR_CARG (CODIEMPR, CODIPRES, CODICONC, FECHCARG, FECPLANC, DESCCARG, MONTCARG, "
                        "BALACARG, MORAACUM, PAGOACUM, PAGOCARG, ESTACARG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
                        "'A')",
                        {P(vb::Variant(empresa)), P(vb::Variant(prestamo)), P(vb::Variant(concepto)),
-                        P(vb::Variant(*hoy)), P(vb::Variant(*hoy)), P(vb::Variant(Texto(p[4]))),
+                        P(vb::Variant(*hoy)), P(vb::Variant(*hoy)), P(vb::Variant(Texto(c[0][2]))),
                         P(vb::Variant(monto)), P(vb::Variant(monto))});
         }
     });
