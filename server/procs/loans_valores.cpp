@@ -20,7 +20,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,16 +38,8 @@ namespace {
 using engine::ProcContext;
 
 bool Vacio(const vb::Variant& v) { return v.IsNull() || v.IsEmpty(); }
-double Numero(const vb::Variant& v) { return Vacio(v) ? 0.0 : vb::CDbl(v); }
-
-// Two decimals, halves away from zero, through the decimal text of the value.
-double Redondeo(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    const double v = std::strtod(buf, nullptr);
-    const double r = std::floor(std::fabs(v) * 100.0 + 0.5 + 1e-9) / 100.0;
-    return v < 0 ? -r : r;
-}
+double Numero(const vb::Variant& v) { return Num(v); }
+double Redondeo(double x) { return R2(x); }
 
 std::optional<vb::Date> Fecha_De(const vb::Variant& v) {
     if (Vacio(v) || !vb::IsDate(v)) return std::nullopt;
@@ -353,6 +344,18 @@ void Prestamo_CuotaVencInt(ProcContext& ctx) {
     Monto(ctx, 59, r.t121.m[0].mora);
 }
 
+// Positions 2 to 10, which pa_prestamo_cuotavencidas and its month form share.
+void Totales_Vencidas(ProcContext& ctx, const Resumen& r) {
+    Monto(ctx, 2, r.total.inte);
+    Monto(ctx, 3, r.total.comi);
+    Monto(ctx, 4, r.total.mora);
+    Monto(ctx, 5, r.total.segu);
+    Monto(ctx, 6, r.total.cap);
+    Cuenta(ctx, 8, r.ultima);
+    Fecha(ctx, 9, r.proxima);
+    Cuenta(ctx, 10, r.vencidas);
+}
+
 // (CODIEMPR, CODIPRES, MONTINTE, MONTCOMI, MONTMORA, MONTSEGU, MONTCAPI, FECHBALA, ULTCUOVE, FPROCUOT, CUOTVENC,
 //  M0130, M3160, M6190, M91MAS, EVAFCUO, MONTOTRO, SOLOSEGU, FFILCUOT, CAP×4, INT×4, SEG×4, OTR×4, MOR×4,
 //  METODEVE, M121MAS, CAP121MAS, INT121MAS, O121MAS, SEG121MAS, MOR121MAS, EVACAPIT, evaluaMontoCero)
@@ -365,14 +368,7 @@ void Prestamo_CuotaVencidas(ProcContext& ctx) {
     const Evaluacion ev = Evalua(ctx.Db(), Entero(ctx, 1), E, o);
     if (!ev.existe) return;
     const Resumen r = Resume(ev);
-    Monto(ctx, 2, r.total.inte);
-    Monto(ctx, 3, r.total.comi);
-    Monto(ctx, 4, r.total.mora);
-    Monto(ctx, 5, r.total.segu);
-    Monto(ctx, 6, r.total.cap);
-    Cuenta(ctx, 8, r.ultima);
-    Fecha(ctx, 9, r.proxima);
-    Cuenta(ctx, 10, r.vencidas);
+    Totales_Vencidas(ctx, r);
     for (size_t i = 0; i < 4; ++i) {
         const Componentes& m = r.t4.m[i];
         Monto(ctx, 11 + i, m.Total());
@@ -402,14 +398,7 @@ void Prestamo_CuotaVencidasMas(ProcContext& ctx) {
     const Resumen r = Resume(ev);
     Tramos t(6);
     for (const Cuota* c : ev.Vencidas()) t.Agrega(Tramo(c->dias, std::array<int64_t, 5>{360, 720, 1080, 1440, 1800}), *c);
-    Monto(ctx, 2, r.total.inte);
-    Monto(ctx, 3, r.total.comi);
-    Monto(ctx, 4, r.total.mora);
-    Monto(ctx, 5, r.total.segu);
-    Monto(ctx, 6, r.total.cap);
-    Cuenta(ctx, 8, r.ultima);
-    Fecha(ctx, 9, r.proxima);
-    Cuenta(ctx, 10, r.vencidas);
+    Totales_Vencidas(ctx, r);
     Monto(ctx, 12, r.total.otro);
     for (size_t i = 0; i < 6; ++i) {
         const Componentes& m = t.m[i];
