@@ -652,6 +652,99 @@ public:
                                int32_t& NMORA, std::string& Cuotas, std::string& Meses, std::string_view LUGAR,
                                std::string& Meses2, int16_t EVACFINA, bool EvaluarAdicional, bool EVAFCUO);
 
+    // ---- What a loan owes at a date through the server's procedures
+    // (loans/valores_fecha*.cpp). Dates DD/MM/YYYY. An output the server
+    // returns Null keeps what the caller put in it. A failure goes to the
+    // handler and rolls back every transaction of the main connection, so
+    // callers hold none there; false when the handler left.
+    // Interest, commission, late charges, other charges, insurance and
+    // overdue capital; PRICUOPE nullptr when omitted (back as a number, a
+    // Null as 0); CUOTVENC and SIN_ADICIONALES are not used.
+    bool Determina_SPAfecha(int32_t empresa, int32_t CODIPRES, double& interes, double& comision, double& mora,
+                            double& OTROC, double& seguro, std::string_view fecha, double& CapiVenc,
+                            int16_t PARACANCELA, std::string& ATRAMESE, vb::Variant* PRICUOPE, int16_t CUOTCOMPL,
+                            int32_t& CANTATRA, bool NO_PROYECTA_MORA, int16_t EVACFINI, ado::Connection* con = nullptr,
+                            int32_t CUOTVENC = 0, int32_t SIN_ADICIONALES = 0, int32_t BUSQINTI = 0,
+                            std::string* FECUVENC = nullptr, int32_t* DIASATPR = nullptr);
+    // Sent as EVALUARDIACOMOCERRADO by Prestamo_CuotVencInt.
+    int32_t EVALUARDIACOMOCERRADO = 0;
+    // The ageing of the arrears by buckets of days (0130, 3160, 6190, 91MAS),
+    // with the provision and suspense figures; PRE_EVACAPIT is sent too.
+    bool Prestamo_CuotVencInt(int32_t empresa, int32_t CODIPRES, std::string_view Fecbal, double& MINTE,
+                              double& MMORA, int32_t& ultcuo, std::string& FPROCUOT, int32_t& cancuo, double& INT0130,
+                              double& INT3160, double& INT6190, double& INT91MAS, double& MOR0130, double& MOR3160,
+                              double& MOR6190, double& MOR91MAS, double& CAP0130, double& CAP3160, double& CAP6190,
+                              double& CAP91MAS, int32_t& CAN0130, int32_t& DIA0130, std::string& FEC0130,
+                              int32_t& CAN3160, int32_t& DIA3160, std::string& FEC3160, int32_t& CAN6190,
+                              int32_t& DIA6190, std::string& FEC6190, int32_t& CAN91MAS, int32_t& DIA91MAS,
+                              std::string& FEC91MAS, int32_t& PROVCAN, int32_t& PROVDIA, std::string& PROVFEC,
+                              double& PROVCAP, double& PROVINT, double& PROVMOR, int16_t METODEVE, int16_t EVAFCUO,
+                              int32_t& CANTVIGE, int32_t& SUSPCAN, int32_t& SUSPDIA, std::string& SUSPFEC,
+                              double& SUSPCAP, double& SUSPINT, double& SUSPMOR, double& Motro, double& OTR0130,
+                              double& OTR3160, double& OTR6190, double& OTR91MAS, double& PROVOTR, double& SUSPOTR,
+                              std::string_view FFILCUOT, double& CAP121MAS, double& INT121MAS, double& O121MAS,
+                              double& SEG121MAS);
+    // Overdue totals and buckets by component; FFILCUOT is sent only when it is a date.
+    bool Prestamo_CuotasVenc(int32_t empresa, int32_t CODIPRES, std::string_view Fecbal, double& MCAPI,
+                             double& MINTE, double& MCOMI, double& Motro, double& MMORA, double& MSegu,
+                             int32_t& ultcuo, std::string& FPROCUOT, int32_t& cancuo, double& M0130, double& M3160,
+                             double& M6190, double& M91MAS, int16_t EVAFCUO, int16_t SOLOSEGU,
+                             std::string_view FFILCUOT, double& CAP0130, double& CAP3160, double& CAP6190,
+                             double& CAP91MAS, double& INT0130, double& INT3160, double& INT6190, double& INT91MAS,
+                             double& SEG0130, double& SEG3160, double& SEG6190, double& SEG91MAS, double& OTR0130,
+                             double& OTR3160, double& OTR6190, double& OTR91MAS, double& MOR0130, double& MOR3160,
+                             double& MOR6190, double& MOR91MAS, int16_t METODEVE, double& M121MAS,
+                             double& CAP121MAS, double& INT121MAS, double& O121MAS, double& SEG121MAS,
+                             double& MOR121MAS, int16_t EVACAPIT, int16_t evaluaMontoCero);
+    // The same by months (0012M, 1224M, 2436M, 3648M, 4860M, 60MAS): `meses`
+    // holds the 36 amounts, for CAP, INT, SEG, MOR, OTR and M (total) in turn.
+    bool Prestamo_CuotasVenc_Mas(int32_t CODIEMPR, int32_t CODIPRES, double& MONTINTE, double& MONTCOMI,
+                                 double& MONTMORA, double& MONTSEGU, double& MONTCAPI, std::string_view FECHBALA,
+                                 int32_t& ULTCUOVE, std::string& FPROCUOT, int32_t& CUOTVENC, int16_t EVAFCUO,
+                                 double& MONTOTRO, int16_t SOLOSEGU, std::string_view FFILCUOT, int16_t METODEVE,
+                                 double (&meses)[36]);
+    // Totals, overdue and in-arrears amounts and seven day buckets (001029 …
+    // 180MAS; for Prestamo_Cicla 001030 … 181MAS), in `tramos`.
+    bool Prestamo_CuotasVenc3(int32_t CODIEMPR, int32_t CODIPRES, std::string_view FECHBALA,
+                              std::string_view TIPOMESE, std::string_view FORMPAGO, int16_t DOMINGO, double& TOTAINTE,
+                              double& TOTACOMI, double& TOTASEGU, double& TOTACAPI, double& MONTINTE,
+                              double& MONTCOMI, double& MONTSEGU, double& MONTCAPI, double& ATRAINTE,
+                              double& ATRACOMI, double& ATRAMORA, double& ATRASEGU, double& ATRACAPI,
+                              int32_t& ULTCUOVE, std::string& FEULCUVE, std::string& FPROCUOT, int32_t& CUOTVENC,
+                              double (&tramos)[7], std::string_view FFILCUOT, int16_t EVAFCUO);
+    bool Prestamo_Cicla(int32_t CODIEMPR, int32_t CODIPRES, std::string_view FECHBALA, std::string_view TIPOMESE,
+                        std::string_view FORMPAGO, int16_t DOMINGO, double& TOTAINTE, double& TOTACOMI,
+                        double& TOTASEGU, double& TOTACAPI, double& MONTINTE, double& MONTCOMI, double& MONTSEGU,
+                        double& MONTCAPI, double& ATRAINTE, double& ATRACOMI, double& ATRAMORA, double& ATRASEGU,
+                        double& ATRACAPI, int32_t& ULTCUOVE, std::string& FEULCUVE, std::string& FPROCUOT,
+                        int32_t& CUOTVENC, double (&tramos)[7], std::string_view FFILCUOT);
+    // Overdue capital by buckets, copied back unrounded.
+    bool Prestamo_CuotVencCap(int32_t empresa, int32_t CODIPRES, std::string_view Fecbal, double& MCAPI,
+                              int32_t& ultcuo, std::string& FPROCUOT, int32_t& cancuo, double& M0130, double& M3160,
+                              double& M6190, double& M91MAS);
+
+    // ---- Charges (PR_CARG) at a date: what the loan's charges, or one
+    // charge, still owed then (a text that is no date: no limit); 0 when the
+    // handler left. The generation of late-payment charges runs on the server.
+    double Prestamo_CargoAFecha(int32_t CODIPRES, std::string_view Fecha);
+    double Prestamo_Cargo_BalanceAFecha(int32_t CODICARG, std::string_view Fecha);
+    bool Prestamo_GeneraCargoPorAtraso(int32_t empresa, int32_t CODIUSUA);
+
+    // ---- Schedule totals: the whole schedule (the loan is loaded into
+    // `Pres`), or the instalments due after `Fecini` up to `Fecfin`
+    // ("__/__/____" for either: all). A Null amount goes to the handler.
+    void Total_TablaPres(int32_t Empr, TConCon& Conf, TConPre& Pres, int32_t CODIPRES, double& inte, double& CAPI,
+                         double& CAPO, double& BALA, std::string_view FILTRO, std::string_view FECHDOC,
+                         double& totalOtros, double& TOTALSEGU);
+    void Total_TablaPres_Afecha(int32_t Empr, TConCon& Conf, int32_t CODIPRES, double& CAPI, double& CAPO,
+                                double& inte, double& COMICI, double& mora, double& SEGU, double& otros,
+                                std::string_view Fecini, std::string_view Fecfin, std::string_view FORMP);
+    // The statement text of an activity: the instalments it settled and paid
+    // in part, or its receipt concept; `Pagado` keeps the caller's text
+    // where nothing more precise is found.
+    void Detalle_Cuota(int32_t empresa, int32_t CODIPRES, int32_t CodiActi, std::string& Pagado, TConCon& conf,
+                       std::string_view Tipo, std::string_view formpago, std::string_view FECHEFEC);
+
     // ---- Balances at a date through the server. Dates DD/MM/YYYY; without
     // a connection the main one is used.
     double Prestamo_Bala_Afecha(int32_t empresa, int32_t CODIPRES, std::string_view fecha,

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loans/tconpre2_historico.h"
 #include "vb/variant.h"
 
 namespace ado { class Recordset; class Connection; }
@@ -20,7 +21,9 @@ struct Desglose_Movimiento;
 struct Deposito_Cobro;
 class Registro_Detalle_Caja;
 
-class TConPre2 {
+// The historical summary record PRHIS_* and its two operations come from
+// TConPre2_Historico.
+class TConPre2 : public TConPre2_Historico {
 public:
     TConPre2();
     ~TConPre2();
