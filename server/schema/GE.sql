@@ -1741,7 +1741,7 @@ CREATE VIEW Qgeclno AS
 SELECT N.CODICLNO, N.CODICLIE, N.FECHCLNO, N.CODIUSUA, N.DESCNOTA, N.ORIGCLNO, N.PRESNOTA, U.NOMBUSUA
 FROM GE_CLNO N LEFT JOIN SE_USUA U ON U.CODIUSUA = N.CODIUSUA;
 
--- A customer's photographs ("F") and signatures ("C"), browsed by CINTPUB.
+-- A customer's photographs ("C") and signatures ("F"), browsed by CINTPUB.
 CREATE TABLE GE_CLFO (
     CINTPUB INT IDENTITY(1,1) PRIMARY KEY,
     CODICLIE INT NOT NULL,
