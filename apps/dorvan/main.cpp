@@ -12,6 +12,7 @@
 
 #include "cashdesk/fcamenu.h"
 #include "catalogs/autorizaciones.h"
+#include "customers/fgevino.h"
 #include "catalogs/sincronizacion.h"
 #include "collections/fadmpri.h"
 #include "config/tconcon.h"
@@ -130,6 +131,7 @@ int Corre(int argc, char** argv) {
     Prestamo_Ventanas::Registra_Ventanas();
     Caja_Ventanas::Registra_Ventanas();
     Autorizaciones::Registra_Ventanas();
+    Clientes_Ventanas::Registra_Ventanas();
     Herramientas::Registra_Fcompara();
 
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--captura") == 0)

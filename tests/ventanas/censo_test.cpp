@@ -17,6 +17,7 @@
 #include "cashdesk/fcaoptr.h"
 #include "cashdesk/fcaotan.h"
 #include "catalogs/autorizaciones.h"
+#include "customers/fgevino.h"
 #include "collections/fadmpri.h"
 #include "core/tools/fcompara.h"
 #include "forms/controls.h"
@@ -67,6 +68,7 @@ protected:
         Prestamo_Ventanas::Registra_Ventanas();
         Caja_Ventanas::Registra_Ventanas();
         Autorizaciones::Registra_Ventanas();
+        Clientes_Ventanas::Registra_Ventanas();
         Herramientas::Registra_Fcompara();
     }
     void TearDown() override { forms::SetUser(nullptr); }
