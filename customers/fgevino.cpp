@@ -51,12 +51,16 @@ Fgevino::Fgevino() : Form("Fgevino") {
     forms::LabelFor(CAMPINFO[2], "Estado:");
     for (int16_t i = 0; i < 3; ++i) CAMPINFO[i].Locked(true);
     LvNota.View(3);
+    LvNota.Width(8400);
+    LvNota.Height(3000);
     LvNota.FullRowSelect(true);
     LvNota.AddColumn(-1, "", "Fecha y Hora", 2200);
-    LvNota.AddColumn(-1, "", "Origen", 2000);
-    LvNota.AddColumn(-1, "", "Nombre del Usuario", 3000);
+    LvNota.AddColumn(-1, "", "Origen", 2100);
+    LvNota.AddColumn(-1, "", "Nombre del Usuario", 2000);
     forms::LabelFor(DESNOT, "Nota:");
     DESNOT.MultiLine(true);
+    DESNOT.Width(8400);
+    DESNOT.Height(1500);
     DESNOT.Locked(true);
     Command1.Caption("Salida");
     Command1.Cancel(true);
