@@ -167,9 +167,14 @@ bool TConCli::Cliente_FactorCarga(int32_t CODICLIE, forms::ListBox& factores, fo
         Rutinas::Acceso_Datos(rs, "SELECT DISTINCT CODIFACT FROM GE_CLFA WHERE CODICLIE = " + N(CODICLIE));
         for (; !rs.Eof(); rs.MoveNext()) {
             const int32_t factor = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CODIFACT").Value()));
+            // Only the factors the list offers: the others cannot be shown.
+            bool en_lista = false;
             for (int32_t i = 0; i < factores.ListCount(); ++i)
-                if (Numero_En(factores.List(i), 41) == factor) factores.Selected(i, true);
-            filtro += (filtro.empty() ? "" : " OR ") + std::string(" CODIFACT=") + N(factor);
+                if (Numero_En(factores.List(i), 41) == factor) {
+                    factores.Selected(i, true);
+                    en_lista = true;
+                }
+            if (en_lista) filtro += (filtro.empty() ? "" : " OR ") + std::string(" CODIFACT=") + N(factor);
         }
         rs.Close();
         subclases.Clear();
