@@ -89,6 +89,19 @@ std::string Consulta(int32_t cliente, std::string_view tipo) {
            Rutinas::Duplica_Comillas(tipo) + "'";
 }
 
+// The image of the first row shown and its sequence taken; without a row,
+// the end of the browsing told when the caller was browsing.
+void Muestra_Primera(ado::Recordset& rs, forms::Control& control, int32_t& secuencia) {
+    if (!rs.Eof()) {
+        Limpia_Control(control);
+        ado::Field f = rs("FOTOCLIE");
+        Rutinas::MuestraFoto(f, control);
+        secuencia = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CINTPUB").Value()));
+    } else if (secuencia > 0) {
+        Rutinas::Muestra_Mensaje("No más fotos");
+    }
+}
+
 void Foto_Del_Padron(int32_t cliente, forms::Control& control) {
     ado::Recordset rs;
     Rutinas::Acceso_Datos(rs, "SELECT CEDUCLIE FROM GE_CLIE WHERE CODICLIE = " + N(cliente));
@@ -179,14 +192,7 @@ void Busca_FotoServidor(int32_t cliente, forms::Control& control, std::string_vi
                          (atras ? " AND CINTPUB < " + N(secuencia) + " ORDER BY CINTPUB DESC"
                                 : " AND CINTPUB > " + N(secuencia) + " ORDER BY CINTPUB "),
                      &con);
-        if (!rs.Eof()) {
-            Limpia_Control(control);
-            ado::Field f = rs("FOTOCLIE");
-            MuestraFoto(f, control);
-            secuencia = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CINTPUB").Value()));
-        } else if (secuencia > 0) {
-            Muestra_Mensaje("No más fotos");
-        }
+        Muestra_Primera(rs, control, secuencia);
         rs.Close();
     });
 }
@@ -199,14 +205,7 @@ void Busca_FotoCliente(int32_t cliente, std::string_view tipo, int16_t origen, f
         if (origen == 0 || (origen == 1 && tipo == "F")) {
             ado::Recordset rs;
             Acceso_Datos(rs, Consulta(cliente, tipo) + Orden(secuencia, atras, adelante));
-            if (!rs.Eof()) {
-                Limpia_Control(control);
-                ado::Field f = rs("FOTOCLIE");
-                MuestraFoto(f, control);
-                secuencia = static_cast<int32_t>(LVelm::Valor_Numerico(rs("CINTPUB").Value()));
-            } else if (secuencia > 0) {
-                Muestra_Mensaje("No más fotos");
-            }
+            Muestra_Primera(rs, control, secuencia);
             rs.Close();
         } else if (origen == 1) {
             Foto_Del_Padron(cliente, control);

@@ -2,6 +2,10 @@
 
 #include "core/data/columnas.h"
 #include "core/data/tdatcon.h"
+#include "core/errors/maneja_error.h"
+#include "core/errors/mensajes.h"
+#include "core/errors/registro.h"
+#include "forms/dialogs.h"
 
 namespace clientes {
 
@@ -46,6 +50,22 @@ Reporte Ejecuta(ado::Command& cmd) {
         c.Errors().Clear();
     }
     return r;
+}
+
+bool Ejecuta_Informando(ado::Command& cmd) {
+    for (int intento = 0;; ++intento) {
+        const Reporte r = Ejecuta(cmd);
+        if (!r.hay) return true;
+        if (r.numero == kE_FAIL && intento < kReintentos_EFAIL) {
+            forms::DoEvents();
+            continue;
+        }
+        Rutinas::Registra_Log_Error(r.numero, r.descripcion);
+        Rutinas::Guarda_Pantalla();
+        Rutinas::Muestra_Mensaje(r.descripcion);
+        Deshace();
+        return false;
+    }
 }
 
 void Deshace() {

@@ -33,6 +33,11 @@ struct Reporte {
 // error the execution raises passes on.
 Reporte Ejecuta(ado::Command& cmd);
 
+// Ejecuta, repeating the provider's generic failure a bounded number of
+// times; any other error reported is logged, a screen image saved, its text
+// shown and what is open on ConDat rolled back: false then.
+bool Ejecuta_Informando(ado::Command& cmd);
+
 // "WHILE @@TRANCOUNT>0 ROLLBACK TRANSACTION" on ConDat; a lost connection is ignored.
 void Deshace();
 

@@ -66,19 +66,7 @@ bool TConCli::Cliente_CambiaEstado(int32_t empresa, int32_t CODICLIE, std::strin
         "Cliente_CambiaEstado",
         [&] {
             ado::Command cmd = clientes::Prepara("pa_Cliente_CambiaEstado", ps);
-            for (int intento = 0;; ++intento) {
-                const clientes::Reporte r = clientes::Ejecuta(cmd);
-                if (!r.hay) break;
-                if (r.numero == clientes::kE_FAIL && intento < clientes::kReintentos_EFAIL) {
-                    forms::DoEvents();
-                    continue;
-                }
-                Rutinas::Registra_Log_Error(r.numero, r.descripcion);
-                Rutinas::Guarda_Pantalla();
-                Rutinas::Muestra_Mensaje(r.descripcion);
-                clientes::Deshace();
-                return;
-            }
+            if (!clientes::Ejecuta_Informando(cmd)) return;
             cmd.ActiveConnection(ado::Connection());
             exito = true;
             clientes::Deshace();

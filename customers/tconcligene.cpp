@@ -103,19 +103,7 @@ bool Registra(const char* rutina, const char* procedimiento, int32_t maquina, st
         rutina, clientes::kReintentos_EFAIL, [](int32_t n) { return n == clientes::kE_FAIL; },
         [&] {
             ado::Command cmd = clientes::Prepara(procedimiento, ps);
-            for (int intento = 0;; ++intento) {
-                const clientes::Reporte r = clientes::Ejecuta(cmd);
-                if (!r.hay) break;
-                if (r.numero == clientes::kE_FAIL && intento < clientes::kReintentos_EFAIL) {
-                    forms::DoEvents();
-                    continue;
-                }
-                Rutinas::Registra_Log_Error(r.numero, r.descripcion);
-                Rutinas::Guarda_Pantalla();
-                Rutinas::Muestra_Mensaje(r.descripcion);
-                clientes::Deshace();
-                return;
-            }
+            if (!clientes::Ejecuta_Informando(cmd)) return;
             const vb::Variant c = cmd(3).Value();
             if (!c.IsNull() && !c.IsEmpty()) cod = static_cast<int32_t>(LVelm::Valor_Numerico(c));
             if (texto && salida) {
