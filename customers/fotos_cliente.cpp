@@ -37,21 +37,27 @@ constexpr int32_t kTrozoMuestra = 1638;
 std::string N(long long v) { return std::to_string(v); }
 
 // The private folder of this process's picture files, made 0700 on first use
-// and removed when the program ends.
+// and removed when the program ends. Its name lives in plain static storage,
+// which nothing destroys before the removal runs at exit.
+char g_carpeta[4096] = "";
+
+void Borra_Carpeta() {
+    std::error_code e;
+    if (g_carpeta[0]) fs::remove_all(g_carpeta, e);
+}
+
 std::string Carpeta_Privada() {
-    static std::string carpeta = [] {
+    static const bool hecha = [] {
         std::error_code ec;
         fs::path base = fs::temp_directory_path(ec);
         if (ec) base = "/tmp";
         std::string plantilla = (base / "dorvan-fotos-XXXXXX").string();
-        if (!mkdtemp(plantilla.data())) return std::string();
-        std::atexit([] {
-            std::error_code e;
-            fs::remove_all(Carpeta_Privada(), e);
-        });
-        return plantilla;
+        if (plantilla.size() >= sizeof g_carpeta || !mkdtemp(plantilla.data())) return false;
+        std::snprintf(g_carpeta, sizeof g_carpeta, "%s", plantilla.c_str());
+        std::atexit(&Borra_Carpeta);
+        return true;
     }();
-    return carpeta;
+    return hecha ? std::string(g_carpeta) : std::string();
 }
 
 // The file each control shows now, removed when the control shows another.
