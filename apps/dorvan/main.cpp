@@ -14,6 +14,7 @@
 #include "catalogs/autorizaciones.h"
 #include "customers/fgevino.h"
 #include "catalogs/sincronizacion.h"
+#include "catalogs/ventanas_catalogo.h"
 #include "collections/fadmpri.h"
 #include "config/tconcon.h"
 #include "core/data/sesion.h"
@@ -132,6 +133,7 @@ int Corre(int argc, char** argv) {
     Caja_Ventanas::Registra_Ventanas();
     Autorizaciones::Registra_Ventanas();
     Clientes_Ventanas::Registra_Ventanas();
+    Catalogos::Registra_Ventanas();
     Herramientas::Registra_Fcompara();
 
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--captura") == 0)
