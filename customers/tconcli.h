@@ -10,7 +10,7 @@
 #include "config/registro_fiscal.h"
 #include "vb/variant.h"
 
-namespace forms { class ListControl; class ListView; class FlexGrid; }
+namespace forms { class ListControl; class ListBox; class ListView; class FlexGrid; class DataControl; }
 
 class TConCli : public Datos_Fiscales_Cliente {
 public:
@@ -195,4 +195,107 @@ public:
     // (`comprometido`) and what is left (balance − transit − pledge − that).
     // Defined with the deposit records.
     bool Asigna_Balance(double& disponible, double& comprometido, int32_t CODICERT);
+    // ---- Registration through the database (pa_Cliente_Registra with the
+    // lists staged under CODIUNIC; pa_Cliente_RegistraHeader for the main
+    // fields). True with the saved code in CODICLIE; false otherwise, CODICLIE
+    // untouched. A refusal the procedure foresaw (ErrorEspe 1) is told and
+    // written to "ERROR_REGISTRO_CLIENTE.LOG"; with MensajeAuto no box is
+    // shown and the reason comes back in mensajeTexto. Nothing stays open on
+    // ConDat afterwards: the caller must hold no transaction around it.
+    bool Cliente_SpRegistra(int32_t CODIUNIC, int32_t CODEMP, int32_t& CODICLIE, int16_t IDMANUAL,
+                            std::string& mensajeTexto, bool MensajeAuto);
+    bool Cliente_SpRegistraHeader(int32_t CODIUNIC, int32_t CODEMP, int32_t& CODICLIE, bool SIN_DETALLE);
+
+    // ---- Sub-record lists: fixed-column lines (codes from column 101) that
+    // the windows show, loaded from the customer's tables and staged as
+    // TGECLIE/TGECLDI rows of a batch. Each false only when the handler left.
+    bool Cliente_TelefonoCarga(int32_t CODICLIE, forms::ListControl& lista);
+    // Deletes the batch's TGECLIE rows first only when `limpia` is 1.
+    bool Cliente_Telefono(int32_t CODIUNIC, forms::ListControl& lista, int16_t limpia);
+    // The first three phones as text ("TIPO: número" with the type).
+    bool Cliente_TelefonoBusca(int32_t CODICLIE, std::string& tel1, std::string& tel2, std::string& tel3,
+                               int32_t con_tipo);
+    bool Cliente_PersonaCarga(int32_t CODICLIE, forms::ListControl& lista);
+    // Empties the control; `filtro` is calling code's extra condition.
+    void Cliente_PersonaCargaRelacionado(forms::ListControl& lista, int32_t CODICLIE, std::string_view filtro);
+    bool Cliente_Persona(int32_t CODIUNIC, forms::ListControl& lista);
+    bool Cliente_FactorCarga(int32_t CODICLIE, forms::ListBox& factores, forms::ListBox& subclases);
+    bool Cliente_FactorRiesgo(int32_t CODIUNIC, forms::ListBox& factores, forms::ListBox& subclases);
+    bool Cliente_DirecEmail_Carga(int32_t CODICLIE, forms::ListControl& direcciones, forms::ListControl& correos);
+    bool Cliente_DirecEmail(int32_t CODIUNIC, forms::ListControl& direcciones, forms::ListControl& correos);
+    bool Cliente_Otros_Carga(int32_t CODICLIE, forms::ListControl& pasatiempos, forms::ListControl& asociaciones,
+                             forms::ListControl& proyectos, forms::ListControl& emisoras,
+                             forms::ListControl& programas);
+    // Deletes the batch's TGECLDI rows first only when `limpia` is 1.
+    bool Cliente_Otros(int32_t CODIUNIC, forms::ListControl& pasatiempos, forms::ListControl& asociaciones,
+                       forms::ListControl& proyectos, forms::ListControl& emisoras, forms::ListControl& programas,
+                       int16_t limpia);
+
+    // ---- Statement lines, documents and other data, payment origins and
+    // transfer accounts, between the customer's tables and the work rows of a
+    // window. The definitive direction replaces the customer's rows in one
+    // transaction. False for a definitive copy without a customer (code < 1)
+    // or when the handler left.
+    bool Flujo_Efectivo_Inserta(int32_t NUMEMAQU, int32_t CODICLIE, bool EsDefinitivo);
+    bool Estado_Situacion_Inserta(int32_t NUMEMAQU, int32_t CODICLIE, bool EsDefinitivo);
+    bool OtrosDatosCliente_Inserta(int32_t NUMEMAQU, int32_t CODICLIE, bool EsDefinitivo, int16_t conozcaSuCliente);
+    bool Cliente_OrigenDePagoCarga(int32_t CODICLIE, int32_t NUMEMAQU);
+    bool Carga_ViaTransferecia(int32_t CODICLIE, int32_t NUMEMAQU, std::string& tipo);
+    // Failures reach the caller (vb::Error).
+    void Limpia_Temporales_Otros(int32_t NUMEMAQU);
+
+    // ---- State and eligibility.
+    // True for states A, I, R and P; a black-listed customer ("L") may have
+    // his notes shown (Fgevino) when PresentarNota asks.
+    bool Cliente_VerificaEstado(int32_t CODICLIE, bool PresentarNota);
+    // Through pa_Cliente_CambiaEstado; false with the database's message shown.
+    bool Cliente_CambiaEstado(int32_t empresa, int32_t CODICLIE, std::string_view ESTANUEV, int32_t usuario,
+                              std::string_view nota);
+    // True when nothing open (balances, holdings, loans, applications,
+    // investments, in-transit operations, employment) keeps him from retiring.
+    bool Cliente_ValidaEstRetirado(int32_t empresa, int32_t CODICLIE);
+    bool Cliente_TieneRechazo(int32_t empresa, int32_t CODICLIE, std::string& nombre, std::string& apellido1,
+                              std::string& apellido2, std::string& mensaje);
+    void Cliente_CantidadCodeudorGarante(int32_t empresa, int32_t CODICLIE, bool EvaluaPrestamosCliente,
+                                         int32_t& cantidad, std::string& mensaje);
+    void Cliente_CantidadSolicitud(int32_t empresa, int32_t CODICLIE, int32_t& cantidad, std::string& mensaje);
+    bool Cliente_OcupacionNoPermitePrestamos(int32_t CODICLIE);
+
+    // ---- Notes (GE_CLNO). The code comes back in CODICLNO.
+    bool ClienteNota_Registra(int32_t& CODICLNO, int32_t CODICLIE, std::string_view FECHCLNO,
+                              std::string_view HORACLNO, std::string_view ORIGCLNO, int32_t usuario,
+                              std::string_view nota, int16_t PRESNOTA);
+    bool ClienteNota_Borrar(int32_t& CODICLNO);
+
+    // ---- Mail with attachments: files staged in TEMP_GE_EMAI_DA, then the
+    // mail made by pa_Notificaciones_CrearMailAdjunto.
+    bool GuardarAdjuntos(int32_t CODICLIE, std::string_view NUMEMAQU, std::string_view RUTADOAD,
+                         int16_t LIMPIARTEMPORAL);
+    bool CrearCorreosAdjuntos(int32_t CODICLIE, int32_t NUMEMAQU, std::string_view DESCORIG,
+                              std::string_view TITUMAIL, std::string_view CUERMAIL, std::string_view PIEMAIL,
+                              bool USARHTML, bool sinCommit, std::string_view FECHENVIO, int32_t CODIEMTR,
+                              int32_t CODINOTI, const vb::Variant& CODIPRES);
+
+    // ---- Class, dossier number and spouse.
+    bool Cliente_BuscaClasificacion(int32_t CODICLIE, int32_t& clase);
+    bool Cliente_ActualizaClasificacion(int32_t CODICLIE);
+    // The next dossier number (13 characters); "" on failure. The running
+    // number is read without a lock: the window checks it again on saving.
+    std::string Cliente_ExpedienteForma(const int32_t& CODICLIE, std::string_view nombre, std::string_view apellido,
+                                        std::string_view RazonSocial, std::string_view IDENUBCL);
+    // "True" when another customer holds the number, else "False".
+    std::string Cliente_ExpedienteExiste(int32_t CODICLIE, std::string_view UBICEXPE);
+    std::string CLIENTE_CONYUGUE(int32_t CODICLIE);
+    bool RELACION_CLICONYUGUE(int32_t CODICLI, int32_t Codcon);
+    int16_t PARIENTE_CONYUGUE();
+
+    // ---- Search grid, state lists and single-row changes. FILTRO and ORDER
+    // are composed by calling code, user text quote-doubled.
+    bool Cliente_Consulta(forms::DataControl& Regis, std::string_view FILTRO, std::string_view ORDER,
+                          const vb::Variant& RETOREGI2 = vb::Variant());
+    bool Cliente_ExisteIde(int32_t Empr, std::string_view IDENCLIE, std::string_view FILTRO);
+    void Estado_Cliente_Carga(forms::ListControl& lista, std::string_view FILTRO, bool sinEspacio, int16_t SIN_CODIGO);
+    void Carga_Estado_Clientes(forms::ListControl& Cesta, bool AgregaTodos);
+    bool Cliente_ActualizaCampo(int32_t Empr, int32_t CODICLIE, std::string_view CAMPO, const vb::Variant& valor);
+    bool Cliente_Borra(int32_t CODICLIE);
 };

@@ -12,6 +12,7 @@
 
 #include "cashdesk/fcamenu.h"
 #include "catalogs/autorizaciones.h"
+#include "customers/fgevino.h"
 #include "catalogs/sincronizacion.h"
 #include "catalogs/ventanas_catalogo.h"
 #include "collections/fadmpri.h"
@@ -139,6 +140,7 @@ int Corre(int argc, char** argv) {
     Prestamo_Ventanas::Registra_Ventanas();
     Caja_Ventanas::Registra_Ventanas();
     Autorizaciones::Registra_Ventanas();
+    Clientes_Ventanas::Registra_Ventanas();
     Catalogos::Registra_Ventanas();
     Herramientas::Registra_Fcompara();
 

@@ -17,6 +17,7 @@
 #include "cashdesk/fcaoptr.h"
 #include "cashdesk/fcaotan.h"
 #include "catalogs/autorizaciones.h"
+#include "customers/fgevino.h"
 #include "catalogs/ventanas_catalogo.h"
 #include "collections/fadmpri.h"
 #include "core/tools/fcompara.h"
@@ -53,6 +54,13 @@ protected:
                      "INSERT INTO CA_CAJA (CODIEMPR, CODISUCU, IDENCAJA, DESCCAJA, ESTACAJA, FECHCAJA) "
                      "VALUES (1, 1, '1', 'Caja 1', 'A', '02/05/2025')\n"
                      "INSERT INTO CA_CARE (CODICAJA, CODICAJE) VALUES (1, 1)");
+        // A customer with two notes, for the notes viewer.
+        run.srv.Exec("INSERT INTO GE_CLIE (IDENCLIE, NOMBCLIE, APELCLI1, CEDUCLIE, ESTACLIE) "
+                     "VALUES ('0000001', 'LUIS', 'GOMEZ', '00100000001', 'L')\n"
+                     "INSERT INTO GE_CLNO (CODICLIE, FECHCLNO, CODIUSUA, DESCNOTA, ORIGCLNO, PRESNOTA) "
+                     "VALUES (1, '2025/05/01 09:15:00', 1, 'Cheques devueltos en abril.', 'LN', 1)\n"
+                     "INSERT INTO GE_CLNO (CODICLIE, FECHCLNO, CODIUSUA, DESCNOTA, ORIGCLNO, PRESNOTA) "
+                     "VALUES (1, '2025/05/02 10:00:00', 1, 'Pasó a lista negra.', 'ES', 1)");
         forms::SetUser(usuario);
         Ffilogi::Establece_Modo_Entrada(true);
         ASSERT_EQ(run.Ejecuta(""), std::nullopt);
@@ -68,6 +76,7 @@ protected:
         Prestamo_Ventanas::Registra_Ventanas();
         Caja_Ventanas::Registra_Ventanas();
         Autorizaciones::Registra_Ventanas();
+        Clientes_Ventanas::Registra_Ventanas();
         Catalogos::Registra_Ventanas();
         Herramientas::Registra_Fcompara();
     }
@@ -90,6 +99,7 @@ TEST_F(Censo, EveryWindowShowsNoInternalNameNothingOutsideAndItsLabels) {
     for (const std::string& nombre : ventanas) {
         SCOPED_TRACE(nombre);
         std::shared_ptr<forms::Form> f = forms::Create(nombre);
+        if (nombre == "Fgevino") f->Member("CODICLIE", vb::Variant(int32_t{1}));
         try {
             f->Show();
         } catch (const forms::ScriptError& e) {
@@ -101,6 +111,10 @@ TEST_F(Censo, EveryWindowShowsNoInternalNameNothingOutsideAndItsLabels) {
         }
         const forms_qt::Census c = forms_qt::TakeCensus(*f);
         ASSERT_TRUE(c.drawn) << nombre << " no se dibujó";
+        if (const char* carpeta = std::getenv("DORVAN_CAPTURAS"); carpeta && nombre == "Fgevino") {
+            std::string error;
+            forms_qt::Capture(*f, std::string(carpeta) + "/fgevino.png", error);
+        }
         std::printf("%-14s %4dx%-4d cajas %3d, sin etiqueta %3zu, superpuestos %3zu%s%s\n", nombre.c_str(), c.width,
                     c.height, c.inputs, c.unlabelled.size(), c.overlapping.size(),
                     c.unlabelled.empty() ? "" : "  sin etiqueta: ", Lista(c.unlabelled).c_str());
