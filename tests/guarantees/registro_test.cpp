@@ -244,13 +244,16 @@ TEST(GarantiaCarpeta, RenombrarCopiaLosArchivosYElVisorRecibeLaCarpeta) {
     EXPECT_FALSE(Visor::agrega);
 
     // An empty folder opens only when adding is allowed.
+    // (a new guarantee: renaming would have copied the files in).
+    g.GAR_IdeGar = "VEH-002";
     g.GAR_CARIMG = "VACIA";
-    ASSERT_TRUE(g.Garantia_Registra(1, mismo));
+    int32_t otra = 0;
+    ASSERT_TRUE(g.Garantia_Registra(1, otra));
     const size_t antes = e.usuario->messageTexts().size();
-    EXPECT_FALSE(g.Garantia_PresentaArchivos(1, codigo, false, false));
+    EXPECT_FALSE(g.Garantia_PresentaArchivos(1, otra, false, false));
     ASSERT_EQ(e.usuario->messageTexts().size(), antes + 1);
     EXPECT_EQ(e.usuario->messageTexts().back(), "La garantía no tiene archivos disponibles para mostrar");
-    EXPECT_TRUE(g.Garantia_PresentaArchivos(1, codigo, true, true));
+    EXPECT_TRUE(g.Garantia_PresentaArchivos(1, otra, true, true));
     EXPECT_TRUE(Visor::agrega);
 }
 
