@@ -38,8 +38,14 @@ bool Fprgrga::Consulta(const std::string& filtro, const std::string& orden) {
         forms::GridColumn& c = Dbusca.Columns(i);
         const std::string campo = vb::UCase(c.DataField);
         c.Visible = campo == "IDENGRGA" || campo == "DESCGRGA";
-        if (campo == "IDENGRGA") c.Caption = "Identificador";
-        if (campo == "DESCGRGA") c.Caption = "Descripción";
+        if (campo == "IDENGRGA") {
+            c.Caption = "Identificador";
+            c.Width = 2000;
+        }
+        if (campo == "DESCGRGA") {
+            c.Caption = "Descripción";
+            c.Width = 6800;
+        }
     }
     return true;
 }

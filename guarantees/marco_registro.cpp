@@ -75,6 +75,26 @@ Marco_Registro::Marco_Registro(std::string nombre, Ajustes ajustes) : Form(std::
             ToolBar.AddButton(-1, "", b.texto, b.separador ? forms::tbrSeparator : forms::tbrDefault, b.imagen);
         t.ToolTipText = b.texto;
     }
+    // Twips: the search strip, the list under it and the record below the list.
+    Width(9720);
+    Height(8400);
+    SSPanel2.Move(60, 60, 9480, 1020);
+    Ltitulo.Move(120, 90, 4000, 285);
+    Codigo.Move(8900, 90, 300, 285);
+    Opc[0].Move(120, 540, 1900, 315);
+    Opc[1].Move(2100, 540, 1900, 315);
+    Lbuscar.Move(4300, 570, 800, 285);
+    Buscar.Move(5100, 540, 4200, 315);
+    PanelBusca.Move(60, 1140, 9480, 4860);
+    Dbusca.Move(120, 120, 9240, 4260);
+    Label44.Move(120, 4440, 4500, 285);
+    Data1.Move(6000, 4440, 1200, 285);
+    Fdatos.Move(60, 6060, 9480, 1260);
+    Liden.Move(120, 240, 1500, 285);
+    Iden.Move(1700, 210, 2400, 315);
+    Ldescri.Move(120, 720, 1500, 285);
+    Descri.Move(1700, 690, 7620, 315);
+    Bsal.Move(8280, 7440, 1260, 420);
     Buscar.TabIndex(0);
     Opc[0].TabIndex(1);
     Opc[1].TabIndex(2);
