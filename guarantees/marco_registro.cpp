@@ -128,7 +128,7 @@ void Marco_Registro::Form_Load() {
             ToolBar.ImageList(&about.Iconos);
         }
         Rutinas::Formato_Formulario(*this);
-        if (!Consulta("", ajustes_.columna_desc)) Rutinas::Muestra_Mensaje("No se pudo registrar los datos");
+        if (!Consulta("", ajustes_.columna_desc)) Rutinas::Muestra_Mensaje(ajustes_.mensaje_consulta);
         Rutinas::Activa_Mayusculas();
     });
 }
@@ -267,12 +267,8 @@ void Marco_Registro::Registrar() {
             }
             Rutinas::Reconecta_Datos(Data1);
             Toma_Foto();
+            // Without the create right this only focuses Buscar: back to the list, nothing to ask.
             Nuevo_Regis();
-            if (!crea_) {
-                // Without the create right no blank record follows: back to the list.
-                PanelBusca.Visible(true);
-                Rutinas::Pone_Foco(&Buscar);
-            }
             forms::Screen.MousePointer(forms::vbDefault);
         },
         [] { forms::Screen.MousePointer(forms::vbDefault); });
@@ -283,7 +279,7 @@ void Marco_Registro::Borrar_Regis() {
         if (Modo_Busqueda() || Codigo.Text().empty()) return;
         if (!Rutinas::Confirma_Mensaje("Está seguro de borrar registro?", true)) return;
         if (!Borra(vb::CLng(vb::Variant(LVelm::Valor_Numerico(vb::Variant(Codigo.Text())))))) {
-            Rutinas::Muestra_Mensaje("No se pudo eliminar el registro");
+            Rutinas::Muestra_Mensaje(ajustes_.mensaje_borrado);
             return;
         }
         Rutinas::Reconecta_Datos(Data1);
@@ -334,11 +330,15 @@ void Marco_Registro::Buscar_GotFocus() {
 
 void Marco_Registro::Buscar_Change() {
     Rutinas::Protege("Buscar_Change", [&] {
-        const std::string& columna = Opc[0].Value() ? ajustes_.columna_iden : ajustes_.columna_desc;
-        const std::string filtro =
-            "AND " + columna + " LIKE '" + Rutinas::Duplica_Comillas(Buscar.Text()) + "%'";
-        if (!Consulta(filtro, columna)) Rutinas::Muestra_Mensaje("No se pudo registrar los datos");
+        std::string orden;
+        const std::string filtro = Filtro_Busqueda(Buscar.Text(), orden);
+        if (!Consulta(filtro, orden)) Rutinas::Muestra_Mensaje(ajustes_.mensaje_consulta);
     });
+}
+
+std::string Marco_Registro::Filtro_Busqueda(const std::string& texto, std::string& orden) {
+    orden = Opc[0].Value() ? ajustes_.columna_iden : ajustes_.columna_desc;
+    return "AND " + orden + " LIKE '" + Rutinas::Duplica_Comillas(texto) + "%'";
 }
 
 void Marco_Registro::Opc_Click(int16_t) {

@@ -68,6 +68,9 @@ public:
         std::string archivo_reporte; // report file in the report folder
         int32_t largo_iden = 10;
         int32_t largo_desc = 100;
+        // The frame's standard texts; a window may say its own.
+        std::string mensaje_consulta = "No se pudo registrar los datos";  // the grid not loaded or filtered
+        std::string mensaje_borrado = "No se pudo eliminar el registro";
     };
 
 protected:
@@ -87,6 +90,10 @@ protected:
     virtual void Limpia_Otros() {}
     // The report's record selection, "" for none.
     virtual std::string Formula_Seleccion() { return {}; }
+    // The search condition for the text typed in Buscar (quotes doubled):
+    // "AND " + column + " LIKE '" + text + "%'", the column by Opc. A window
+    // with more conditions or columns says its own; `orden` gets the column.
+    virtual std::string Filtro_Busqueda(const std::string& texto, std::string& orden);
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -127,6 +127,31 @@ TEST(Fprgrga, PreguntaAntesDePerderLoDigitado) {
     v.usuario->clickButton(w.ToolBar, int16_t{12});  // Salida: back to the list first
     EXPECT_TRUE(w.Modo_Busqueda());
     EXPECT_EQ(v.Filas("AND DESCGRGA = 'INMUEBLES'"), 1);
+    v.usuario->click(w.Bsal);  // then the window closes
+    EXPECT_TRUE(forms::Forms().empty());
+}
+
+TEST(Fprgrga, SinDerechoDeCrearVuelveALaListaTrasGuardar) {
+    Ventana v;
+    Fprgrga& w = v.Abre("027");
+    v.usuario->type(w.Buscar, "INM");
+    v.usuario->press(forms::vbKeyReturn);
+    ASSERT_FALSE(w.Modo_Busqueda());
+    v.usuario->type(w.Descri, "INMUEBLES URBANOS");
+    v.usuario->press(forms::vbKeyReturn);
+    EXPECT_TRUE(w.Modo_Busqueda());
+    EXPECT_TRUE(v.usuario->messageTexts().empty());
+    EXPECT_EQ(v.Filas("AND DESCGRGA = 'INMUEBLES URBANOS'"), 1);
+}
+
+TEST(Fprgrga, BorrarSinModificarPuedeAbrirPeroNoGuardar) {
+    Ventana v;
+    Fprgrga& w = v.Abre("002");
+    v.usuario->type(w.Buscar, "INM");
+    v.usuario->press(forms::vbKeyReturn);
+    ASSERT_FALSE(w.Modo_Busqueda());
+    v.usuario->press(forms::vbKeyReturn);
+    EXPECT_EQ(v.usuario->messageTexts().back(), "Usuario no tiene acceso a modificar registros");
 }
 
 TEST(Fprgrga, BorraConConfirmacion) {

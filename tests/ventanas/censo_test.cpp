@@ -22,6 +22,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms_qt/screen.h"
+#include "guarantees/tcongar.h"
 #include "loans/ventanas_prestamo.h"
 #include "session/ffilogi.h"
 #include "core/data/sesion.h"
@@ -68,6 +69,7 @@ protected:
         Caja_Ventanas::Registra_Ventanas();
         Autorizaciones::Registra_Ventanas();
         Herramientas::Registra_Fcompara();
+        Garantias::Registra_Ventanas();
     }
     void TearDown() override { forms::SetUser(nullptr); }
 };
