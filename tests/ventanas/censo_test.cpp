@@ -80,7 +80,7 @@ TEST_F(Censo, EveryWindowShowsNoInternalNameNothingOutsideAndItsLabels) {
     // Captions the system itself gives that happen to be a control's name.
     // (the words a person reads there, which the census cannot tell from a name).
     const std::map<std::string, std::set<std::string>> leyendas_dadas = {
-        {"Fadmpri", {"AUTO"}}, {"Ffinota", {"Notas"}}, {"Fprdiad", {"Cancelar"}}};
+        {"Fadmpri", {"AUTO"}}, {"Ffinota", {"Notas"}}, {"Fprdiad", {"Cancelar"}}, {"Fprgrga", {"Buscar"}}};
     // The import and start-up windows end the program when they unload: last.
     std::vector<std::string> ventanas = forms::RegisteredNames();
     ASSERT_GE(ventanas.size(), 19u);
