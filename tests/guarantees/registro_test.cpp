@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "forms/constants.h"
+#include "forms/data.h"
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "guarantees/tcongar.h"
@@ -274,6 +275,27 @@ TEST(GarantiaCarpeta, MensajesCuandoFaltaLaGarantiaLaCarpetaOLaRaiz) {
     EXPECT_EQ(t[1], "No existe una carpeta de imagen definida para la garantía");
     EXPECT_EQ(t[2], "La ruta de los archivos de las garantías no está configurado en el registro de configuración "
                     "de la empresa.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GarantiaRegistro, LaGrillaMuestraACincuenta) {
+    prueba::Entorno e;
+    std::string lote;
+    for (int i = 0; i < 60; ++i)
+        lote += "INSERT INTO PR_GARA (CODIEMPR, IDENGARA, DESCGARA) VALUES (1, 'G" + std::to_string(100 + i) + "', 'X')\n";
+    lote += "INSERT INTO PR_GARA (CODIEMPR, IDENGARA, DESCGARA) VALUES (2, 'G001', 'OTRA')\n";
+    e.srv.Exec(lote);
+    forms::Form f("Fprueba");
+    forms::DataControl datos(&f, "Data1");
+    TConGar g;
+    ASSERT_TRUE(g.Garantia_Consulta(datos, "WHERE CODIEMPR = 1", ""));
+    EXPECT_EQ(datos.Recordset().RecordCount(), 50);
+    EXPECT_EQ(datos.Recordset()("IDENGARA").Value().ToString(), "G100");
+    ASSERT_TRUE(g.Garantia_Consulta(datos, "WHERE CODIEMPR = 1 AND IDENGARA LIKE 'G15%'", "DESCGARA"));
+    EXPECT_EQ(datos.Recordset().RecordCount(), 10);
 }
 
 }  // namespace
