@@ -58,6 +58,21 @@ double Numero_Linea(const std::string& linea, int32_t inicio) {
     return Rutinas::Redondea(LVelm::Valor_Numerico(vb::Variant(limpio)));
 }
 
+// A guarantee type's row but its policy months.
+void Lee_Tipo(const ado::Recordset& rs, TConPge::TipoGarantia& d) {
+    d.IDENCLAS = T(rs, "IDENCLAS");
+    d.DESCCLAS = T(rs, "DESCCLAS");
+    d.CUOTMINI = L(rs, "CUOTMINI");
+    d.CUOTMAXI = L(rs, "CUOTMAXI");
+    d.MONTMINI = D(rs, "MONTMINI");
+    d.MONTMAXI = D(rs, "MONTMAXI");
+    d.PORCDESC = D(rs, "PORCDESC");
+    d.PORCAPRO = D(rs, "PORCAPRO");
+    d.PORCDEPR = D(rs, "PORCDEPR");
+    d.PORCADMI = D(rs, "PORCADMI");
+    d.CODITIGA = L(rs, "CODITIGA");
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- guarantee types
@@ -76,17 +91,7 @@ bool TConPge::TipoGaran_Busca(int32_t codigo, TipoGarantia& d) {
         ado::Recordset rs;
         Rutinas::Acceso_Datos(rs, "SELECT * FROM PR_CLAS WHERE CODICLAS = " + N(codigo));
         if (!rs.Eof()) {
-            d.IDENCLAS = T(rs, "IDENCLAS");
-            d.DESCCLAS = T(rs, "DESCCLAS");
-            d.CUOTMINI = L(rs, "CUOTMINI");
-            d.CUOTMAXI = L(rs, "CUOTMAXI");
-            d.MONTMINI = D(rs, "MONTMINI");
-            d.MONTMAXI = D(rs, "MONTMAXI");
-            d.PORCDESC = D(rs, "PORCDESC");
-            d.PORCAPRO = D(rs, "PORCAPRO");
-            d.PORCDEPR = D(rs, "PORCDEPR");
-            d.PORCADMI = D(rs, "PORCADMI");
-            d.CODITIGA = L(rs, "CODITIGA");
+            Lee_Tipo(rs, d);
             d.VIGEPOLI = L(rs, "VIGEPOLI");
             hallado = true;
         }
@@ -109,18 +114,8 @@ bool TConPge::TipoGaran_BuscaIde(int32_t& codigo, std::string& identificador, Ti
         Rutinas::Acceso_Datos(rs, "SELECT * FROM PR_CLAS WHERE IDENCLAS = " + Texto(identificador));
         if (!rs.Eof()) {
             codigo = L(rs, "CODICLAS");
-            identificador = T(rs, "IDENCLAS");
-            d.IDENCLAS = identificador;
-            d.DESCCLAS = T(rs, "DESCCLAS");
-            d.CUOTMINI = L(rs, "CUOTMINI");
-            d.CUOTMAXI = L(rs, "CUOTMAXI");
-            d.MONTMINI = D(rs, "MONTMINI");
-            d.MONTMAXI = D(rs, "MONTMAXI");
-            d.PORCDESC = D(rs, "PORCDESC");
-            d.PORCAPRO = D(rs, "PORCAPRO");
-            d.PORCDEPR = D(rs, "PORCDEPR");
-            d.PORCADMI = D(rs, "PORCADMI");
-            d.CODITIGA = L(rs, "CODITIGA");
+            Lee_Tipo(rs, d);
+            identificador = d.IDENCLAS;
             hallado = true;
         }
         rs.Close();
