@@ -127,7 +127,9 @@ TEST(GarantiaRegistro, DuplicadosDeIdentificadorRegistroYGps) {
     for (const Caso& c : ides) {
         int32_t hallado = -1;
         EXPECT_EQ(g.Garantia_ExisteIde(1, c.identificador, hallado, c.condicion), c.existe) << c.nombre;
-        if (c.existe) EXPECT_GT(hallado, 0) << c.nombre;
+        if (c.existe) {
+            EXPECT_GT(hallado, 0) << c.nombre;
+        }
     }
     int32_t x = 0;
     EXPECT_FALSE(g.Garantia_ExisteIde(2, "VEH-001", x, ""));  // other company
@@ -183,7 +185,9 @@ TEST(GarantiaCarpeta, SoloUnNombreDeCarpetaBajoLaRaiz) {
     for (const Caso& c : casos) {
         std::string ruta;
         EXPECT_EQ(Garantias::Carpeta_Imagenes("/raiz", c.carpeta, ruta), c.valida) << c.carpeta;
-        if (c.valida) EXPECT_EQ(ruta, c.ruta) << c.carpeta;
+        if (c.valida) {
+            EXPECT_EQ(ruta, c.ruta) << c.carpeta;
+        }
     }
     std::string ruta;
     ASSERT_TRUE(Garantias::Carpeta_Imagenes("/raiz/", "X", ruta));
