@@ -221,6 +221,12 @@ public:
     // receives the current balance (0 when the investment is not active) and
     // `pignorado` the pledged amount (untouched when it is not active).
     double Inversion_BalanceDisp(int32_t empresa, int32_t CODIINVE, double& balance, double& pignorado);
+    // One month's interest of the investment (from its date to its first
+    // monthly date) less the instalments of the other active loans it backs;
+    // `CODIPRES` is never subtracted. Never below 0; 0 without the investment.
+    // Defined with the loans (it reads their calendar and interest rules), so
+    // a caller links the loans area.
+    double Inversion_PignInteDisp(int32_t empresa, int32_t CODIINVE, int32_t& CODIPRES, const TConCon& conf);
     // The investment's ledger accounts from its product. False: the investment
     // or its product is missing (accounts 0).
     bool Inversion_CuentaContable(int32_t empresa, int32_t CODIINVE, Cuentas& cuentas);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tconcon.h"
 #include "core/data/sesion.h"
 #include "deposits/tconfon.h"
 #include "inversion_prueba.h"
@@ -355,6 +356,41 @@ INSERT INTO FO_PIGN (CODIEMPR, CODIINVE, CODIPRES, CODIACTI, CINTPUB, FECHPIGN, 
     EXPECT_NE(e.sesion.Mensajes().back().find("El monto pignorado excede el balance de la inversión."),
               std::string::npos);
     EXPECT_EQ(vb::CLng(e.srv.Value("SELECT COUNT(*) FROM FO_PIGN")), 6);
+}
+
+// One month's interest of certificate 1 (1,000.00 at 12% from 1 March: thirty
+// commercial days of 0.33333) less the instalment parts of the other active
+// loans it backs.
+TEST_F(Actividades, InteresLibreDePignoraciones) {
+    Inserta_Con_Codigos(e.srv, "PR_PRES", "CODIPRES, CODIEMPR, CODICLIE, IDENPRES, ESTAPRES, CUOTMENS, CUOTCAPI",
+                        "(21, 1, 2, 'PR000021', 'A', 3, 2), (22, 1, 3, 'PR000022', 'C', 40, 40), "
+                        "(23, 1, 3, 'PR000023', 'A', 1, 0.5)");
+    e.srv.Exec(R"(
+INSERT INTO FO_PIGN (CODIEMPR, CODIINVE, CODIPRES, CINTPUB, FECHPIGN, MONTPIGN, ESTAPIGN) VALUES (1, 1, 21, 1, '03/02/2026', 600, 'A')
+INSERT INTO FO_PIGN (CODIEMPR, CODIINVE, CODIPRES, CINTPUB, FECHPIGN, MONTPIGN, ESTAPIGN) VALUES (1, 1, 22, 2, '03/02/2026', 100, 'A')
+INSERT INTO FO_PIGN (CODIEMPR, CODIINVE, CODIPRES, CINTPUB, FECHPIGN, MONTPIGN, ESTAPIGN) VALUES (1, 1, 23, 3, '03/02/2026', 100, 'B')
+INSERT INTO FO_PIGN (CODIEMPR, CODIINVE, CODIPRES, CINTPUB, FECHPIGN, MONTPIGN, ESTAPIGN) VALUES (1, 1, NULL, 4, '03/02/2026', 200, 'A')
+)");
+    TConCon conf;
+    conf.CEMP_TMES = "C";
+    conf.CEMP_DANOI = 360;
+    const double mes = 30 * 0.33333;
+    struct Caso {
+        int32_t inversion, prestamo;
+        double libre;
+        const char* por_que;
+    } casos[] = {
+        {1, 99, mes - 5, "the active loan's parts; cancelled, released and loanless pledges don't count"},
+        {1, 21, mes, "the loan asked about is never subtracted"},
+        {2, 99, 0, "no certificate"},
+    };
+    for (const auto& c : casos) {
+        int32_t prestamo = c.prestamo;
+        EXPECT_NEAR(fon.Inversion_PignInteDisp(1, c.inversion, prestamo, conf), c.libre, 1e-6) << c.por_que;
+    }
+    e.srv.Exec("UPDATE PR_PRES SET CUOTMENS = 9 WHERE CODIPRES = 21");
+    int32_t otro = 99;
+    EXPECT_EQ(fon.Inversion_PignInteDisp(1, 1, otro, conf), 0) << "parts above the interest leave nothing, not less";
 }
 
 }  // namespace
