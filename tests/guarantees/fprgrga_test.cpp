@@ -57,6 +57,25 @@ TEST(Fprgrga, BusquedaAlEscribirConComillaYSoloLaEmpresa) {
     EXPECT_EQ(w.Dbusca.CellText(0, 2), "INM");  // ordered by the searched column
 }
 
+TEST(Fprgrga, NavegacionSeDetieneEnLosExtremos) {
+    Ventana v;
+    Fprgrga& w = v.Abre("227");
+    struct Paso {
+        int16_t boton;
+        int32_t fila;
+    };
+    const Paso pasos[] = {{4, 2}, {3, 2}, {2, 1}, {1, 0}, {2, 0}, {3, 1}};
+    for (const Paso& p : pasos) {
+        v.usuario->clickButton(w.ToolBar, p.boton);
+        EXPECT_EQ(w.Dbusca.Row(), p.fila) << "botón " << p.boton;
+    }
+    w.Buscar.Text("NADA");
+    ASSERT_EQ(w.Dbusca.RowCount(), 0);
+    for (int16_t b : {1, 2, 3, 4}) v.usuario->clickButton(w.ToolBar, b);  // nothing to move
+    v.usuario->click(w.Buscar);
+    EXPECT_TRUE(v.usuario->messageTexts().empty());
+}
+
 TEST(Fprgrga, SinDerechosNoCreaNiAbre) {
     Ventana v;
     Fprgrga& w = v.Abre("");
