@@ -253,6 +253,76 @@ public:
                           const std::string& TELESUCU, int32_t CKSOL, int32_t ENVCAJ, const std::string& RECPQ,
                           const std::string& IDENSUPE, const std::string& rncEmpresa);
 
+    // ---- Assignment groupings of a company (GE_ASAG); every statement keeps
+    // to the company. Items of _Carga: the trimmed identifier (in 10 unless
+    // sinEspacio), a blank and the trimmed description, fitted to 40, the code
+    // in 10. _Carga's filter begins with AND; _Existe's is a bare condition,
+    // written back as " AND <condition>".
+    bool AsignacionAgrupacion_Borra(int32_t CODIEMPR, int32_t CODIASAG);
+    bool AsignacionAgrupacion_Registra(int32_t CODIEMPR, int32_t& CODIASAG, const std::string& IDENASAG,
+                                       const std::string& DESCASAG);
+    bool AsignacionAgrupacion_Busca(int32_t CODIEMPR, int32_t CODIASAG, std::string& IDENASAG, std::string& DESCASAG);
+    bool AsignacionAgrupacion_BuscaIde(int32_t CODIEMPR, int32_t& CODIASAG, std::string& IDENASAG,
+                                       std::string& DESCASAG);
+    void AsignacionAgrupacion_Carga(int32_t CODIEMPR, forms::ListControl& Cagru, std::string_view FILTRO,
+                                    bool sinEspacio);
+    bool AsignacionAgrupacion_Consulta(int32_t CODIEMPR, forms::DataControl& Regis, std::string_view FILTRO,
+                                       std::string ORDER);
+    bool AsignacionAgrupacion_Existe(int32_t CODIEMPR, const std::string& IDENASAG, std::string& FILTRO);
+    // The risk classifications and levels ("identifier-description", the code
+    // at 41) in code order, the first selected when there is one.
+    void Clasificacion_Carga(forms::ListControl& CBOX);
+    void Nivel_Carga(forms::ListControl& CBOX);
+    // As General_Carga; with IncluirID and a CAMPOID the display part is the
+    // identifier, a blank and the description (blank when either is Null).
+    void TipoDocumento_Carga(const std::string& Tabla, const std::string& CAMCOD, const std::string& CAMDES,
+                             forms::ListControl& cgene, std::string_view FILTRO, int32_t MAXLEN = 0,
+                             std::string CAMPORDE = {}, bool IncluirID = false, const std::string& CAMPOID = {},
+                             int32_t MAXLENID = 0);
+
+    // ---- Departments of a company (GE_DEPA), each with its ledger and
+    // expense accounts and its printed header. BuscaIde ends quietly (false)
+    // on any error and never fills the header or the two last values.
+    bool Depart_Busca(int32_t empresa, int32_t codigo, std::string& iden, std::string& desc, int32_t& encabezado,
+                      std::string& cuenta, std::string& cuenta_gasto, int16_t& marca_cuenta, int16_t& marca_gasto);
+    bool Depart_BuscaIde(int32_t empresa, int32_t& codigo, std::string& iden, std::string& desc,
+                         std::string& encabezado, std::string& cuenta, std::string& cuenta_gasto, vb::Variant& valor1,
+                         vb::Variant& valor2);
+    // A header code of 0 or less stores none; an account that does not read
+    // as a number above 0 leaves the stored one as it is.
+    bool Depart_Registra(int32_t empresa, int32_t& codigo, const std::string& iden, const std::string& desc,
+                         int32_t encabezado, const vb::Variant& cuenta, const vb::Variant& cuenta_gasto,
+                         int16_t marca_cuenta, int16_t marca_gasto);
+    // Items: the identifier in 10, a blank and the description, cut to 40,
+    // the code in 10. The filter is a bare condition.
+    void Depart_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro);
+
+    // ---- Printed headers (GE_ENCA), worked through these properties.
+    int32_t ENC_COD = 0;
+    std::string ENC_IDE, ENC_NOM, ENC_DIR, ENC_TEL, ENC_RNC;
+    // Ends quietly (false) on any error.
+    bool Enca_Consulta(forms::DataControl& control, std::string_view filtro, std::string orden);
+    // Writes the five texts into the header of the code (a new one when
+    // none); its code comes back in ENC_COD.
+    bool Enca_Registra(int32_t codigo);
+    bool Enca_Busca_Cod(const vb::Variant& codigo);
+    bool Enca_Busca_Ide(const std::string& iden);
+    bool Enca_Borra(int32_t codigo);
+    // The filter is a bare condition; empty asks whether any header exists.
+    bool Enca_Existe(std::string_view filtro);
+    // Items: the identifier in 6, the name in 34, then the code trimmed. The
+    // filter carries its own WHERE.
+    void Enca_Carga(forms::ListControl& lista, std::string_view filtro);
+
+    // ---- Conditions (GE_COND): a description and a number of days.
+    bool Cond_Consulta(forms::DataControl& control, std::string_view filtro, std::string orden);
+    bool Cond_Busca(int32_t codigo, std::string& desc, int32_t& dias);
+    bool Cond_Registra(int32_t& codigo, const std::string& desc, int32_t dias);
+    bool Cond_Borra(int32_t codigo);
+    // Items in order of days: the description in 40, the code in 10, the
+    // days in 10. The filter is a bare condition.
+    void Cond_Carga(forms::ListControl& lista, std::string_view filtro);
+
     // ---- Financial entities (GE_ENTI): the banks cheques are drawn on
     // The entity of that identifier and number; `filtro` is appended as
     // written (the caller writes its own " AND ").

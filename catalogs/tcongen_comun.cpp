@@ -64,7 +64,12 @@ std::string N(int64_t n) { return std::to_string(n); }
 
 void Enlaza(forms::DataControl& control, const std::string& sql) {
     control.RecordSource = sql;
-    Rutinas::Acceso_Tabla(control);
+    // Opened as it stands: the families double the quotes of what users type,
+    // and the record-source repair would double them again, so that a search
+    // for a name with an apostrophe would find nothing.
+    ado::Recordset rs = ado::Recordset::New();
+    Rutinas::Acceso_Datos(rs, sql);
+    control.Recordset(rs);
     control.Recordset().ActiveConnection(ado::Connection());
 }
 

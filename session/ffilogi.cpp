@@ -28,6 +28,7 @@
 #include "session/fabout.h"
 #include "session/fcacaus.h"
 #include "session/fgemarb.h"
+#include "session/fgepass.h"
 #include "session/fgevali.h"
 #include "session/ffimens.h"
 #include "session/ffinota.h"
@@ -495,6 +496,7 @@ void Registra_Ventanas() {
     forms::Register<Ffilogi>("Ffilogi");
     Registra_Fabout();
     Registra_Fgevali();
+    Registra_Fgepass();
     Registra_Fcacaus();
     Registra_Ffimens();
     Registra_Fmensage();

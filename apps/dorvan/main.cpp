@@ -13,6 +13,7 @@
 #include "cashdesk/fcamenu.h"
 #include "catalogs/autorizaciones.h"
 #include "catalogs/sincronizacion.h"
+#include "catalogs/ventanas_catalogo.h"
 #include "collections/fadmpri.h"
 #include "config/tconcon.h"
 #include "core/data/sesion.h"
@@ -132,6 +133,7 @@ int Corre(int argc, char** argv) {
     Garantias::Registra_Ventanas();
     Caja_Ventanas::Registra_Ventanas();
     Autorizaciones::Registra_Ventanas();
+    Catalogos::Registra_Ventanas();
     Herramientas::Registra_Fcompara();
 
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--captura") == 0)

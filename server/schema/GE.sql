@@ -1600,6 +1600,46 @@ CREATE TABLE GE_COND (
     DIASFACT INT NULL
 );
 
+-- Departments of a company, with their ledger and expense accounts and the
+-- printed header they use (CODIENCA Null: none).
+CREATE TABLE GE_DEPA (
+    CODIDEPA INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    IDENDEPA VARCHAR(10) NULL,
+    DESCDEPA VARCHAR(60) NULL,
+    CODIENCA INT NULL,
+    CUENDEPA VARCHAR(30) NULL,
+    CUGADEPA VARCHAR(30) NULL,
+    DESGCUEN SMALLINT NULL,
+    DESGCUGA SMALLINT NULL
+);
+
+-- Printed headers: what the top of a document shows.
+CREATE TABLE GE_ENCA (
+    CODIENCA INT IDENTITY(1,1) PRIMARY KEY,
+    IDENENCA VARCHAR(6) NULL,
+    NOMBENCA VARCHAR(100) NULL,
+    DIREENCA VARCHAR(150) NULL,
+    TELEENCA VARCHAR(40) NULL,
+    RNCENCA VARCHAR(20) NULL
+);
+
+-- Groupings of a company's client payment assignments.
+CREATE TABLE GE_ASAG (
+    CODIASAG INT IDENTITY(1,1) PRIMARY KEY,
+    CODIEMPR INT NOT NULL,
+    IDENASAG VARCHAR(10) NULL,
+    DESCASAG VARCHAR(60) NULL
+);
+
+-- Document types of the company classification; TIPODOCU is the code lists carry.
+CREATE TABLE GE_DOCU (
+    CODIDOCU INT IDENTITY(1,1) PRIMARY KEY,
+    TIPODOCU INT NULL,
+    IDENDOCU VARCHAR(10) NULL,
+    DESCDOCU VARCHAR(60) NULL
+);
+
 -- A customer with the descriptions of its activity, address places,
 -- nationality and debtor type, as forms print them, and the whole name
 -- (name and both surnames) as one text.

@@ -194,11 +194,12 @@ TEST(MoraCuota, RecalculoDeLasCuotasVencidas) {
         const int32_t pr = prueba::Inserta_Prestamo(e, prueba::Prestamo{});
         e.srv.Exec("INSERT INTO CE_CERT (CODIEMPR, ESTACERT, BALAACTU) VALUES (1, 'A', 5000)");
         int secuencia = 0;
-        for (const Fila& f : filas)
+        for (const Fila& f : filas) {
+            const std::string numero = std::to_string(++secuencia);
             prueba::Cuota(e, pr, "SECUPAGO, NUMECUOT, TIPOCUOT, ESTACUOT, FECHCUOT, ULTICALC, ACUMMORA, FECHMORA, "
                                  "CAPICUOT, DCAPICUOT, INTECUOT, DINTECUOT, COMICUOT, DCOMICUOT, MORACUOT, MORAPERI",
-                          std::to_string(++secuencia) + ", " + std::to_string(secuencia) + ", " + f.valores +
-                              ", 0, 0, 0, 0, 0");
+                          numero + ", " + numero + ", " + f.valores + ", 0, 0, 0, 0, 0");
+        }
         TConCon conf;
         conf.CEMP_MDIA = 360;
         conf.CEMP_MTME = "C";

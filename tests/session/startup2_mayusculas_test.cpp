@@ -1,7 +1,7 @@
 // Caps Lock turned on by the windows that want capitals.
 #include <gtest/gtest.h>
 
-#include "session/mayusculas.h"
+#include "core/ui/mayusculas.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -26,6 +27,45 @@ std::string GeneratePassword() {
     return p;
 }
 
+// Building a server from the schema files costs about a second, most of a
+// test's time; a copy of the folder costs a few milliseconds. Each kind of
+// server a test process asks for is built once into a template folder and
+// copied per test, with the template's administrator password.
+struct Plantilla {
+    std::string root, password;
+};
+
+class Plantillas {
+public:
+    ~Plantillas() {
+        std::error_code ec;
+        for (auto& [clave, p] : porClave_) std::filesystem::remove_all(p.root, ec);
+    }
+    std::map<std::string, Plantilla> porClave_;
+};
+
+Plantillas& Registro() {
+    static Plantillas r;
+    return r;
+}
+
+// The folder tree of `desde` into `hacia` (which exists). The shared-memory
+// index of a database in WAL mode is left behind: the first connection to the
+// copy rebuilds it from the log.
+void CopiaCarpeta(const std::string& desde, const std::string& hacia) {
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::recursive_directory_iterator(desde)) {
+        const fs::path destino = fs::path(hacia) / fs::relative(e.path(), desde);
+        if (e.is_directory()) {
+            fs::create_directories(destino);
+        } else if (e.is_regular_file()) {
+            const std::string nombre = e.path().filename().string();
+            if (nombre.size() > 4 && nombre.compare(nombre.size() - 4, 4, "-shm") == 0) continue;
+            fs::copy_file(e.path(), destino, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
 }  // namespace
 
 TestServer::TestServer() { Build({}, true); }
@@ -38,29 +78,49 @@ TestServer::TestServer(std::vector<std::string> schemaFiles) {
 TestServer::TestServer(NoSchema) { Build({}, false); }
 
 void TestServer::Build(std::vector<std::string> schemaFiles, bool applySchema) {
-    root_ = MakeTempRoot();
-    password_ = GeneratePassword();
     if (const char* env = std::getenv("DORVAN_DATA")) {
         hadEnv_ = true;
         oldEnv_ = env;
     }
-    setenv("DORVAN_DATA", root_.c_str(), 1);
-    engine::SetDataRoot(root_);
     server::RegisterProcedures();
-    server::CreateOptions o;
-    o.server = server_;
-    o.names = names_;
-    o.adminLogin = login_;
-    o.adminPassword = password_;
-    o.files = std::move(schemaFiles);
-    o.applySchema = applySchema;
+    std::string clave = applySchema ? "+" : "-";
+    for (const auto& f : schemaFiles) clave += f + ",";
+    auto& plantillas = Registro().porClave_;
+    auto it = plantillas.find(clave);
+    if (it == plantillas.end()) {
+        Plantilla p{MakeTempRoot(), GeneratePassword()};
+        setenv("DORVAN_DATA", p.root.c_str(), 1);
+        engine::SetDataRoot(p.root);
+        server::CreateOptions o;
+        o.server = server_;
+        o.names = names_;
+        o.adminLogin = login_;
+        o.adminPassword = p.password;
+        o.files = std::move(schemaFiles);
+        o.applySchema = applySchema;
+        try {
+            server::CreateServer(o);
+        } catch (...) {
+            engine::SetDataRoot({});
+            std::error_code ec;
+            std::filesystem::remove_all(p.root, ec);
+            if (hadEnv_) setenv("DORVAN_DATA", oldEnv_.c_str(), 1);
+            else unsetenv("DORVAN_DATA");
+            throw;
+        }
+        it = plantillas.emplace(clave, std::move(p)).first;
+    }
+    root_ = MakeTempRoot();
+    password_ = it->second.password;
     try {
-        server::CreateServer(o);
+        CopiaCarpeta(it->second.root, root_);
     } catch (...) {
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
         throw;
     }
+    setenv("DORVAN_DATA", root_.c_str(), 1);
+    engine::SetDataRoot(root_);
 }
 
 TestServer::~TestServer() {

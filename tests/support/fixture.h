@@ -13,7 +13,9 @@
 //
 // While it lives, the engine's data root and $DORVAN_DATA point at the
 // temporary root (child processes such as dorvan-db find the same server).
-// The stored procedures of server/procs are registered.
+// The stored procedures of server/procs are registered. Each kind of server
+// (its list of schema files) is built once per test process into a template
+// folder and copied per test: every test still starts from its own copy.
 #include <map>
 #include <string>
 #include <string_view>

@@ -17,6 +17,7 @@
 #include "cashdesk/fcaoptr.h"
 #include "cashdesk/fcaotan.h"
 #include "catalogs/autorizaciones.h"
+#include "catalogs/ventanas_catalogo.h"
 #include "collections/fadmpri.h"
 #include "core/tools/fcompara.h"
 #include "forms/controls.h"
@@ -68,6 +69,7 @@ protected:
         Prestamo_Ventanas::Registra_Ventanas();
         Caja_Ventanas::Registra_Ventanas();
         Autorizaciones::Registra_Ventanas();
+        Catalogos::Registra_Ventanas();
         Herramientas::Registra_Fcompara();
         Garantias::Registra_Ventanas();
     }
@@ -80,7 +82,8 @@ TEST_F(Censo, EveryWindowShowsNoInternalNameNothingOutsideAndItsLabels) {
     // Captions the system itself gives that happen to be a control's name.
     // (the words a person reads there, which the census cannot tell from a name).
     const std::map<std::string, std::set<std::string>> leyendas_dadas = {
-        {"Fadmpri", {"AUTO"}}, {"Ffinota", {"Notas"}}, {"Fprdiad", {"Cancelar"}}, {"Fprgrga", {"Buscar"}}};
+        {"Fadmpri", {"AUTO"}}, {"Ffinota", {"Notas"}}, {"Fprdiad", {"Cancelar"}},
+        {"Fgegene", {"Buscar"}}, {"Fgegeid", {"Buscar"}}, {"Fprgrga", {"Buscar"}}};
     // The import and start-up windows end the program when they unload: last.
     std::vector<std::string> ventanas = forms::RegisteredNames();
     ASSERT_GE(ventanas.size(), 19u);

@@ -202,8 +202,12 @@ std::string DataRoot() {
 }
 
 void SetDataRoot(std::string root) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_root = std::move(root);
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (g_root == root) return;
+        g_root = std::move(root);
+    }
+    ForgetIdentityCounters();
 }
 
 // Server and database names become file names: nothing that leaves the folder.

@@ -74,6 +74,11 @@ std::string NewIdentityToken() {
     return t;
 }
 
+void ForgetIdentityCounters() {
+    std::lock_guard<std::mutex> lock(Mutex());
+    Taken().clear();
+}
+
 void RegisterIdentityFunctions(sqlite3* db) {
     sqlite3_create_function_v2(db, "tsql_ident_next", 3, SQLITE_UTF8, nullptr, FnNext, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tsql_ident_forget", 1, SQLITE_UTF8, nullptr, FnForget, nullptr, nullptr, nullptr);

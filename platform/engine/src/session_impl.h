@@ -132,6 +132,9 @@ void RegisterFunctions(sqlite3* db, SessionImpl* s);
 // Identity numbers kept past a rollback (identity.cpp): the token names a table's counter.
 void RegisterIdentityFunctions(sqlite3* db);
 std::string NewIdentityToken();
+// Counters belong to the server folders under one data root: another root
+// (a copy of a server holds the same tokens) starts from the tables' own.
+void ForgetIdentityCounters();
 // MONEY and DECIMAL arithmetic, conversions and totals (numeric.cpp).
 void RegisterNumericFunctions(sqlite3* db);
 // A number as CONVERT writes an exact one as text: a decimal with its scale's

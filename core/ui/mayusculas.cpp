@@ -1,4 +1,4 @@
-#include "session/mayusculas.h"
+#include "core/ui/mayusculas.h"
 
 #include <atomic>
 
