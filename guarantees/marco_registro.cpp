@@ -16,7 +16,7 @@
 #include "forms/dialogs.h"
 #include "report/report.h"
 #include "session/fabout.h"
-#include "session/mayusculas.h"
+#include "core/ui/mayusculas.h"
 #include "vb/convert.h"
 #include "vb/date.h"
 #include "vb/format.h"

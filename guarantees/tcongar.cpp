@@ -290,7 +290,11 @@ bool TConGar::Garantia_Consulta(forms::DataControl& control, std::string_view fi
     return Rutinas::Protege("Garantia_Consulta", [&] {
         control.RecordSource = "SELECT TOP 50 * FROM Qprgara2 " + std::string(filtro) + " ORDER BY " +
                                (orden.empty() ? std::string("IDENGARA") : std::string(orden));
-        Rutinas::Acceso_Tabla(control);
+        // Opened as it stands: the record-source repair would double the
+        // quotes the caller already doubled.
+        ado::Recordset rs = ado::Recordset::New();
+        Rutinas::Acceso_Datos(rs, control.RecordSource);
+        control.Recordset(rs);
         control.Recordset().ActiveConnection(ado::Connection());
     });
 }

@@ -12,7 +12,6 @@
 #include "core/text/textos.h"
 #include "forms/data.h"
 #include "forms/lists.h"
-#include "loans/tconpge_int.h"
 #include "vb/convert.h"
 #include "vb/format.h"
 #include "vb/strings.h"
@@ -73,12 +72,26 @@ void Lee_Tipo(const ado::Recordset& rs, TConPge::TipoGarantia& d) {
     d.CODITIGA = L(rs, "CODITIGA");
 }
 
+// Binds a register grid to "SELECT * FROM [tabla] " + filtro + " ORDER BY "
+// + orden (`defecto` when empty), opened as it stands: the windows double the
+// quotes of what the user types, and the record-source repair would double
+// them again, so that a search for a name with an apostrophe found nothing.
+void Enlaza(forms::DataControl& control, const char* tabla, std::string_view filtro, const std::string& orden,
+            const char* defecto) {
+    control.RecordSource = "SELECT * FROM [" + std::string(tabla) + "] " + std::string(filtro) + " ORDER BY " +
+                           (orden.empty() ? std::string(defecto) : orden);
+    ado::Recordset rs = ado::Recordset::New();
+    Rutinas::Acceso_Datos(rs, control.RecordSource);
+    control.Recordset(rs);
+    control.Recordset().ActiveConnection(ado::Connection());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- guarantee types
 
 bool TConPge::TipoGaran_Consulta(forms::DataControl& control, std::string_view filtro, std::string orden) {
-    return Rutinas::Protege("TipoGaran_Consulta", [&] { loans::Consulta(control, "PR_CLAS", filtro, orden, "IDENCLAS"); });
+    return Rutinas::Protege("TipoGaran_Consulta", [&] { Enlaza(control, "PR_CLAS", filtro, orden, "IDENCLAS"); });
 }
 
 bool TConPge::TipoGaran_Busca(int32_t codigo, TipoGarantia& d) {
@@ -324,8 +337,7 @@ bool TConPge::GrupoGarantia_Carga(int32_t empresa, forms::ListControl& lista, st
 bool TConPge::GrupoGarantia_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
                                      std::string orden) {
     return Rutinas::Protege("GrupoGarantia_Consulta", [&] {
-        loans::Consulta(control, "PR_GRGA", "WHERE CODIEMPR = " + N(empresa) + " " + std::string(filtro), orden,
-                        "IDENGRGA");
+        Enlaza(control, "PR_GRGA", "WHERE CODIEMPR = " + N(empresa) + " " + std::string(filtro), orden, "IDENGRGA");
     });
 }
 
@@ -340,7 +352,10 @@ bool TConPge::GrupoGarantia_Existe(int32_t empresa, std::string_view identificad
 
 bool TConPge::Empresa_Seguro_Consulta(forms::DataControl& control, std::string& filtro, std::string& orden) {
     return Rutinas::Protege("Empresa_Seguro_Consulta",
-                            [&] { loans::Consulta(control, "PR_EMSE", filtro, orden, "IDENEMSE"); });
+                            [&] {
+        if (orden.empty()) orden = "IDENEMSE";
+        Enlaza(control, "PR_EMSE", filtro, orden, "IDENEMSE");
+    });
 }
 
 bool TConPge::Empresa_Seguro_Registra(int32_t empresa, int32_t& codigo, const EmpresaSeguro& d) {
@@ -462,7 +477,10 @@ bool TConPge::Empresa_Seguro_Carga(forms::ListControl& lista, std::string_view f
 // ---------------------------------------------------------------- guarantee locations
 
 bool TConPge::Ubica_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden) {
-    return Rutinas::Protege("Ubica_Consulta", [&] { loans::Consulta(control, "PR_UBIC", filtro, orden, "CODIUBIC"); });
+    return Rutinas::Protege("Ubica_Consulta", [&] {
+        if (orden.empty()) orden = "CODIUBIC";
+        Enlaza(control, "PR_UBIC", filtro, orden, "CODIUBIC");
+    });
 }
 
 bool TConPge::Ubica_Busca(int32_t empresa, int32_t codigo, std::string& identificador, std::string& descripcion) {
@@ -537,7 +555,7 @@ bool TConPge::Ubica_Carga(forms::ListControl& lista, std::string_view filtro) {
 
 bool TConPge::OrigenFlujo_Consulta(forms::DataControl& control, std::string_view filtro, std::string orden) {
     return Rutinas::Protege("OrigenFlujo_Consulta",
-                            [&] { loans::Consulta(control, "GE_ORFL", filtro, orden, "IDENORFL"); });
+                            [&] { Enlaza(control, "GE_ORFL", filtro, orden, "IDENORFL"); });
 }
 
 bool TConPge::OrigenFlujo_Busca(int32_t codigo, std::string& identificador, std::string& descripcion) {

@@ -42,10 +42,11 @@ TEST(Fprgrga, BusquedaAlEscribirConComillaYSoloLaEmpresa) {
     v.usuario->type(w.Buscar, "D");
     EXPECT_EQ(w.Dbusca.RowCount(), 1);
     EXPECT_EQ(w.Dbusca.CellText(0, 2), "Q'1");
-    // A quote is doubled in the filter, and the record source's apostrophe
-    // repair doubles it once more: the query stays whole, whatever is typed.
+    // A quote is doubled in the filter and the rows that hold it are found;
+    // whatever is typed, the query stays whole.
     v.usuario->type(w.Buscar, "'");
-    EXPECT_NE(w.Data1.RecordSource.find("LIKE 'D''''%'"), std::string::npos) << w.Data1.RecordSource;
+    EXPECT_EQ(w.Dbusca.RowCount(), 1);
+    EXPECT_NE(w.Data1.RecordSource.find("LIKE 'D''%'"), std::string::npos) << w.Data1.RecordSource;
     w.Buscar.Text("X' OR 'A'='A");
     EXPECT_EQ(w.Dbusca.RowCount(), 0);
     EXPECT_TRUE(v.usuario->messageTexts().empty());
