@@ -10,6 +10,7 @@
 #include "ado/ado.h"
 #include "cashdesk/fcamenu.h"
 #include "cashdesk/fcamenu_int.h"
+#include "cashdesk/prestamos/cobro_prestamo.h"
 #include "cashdesk/fcamenu_prestamos_int.h"
 #include "cashdesk/tconcaj.h"
 #include "config/tconcon.h"
@@ -33,6 +34,7 @@
 #include "loans/tconpge.h"
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
+#include "loans/tconpre2_lineas.h"
 #include "session/configuracion_usuario.h"
 #include "vb/convert.h"
 #include "vb/error.h"
@@ -483,12 +485,16 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
                                   Refreci.Text(),
                               250);
         a.ACT_NCUO = static_cast<int16_t>(vb::Val(vb::Right(c.abon, 4)));
-        const int16_t cobrado = R(capital) + R(Dec(Linte.Text())) + R(Dec(Lcomi.Text())) + R(Dec(Lsegu.Caption())) +
-                                            R(Dec(Lmora.Text())) +
-                                            R(Dec(Lcargo.Text()) + dege + (Usa_Anticipo ? Anticipo_Recibido : 0)) >
-                                        0
-                                    ? 1
-                                    : 0;
+        caja_prestamos::Cobro_Prestamo cobro;
+        cobro.partes.capital = capital;
+        cobro.partes.interes = Dec(Linte.Text());
+        cobro.partes.comision = Dec(Lcomi.Text());
+        cobro.partes.seguro = Dec(Lsegu.Caption());
+        cobro.partes.mora = Dec(Lmora.Text());
+        cobro.partes.cargo = Dec(Lcargo.Text());
+        cobro.partes.deuda_generada = dege;
+        cobro.partes.anticipo = Usa_Anticipo ? Anticipo_Recibido : 0;
+        const int16_t cobrado = cobro.Realiza_Cobro();
         const int16_t nota_cambiada = vb::Trim(Notas.Text()) != vb::Trim(Notas.Tag()) ? 1 : 0;
         const int16_t sospechosa = (LSospecha[1].Visible() || Transaccion_Sospechosa) ? 1 : 0;
 
@@ -530,7 +536,7 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         }
 
         PuertoCaja_Evento();
-        TConPre2::Caja_Posteo caja;
+        TConPre2::Caja_Posteo& caja = cobro.caja;
         caja.RealizaCobro = cobrado;
         caja.AbonoCapital = Dec(abocap.Text());
         caja.AsignaNota = nota_cambiada;
@@ -549,11 +555,16 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
         caja.Totaldepositos = Dec(Ltotdep.Caption());
         // The movement of a loan in another currency carries the rate it was taken at.
         if (Moneda_Prestamo != 0) caja.TasaEquivalenteCaja = vb::Variant(factor);
-        int32_t actividad = 0, cuenta_depo = 0;
-        int16_t depo = 0;
-        double total_depo = 0;
-        std::string otmo;
-        const double tasa = impuesto > 0 ? cfg.CEMP_TAIM : 0;
+        cobro.empresa = empresa;
+        cobro.lote = maquina;
+        cobro.contador = Contador_Prestamo;
+        cobro.tasa_impuesto = impuesto > 0 ? cfg.CEMP_TAIM : 0;
+        cobro.sin_comprobante = sin_comprobante != 0;
+        cobro.sospechosa = sospechosa;
+        cobro.dis_capital = dis_capital;
+        cobro.dis_otro = dis_otro;
+        cobro.distribucion = Lineas_Cobro::Distribucion(Lcarg, Ldeta);
+        cobro.desglose = Lineas_Cobro::Desglose(Lmone[0], Lmone[1], Lcheq, Ltarj, &Ldepo);
         // A payment that may release the loan's pledged accounts posts in one
         // transaction with the release: its entry already moves the pledge
         // accounts, so the pledge records move with it or not at all.
@@ -564,13 +575,12 @@ bool Fcamenu::Registra_Actividad_Prestamo() {
             con_garantias = std::make_unique<Rutinas::Transaccion>(con);
             compartida = std::make_unique<Rutinas::En_Transaccion_Del_Llamador>();
         }
-        if (!a.CajaMovi_ActiPrestamo_Registra(empresa, maquina, actividad, Contador_Prestamo, Lcarg, Ldeta, Lmone[0],
-                                              Lmone[1], Lcheq, Ltarj, nullptr, nullptr, tasa, sin_comprobante != 0,
-                                              sospechosa, 0, dis_capital, dis_otro, depo, total_depo, cuenta_depo,
-                                              otmo, caja, &Ldepo)) {
+        caja_prestamos::Resultado_Cobro posteo;
+        if (!cobro.Registra(a, posteo)) {
             Rutinas::Muestra_Mensaje("No se pudo registrar la actividad del préstamo");
             return;
         }
+        const int32_t actividad = posteo.actividad;
         Actividad_Posteada = actividad;
         Recibo_Prestamo = caja.NUM_REC;
         if (!Despues_Del_Registro(actividad, caja.CodigoMovCaja, caja.CodigoAbono, caja.CODITRAN, caja.LASTCUOT,
@@ -789,9 +799,9 @@ void Fcamenu::Abono_Capital(int32_t& ultima, int32_t& relacionada, bool sin_comp
         int16_t depo = 0;
         int32_t cuenta_depo = 0;
         std::string otmo;
-        if (!a.Actividad_SPRegistra(empresa, maquina, actividad, Contador_Prestamo, LcargT, Ldeta, nullptr, nullptr, 0,
-                                    sin_comprobante, 0, 0, cas_capital, cas_otros, depo, total_depo, cuenta_depo,
-                                    otmo)) {
+        if (!a.Actividad_SPRegistra(empresa, maquina, actividad, Contador_Prestamo,
+                                    Lineas_Cobro::Distribucion(LcargT, Ldeta), 0, sin_comprobante, 0, 0, cas_capital,
+                                    cas_otros, depo, total_depo, cuenta_depo, otmo)) {
             Rutinas::Muestra_Mensaje("No se pudo registrar la actividad del préstamo");
             return;
         }

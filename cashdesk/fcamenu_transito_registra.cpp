@@ -23,6 +23,7 @@
 #include "forms/lists.h"
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
+#include "loans/tconpre2_lineas.h"
 #include "vb/date.h"
 #include "vb/format.h"
 #include "vb/strings.h"
@@ -114,8 +115,9 @@ bool Fcamenu::Registra_Transito_prestamo() {
         if (!caja.CajaMovi_SPRegistraPrestamo(empresa, Numero_Multimoneda, prestamo, actividad,
                                               Busca_Cuenta_Caja(moneda), Numero_Cuadre, efectivo,
                                               R(Dec(Ltotche.Caption())), R(Dec(Ltottar.Caption())), relacion, clase,
-                                              Lmone[0], Lmone[1], Lcheq, Ltarj, vb::Variant(Tasa_Cambio),
-                                              Posteo_Asignacion, Notas.Text(), &Ldepo, R(Dec(Ltotdep.Caption()))))
+                                              Lineas_Cobro::Desglose(Lmone[0], Lmone[1], Lcheq, Ltarj, &Ldepo),
+                                              vb::Variant(Tasa_Cambio), Posteo_Asignacion, Notas.Text(),
+                                              R(Dec(Ltotdep.Caption()))))
             return;
         // Posted: what follows never undoes it.
         ok = true;
@@ -194,8 +196,9 @@ bool Fcamenu::Registra_Transito_ReciboVarioPrestamo() {
         const int32_t moneda = Moneda_Operacion();
         if (!caja.CajaMovi_SPRegistra(empresa, Numero_Multimoneda, Numero_Cuadre, efectivo, R(Dec(Ltotche.Caption())),
                                       R(Dec(Ltottar.Caption())), 0, vb::Variant(Prestamo_Transito), relacion,
-                                      Busca_Cuenta_Caja(moneda), Lmone[0], Lmone[1], Lcheq, Ltarj,
-                                      vb::Variant(Tasa_Cambio), Sesion::Codigo_Usuario, Notas.Text(), 0, &Ldepo,
+                                      Busca_Cuenta_Caja(moneda),
+                                      Lineas_Cobro::Desglose(Lmone[0], Lmone[1], Lcheq, Ltarj, &Ldepo),
+                                      vb::Variant(Tasa_Cambio), Sesion::Codigo_Usuario, Notas.Text(), 0,
                                       R(Dec(Ltotdep.Caption())))) {
             Lcuot_Focus();
             return;
@@ -296,12 +299,15 @@ void Fcamenu::Registra_Recibo_Transito(bool egreso) {
         const bool posteado =
             egreso ? caja.CajaMovi_SPRegistraRecVarios(empresa, Numero_Multimoneda, transaccion,
                                                        Busca_Cuenta_Caja(moneda), relacion, Numero_Cuadre, efectivo, 0,
-                                                       0, Lmone[0], Lmone[1], Lcheq, Ltarj, true, tasa_tran,
-                                                       Notas.Text(), 0, nullptr, 0)
+                                                       0,
+                                                       Lineas_Cobro::Desglose(Lmone[0], Lmone[1], Lcheq, Ltarj,
+                                                                              nullptr),
+                                                       true, tasa_tran, Notas.Text(), 0, 0)
                    : caja.CajaMovi_SPRegistraRecVarios(
                          empresa, Numero_Multimoneda, transaccion, Busca_Cuenta_Caja(moneda), relacion,
-                         Numero_Cuadre, efectivo, R(Dec(Ltotche.Caption())), R(Dec(Ltottar.Caption())), Lmone[0],
-                         Lmone[1], Lcheq, Ltarj, false, tasa_tran, Notas.Text(), 0, &Ldepo, R(Dec(Ltotdep.Caption())));
+                         Numero_Cuadre, efectivo, R(Dec(Ltotche.Caption())), R(Dec(Ltottar.Caption())),
+                         Lineas_Cobro::Desglose(Lmone[0], Lmone[1], Lcheq, Ltarj, &Ldepo), false, tasa_tran,
+                         Notas.Text(), 0, R(Dec(Ltotdep.Caption())));
         if (!posteado) return;
         const int32_t movimiento = caja.CA_CODMOV;
         // Posted: the steps below report their failures and never undo it.

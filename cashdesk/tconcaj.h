@@ -27,6 +27,9 @@ class ListControl;
 }  // namespace forms
 
 class TConCon;
+struct Desglose_Movimiento;
+struct Deposito_Cobro;
+struct Servicio_Cobro;
 
 // What Caja_Busca gives back besides the CAJ_* fields, and what Caja_Registra
 // writes. Codes that may be Null travel as variants.
@@ -203,13 +206,13 @@ public:
     void CajaMovi_Limpia();
     // Stages the breakdown, then runs pa_Caja_MoviRegistra. False, with its
     // message shown, when a staging step or the procedure failed; the header
-    // is then unchanged (CA_CODMOV keeps its value). `depositos` may be null.
-    bool CajaMovi_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t NUMECUAD, double efectivo, double cheques,
-                             double tarjetas, double otros, const vb::Variant& elemento, int32_t CODIRELA,
-                             const vb::Variant& CAJACUFO, forms::ListControl& recibido, forms::ListControl& entregado,
-                             forms::ListControl& cheque, forms::ListControl& tarjeta, const vb::Variant& TASATRAN,
-                             int32_t CODIUSUA, const std::string& NOTAMOVI, int32_t CODIMTEX,
-                             forms::ListControl* depositos, double CA_MONDEP);
+    // is then unchanged (CA_CODMOV keeps its value).
+    [[nodiscard]] bool CajaMovi_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t NUMECUAD, double efectivo,
+                                           double cheques, double tarjetas, double otros, const vb::Variant& elemento,
+                                           int32_t CODIRELA, const vb::Variant& CAJACUFO,
+                                           const Desglose_Movimiento& desglose, const vb::Variant& TASATRAN,
+                                           int32_t CODIUSUA, const std::string& NOTAMOVI, int32_t CODIMTEX,
+                                           double CA_MONDEP);
     // The postings of an operation left in transit (tconcaj_transito.cpp):
     // the breakdown staged, then the procedure, which settles the relation
     // CODIRELA with the movement. False, with its message shown, when a step
@@ -217,31 +220,30 @@ public:
     // (pa_Caja_PrestamoRegistra) takes the movement kind from CA_TIPMOV and
     // the in-transit kind in REGITIPO; a receipt's (pa_Caja_ReciboVariosRegistra)
     // is an expense with ES_RECRET.
-    bool CajaMovi_SPRegistraPrestamo(int32_t empresa, int32_t CODIUNIC, int32_t CODIPRES, int32_t CODIACTI,
-                                     const vb::Variant& CAJACUFO, int32_t NUMECUAD, double efectivo, double cheques,
-                                     double tarjetas, int32_t CODIRELA, const std::string& REGITIPO,
-                                     forms::ListControl& recibido, forms::ListControl& entregado,
-                                     forms::ListControl& cheque, forms::ListControl& tarjeta,
-                                     const vb::Variant& TASATRAN, bool PROCASIG, const std::string& NOTAMOVI,
-                                     forms::ListControl* depositos, double CA_MONDEP);
-    bool CajaMovi_SPRegistraRecVarios(int32_t empresa, int32_t CODIUNIC, int32_t CODITRAN,
-                                      const vb::Variant& CAJACUFO, int32_t CODIRELA, int32_t NUMECUAD,
-                                      double efectivo, double cheques, double tarjetas, forms::ListControl& recibido,
-                                      forms::ListControl& entregado, forms::ListControl& cheque,
-                                      forms::ListControl& tarjeta, bool ES_RECRET, const vb::Variant& TASATRAN,
-                                      const std::string& NOTAMOVI, int32_t CODIMTEX, forms::ListControl* depositos,
-                                      double CA_MONDEP);
+    [[nodiscard]] bool CajaMovi_SPRegistraPrestamo(int32_t empresa, int32_t CODIUNIC, int32_t CODIPRES,
+                                                   int32_t CODIACTI, const vb::Variant& CAJACUFO, int32_t NUMECUAD,
+                                                   double efectivo, double cheques, double tarjetas, int32_t CODIRELA,
+                                                   const std::string& REGITIPO, const Desglose_Movimiento& desglose,
+                                                   const vb::Variant& TASATRAN, bool PROCASIG,
+                                                   const std::string& NOTAMOVI, double CA_MONDEP);
+    [[nodiscard]] bool CajaMovi_SPRegistraRecVarios(int32_t empresa, int32_t CODIUNIC, int32_t CODITRAN,
+                                                    const vb::Variant& CAJACUFO, int32_t CODIRELA, int32_t NUMECUAD,
+                                                    double efectivo, double cheques, double tarjetas,
+                                                    const Desglose_Movimiento& desglose, bool ES_RECRET,
+                                                    const vb::Variant& TASATRAN, const std::string& NOTAMOVI,
+                                                    int32_t CODIMTEX, double CA_MONDEP);
     // TCADETR rows of the batch: the earlier ones deleted, then "EF" cash
     // received "R" and delivered "E", "CK" cheques (a line without a cheque
     // code gets a fresh CA_CDEO code), "TC" cards, "TR" transfers. False when
     // the rows could not be written (the batch is then left without rows).
-    bool CajaMovi_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListControl& recibido,
-                                    forms::ListControl& entregado, forms::ListControl& cheque,
-                                    forms::ListControl& tarjeta, forms::ListControl* depositos);
+    [[nodiscard]] bool CajaMovi_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC,
+                                                  const Desglose_Movimiento& desglose);
     // TACPRDE rows of kind "CD": the deposit lines without a code of their own.
-    bool Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListControl* depositos);
+    [[nodiscard]] bool Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC,
+                                                   const std::vector<Deposito_Cobro>& depositos);
     // The service lines of a payment into TCASERV under the batch number.
-    bool ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::ListControl& servicios);
+    [[nodiscard]] bool ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC,
+                                             const std::vector<Servicio_Cobro>& servicios);
     static std::string TipoPersona(const std::string& tipo);
     // Keeps the most recent of two dated transactions; invalid dates change nothing.
     static void ComparaActiFech(std::string& fecha_ultima, const std::string& fecha, int32_t& codigo_ultimo,
@@ -287,7 +289,7 @@ public:
     // none); false, nothing written, when the movement does not exist.
     bool CajaMovi_Desgloce_imprime(int32_t empresa, int32_t maquina, int32_t movimiento, bool historico);
     // The breakdown of the movement that settled a module operation ("PR",
-    // "AH", "AP", "FO", "CA"; see Desglose_Caja::Entidad_Llena): the work
+    // "AH", "AP", "FO", "CA"; see Desglose_Movimiento::Entidad_Llena): the work
     // number's rows are replaced. True also when no movement settled it.
     bool CajaMovi_ImprimeDesgloseEntidad(int32_t empresa, int32_t maquina, const std::string& modulo, int32_t origen,
                                          int32_t entidad, int32_t otro_origen);
@@ -467,9 +469,8 @@ public:
     bool ValidaCajasAbierta(int32_t moneda, const std::string& tipo, const std::string& modulo, int32_t grupo);
 
 private:
-    bool Prepara_Desglose_Transito(int32_t empresa, int32_t CODIUNIC, forms::ListControl& recibido,
-                                   forms::ListControl& entregado, forms::ListControl& cheque,
-                                   forms::ListControl& tarjeta, forms::ListControl* depositos);
+    [[nodiscard]] bool Prepara_Desglose_Transito(int32_t empresa, int32_t CODIUNIC,
+                                                 const Desglose_Movimiento& desglose);
     bool CajaMovi_SPEjecutaPrestamo(int32_t empresa, int32_t CODIUNIC, int32_t CODIPRES, int32_t CODIACTI,
                                     const vb::Variant& CAJACUFO, int32_t NUMECUAD, double efectivo, double cheques,
                                     double tarjetas, int32_t CODIRELA, const std::string& REGITIPO,

@@ -15,8 +15,8 @@
 #include "core/errors/mensajes.h"
 #include "core/text/letras.h"
 #include "core/text/numeros.h"
-#include "forms/lists.h"
-#include "loans/tconpre2.h"
+#include "cashdesk/servicios/servicio_cobro.h"
+#include "loans/tconpre2_filas.h"
 #include <cmath>
 #include <optional>
 #include "vb/date.h"
@@ -29,23 +29,12 @@ namespace {
 
 using catalogs::N;
 
-// The leading number of a slice, "." as decimal point; blank gives 0.
-double Inicial(const std::string& linea, int32_t desde, int32_t largo) {
-    return vb::Val(vb::Mid(linea, desde, largo));
-}
-std::string Recorte(const std::string& linea, int32_t desde, int32_t largo) {
-    return vb::Trim(vb::Mid(linea, desde, largo));
-}
+
 // "DD/MM/YYYY" text of a slice that holds a date; nullopt otherwise.
 std::optional<std::string> Fecha_Texto(const std::string& texto) {
     const auto d = vb::ParseDate(vb::Trim(texto));
     if (!d) return std::nullopt;
     return vb::Format(vb::Variant(*d), "dd/MM/yyyy");
-}
-// The deposit's own code, or its place in the list when it has none.
-double Codigo_Deposito(const std::string& linea, int32_t indice) {
-    const double c = LVelm::Valor_Subcadena(linea, 201, 10);
-    return c != 0 ? c : indice;
 }
 
 constexpr int kReintentosEFail = 3;
@@ -77,9 +66,7 @@ void TConCaj::CajaMovi_Limpia() {
     CA_BALATARJ = 0;
 }
 
-bool TConCaj::CajaMovi_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListControl& recibido,
-                                          forms::ListControl& entregado, forms::ListControl& cheque,
-                                          forms::ListControl& tarjeta, forms::ListControl* depositos) {
+bool TConCaj::CajaMovi_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, const Desglose_Movimiento& desglose) {
     const std::string unic = N(CODIUNIC);
     if (!Rutinas::Protege("CajaMovi_SPRegistraDetalle",
                           [&] { TDatCon::ConDat().Execute("DELETE FROM TCADETR WHERE CODIUNIC=" + unic); }))
@@ -94,27 +81,24 @@ bool TConCaj::CajaMovi_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, form
             rs("TIPOREGI").Value(vb::Variant(std::string(tipo)));
         };
         for (int lado = 0; lado < 2; ++lado) {
-            forms::ListControl& l = lado == 0 ? recibido : entregado;
-            for (int32_t i = 0; i < l.ListCount(); ++i) {
-                const std::string linea = l.List(i);
+            for (const Efectivo_Desglose& e : lado == 0 ? desglose.recibido : desglose.entregado) {
                 nueva("EF");
                 rs("TIPODESG").Value(vb::Variant(std::string(lado == 0 ? "R" : "E")));
-                rs("CODITIDI").Value(vb::Variant(Inicial(linea, 31, 10)));
-                rs("CANTDIST").Value(vb::Variant(Inicial(linea, 9, 8)));
+                rs("CODITIDI").Value(vb::Variant(e.CODITIDI));
+                rs("CANTDIST").Value(vb::Variant(e.CANTDIST));
                 rs.Update();
             }
         }
-        for (int32_t i = 0; i < cheque.ListCount(); ++i) {
-            const std::string linea = cheque.List(i);
+        for (const Cheque_Desglose& c : desglose.cheques) {
             nueva("CK");
-            rs("NUMEDOCU").Value(vb::Variant(Recorte(linea, 1, 10)));
-            rs("FECHCHEQ").Value(vb::Variant(Recorte(linea, 12, 10)));
-            rs("MONTCHEQ").Value(vb::Variant(Inicial(linea, 23, 15)));
-            rs("CODIENTI").Value(vb::Variant(Inicial(linea, 111, 10)));
-            rs("CODIPROC").Value(vb::Variant(Inicial(linea, 121, 10)));
-            rs("NOMBBENE").Value(vb::Variant(Recorte(linea, 131, 60)));
-            rs("NOMBGIRA").Value(vb::Variant(Recorte(linea, 191, 60)));
-            double codigo = Inicial(linea, 251, 10);
+            rs("NUMEDOCU").Value(vb::Variant(c.NUMEDOCU));
+            rs("FECHCHEQ").Value(vb::Variant(c.FECHCHEQ));
+            rs("MONTCHEQ").Value(vb::Variant(c.MONTCHEQ));
+            rs("CODIENTI").Value(vb::Variant(c.CODIENTI));
+            rs("CODIPROC").Value(vb::Variant(c.CODIPROC));
+            rs("NOMBBENE").Value(vb::Variant(c.NOMBBENE));
+            rs("NOMBGIRA").Value(vb::Variant(c.NOMBGIRA));
+            double codigo = c.CODICDEO;
             if (codigo == 0) {
                 // A cheque received now gets its code before the procedure
                 // runs: a placeholder row hands it out and goes at once.
@@ -129,35 +113,34 @@ bool TConCaj::CajaMovi_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, form
             rs("CODICDEO").Value(vb::Variant(codigo));
             rs.Update();
         }
-        for (int32_t i = 0; i < tarjeta.ListCount(); ++i) {
-            const std::string linea = tarjeta.List(i);
+        for (const Tarjeta_Desglose& x : desglose.tarjetas) {
             nueva("TC");
-            rs("NUMETARJ").Value(vb::Variant(Recorte(linea, 1, 18)));
-            rs("APROTARJ").Value(vb::Variant(Inicial(linea, 19, 12)));
-            rs("TIPOTARJ").Value(vb::Variant(Recorte(linea, 31, 20)));
-            rs("MONTTARJ").Value(vb::Variant(Inicial(linea, 52, 12)));
+            rs("NUMETARJ").Value(vb::Variant(x.NUMETARJ));
+            rs("APROTARJ").Value(vb::Variant(x.APROTARJ));
+            rs("TIPOTARJ").Value(vb::Variant(x.TIPOTARJ));
+            rs("MONTTARJ").Value(vb::Variant(x.MONTTARJ));
             rs.Update();
         }
-        if (depositos) {
-            for (int32_t i = 0; i < depositos->ListCount(); ++i) {
-                const std::string linea = depositos->List(i);
-                const auto fecha = Fecha_Texto(vb::Mid(linea, 1, 10));
-                if (!fecha) vb::Raise(13, "La fecha del depósito no es válida: " + vb::Trim(vb::Mid(linea, 1, 10)));
-                nueva("TR");
-                rs("FECHDEPO").Value(vb::Variant(*fecha));
-                rs("MONTDEPO").Value(vb::Variant(LVelm::Valor_Subcadena(linea, 63, 12)));
-                rs("CODIBANC").Value(vb::Variant(LVelm::Valor_Subcadena(linea, 101, 10)));
-                rs("CODITIMO").Value(vb::Variant(LVelm::Valor_Subcadena(linea, 161, 10)));
-                rs("CODIDEPO").Value(vb::Variant(Codigo_Deposito(linea, i)));
-                rs.Update();
-            }
+        for (size_t i = 0; i < desglose.depositos.size(); ++i) {
+            const Deposito_Cobro& d = desglose.depositos[i];
+            const auto fecha = Fecha_Texto(d.FECHDEPO);
+            if (!fecha) vb::Raise(13, "La fecha del depósito no es válida: " + vb::Trim(d.FECHDEPO));
+            nueva("TR");
+            rs("FECHDEPO").Value(vb::Variant(*fecha));
+            rs("MONTDEPO").Value(vb::Variant(d.MONTDEPO));
+            rs("CODIBANC").Value(vb::Variant(d.CODIBANC));
+            rs("CODITIMO").Value(vb::Variant(d.CODITIMO));
+            // The deposit's own code, or its place in the list when it has none.
+            rs("CODIDEPO").Value(vb::Variant(d.CODIDEPO != 0 ? d.CODIDEPO : static_cast<double>(i)));
+            rs.Update();
         }
         t.Commit();
         catalogs::Cierra(rs);
     });
 }
 
-bool TConCaj::Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListControl* depositos) {
+bool TConCaj::Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC,
+                                          const std::vector<Deposito_Cobro>& depositos) {
     const std::string unic = N(CODIUNIC);
     if (!Rutinas::Protege("Depositos_SPRegistraDetalle",
                           [&] { TDatCon::ConDat().Execute("DELETE FROM TACPRDE WHERE CODIUNIC = " + unic); }))
@@ -165,33 +148,31 @@ bool TConCaj::Depositos_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, for
     return Rutinas::Protege("Depositos_SPRegistraDetalle", [&] {
         Rutinas::Transaccion t(TDatCon::ConDat());
         ado::Recordset rs = catalogs::Abre("SELECT * FROM TACPRDE WHERE CODIUNIC = " + unic);
-        if (depositos) {
-            for (int32_t i = 0; i < depositos->ListCount(); ++i) {
-                const std::string linea = depositos->List(i);
-                if (LVelm::Valor_Subcadena(linea, 201, 10) != 0) continue;  // a deposit that exists already
-                const double monto = LVelm::Valor_Subcadena(linea, 63, 12);
-                rs.AddNew();
-                rs("CODIUNIC").Value(vb::Variant(CODIUNIC));
-                rs("CODIEMPR").Value(vb::Variant(empresa));
-                rs("TIPOREGI").Value(vb::Variant(std::string("CD")));
-                rs("TIPODEST").Value(vb::Variant(std::string("TR")));
-                rs("MONTDEST").Value(vb::Variant(monto));
-                rs("CODIDEST").Value(vb::Variant(LVelm::Valor_Subcadena(linea, 101, 10)));
-                rs("MONTLETR").Value(
-                    vb::Variant(vb::Left(Rutinas::Monto_Letras(Rutinas::Redondea(monto), 0, 0), 100)));
-                const auto fecha = Fecha_Texto(vb::Mid(linea, 1, 10));
-                rs("FECHDEPO").Value(fecha ? vb::Variant(*fecha) : vb::Variant(vb::Null));
-                rs("CODITIMO").Value(vb::Variant(LVelm::Valor_Subcadena(linea, 161, 10)));
-                rs("CODIDEPO").Value(vb::Variant(static_cast<double>(i)));
-                rs.Update();
-            }
+        for (size_t i = 0; i < depositos.size(); ++i) {
+            const Deposito_Cobro& d = depositos[i];
+            if (d.CODIDEPO != 0) continue;  // a deposit that exists already
+            rs.AddNew();
+            rs("CODIUNIC").Value(vb::Variant(CODIUNIC));
+            rs("CODIEMPR").Value(vb::Variant(empresa));
+            rs("TIPOREGI").Value(vb::Variant(std::string("CD")));
+            rs("TIPODEST").Value(vb::Variant(std::string("TR")));
+            rs("MONTDEST").Value(vb::Variant(d.MONTDEPO));
+            rs("CODIDEST").Value(vb::Variant(d.CODIBANC));
+            rs("MONTLETR").Value(
+                vb::Variant(vb::Left(Rutinas::Monto_Letras(Rutinas::Redondea(d.MONTDEPO), 0, 0), 100)));
+            const auto fecha = Fecha_Texto(d.FECHDEPO);
+            rs("FECHDEPO").Value(fecha ? vb::Variant(*fecha) : vb::Variant(vb::Null));
+            rs("CODITIMO").Value(vb::Variant(d.CODITIMO));
+            rs("CODIDEPO").Value(vb::Variant(static_cast<double>(i)));
+            rs.Update();
         }
         t.Commit();
         catalogs::Cierra(rs);
     });
 }
 
-bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::ListControl& servicios) {
+bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC,
+                                    const std::vector<Servicio_Cobro>& servicios) {
     const std::string unic = N(CODIUNIC);
     if (!Rutinas::Protege("ServiMovi_SPDetaPrepa",
                           [&] { TDatCon::ConDat().Execute("DELETE FROM TCASERV WHERE CODIUNIC=" + unic); }))
@@ -199,19 +180,16 @@ bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::Li
     return Rutinas::Protege("ServiMovi_SPDetaPrepa", [&] {
         Rutinas::Transaccion t(TDatCon::ConDat());
         ado::Recordset rs = catalogs::Abre("SELECT * FROM TCASERV WHERE CODIUNIC=" + unic);
-        for (int32_t i = 0; i < servicios.ListCount(); ++i) {
-            const std::string linea = servicios.List(i);
+        for (const Servicio_Cobro& x : servicios) {
             rs.AddNew();
             rs("CODIUNIC").Value(vb::Variant(CODIUNIC));
             rs("CODIEMPR").Value(vb::Variant(empresa));
-            rs("CODISERV").Value(vb::Variant(Inicial(linea, 81, 10)));
-            rs("DESCSER1").Value(vb::Variant(Recorte(linea, 101, 20)));
-            rs("DESCSER2").Value(vb::Variant(Recorte(linea, 121, 20)));
-            rs("DESCSER3").Value(vb::Variant(Recorte(linea, 141, 20)));
-            rs("MONTSERV").Value(vb::Variant(Inicial(linea, 60, 12)));
-            // The linked element only when the line says it has one.
-            rs("CODIINTE").Value(Recorte(linea, 181, 1) == "S" ? vb::Variant(Inicial(linea, 161, 20))
-                                                                 : vb::Variant(vb::Null));
+            rs("CODISERV").Value(vb::Variant(x.CODISERV));
+            rs("DESCSER1").Value(vb::Variant(x.DESCSER1));
+            rs("DESCSER2").Value(vb::Variant(x.DESCSER2));
+            rs("DESCSER3").Value(vb::Variant(x.DESCSER3));
+            rs("MONTSERV").Value(vb::Variant(x.MONTSERV));
+            rs("CODIINTE").Value(x.enlazado ? vb::Variant(x.CODIINTE) : vb::Variant(vb::Null));
             rs.Update();
         }
         t.Commit();
@@ -221,17 +199,15 @@ bool TConCaj::ServiMovi_SPDetaPrepa(int32_t empresa, int32_t CODIUNIC, forms::Li
 
 bool TConCaj::CajaMovi_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t NUMECUAD, double efectivo,
                                   double cheques, double tarjetas, double otros, const vb::Variant& elemento,
-                                  int32_t CODIRELA, const vb::Variant& CAJACUFO, forms::ListControl& recibido,
-                                  forms::ListControl& entregado, forms::ListControl& cheque,
-                                  forms::ListControl& tarjeta, const vb::Variant& TASATRAN, int32_t CODIUSUA,
-                                  const std::string& NOTAMOVI, int32_t CODIMTEX, forms::ListControl* depositos,
-                                  double CA_MONDEP) {
+                                  int32_t CODIRELA, const vb::Variant& CAJACUFO, const Desglose_Movimiento& desglose,
+                                  const vb::Variant& TASATRAN, int32_t CODIUSUA, const std::string& NOTAMOVI,
+                                  int32_t CODIMTEX, double CA_MONDEP) {
     Sesion::Procedimiento_Actual = "CajaMovi_SPRegistra";
-    if (!CajaMovi_SPRegistraDetalle(empresa, CODIUNIC, recibido, entregado, cheque, tarjeta, depositos)) {
+    if (!CajaMovi_SPRegistraDetalle(empresa, CODIUNIC, desglose)) {
         Rutinas::Muestra_Mensaje("No se pudo registrar el detalle del movimiento caja");
         return false;
     }
-    if (!Depositos_SPRegistraDetalle(empresa, CODIUNIC, depositos)) {
+    if (!Depositos_SPRegistraDetalle(empresa, CODIUNIC, desglose.depositos)) {
         Rutinas::Muestra_Mensaje("Error al registrar detalle de depósitos");
         return false;
     }
@@ -377,14 +353,3 @@ bool TConCaj::Verifica_TransaccionEfecto(const std::string& fecha, int16_t& repo
     return bien;
 }
 
-namespace {
-// A loan payment posted at the teller stages its breakdown through the cash
-// desk (the loan area sits below this one and calls back through this).
-bool Detalle_Caja_Prestamo(int32_t empresa, int32_t CODIUNIC, forms::ListControl& recibido,
-                           forms::ListControl& entregado, forms::ListControl& cheque, forms::ListControl& tarjeta,
-                           forms::ListControl* depositos) {
-    TConCaj caja;
-    return caja.CajaMovi_SPRegistraDetalle(empresa, CODIUNIC, recibido, entregado, cheque, tarjeta, depositos);
-}
-const bool kDetalleCajaPrestamo = (TConPre2::Establece_Registro_Caja(&Detalle_Caja_Prestamo), true);
-}  // namespace

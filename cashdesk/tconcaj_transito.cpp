@@ -11,7 +11,7 @@
 #include "core/errors/maneja_error.h"
 #include "core/errors/mensajes.h"
 #include "core/text/numeros.h"
-#include "forms/lists.h"
+#include "loans/tconpre2_filas.h"
 #include "vb/strings.h"
 
 namespace {
@@ -35,14 +35,12 @@ constexpr int kSinReintento = 0;
 
 }  // namespace
 
-bool TConCaj::Prepara_Desglose_Transito(int32_t empresa, int32_t CODIUNIC, forms::ListControl& recibido,
-                                        forms::ListControl& entregado, forms::ListControl& cheque,
-                                        forms::ListControl& tarjeta, forms::ListControl* depositos) {
-    if (!CajaMovi_SPRegistraDetalle(empresa, CODIUNIC, recibido, entregado, cheque, tarjeta, depositos)) {
+bool TConCaj::Prepara_Desglose_Transito(int32_t empresa, int32_t CODIUNIC, const Desglose_Movimiento& desglose) {
+    if (!CajaMovi_SPRegistraDetalle(empresa, CODIUNIC, desglose)) {
         Rutinas::Muestra_Mensaje("Error al registrar detalle del movimiento caja");
         return false;
     }
-    if (!Depositos_SPRegistraDetalle(empresa, CODIUNIC, depositos)) {
+    if (!Depositos_SPRegistraDetalle(empresa, CODIUNIC, desglose.depositos)) {
         Rutinas::Muestra_Mensaje("Error al registrar detalle de depósitos");
         return false;
     }
@@ -52,13 +50,11 @@ bool TConCaj::Prepara_Desglose_Transito(int32_t empresa, int32_t CODIUNIC, forms
 bool TConCaj::CajaMovi_SPRegistraPrestamo(int32_t empresa, int32_t CODIUNIC, int32_t CODIPRES, int32_t CODIACTI,
                                           const vb::Variant& CAJACUFO, int32_t NUMECUAD, double efectivo,
                                           double cheques, double tarjetas, int32_t CODIRELA,
-                                          const std::string& REGITIPO, forms::ListControl& recibido,
-                                          forms::ListControl& entregado, forms::ListControl& cheque,
-                                          forms::ListControl& tarjeta, const vb::Variant& TASATRAN, bool PROCASIG,
-                                          const std::string& NOTAMOVI, forms::ListControl* depositos,
+                                          const std::string& REGITIPO, const Desglose_Movimiento& desglose,
+                                          const vb::Variant& TASATRAN, bool PROCASIG, const std::string& NOTAMOVI,
                                           double CA_MONDEP) {
     Sesion::Procedimiento_Actual = "CajaMovi_SPRegistraPrestamo";
-    if (!Prepara_Desglose_Transito(empresa, CODIUNIC, recibido, entregado, cheque, tarjeta, depositos)) return false;
+    if (!Prepara_Desglose_Transito(empresa, CODIUNIC, desglose)) return false;
     if (!CajaMovi_SPEjecutaPrestamo(empresa, CODIUNIC, CODIPRES, CODIACTI, CAJACUFO, NUMECUAD, efectivo, cheques,
                                     tarjetas, CODIRELA, REGITIPO, TASATRAN, PROCASIG, NOTAMOVI, CA_MONDEP)) {
         Rutinas::Muestra_Mensaje("Error al registrar el movimiento caja");
@@ -109,12 +105,11 @@ bool TConCaj::CajaMovi_SPEjecutaPrestamo(int32_t empresa, int32_t CODIUNIC, int3
 bool TConCaj::CajaMovi_SPRegistraRecVarios(int32_t empresa, int32_t CODIUNIC, int32_t CODITRAN,
                                            const vb::Variant& CAJACUFO, int32_t CODIRELA, int32_t NUMECUAD,
                                            double efectivo, double cheques, double tarjetas,
-                                           forms::ListControl& recibido, forms::ListControl& entregado,
-                                           forms::ListControl& cheque, forms::ListControl& tarjeta, bool ES_RECRET,
+                                           const Desglose_Movimiento& desglose, bool ES_RECRET,
                                            const vb::Variant& TASATRAN, const std::string& NOTAMOVI,
-                                           int32_t CODIMTEX, forms::ListControl* depositos, double CA_MONDEP) {
+                                           int32_t CODIMTEX, double CA_MONDEP) {
     Sesion::Procedimiento_Actual = "CajaMovi_SPRegistraRecVarios";
-    if (!Prepara_Desglose_Transito(empresa, CODIUNIC, recibido, entregado, cheque, tarjeta, depositos)) return false;
+    if (!Prepara_Desglose_Transito(empresa, CODIUNIC, desglose)) return false;
     if (!CajaMovi_SPEjecutaRecVarios(empresa, CODIUNIC, CODITRAN, CAJACUFO, CODIRELA, NUMECUAD, efectivo, cheques,
                                      tarjetas, ES_RECRET, TASATRAN, NOTAMOVI, CODIMTEX, CA_MONDEP)) {
         Rutinas::Muestra_Mensaje("Error al registrar el movimiento caja");

@@ -19,6 +19,7 @@
 namespace ado { class Connection; class Recordset; }
 namespace forms {
 class DataControl;
+class ListBox;
 class ListControl;
 }  // namespace forms
 
@@ -157,6 +158,42 @@ public:
     // Exchange data of a window: rate rounded to four decimals.
     bool BuscaDatos_Intercambio(int32_t moneda, const std::string& FechaProceso, std::string& LETRERO,
                                 double& factorIntercambio, double& TasaDeCambio);
+
+    // ---- Configured currencies of a company (MO_CMON) and their relations
+    // (MO_CMRE: accounts and supplier types of the configured currency).
+    std::string CMON_DESC;                            // DESCTIMO
+    int32_t CMON_TIMO = 0;                            // CODITIMO, the currency
+    vb::Variant CMON_GCAJ = vb::Variant(vb::Null);    // GANACAJA, exchange gain, cash desk
+    vb::Variant CMON_GCXP = vb::Variant(vb::Null);    // GANACXPA, exchange gain, payables
+    vb::Variant CMON_PCAJ = vb::Variant(vb::Null);    // PERDCAJA, exchange loss, cash desk
+    vb::Variant CMON_PCXP = vb::Variant(vb::Null);    // PERDCXPA, exchange loss, payables
+    vb::Variant CMON_ICAJ = vb::Variant(vb::Null);    // INGRCAJA, income, cash desk
+    vb::Variant CMON_ICXP = vb::Variant(vb::Null);    // INGRCXPA, income, payables
+    int16_t CMON_MBAN = 0;                            // MODUBANC, usable by banks (1/0)
+    int16_t CMON_MCXP = 0;                            // MODUCXP, usable by payables (1/0)
+    // An empty order becomes "DESCTIMO".
+    bool ConfMone_Consulta(forms::DataControl& control, std::string_view filtro, std::string orden = "DESCTIMO");
+    // Code 0 or less: false with the fields cleared, no query.
+    bool ConfMone_Busca(int32_t empresa, int32_t codigo);
+    // A code not found inserts; the row's code comes back.
+    bool ConfMone_Registra(int32_t empresa, int32_t& codigo);
+    bool ConfMone_Borra(int32_t empresa, int32_t codigo);
+    // Items: PRESMONE, two blanks and DESCTIMO in 40, CODIMONE in 10, CODITIMO
+    // in 10, 10 blanks. A filter that is not blank gets " AND " in front
+    // (handed back so).
+    void ConfMone_Carga(int32_t empresa, forms::ListControl& cMone, std::string& FIL_MODULO);
+    // Rewrites the relations of the configured currency from the account list
+    // (every item) and the supplier-type list (selected items), keys at 41.
+    // No transaction: a failure part-way leaves what was rewritten by then.
+    bool ConfMone_RelaRegis(int32_t empresa, int32_t codigo, forms::ListControl& Lcuen, forms::ListBox& Ltipr);
+    // Adds the related accounts to Lcuen and selects the related supplier
+    // types of Ltipr; neither list is emptied first.
+    bool ConfMone_RelaBusca(int32_t empresa, int32_t codigo, forms::ListControl& Lcuen, forms::ListBox& Ltipr);
+    // A relation row whose column CAMPO (a name from the calling code, never
+    // from the user) holds the value.
+    bool ConfMone_RelaValida(int32_t codigo, int32_t valor, const std::string& CAMPO);
+    // The supplier types of the configured currency: DESCTIPO in 40, the code.
+    void ConfMone_RelaTipPro(int32_t codigo, forms::ListControl& Ctipo);
 
 private:
     bool Cuenta_ActBalaCuentas(int32_t empresa, const std::string& filtro, double monto, bool periodo_siguiente,

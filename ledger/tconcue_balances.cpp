@@ -2,6 +2,8 @@
 // and their branch rows), and movement totals read back from the entry lines.
 #include "ledger/tconcue.h"
 
+#include "ledger/columnas_balance.h"
+
 #include "ado/ado.h"
 #include "config/tconcon.h"
 #include "core/data/rutinas_datos.h"
@@ -197,9 +199,7 @@ bool TConCue::Cuenta_Calcula_Movi(int32_t empresa, const std::string& iden, cons
 }
 
 std::string TConCue::Vista_DetalleAsientos(const std::string& tabla_transacciones, int32_t sucursal) {
-    const std::string t = Rutinas::Mayusculas(vb::Trim(tabla_transacciones));
-    const std::string base = t == "CO_NTRA" ? "Qconasi" : t == "CO_HTRA" ? "Qcohasi" : "Qcoasie";
-    return base + (sucursal > 0 ? "Sucu" : "Linea");
+    return LVelm::Vista_DetalleAsientos(Rutinas::Mayusculas(vb::Trim(tabla_transacciones)), sucursal);
 }
 
 namespace {

@@ -141,6 +141,37 @@ public:
     // The header with the caller's own number, inserted or updated in place.
     bool Transa_RegistraTemp(int32_t EMPRESA, int32_t CODITRAN, const std::string& TABLA);
 
+    // ---- Entry models (CO_MTRA) and entry notes (CO_NOTA)
+    // A model's header travels in TRA_*; currency, rate, branch, origin and
+    // note are not kept in a model. Code 0 or less: false, fields cleared.
+    bool TranMode_Busca(int32_t EMPRESA, int32_t CODITRAN, std::string& IDENTRAN);
+    // A code not found inserts a model with the company's next number, which
+    // comes back in CODITRAN.
+    bool TranMode_Registra(int32_t EMPRESA, int32_t& CODITRAN, const std::string& IDENTRAN);
+    // The header only: the caller removes the model's lines.
+    bool TranMode_Borra(int32_t EMPRESA, int32_t CODITRAN);
+    // A Null code, or one no note has: true with an empty text.
+    bool TranNota_Busca(const vb::Variant& CODINOTA, std::string& texto);
+    // A new note with an empty text is not created: the code becomes Null.
+    // Otherwise the note is written (created when the code has none) and its
+    // code comes back.
+    bool TranNota_Regis(vb::Variant& CODINOTA, const std::string& texto, ado::Connection* con = nullptr);
+    // Detaches the note from the session company's entry of that number in
+    // the header table TABLA (a name from the calling code) when the code is
+    // neither Null nor empty; answers the code unchanged (Empty on failure).
+    vb::Variant TranNota_Intercambia(const std::string& TABLA, int32_t CODITRAN, const vb::Variant& CODINOTA);
+
+    // ---- Entry history and the extra data of a payables transaction
+    // One event through pa_Historico_Registrar on the main connection; a
+    // failure rolls back what the connection holds open and answers false.
+    bool CO_Historico_Registra(int32_t CODIEMPR, int32_t CODIUSUA, const std::string& TIPOHIST,
+                               const std::string& ENTIHIST, const std::string& CODITRAN, const std::string& NOTAHIST);
+    // `definitivo` false loads the transaction's extra tax columns into the
+    // work row "OT" of TCPTRAN (none when the transaction does not exist);
+    // anything else saves the work row back into the transaction (code below
+    // 1: false). No transaction of its own.
+    bool OtrosDatosTransaccion_Inserta(int32_t NUMEMAQU, int32_t CODITRAN, const vb::Variant& definitivo = vb::Variant());
+
 private:
     // Total debits equal total credits to the cent; otherwise the message
     // "El asiento no cuadra ..." and false.

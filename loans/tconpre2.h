@@ -14,6 +14,11 @@ namespace ado { class Recordset; class Connection; }
 namespace forms { class DataControl; class ListBox; class ListControl; class ListView; }
 class TConCon;
 class TConPre;
+// The typed rows of a posting: loans/tconpre2_filas.h.
+struct Distribucion_Cobro;
+struct Desglose_Movimiento;
+struct Deposito_Cobro;
+class Registro_Detalle_Caja;
 
 class TConPre2 {
 public:
@@ -200,25 +205,26 @@ public:
     bool Actividad_Borra(int32_t empresa, int32_t codigo);
 
     // ---- Posting. The detail of the activity staged in TACPRDE under the
-    // batch number: selected charges of `Lcarg`, every line of `Ldeta`,
-    // selected payment forms, destinations and deposits (null lists: none).
+    // batch number: the distribution's charges, instalments, settled charges
+    // and destinations, and the new transfers of `depositos` (null: none).
     // False after a rolled-back staging (the handler was told).
-    bool Actividad_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListBox& Lcarg, forms::ListBox& Ldeta,
-                                     forms::ListBox* Lpago, forms::ListBox* Ldest, double TASAIMPU,
-                                     forms::ListBox* Ldepo);
+    [[nodiscard]] bool Actividad_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC,
+                                                   const Distribucion_Cobro& distribucion, double TASAIMPU,
+                                                   const std::vector<Deposito_Cobro>* depositos);
     // Stages and posts through pa_prestamo_acti_registra; the new code in
     // `actividad`. False after a message ("Error al registrar detalle de
     // actividad" or the server's text and "Error al registrar la actividad de préstamo").
-    bool Actividad_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad, const vb::Variant& CONTACTU,
-                              forms::ListBox& Lcarg, forms::ListBox& Ldeta, forms::ListBox* Lpago,
-                              forms::ListBox* Ldest, double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN,
-                              int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR, int16_t& DEPOADMI,
-                              double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO);
-    bool Actividad_SPEjecutaRegistro(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                     const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN,
-                                     int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR, int16_t& DEPOADMI,
-                                     double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO,
-                                     std::string_view PROCDESC);
+    [[nodiscard]] bool Actividad_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
+                                            const vb::Variant& CONTACTU, const Distribucion_Cobro& distribucion,
+                                            double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN,
+                                            int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR,
+                                            int16_t& DEPOADMI, double& TOTADEPO, int32_t& CUENDEPO,
+                                            std::string& CODOTMO);
+    [[nodiscard]] bool Actividad_SPEjecutaRegistro(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
+                                                   const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE,
+                                                   int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP,
+                                                   double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO,
+                                                   int32_t& CUENDEPO, std::string& CODOTMO, std::string_view PROCDESC);
 
     // The teller's posting: activity and cash movement in one call of
     // pa_Caja_ActiPrestamo_Registra after both stagings under CODIUNIC.
@@ -245,26 +251,22 @@ public:
         std::string OrigenTransaccion;
         double Totaldepositos = 0;
     };
-    bool CajaMovi_ActiPrestamo_Registra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                        const vb::Variant& CONTACTU, forms::ListBox& Lcarg, forms::ListBox& Ldeta,
-                                        forms::ListBox& Lrecibido, forms::ListBox& Lentregado, forms::ListBox& Lcheq,
-                                        forms::ListBox& Ltarj, forms::ListBox* Lpago, forms::ListBox* Ldest,
-                                        double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN,
-                                        int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR,
-                                        int16_t& DEPOADMI, double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO,
-                                        Caja_Posteo& caja, forms::ListBox* Ldepo);
-    bool CajaMovi_ActiPrestamoEjecutaRegistro(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                              const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE,
-                                              int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP,
-                                              double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO,
-                                              int32_t& CUENDEPO, std::string& CODOTMO, Caja_Posteo& caja);
-
-    // The cash desk stages the payment breakdown (TCADETR) through the
-    // routine it registers here (the cash-desk area sits above this one).
-    using Registra_Detalle_Caja = bool (*)(int32_t empresa, int32_t CODIUNIC, forms::ListControl& Lrecibido,
-                                           forms::ListControl& Lentregado, forms::ListControl& Lcheq,
-                                           forms::ListControl& Ltarj, forms::ListControl* Ldepo);
-    static void Establece_Registro_Caja(Registra_Detalle_Caja fn);  // nullptr: none
+    // The breakdown staged by the cash desk's `detalle_caja` (TCADETR), the
+    // distribution and the new transfers in TACPRDE, then one call of
+    // pa_Caja_ActiPrestamo_Registra. False after a message naming the step.
+    [[nodiscard]] bool CajaMovi_ActiPrestamo_Registra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
+                                                      const vb::Variant& CONTACTU,
+                                                      const Distribucion_Cobro& distribucion,
+                                                      const Desglose_Movimiento& desglose, double TASAIMPU,
+                                                      bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN, int16_t GENECFCR,
+                                                      double& CAS_DIS_CAP, double& CAS_DIS_OTR, int16_t& DEPOADMI,
+                                                      double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO,
+                                                      Caja_Posteo& caja, Registro_Detalle_Caja& detalle_caja);
+    [[nodiscard]] bool CajaMovi_ActiPrestamoEjecutaRegistro(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
+                                                            const vb::Variant& CONTACTU, bool NO_ASIGNAR_COMPROBANTE,
+                                                            int16_t SOSPTRAN, int16_t GENECFCR, double& CAS_DIS_CAP,
+                                                            double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO,
+                                                            int32_t& CUENDEPO, std::string& CODOTMO, Caja_Posteo& caja);
 
     // ---- A collection laid over the instalment rows (a set of the loan's
     // PR_PRTA rows in SECUPAGO order, detached: the changes stay in it). The

@@ -3,6 +3,8 @@
 // together with the teller's cash movement.
 #include "loans/tconpre2.h"
 
+#include "loans/tconpre2_filas.h"
+
 #include "ado/ado.h"
 #include "core/data/registro_sp.h"
 #include "core/data/rutinas_datos.h"
@@ -13,7 +15,6 @@
 #include "core/text/letras.h"
 #include "core/text/numeros.h"
 #include "core/text/textos.h"
-#include "forms/lists.h"
 #include "vb/date.h"
 #include "vb/strings.h"
 
@@ -21,17 +22,8 @@
 
 namespace {
 
-TConPre2::Registra_Detalle_Caja g_registro_caja = nullptr;
-
 std::string N(int64_t v) { return std::to_string(v); }
 
-// A number written at fixed columns of a list line (0 when blank).
-double Num(const std::string& linea, int32_t inicio, int32_t ancho) {
-    return LVelm::Valor_Subcadena(linea, inicio, ancho);
-}
-std::string Texto(const std::string& linea, int32_t inicio, int32_t ancho) {
-    return vb::Trim(LVelm::Subcadena(linea, inicio, ancho));
-}
 // The date of a DD/MM/YYYY text, or Null when it is not one.
 vb::Variant Fecha_O_Nulo(const std::string& texto) {
     if (vb::Trim(texto).empty()) return vb::Variant(vb::Null);
@@ -155,17 +147,13 @@ void Lee_Salida(const Llamada& sp, const char* nombre, std::string& destino) {
 
 }  // namespace
 
-void TConPre2::Establece_Registro_Caja(Registra_Detalle_Caja fn) { g_registro_caja = fn; }
-
-bool TConPre2::Actividad_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, forms::ListBox& Lcarg,
-                                           forms::ListBox& Ldeta, forms::ListBox* Lpago, forms::ListBox* Ldest,
-                                           double TASAIMPU, forms::ListBox* Ldepo) {
+bool TConPre2::Actividad_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, const Distribucion_Cobro& d,
+                                           double TASAIMPU, const std::vector<Deposito_Cobro>* depositos) {
     const std::string lote = N(CODIUNIC);
     if (!Rutinas::Protege("Actividad_SPRegistraDetalle",
                           [&] { TDatCon::ConDat().Execute("DELETE FROM TACPRDE WHERE CODIUNIC = " + lote); }))
         return false;
-    bool hecho = false;
-    Rutinas::Protege("Actividad_SPRegistraDetalle", [&] {
+    return Rutinas::Protege("Actividad_SPRegistraDetalle", [&] {
         ado::Connection con = TDatCon::ConDat();
         Rutinas::Transaccion tr(con);
         const double t = TASAIMPU > 0 ? TASAIMPU / 100.0 : TASAIMPU;
@@ -177,91 +165,84 @@ bool TConPre2::Actividad_SPRegistraDetalle(int32_t empresa, int32_t CODIUNIC, fo
             Pon(rs, "CODIEMPR", I(empresa));
             Pon(rs, "TIPOREGI", S(tipo));
         };
-        for (int32_t i = 0; i < Lcarg.ListCount(); ++i) {
-            if (!Lcarg.Selected(i)) continue;
-            const std::string l = Lcarg.List(i);
-            const double capital = Num(l, 176, 15), mora = Num(l, 191, 15);
+        for (const Cargo_Cobrado& c : d.cargos) {
             nueva("CA");
-            Pon(rs, "CODICARG", Num(l, 101, 10));
-            Pon(rs, "CACAPAGA", capital);
-            Pon(rs, "CAMOPAGA", mora);
-            Pon(rs, "ESTACARG", S(Num(l, 11, 13) > capital + mora ? "B" : "P"));
+            Pon(rs, "CODICARG", c.CODICARG);
+            Pon(rs, "CACAPAGA", c.CACAPAGA);
+            Pon(rs, "CAMOPAGA", c.CAMOPAGA);
+            Pon(rs, "ESTACARG", S(c.saldo > c.CACAPAGA + c.CAMOPAGA ? "B" : "P"));
             rs.Update();
         }
-        static constexpr struct {
-            const char* col;
-            int32_t ini, ancho;
-        } kDetalle[] = {{"CODICUOT", 1, 10},  {"PAGOCAPI", 11, 20},  {"PAGOCAPO", 31, 10}, {"PAGOINTE", 41, 10},
-                        {"PAGOCOMI", 51, 10}, {"PAGOSEGU", 61, 10},  {"PAGOMORA", 71, 10}, {"DESCINTE", 81, 10},
-                        {"DESCCOMI", 91, 10}, {"DESCMORA", 101, 10}, {"DESCSEGU", 111, 10}, {"PAGODECR", 121, 20},
-                        {"PAGOOTRO", 141, 10}, {"PAGODEGE", 151, 10}, {"DESCOTRO", 161, 10}};
-        for (int32_t i = 0; i < Ldeta.ListCount(); ++i) {
-            const std::string l = Ldeta.List(i);
+        for (const Cuota_Cobrada& c : d.cuotas) {
             nueva("DC");
-            for (const auto& c : kDetalle) Pon(rs, c.col, Num(l, c.ini, c.ancho));
+            Pon(rs, "CODICUOT", c.CODICUOT);
+            Pon(rs, "PAGOCAPI", c.PAGOCAPI);
+            Pon(rs, "PAGOCAPO", c.PAGOCAPO);
+            Pon(rs, "PAGOINTE", c.PAGOINTE);
+            Pon(rs, "PAGOCOMI", c.PAGOCOMI);
+            Pon(rs, "PAGOSEGU", c.PAGOSEGU);
+            Pon(rs, "PAGOMORA", c.PAGOMORA);
+            Pon(rs, "DESCINTE", c.DESCINTE);
+            Pon(rs, "DESCCOMI", c.DESCCOMI);
+            Pon(rs, "DESCMORA", c.DESCMORA);
+            Pon(rs, "DESCSEGU", c.DESCSEGU);
+            Pon(rs, "PAGODECR", c.PAGODECR);
+            Pon(rs, "PAGOOTRO", c.PAGOOTRO);
+            Pon(rs, "PAGODEGE", c.PAGODEGE);
+            Pon(rs, "DESCOTRO", c.DESCOTRO);
+            // The tax included in the interest and commission actually charged.
             double impuesto = 0;
-            if (t > 0)
-                impuesto = t * (Num(l, 41, 10) + Num(l, 51, 10) - Num(l, 81, 10) - Num(l, 91, 10)) / (1 + t);
+            if (t > 0) impuesto = t * (c.PAGOINTE + c.PAGOCOMI - c.DESCINTE - c.DESCCOMI) / (1 + t);
             Pon(rs, "PAGOIMPU", impuesto);
             rs.Update();
         }
-        if (Lpago)
-            for (int32_t i = 0; i < Lpago->ListCount(); ++i) {
-                if (!Lpago->Selected(i)) continue;
-                nueva("PA");
-                Pon(rs, "CODICARG", Num(Lpago->List(i), 151, 10));
-                rs.Update();
-            }
-        if (Ldest)
-            for (int32_t i = 0; i < Ldest->ListCount(); ++i) {
-                const std::string l = Ldest->List(i);
-                const std::string tipo = vb::Left(l, 2);
-                const double monto = Num(l, 36, 12);
-                nueva("CD");
-                Pon(rs, "TIPODEST", S(tipo));
-                Pon(rs, "MONTDEST", monto);
-                Pon(rs, "CODIDEST", Num(l, 61, 10));
-                Pon(rs, "PAGOIMPU", Num(l, 151, 10));
-                Pon(rs, "MONTLETR", S(Letras(monto)));
-                const vb::Variant fecha = Fecha_O_Nulo(Texto(l, 71, 20));
-                if (!fecha.IsNull()) Pon(rs, "FECHDEPO", fecha);
-                if (tipo == "PE" || tipo == "PI") Pon(rs, "CODISUPL", Num(l, 91, 10));
-                Pon(rs, "CODITIMO", Num(l, 161, 10));
-                Pon(rs, "TIPOTRAN", Num(l, 201, 10));
-                Pon(rs, "CODICONC", Num(l, 211, 10));
-                rs.Update();
-            }
-        if (Ldepo)
-            for (int32_t i = 0; i < Ldepo->ListCount(); ++i) {
-                const std::string l = Ldepo->List(i);
-                if (Num(l, 201, 10) != 0) continue;
-                const double monto = Num(l, 63, 12);
+        for (double cargo : d.cargos_pagados) {
+            nueva("PA");
+            Pon(rs, "CODICARG", cargo);
+            rs.Update();
+        }
+        for (const Destino_Cobro& x : d.destinos) {
+            nueva("CD");
+            Pon(rs, "TIPODEST", S(x.TIPODEST));
+            Pon(rs, "MONTDEST", x.MONTDEST);
+            Pon(rs, "CODIDEST", x.CODIDEST);
+            Pon(rs, "PAGOIMPU", x.PAGOIMPU);
+            Pon(rs, "MONTLETR", S(Letras(x.MONTDEST)));
+            const vb::Variant fecha = Fecha_O_Nulo(x.FECHDEPO);
+            if (!fecha.IsNull()) Pon(rs, "FECHDEPO", fecha);
+            if (x.TIPODEST == "PE" || x.TIPODEST == "PI") Pon(rs, "CODISUPL", x.CODISUPL);
+            Pon(rs, "CODITIMO", x.CODITIMO);
+            Pon(rs, "TIPOTRAN", x.TIPOTRAN);
+            Pon(rs, "CODICONC", x.CODICONC);
+            rs.Update();
+        }
+        if (depositos)
+            for (size_t i = 0; i < depositos->size(); ++i) {
+                const Deposito_Cobro& x = (*depositos)[i];
+                if (x.CODIDEPO != 0) continue;  // a deposit that exists already
                 nueva("CD");
                 Pon(rs, "TIPODEST", S("TR"));
-                Pon(rs, "MONTDEST", monto);
-                Pon(rs, "CODIDEST", Num(l, 101, 10));
-                Pon(rs, "PAGOIMPU", Num(l, 151, 10));
-                Pon(rs, "MONTLETR", S(Letras(monto)));
-                const vb::Variant fecha = Fecha_O_Nulo(Texto(l, 1, 10));
+                Pon(rs, "MONTDEST", x.MONTDEPO);
+                Pon(rs, "CODIDEST", x.CODIBANC);
+                Pon(rs, "PAGOIMPU", x.PAGOIMPU);
+                Pon(rs, "MONTLETR", S(Letras(x.MONTDEPO)));
+                const vb::Variant fecha = Fecha_O_Nulo(x.FECHDEPO);
                 if (!fecha.IsNull()) Pon(rs, "FECHDEPO", fecha);
-                Pon(rs, "CODITIMO", Num(l, 161, 10));
-                Pon(rs, "CODIDEPO", I(i));
+                Pon(rs, "CODITIMO", x.CODITIMO);
+                Pon(rs, "CODIDEPO", I(static_cast<int32_t>(i)));
                 rs.Update();
             }
         tr.Commit();
         rs.Close();
-        hecho = true;
     });
-    return hecho;
 }
 
 bool TConPre2::Actividad_SPRegistra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                    const vb::Variant& CONTACTU, forms::ListBox& Lcarg, forms::ListBox& Ldeta,
-                                    forms::ListBox* Lpago, forms::ListBox* Ldest, double TASAIMPU,
-                                    bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN, int16_t GENECFCR,
+                                    const vb::Variant& CONTACTU, const Distribucion_Cobro& distribucion,
+                                    double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN, int16_t GENECFCR,
                                     double& CAS_DIS_CAP, double& CAS_DIS_OTR, int16_t& DEPOADMI, double& TOTADEPO,
                                     int32_t& CUENDEPO, std::string& CODOTMO) {
-    if (!Actividad_SPRegistraDetalle(empresa, CODIUNIC, Lcarg, Ldeta, Lpago, Ldest, TASAIMPU, nullptr)) {
+    if (!Actividad_SPRegistraDetalle(empresa, CODIUNIC, distribucion, TASAIMPU, nullptr)) {
         Rutinas::Muestra_Mensaje("Error al registrar detalle de actividad");
         return false;
     }
@@ -294,21 +275,17 @@ bool TConPre2::Actividad_SPEjecutaRegistro(int32_t empresa, int32_t CODIUNIC, in
 }
 
 bool TConPre2::CajaMovi_ActiPrestamo_Registra(int32_t empresa, int32_t CODIUNIC, int32_t& actividad,
-                                              const vb::Variant& CONTACTU, forms::ListBox& Lcarg,
-                                              forms::ListBox& Ldeta, forms::ListBox& Lrecibido,
-                                              forms::ListBox& Lentregado, forms::ListBox& Lcheq,
-                                              forms::ListBox& Ltarj, forms::ListBox* Lpago, forms::ListBox* Ldest,
-                                              double TASAIMPU, bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN,
-                                              int16_t GENECFCR, double& CAS_DIS_CAP, double& CAS_DIS_OTR,
-                                              int16_t& DEPOADMI, double& TOTADEPO, int32_t& CUENDEPO,
-                                              std::string& CODOTMO, Caja_Posteo& caja, forms::ListBox* Ldepo) {
-    // Without the cash desk's staging the breakdown cannot reach the server:
-    // the posting stops here as any failed staging does.
-    if (!g_registro_caja || !g_registro_caja(empresa, CODIUNIC, Lrecibido, Lentregado, Lcheq, Ltarj, Ldepo)) {
+                                              const vb::Variant& CONTACTU, const Distribucion_Cobro& distribucion,
+                                              const Desglose_Movimiento& desglose, double TASAIMPU,
+                                              bool NO_ASIGNAR_COMPROBANTE, int16_t SOSPTRAN, int16_t GENECFCR,
+                                              double& CAS_DIS_CAP, double& CAS_DIS_OTR, int16_t& DEPOADMI,
+                                              double& TOTADEPO, int32_t& CUENDEPO, std::string& CODOTMO,
+                                              Caja_Posteo& caja, Registro_Detalle_Caja& detalle_caja) {
+    if (!detalle_caja.Registra_Detalle(empresa, CODIUNIC, desglose)) {
         Rutinas::Muestra_Mensaje("No se pudo registrar lso detalles de caja");
         return false;
     }
-    if (!Actividad_SPRegistraDetalle(empresa, CODIUNIC, Lcarg, Ldeta, Lpago, Ldest, TASAIMPU, Ldepo)) {
+    if (!Actividad_SPRegistraDetalle(empresa, CODIUNIC, distribucion, TASAIMPU, &desglose.depositos)) {
         Rutinas::Muestra_Mensaje("Error al registrar detalle de actividad");
         return false;
     }

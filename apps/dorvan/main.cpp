@@ -95,6 +95,7 @@ int Codifica_Clave_Entrada() {
 }
 
 int Corre(int argc, char** argv);
+void Instala_Enlaces();
 int Captura(const std::string& ventana, const std::string& archivo, const std::string& usuario);
 
 }  // namespace
@@ -122,11 +123,18 @@ int main(int argc, char** argv) {
 
 namespace {
 
-int Corre(int argc, char** argv) {
+// Every routine a lower area calls up through is installed here, before
+// anything runs, and nowhere else: nothing registers itself while the program
+// loads. The README lists them.
+void Instala_Enlaces() {
     server::RegisterProcedures();
     TConCon::Registra_Lectores_Configuracion();
     Inicio_Sesion::Registra_Sincronizacion();
     catalogs::Establece_Sincronizacion(&LVelm::Sync_Registra);
+}
+
+int Corre(int argc, char** argv) {
+    Instala_Enlaces();
     Inicio_Sesion::Registra_Ventanas();
     Cobros::Registra_Ventanas();
     Prestamo_Ventanas::Registra_Ventanas();

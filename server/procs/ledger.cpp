@@ -1,7 +1,8 @@
-// Ledger totals read from the entry lines. The callers hand a filter text:
-// an entry-line view followed by its WHERE clause, built by the ledger class
-// with every text value quote-doubled, or in parameterised form naming
-// @CODIEMPR, @FECHTRAN, @CODISUCU and @IDENCUEN, which are bound here.
+// Ledger totals read from the entry lines, and the entries' history. The
+// totals' callers hand a filter text: an entry-line view followed by its WHERE
+// clause, built by the ledger class with every text value quote-doubled, or in
+// parameterised form naming @CODIEMPR, @FECHTRAN, @CODISUCU and @IDENCUEN,
+// which are bound here.
 #include <string>
 
 #include "engine/engine.h"
@@ -78,11 +79,24 @@ void Contabilidad_DebCre(ProcContext& ctx) {
     ctx.Param(3).value = r.rowsets[0].rows[0][0];
 }
 
+// (@CODIEMPR, @CODIUSUA, @TIPOHIST, @ENTIHIST, @CODITRAN, @NOTAHIST)
+// One history event, stamped with the server's time; it joins the caller's
+// transaction and leaves it open.
+void Historico_Registrar(ProcContext& ctx) {
+    std::vector<Parameter> valores;
+    for (size_t i = 0; i < 6; ++i) valores.push_back(Nombrado("", ctx.Param(i).value));
+    ctx.Db().Execute(
+        "INSERT INTO CO_HIST (CODIEMPR, CODIUSUA, TIPOHIST, ENTIHIST, CODITRAN, NOTAHIST, FECHHIST) "
+        "VALUES (?, ?, ?, ?, ?, ?, GETDATE())",
+        valores);
+}
+
 }  // namespace
 
 void Registra_Ledger() {
     engine::RegisterProcedure("pa_bala", &Bala);
     engine::RegisterProcedure("pa_contabilidad_DebCre", &Contabilidad_DebCre);
+    engine::RegisterProcedure("pa_Historico_Registrar", &Historico_Registrar);
 }
 
 }  // namespace server::procs

@@ -13,6 +13,7 @@
 
 #include "cashdesk/desglose_acumulado.h"
 #include "cashdesk/fcamenu.h"
+#include "cashdesk/servicios/servicio_cobro.h"
 #include "cashdesk/tconcaj.h"
 #include "core/data/sesion.h"
 #include "forms/constants.h"
@@ -558,7 +559,7 @@ TEST_F(Pagos, ServiceLinesAreStagedUnderTheBatchNumberWithTheirLinkedElement) {
     lista.AddItem(linea("150.25", 3, "55", "S"));
     lista.AddItem(linea("20", 4, "66", " "));
     srv.Exec("INSERT INTO TCASERV (CODIUNIC, CODISERV) VALUES (31, 99)");
-    ASSERT_TRUE(v->Caja().ServiMovi_SPDetaPrepa(1, 31, lista));
+    ASSERT_TRUE(v->Caja().ServiMovi_SPDetaPrepa(1, 31, Lineas_Servicio::Servicios(lista)));
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM TCASERV WHERE CODIUNIC = 31").ToLong(), 2) << "earlier rows gone";
     EXPECT_EQ(srv.Value("SELECT MONTSERV FROM TCASERV WHERE CODISERV = 3").ToDouble(), 150.25);
     EXPECT_EQ(srv.Value("SELECT DESCSER2 FROM TCASERV WHERE CODISERV = 3").ToString(), "Marzo");

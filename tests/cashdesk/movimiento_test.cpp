@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cashdesk/tconcaj.h"
+#include "loans/tconpre2_lineas.h"
 #include "core/data/sesion.h"
 #include "forms/constants.h"
 #include "forms/form.h"
@@ -64,8 +65,9 @@ protected:
     }
     bool Registra(int32_t unic = 777) {
         return caja.CajaMovi_SPRegistra(1, unic, 3, 1250, 0, 0, 0, vb::Variant(vb::Null), 0, vb::Variant(vb::Null),
-                                        f->Recibido, f->Entregado, f->Cheques, f->Tarjetas, vb::Variant(vb::Null), 0,
-                                        "nota", 0, &f->Depositos, 0);
+                                        Lineas_Cobro::Desglose(f->Recibido, f->Entregado, f->Cheques, f->Tarjetas,
+                                                               &f->Depositos),
+                                        vb::Variant(vb::Null), 0, "nota", 0, 0);
     }
     int64_t Cuenta(const std::string& tabla) { return srv.Value("SELECT COUNT(*) FROM " + tabla).ToLong(); }
 };
@@ -83,8 +85,8 @@ TEST_F(Movimiento, TheBreakdownIsStagedByKindUnderTheBatchAndReplacesTheBatchsEa
     f->Depositos.AddItem(Pad(Pad("03/02/2025", 15) + "cuenta", 62) + Der("80.00", 12) + std::string(26, ' ') +
                          Pad("9", 10) + std::string(40, ' ') + Pad("0", 10) + Pad("0", 10));
 
-    ASSERT_TRUE(caja.CajaMovi_SPRegistraDetalle(1, 55, f->Recibido, f->Entregado, f->Cheques, f->Tarjetas,
-                                                &f->Depositos));
+    ASSERT_TRUE(caja.CajaMovi_SPRegistraDetalle(
+        1, 55, Lineas_Cobro::Desglose(f->Recibido, f->Entregado, f->Cheques, f->Tarjetas, &f->Depositos)));
     auto ef = srv.Rows("SELECT TIPODESG, CODITIDI, CANTDIST FROM TCADETR WHERE CODIUNIC = 55 AND TIPOREGI = 'EF' "
                        "ORDER BY TIPODESG DESC, CODITIDI");
     ASSERT_EQ(ef.size(), 3u);
@@ -121,7 +123,8 @@ TEST_F(Movimiento, TheBreakdownIsStagedByKindUnderTheBatchAndReplacesTheBatchsEa
 
     // The same batch with empty lists: nothing left of it, and still true.
     for (forms::ListBox* l : {&f->Recibido, &f->Entregado, &f->Cheques, &f->Tarjetas}) l->Clear();
-    ASSERT_TRUE(caja.CajaMovi_SPRegistraDetalle(1, 55, f->Recibido, f->Entregado, f->Cheques, f->Tarjetas, nullptr));
+    ASSERT_TRUE(caja.CajaMovi_SPRegistraDetalle(
+        1, 55, Lineas_Cobro::Desglose(f->Recibido, f->Entregado, f->Cheques, f->Tarjetas, nullptr)));
     EXPECT_EQ(srv.Value("SELECT COUNT(*) FROM TCADETR WHERE CODIUNIC = 55").ToLong(), 0);
 }
 
@@ -287,8 +290,10 @@ TEST_F(Movimiento, TheNewTransactionTakesItsCustomerFromTheElement) {
     for (const auto& c : casos) {
         caja.CA_TIPMOV = vb::Variant(std::string(c.tipo));
         ASSERT_TRUE(caja.CajaMovi_SPRegistra(1, 778, 3, 1250, 0, 0, 0, vb::Variant(c.elemento), 0,
-                                             vb::Variant(vb::Null), f->Recibido, f->Entregado, f->Cheques,
-                                             f->Tarjetas, vb::Variant(vb::Null), 0, "", 0, nullptr, 0))
+                                             vb::Variant(vb::Null),
+                                             Lineas_Cobro::Desglose(f->Recibido, f->Entregado, f->Cheques,
+                                                                    f->Tarjetas, nullptr),
+                                             vb::Variant(vb::Null), 0, "", 0, 0))
             << c.tipo;
         const std::string t = "(SELECT CODITRAN FROM CA_CMOV WHERE CODICMOV = " + std::to_string(caja.CA_CODMOV) + ")";
         auto r = srv.Rows("SELECT ISNULL(CODICLIE, 0), ISNULL(CEDUCLIE, '') + ISNULL(PASACLIE, ''), "

@@ -8,7 +8,19 @@
 
 namespace prueba {
 
-Entorno::Entorno() {
+namespace {
+std::vector<std::string> Esquemas(bool pagos) {
+    std::vector<std::string> e{"AD", "GE", "CH", "SE", "CO", "MO", "EF", "CA"};
+    if (pagos) e.insert(e.end(), {"CP", "TCP"});
+    return e;
+}
+}  // namespace
+
+Entorno::Entorno(ConPagos) : Entorno(true) {}
+
+Entorno::Entorno() : Entorno(false) {}
+
+Entorno::Entorno(bool pagos) : srv(Esquemas(pagos)) {
     Sesion::Codigo_Empresa = 1;
     Sesion::Tabla_Transacciones = "CO_TRAN";
     Sesion::Tabla_Asientos = "CO_ASIE";

@@ -19,6 +19,7 @@
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "loans/tconpre2.h"
+#include "loans/tconpre2_lineas.h"
 #include "vb/convert.h"
 #include "vb/strings.h"
 #include "vb/date.h"
@@ -87,27 +88,35 @@ void Cobro(TConPre2& a, double capital = 1500) {
     a.DES_NOTA = "Cobro de prueba";
 }
 
-// Stand-in for the cash desk's staging of the breakdown: cash lines (pieces at
-// 9-16, denomination at 31-40) and cheques (number 1-10, amount 23-37).
-bool Detalle_Caja(int32_t empresa, int32_t lote, forms::ListControl& recibido, forms::ListControl& entregado,
-                  forms::ListControl& cheques, forms::ListControl&, forms::ListControl*) {
-    ado::Connection con = TDatCon::ConDat();
-    con.Execute("DELETE FROM TCADETR WHERE CODIUNIC = " + std::to_string(lote));
-    const auto efectivo = [&](forms::ListControl& l, const char* tipo) {
-        for (int32_t i = 0; i < l.ListCount(); ++i)
-            con.Execute("INSERT INTO TCADETR (CODIUNIC, CODIEMPR, TIPOREGI, TIPODESG, CODITIDI, CANTDIST) VALUES (" +
-                        std::to_string(lote) + ", " + std::to_string(empresa) + ", 'EF', '" + tipo + "', " +
-                        std::to_string(static_cast<int>(LVelm::Valor_Subcadena(l.List(i), 31, 10))) + ", " +
-                        std::to_string(static_cast<int>(LVelm::Valor_Subcadena(l.List(i), 9, 8))) + ")");
-    };
-    efectivo(recibido, "R");
-    efectivo(entregado, "E");
-    for (int32_t i = 0; i < cheques.ListCount(); ++i)
-        con.Execute("INSERT INTO TCADETR (CODIUNIC, CODIEMPR, TIPOREGI, NUMEDOCU, MONTCHEQ) VALUES (" +
-                    std::to_string(lote) + ", " + std::to_string(empresa) + ", 'CK', '" +
-                    vb::Trim(cheques.List(i).substr(0, 10)) + "', " +
-                    std::to_string(LVelm::Valor_Subcadena(cheques.List(i), 23, 15)) + ")");
-    return true;
+// Stand-in for the cash desk's staging of the breakdown: the cash pieces by
+// denomination and the cheques' numbers and amounts. Until a test turns it on
+// it refuses, as a posting without the cash desk's staging must stop.
+struct Detalle_Caja final : Registro_Detalle_Caja {
+    bool activo = false;
+    bool Registra_Detalle(int32_t empresa, int32_t lote, const Desglose_Movimiento& d) override {
+        if (!activo) return false;
+        ado::Connection con = TDatCon::ConDat();
+        con.Execute("DELETE FROM TCADETR WHERE CODIUNIC = " + std::to_string(lote));
+        const auto efectivo = [&](const std::vector<Efectivo_Desglose>& v, const char* tipo) {
+            for (const auto& x : v)
+                con.Execute(
+                    "INSERT INTO TCADETR (CODIUNIC, CODIEMPR, TIPOREGI, TIPODESG, CODITIDI, CANTDIST) VALUES (" +
+                    std::to_string(lote) + ", " + std::to_string(empresa) + ", 'EF', '" + tipo + "', " +
+                    std::to_string(static_cast<int>(x.CODITIDI)) + ", " + std::to_string(static_cast<int>(x.CANTDIST)) +
+                    ")");
+        };
+        efectivo(d.recibido, "R");
+        efectivo(d.entregado, "E");
+        for (const auto& c : d.cheques)
+            con.Execute("INSERT INTO TCADETR (CODIUNIC, CODIEMPR, TIPOREGI, NUMEDOCU, MONTCHEQ) VALUES (" +
+                        std::to_string(lote) + ", " + std::to_string(empresa) + ", 'CK', '" + c.NUMEDOCU + "', " +
+                        std::to_string(c.MONTCHEQ) + ")");
+        return true;
+    }
+};
+Detalle_Caja& Detalle_Caja_Prueba() {
+    static Detalle_Caja d;
+    return d;
 }
 
 // The teller's lists of one payment: 1570 = 1000 in cash (two 500 notes),
@@ -136,9 +145,9 @@ struct Teller {
         int16_t depo = 0;
         int32_t cuenta = 0;
         std::string otmo;
-        return a.CajaMovi_ActiPrestamo_Registra(1, kLote, actividad, CONTACTU, Lcarg, Ldeta, Lrec, Lent, Lcheq,
-                                                Ltarj, nullptr, nullptr, 0, true, 0, 0, cap, otr, depo, tot, cuenta,
-                                                otmo, caja, nullptr);
+        return a.CajaMovi_ActiPrestamo_Registra(1, kLote, actividad, CONTACTU, Lineas_Cobro::Distribucion(Lcarg, Ldeta),
+                                                Lineas_Cobro::Desglose(Lrec, Lent, Lcheq, Ltarj, nullptr), 0, true, 0,
+                                                0, cap, otr, depo, tot, cuenta, otmo, caja, Detalle_Caja_Prueba());
     }
 };
 
@@ -154,8 +163,8 @@ INSERT INTO TCAASIE (NUMEMAQU, TIPODETA, CODIASPR, CODISUCU, MONTSUCU) VALUES (4
 }
 
 struct Registro_Caja {
-    Registro_Caja() { TConPre2::Establece_Registro_Caja(&Detalle_Caja); }
-    ~Registro_Caja() { TConPre2::Establece_Registro_Caja(nullptr); }
+    Registro_Caja() { Detalle_Caja_Prueba().activo = true; }
+    ~Registro_Caja() { Detalle_Caja_Prueba().activo = false; }
 };
 
 bool Contiene(const std::vector<std::string>& v, const std::string& s) {
@@ -240,7 +249,8 @@ TEST(ActividadRegistro, EscalonaDetalle) {
     Ldepo.AddItem(deposito("no es", 500, 0));
 
     TConPre2 a;
-    ASSERT_TRUE(a.Actividad_SPRegistraDetalle(1, kLote, Lcarg, Ldeta, nullptr, nullptr, 18, &Ldepo));
+    const std::vector<Deposito_Cobro> depositos = Lineas_Cobro::Depositos(&Ldepo);
+    ASSERT_TRUE(a.Actividad_SPRegistraDetalle(1, kLote, Lineas_Cobro::Distribucion(Lcarg, Ldeta), 18, &depositos));
     const auto filas = e.srv.Rows("SELECT TIPOREGI, CODICARG, ESTACARG, PAGOIMPU, MONTDEST, CODIDEPO, FECHDEPO, "
                                   "TIPODEST, MONTLETR FROM TACPRDE WHERE CODIUNIC = 4711 ORDER BY TIPOREGI, CODICARG, "
                                   "CODIDEPO");
@@ -262,7 +272,7 @@ TEST(ActividadRegistro, EscalonaDetalle) {
     // Again under the same number: only the new batch stays; without a tax
     // rate the tax is 0.
     Lcarg.Clear();
-    ASSERT_TRUE(a.Actividad_SPRegistraDetalle(1, kLote, Lcarg, Ldeta, nullptr, nullptr, 0, nullptr));
+    ASSERT_TRUE(a.Actividad_SPRegistraDetalle(1, kLote, Lineas_Cobro::Distribucion(Lcarg, Ldeta), 0, nullptr));
     const auto otra = e.srv.Rows("SELECT TIPOREGI, PAGOIMPU, PAGOCAPI, PAGOINTE FROM TACPRDE WHERE CODIUNIC = 4711");
     ASSERT_EQ(otra.size(), 1u);
     EXPECT_EQ(Num(otra[0][1]), 0);
@@ -560,8 +570,8 @@ TEST(ActividadPosteo, NotaDeCreditoSinCaja) {
     int16_t depo = 0;
     int32_t cuenta = 0;
     std::string otmo = "7";
-    ASSERT_TRUE(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(std::string()), Lcarg, Ldeta, nullptr, nullptr,
-                                       0, true, 0, 0, cap, otr, depo, tot, cuenta, otmo));
+    ASSERT_TRUE(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(std::string()),
+                                       Lineas_Cobro::Distribucion(Lcarg, Ldeta), 0, true, 0, 0, cap, otr, depo, tot, cuenta, otmo));
     EXPECT_EQ(actividad, 1);
     EXPECT_EQ(otmo, "7");
     EXPECT_EQ(Num(e.srv.Value("SELECT BALAACTU FROM PR_PRES")), 2750);
@@ -634,7 +644,8 @@ TEST(ActividadPosteo, TransitoReversionYDestinos) {
         int32_t cuenta = 0;
         std::string otmo;
         if (!c.posteada) e.usuario->answer(forms::vbYes);
-        EXPECT_EQ(r.Actividad_SPRegistra(1, kLote, reversa, vb::Variant(), Lcarg, Ldeta, &Lpago, &Ldest, 0, true, 0, 0,
+        EXPECT_EQ(r.Actividad_SPRegistra(1, kLote, reversa, vb::Variant(),
+                                         Lineas_Cobro::Distribucion(Lcarg, Ldeta, &Lpago, &Ldest), 0, true, 0, 0,
                                          cap, otr, depo, tot, cuenta, otmo),
                   c.posteada);
         EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), antes + (c.posteada ? 1 : 0));
@@ -737,7 +748,8 @@ SET IDENTITY_INSERT CH_BANC OFF
         std::string otmo;
         const bool posteada = *c.mensaje == 0;
         if (!posteada) e.usuario->answer(forms::vbYes);  // the handler asks: leave
-        ASSERT_EQ(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(), Lcarg, Ldeta, nullptr, &Ldest, 0, true, 0,
+        ASSERT_EQ(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(),
+                                         Lineas_Cobro::Distribucion(Lcarg, Ldeta, nullptr, &Ldest), 0, true, 0,
                                          0, cap, otr, depo, tot, cuenta, otmo),
                   posteada);
         EXPECT_EQ(Num(e.srv.Value("SELECT BALAACTU FROM AH_CUEN WHERE CODIAHOR = 1")), c.ahorro);
@@ -793,7 +805,8 @@ SET IDENTITY_INSERT CH_BANC OFF
     int32_t cuenta = 1;
     std::string otmo;
     e.usuario->answer(forms::vbYes);
-    EXPECT_FALSE(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(), Lcarg, Ldeta, nullptr, nullptr, 0, true, 0,
+    EXPECT_FALSE(a.Actividad_SPRegistra(1, kLote, actividad, vb::Variant(), Lineas_Cobro::Distribucion(Lcarg, Ldeta),
+                                        0, true, 0,
                                         0, cap, otr, depo, tot, cuenta, otmo));
     EXPECT_TRUE(Menciona(e.sesion.Mensajes(), "El depósito de 100.00 a la cuenta 1 no se puede registrar"));
     EXPECT_EQ(e.srv.Value("SELECT COUNT(*) FROM PR_ACTI").ToLong(), 0);

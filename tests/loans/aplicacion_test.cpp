@@ -16,6 +16,7 @@
 #include "loans/distribucion_pago.h"
 #include "loans/tconpre.h"
 #include "loans/tconpre2.h"
+#include "loans/tconpre2_lineas.h"
 #include "vb/date.h"
 
 namespace {
@@ -270,7 +271,7 @@ TEST(AplicaCobro, EstadosPagosYDetalle) {
     EXPECT_EQ(LVelm::Valor_Subcadena(Ldeta.List(1), 81, 10), 10);
     EXPECT_EQ(Ldeta.List(0).size(), 170u);
 
-    ASSERT_TRUE(a.Actividad_SPRegistraDetalle(1, 4711, Lcarg, Ldeta, nullptr, nullptr, 0, nullptr));
+    ASSERT_TRUE(a.Actividad_SPRegistraDetalle(1, 4711, Lineas_Cobro::Distribucion(Lcarg, Ldeta), 0, nullptr));
     const auto dc = f.e.srv.Rows("SELECT CODICUOT, PAGOCAPI, PAGOINTE, PAGOMORA, DESCINTE FROM TACPRDE "
                                  "WHERE CODIUNIC = 4711 ORDER BY CODICUOT");
     ASSERT_EQ(dc.size(), 2u);

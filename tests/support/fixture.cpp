@@ -85,8 +85,12 @@ void TestServer::Build(std::vector<std::string> schemaFiles, bool applySchema) {
     server::RegisterProcedures();
     std::string clave = applySchema ? "+" : "-";
     for (const auto& f : schemaFiles) clave += f + ",";
+    // On PostgreSQL a server is a database of the cluster, which a copy of the
+    // folder would not take along: each test builds its own server there.
+    const char* motor = std::getenv("DORVAN_MOTOR");
+    const bool propio = motor && std::string(motor).rfind("postgres", 0) == 0;
     auto& plantillas = Registro().porClave_;
-    auto it = plantillas.find(clave);
+    auto it = propio ? plantillas.end() : plantillas.find(clave);
     if (it == plantillas.end()) {
         Plantilla p{MakeTempRoot(), GeneratePassword()};
         setenv("DORVAN_DATA", p.root.c_str(), 1);
@@ -107,6 +111,11 @@ void TestServer::Build(std::vector<std::string> schemaFiles, bool applySchema) {
             if (hadEnv_) setenv("DORVAN_DATA", oldEnv_.c_str(), 1);
             else unsetenv("DORVAN_DATA");
             throw;
+        }
+        if (propio) {
+            root_ = p.root;
+            password_ = p.password;
+            return;
         }
         it = plantillas.emplace(clave, std::move(p)).first;
     }

@@ -1,5 +1,6 @@
 // Server folders, database files and logins.
 #include "admin_impl.h"
+#include "backend.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -329,7 +330,7 @@ void ReleaseSpid(const std::string& server, int spid) {
     }
 }
 
-namespace admin {
+namespace embedded {
 
 void CreateServer(const std::string& server) {
     MakePrivateFolder(DataRoot() + "/" + SafeName(server, "server"));
@@ -452,6 +453,6 @@ bool LoginExists(const std::string& server, const std::string& login) {
 
 bool IsSysadmin(const std::string& server, const std::string& login) { return engine::IsSysadmin(server, login); }
 
-}  // namespace admin
+}  // namespace embedded
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "admin_impl.h"
+#include "backend.h"
 #include "decimal.h"
 #include "errors.h"
 #include "session_impl.h"
@@ -946,7 +947,7 @@ std::string SessionImpl::Attach(const std::string& database) {
     std::string key = Lower(database);
     auto it = attached_.find(key);
     if (it != attached_.end()) return it->second;
-    if (!admin::DatabaseExists(opt_.server, database))
+    if (!embedded::DatabaseExists(opt_.server, database))
         Fail(ado::Syntax, 911, "Database '" + database + "' does not exist. Make sure that the name is entered correctly.");
     std::string path = DatabasePath(opt_.server, database);
     std::string alias = key;
@@ -1226,6 +1227,12 @@ ProcFn FindProc(std::string_view name) {
     auto it = Procs().find(ProcKey(name));
     return it == Procs().end() ? nullptr : it->second;
 }
+
+}  // namespace
+
+ProcFn FindProcedure(std::string_view name) { return FindProc(name); }
+
+namespace {
 
 class ProcContextImpl final : public ProcContext {
 public:
@@ -2304,9 +2311,9 @@ void SetupTemp(sqlite3* db, const std::string& database) {
 
 }  // namespace
 
-std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
+std::unique_ptr<Session> OpenEmbeddedSession(const ConnectOptions& o) {
     std::string folder = ServerFolder(o.server, true);
-    if (!admin::CheckLogin(o.server, o.user, o.password)) {
+    if (!embedded::CheckLogin(o.server, o.user, o.password)) {
         ServerMessage m;
         m.native = 18456;
         m.severity = 14;
@@ -2314,7 +2321,7 @@ std::unique_ptr<Session> Session::Open(const ConnectOptions& o) {
         m.sqlState = "28000";
         throw DbError(ado::LoginFailed, {m});
     }
-    if (o.database.empty() || !admin::DatabaseExists(o.server, o.database)) {
+    if (o.database.empty() || !embedded::DatabaseExists(o.server, o.database)) {
         ServerMessage a;
         a.native = 4060;
         a.severity = 11;

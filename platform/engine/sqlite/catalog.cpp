@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "admin_impl.h"
+#include "backend.h"
 #include "errors.h"
 #include "session_impl.h"
 #include "vb/date.h"
@@ -319,7 +320,7 @@ void SessionImpl::RunAdmin(const Stmt& st, const std::vector<vb::Variant>& value
     } else if (verb == "CREATE LOGIN") {
         NeedSysadmin(*this);
         if (values.empty() || values[0].IsNull()) Fail(ado::Syntax, 15021, "Invalid value given for parameter PASSWORD. Specify a valid parameter value.");
-        admin::CreateLogin(ServerName(), name, values[0].ToString(), false);
+        embedded::CreateLogin(ServerName(), name, values[0].ToString(), false);
     } else if (verb == "DROP LOGIN") {
         NeedSysadmin(*this);
         if (IEquals(name, LoginName()))
@@ -333,7 +334,7 @@ void SessionImpl::RunAdmin(const Stmt& st, const std::vector<vb::Variant>& value
         if (UserId(*this, name) || FixedId(name, true) >= 0 ||
             Lookup(db_, "SELECT 1 FROM main.__principals WHERE name = ?1", {name}))
             Fail(ado::Syntax, 15023, "User, group, or role '" + name + "' already exists in the current database.");
-        if (!admin::LoginExists(ServerName(), login))
+        if (!embedded::LoginExists(ServerName(), login))
             Fail(ado::Syntax, 15007, "'" + login + "' is not a valid login or you do not have permission.");
         if (Lookup(db_, "SELECT 1 FROM main.__principals WHERE login = ?1", {login}))
             Fail(ado::Syntax, 15063, "The login already has an account under a different user name.");
