@@ -317,4 +317,105 @@ public:
     // the loan; false with an empty description and code 0 when none.
     bool Promociones_Letrero(int32_t& promocion, std::string& descripcion, int32_t solicitud, int32_t prestamo,
                              int16_t& promocion2);
+
+    // ---- Guarantee catalogs: types (PR_CLAS, shared by every company) with
+    // their value ranges (PR_GADE) and the guarantee states (PR_ESTA);
+    // guarantee groups (PR_GRGA), insurance companies and other-charge types
+    // (PR_EMSE, told apart by TIPOREGI "S"/"C"), guarantee locations (PR_UBIC)
+    // and flow origins (GE_ORFL). Identifiers placed in SQL literals are
+    // quote-doubled. Each answers false when the shared handler left.
+    struct TipoGarantia {
+        std::string IDENCLAS, DESCCLAS;
+        int32_t CUOTMINI = 0, CUOTMAXI = 0;
+        double MONTMINI = 0, MONTMAXI = 0, PORCDESC = 0, PORCAPRO = 0, PORCDEPR = 0, PORCADMI = 0;
+        int32_t CODITIGA = 0;
+        int32_t VIGEPOLI = 0;  // months a policy runs
+    };
+    bool TipoGaran_Consulta(forms::DataControl& control, std::string_view filtro, std::string orden);
+    // Not found (or code not above 0): false, every output cleared but VIGEPOLI.
+    bool TipoGaran_Busca(int32_t codigo, TipoGarantia& d);
+    // Not found: false, code 0, outputs cleared but PORCADMI, CODITIGA and VIGEPOLI.
+    bool TipoGaran_BuscaIde(int32_t& codigo, std::string& identificador, TipoGarantia& d);
+    bool TipoGaran_Registra(int32_t& codigo, const TipoGarantia& d, vb::Variant& codigo_nulo);
+    // Range lines: PORCRANG "#,0.00" at 1, REFEINIC at 16, REFEFINA at 31,
+    // brand and model descriptions at 46 and 61, CODIMARC at 126, CODIMODE at
+    // 141 (15 characters each). Code not above 0: false, nothing touched.
+    bool TipoGaran_RegistraRangos(forms::ListControl& lista, int32_t codigo);
+    bool TipoGaran_CargaRangos(forms::ListControl& lista, int32_t codigo);  // appends
+    bool TipoGaran_Borra(int32_t codigo);  // the type's ranges stay
+    bool TipoGaran_Existe(std::string_view identificador, std::string_view condicion);
+    // Items: identifier in 4 (types) or 6 (states) and the description in 40, code from 41.
+    bool TipoGaran_Carga(forms::ListControl& lista, std::string_view filtro);
+    bool EstaGaran_Carga(forms::ListControl& lista, std::string_view filtro);
+
+    bool GrupoGarantia_Borra(int32_t empresa, int32_t codigo);
+    bool GrupoGarantia_Registra(int32_t empresa, int32_t& codigo, std::string_view identificador,
+                                std::string_view descripcion);
+    bool GrupoGarantia_Busca(int32_t empresa, int32_t codigo, std::string& identificador, std::string& descripcion);
+    bool GrupoGarantia_BuscaIde(int32_t empresa, int32_t& codigo, std::string& identificador,
+                                std::string& descripcion);
+    // Items: identifier (padded to 10 unless compact), a blank and the
+    // description in 40, code from 41.
+    bool GrupoGarantia_Carga(int32_t empresa, forms::ListControl& lista, std::string_view filtro, bool compacto);
+    bool GrupoGarantia_Consulta(int32_t empresa, forms::DataControl& control, std::string_view filtro,
+                                std::string orden);
+    // A non-empty condition gets " AND " in front (written back).
+    bool GrupoGarantia_Existe(int32_t empresa, std::string_view identificador, std::string& condicion);
+
+    struct EmpresaSeguro {
+        std::string IDENEMSE, DESCEMSE;
+        vb::Variant CUENEMSE{vb::Null};
+        std::string ESTAEMSE;
+        int16_t DETASUCU = 0;
+        std::string TIPOREGI;
+        int16_t TIPOINGR = 0;
+        vb::Variant CUENFOCU{vb::Null};
+        int16_t DESUFOCU = 0;
+        std::string ULTIPAGO;  // DD/MM/YYYY, stored Null unless it reads as a date
+        vb::Variant CUENCOMI{vb::Null};
+        int16_t DESUCOMI = 0;
+        double PORCCOMI = 0;
+        vb::Variant CUENINEX{vb::Null};
+        int16_t DESUINEX = 0, GENEINEX = 0;
+        std::string RNCEMPRE;
+        int16_t PARAAHOR = 0;
+        std::string TIPODEAO;
+        int32_t CONCNCAO = 0, CONCNDAO = 0;
+        int16_t NODEVENG = 0, TOMAULTI = 0, BLOQMODI = 0, USARLICR = 0;
+    };
+    // The whole condition in `filtro` (from its WHERE); an empty order becomes "IDENEMSE", written back.
+    bool Empresa_Seguro_Consulta(forms::DataControl& control, std::string& filtro, std::string& orden);
+    // The savings destination only for kind "C" with PARAAHOR 1, the accrual
+    // controls only with TIPOINGR 1. True once the row is written, even when
+    // the synchronisation queue fails afterwards.
+    bool Empresa_Seguro_Registra(int32_t empresa, int32_t& codigo, const EmpresaSeguro& d);
+    // Found: identifier to GENEINEX (state, RNC and the savings and accrual
+    // controls are not read). The three custody accounts and their flags are
+    // reset first; not found leaves the rest as the caller had it.
+    bool Empresa_Seguro_Busca(int32_t empresa, int32_t codigo, EmpresaSeguro& d);
+    bool Empresa_Seguro_Existe(int32_t empresa, std::string_view identificador, std::string_view tipo,
+                               std::string_view condicion);
+    bool Empresa_Seguro_Borra(int32_t empresa, int32_t codigo);
+    // Items: identifier (10, or trimmed when compact), a blank and the
+    // description in 40; CODIEMSE, TIPOREGI and TIPOINGR in 10 each from 41.
+    bool Empresa_Seguro_Carga(forms::ListControl& lista, std::string_view filtro, bool compacto, bool& sin_devengo);
+
+    bool Ubica_Consulta(forms::DataControl& control, std::string_view filtro, std::string& orden);
+    bool Ubica_Busca(int32_t empresa, int32_t codigo, std::string& identificador, std::string& descripcion);
+    bool Ubica_Existe(int32_t empresa, std::string_view identificador);
+    bool Ubica_Registra(int32_t empresa, int32_t& codigo, std::string_view identificador, std::string_view descripcion);
+    bool Ubica_Borra(int32_t empresa, int32_t codigo);
+    // Items: identifier in 10, a blank and the description in 40, then the code unpadded.
+    bool Ubica_Carga(forms::ListControl& lista, std::string_view filtro);
+
+    bool OrigenFlujo_Consulta(forms::DataControl& control, std::string_view filtro, std::string orden);
+    bool OrigenFlujo_Busca(int32_t codigo, std::string& identificador, std::string& descripcion);
+    bool OrigenFlujo_BuscaIde(int32_t& codigo, std::string& identificador, std::string& descripcion);
+    bool OrigenFlujo_Existe(std::string_view identificador, std::string_view condicion);
+    bool OrigenFlujo_Registra(int32_t& codigo, std::string_view identificador, std::string_view descripcion);
+    bool OrigenFlujo_Borra(int32_t codigo);
+    // Items in `ancho` characters (0 becomes 40, written back), code in 10
+    // after them: form 1 "identifier description", any other form the
+    // identifier in 10 followed by the description.
+    bool OrigenFlujo_Carga(forms::ListControl& lista, std::string_view filtro, int16_t forma, int32_t& ancho);
 };

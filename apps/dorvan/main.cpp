@@ -21,6 +21,7 @@
 #include "core/errors/maneja_error.h"
 #include "core/errors/registro.h"
 #include "core/tools/fcompara.h"
+#include "guarantees/tcongar.h"
 #include "loans/ventanas_prestamo.h"
 #include "forms/form.h"
 #include "forms/user.h"
@@ -138,6 +139,7 @@ int Corre(int argc, char** argv) {
     Inicio_Sesion::Registra_Ventanas();
     Cobros::Registra_Ventanas();
     Prestamo_Ventanas::Registra_Ventanas();
+    Garantias::Registra_Ventanas();
     Caja_Ventanas::Registra_Ventanas();
     Autorizaciones::Registra_Ventanas();
     Clientes_Ventanas::Registra_Ventanas();

@@ -1111,6 +1111,20 @@ CREATE TABLE GE_TMAI (
 );
 
 -- Housing properties, with the superintendency's identifier.
+-- Housing states and the flow origins of guarantees (one list for every company).
+CREATE TABLE GE_ESVI (
+    CODIESVI INT IDENTITY(1,1) PRIMARY KEY,
+    IDENESVI VARCHAR(5) NULL,
+    DESCESVI VARCHAR(60) NULL,
+    IDENSUPE VARCHAR(10) NULL
+);
+
+CREATE TABLE GE_ORFL (
+    CODIORFL INT IDENTITY(1,1) PRIMARY KEY,
+    IDENORFL VARCHAR(10) NULL,
+    DESCORFL VARCHAR(100) NULL
+);
+
 CREATE TABLE GE_PRVI (
     CODIPRVI INT IDENTITY(1,1) PRIMARY KEY,
     IDENPRVI VARCHAR(10) NULL,

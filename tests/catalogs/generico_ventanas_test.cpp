@@ -218,9 +218,6 @@ TEST_F(VentanasGenericas, ConIdGuardaElEstadoYListaSoloLosActivos) {
 }
 
 TEST_F(VentanasGenericas, ConIdNoBorraUnEstadoDeGarantiaEnUso) {
-    e.srv.Exec("CREATE TABLE PR_ESTA (CODIESTA INT IDENTITY(1,1) PRIMARY KEY, CODIEMPR INT NULL, "
-               "IDENESTA VARCHAR(10) NULL, DESCESTA VARCHAR(60) NULL)");
-    e.srv.Exec("ALTER TABLE PR_GARA ADD CODIESTA INT NULL");
     e.Inserta("PR_ESTA", "CODIESTA, CODIEMPR, IDENESTA, DESCESTA", "(1, 1, 'EJ', 'EJECUTADA'), (2, 1, 'LI', 'LIBRE')");
     e.srv.Exec("INSERT INTO PR_GARA (CODIEMPR, IDENGARA, CODIESTA) VALUES (1, 'G1', 1)");
     auto f = Geid("PR_ESTA", "CODIESTA", "IDENESTA", "DESCESTA", false);

@@ -154,6 +154,7 @@ TEST_F(Definiciones, EveryDefinitionLoadsAndDrawsFromARowOfItsWorkTable) {
              "'CUENTAS POR PAGAR', 3500)");
     srv.Exec("INSERT INTO AH_CUEN (CODIEMPR, IDENAHOR, ESTAAHOR, BALAACTU) VALUES (1, '001000017', 'A', 2500)");
     const int64_t cuenta = srv.Value("SELECT MAX(CODIAHOR) FROM AH_CUEN").ToLong();
+    srv.Exec("INSERT INTO PR_GRGA (CODIEMPR, IDENGRGA, DESCGRGA) VALUES (1, 'VEH', 'VEHICULOS DE MOTOR')");
     srv.Exec("INSERT INTO GE_MARC (DESCMARC) VALUES ('TOYOTA')");
 
     const std::string caja = "{TCAMOVI.NUMEMAQU} = 50";
@@ -195,6 +196,8 @@ TEST_F(Definiciones, EveryDefinitionLoadsAndDrawsFromARowOfItsWorkTable) {
         {"oficahid.rpt", cuenta_sel.c_str(),
          {"HORA='10:15:00 AM'", "EMPRESA='Cooperativa Prueba'", "DIRECCION='Ahorros.- Sistema Dorvanesco'", "LETR='LISTADO DE CUENTAS DE AHORROS'"},
          false, false, {"LISTADO DE CUENTAS DE AHORROS", "001000017", "2,500.00"}},
+        {"PRTIG2.rpt", "", {"HORA='10:15:00 AM'", "EMPRESA='Cooperativa Prueba'", "DIRECCION='Préstamos.- Sistema Dorvanesco'"},
+         false, false, {"LISTADO DE GRUPO DE GARANTIA", "VEHICULOS DE MOTOR"}},
         {"gemarc.rpt", "", {"HORA='10:15:00 AM'", "EMPRESA='Cooperativa Prueba'", "DIRECCION='Ahorros.- Sistema Dorvanesco'"},
          false, false, {"Listado de Marcas", "TOYOTA", "Ahorros.- Sistema Dorvanesco"}},
     };

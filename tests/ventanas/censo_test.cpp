@@ -24,6 +24,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms_qt/screen.h"
+#include "guarantees/tcongar.h"
 #include "loans/ventanas_prestamo.h"
 #include "session/ffilogi.h"
 #include "core/data/sesion.h"
@@ -79,6 +80,7 @@ protected:
         Clientes_Ventanas::Registra_Ventanas();
         Catalogos::Registra_Ventanas();
         Herramientas::Registra_Fcompara();
+        Garantias::Registra_Ventanas();
     }
     void TearDown() override { forms::SetUser(nullptr); }
 };
@@ -90,7 +92,7 @@ TEST_F(Censo, EveryWindowShowsNoInternalNameNothingOutsideAndItsLabels) {
     // (the words a person reads there, which the census cannot tell from a name).
     const std::map<std::string, std::set<std::string>> leyendas_dadas = {
         {"Fadmpri", {"AUTO"}}, {"Ffinota", {"Notas"}}, {"Fprdiad", {"Cancelar"}},
-        {"Fgegene", {"Buscar"}}, {"Fgegeid", {"Buscar"}}};
+        {"Fgegene", {"Buscar"}}, {"Fgegeid", {"Buscar"}}, {"Fprgrga", {"Buscar"}}};
     // The import and start-up windows end the program when they unload: last.
     std::vector<std::string> ventanas = forms::RegisteredNames();
     ASSERT_GE(ventanas.size(), 19u);
